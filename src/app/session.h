@@ -1,0 +1,73 @@
+// The session state: everything one run of the program knows, handed by reference to every
+// window and rule. Tests build as many sessions as they like.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tarvelon {
+
+class PuzzleScreen;
+
+enum class OperatingMode { StandardMode, FreeLevelMode, ResearchMode, ReplayMode };
+
+// The puzzle as the screens draw it: coefficient of the unknown and constant on each side.
+// Index 1 is the left side, index 2 the right; index 0 is unused.
+struct PuzzleShape {
+    std::array<float, 3> Barrels{0, 0, 0};
+    std::array<float, 3> Weights{0, 0, 0};
+    QString UnknownLetter;
+};
+
+// The log buffer: entries 1..LogCount hold texts and time stamps. The writer buffers at most
+// 900 entries; the replay loads a whole log (up to 4999 entries) into the same arrays.
+struct LogBuffer {
+    static constexpr int Capacity = 5000;
+    std::vector<QString> LogTexts = std::vector<QString>(Capacity + 1);
+    std::vector<std::int32_t> LogTimes = std::vector<std::int32_t>(Capacity + 1, 0);
+    std::int16_t LogCount = 0;
+};
+
+struct Session : PuzzleShape {
+    Session(Clock& clock, Random& random, Dialogs& dialogs)
+        : clock(clock), random(random), dialogs(dialogs) {}
+
+    std::int16_t Level = 1;
+    std::int16_t Score = 0;
+    std::int16_t MaxLevel = 18;
+    QString PuzzleText;
+    float PuzzleAnswer = 0;
+    bool PuzzleSolved = false;
+    DateTime PuzzleStartTime = 0;
+    PuzzleScreen* CurrentPuzzleScreen = nullptr;
+    bool FeedbackEnabled = false;
+    std::int16_t FilePuzzleCount = 0;
+    std::int16_t FilePuzzleIndex = 0;
+    QString EnteredEquationText;
+    OperatingMode Mode = OperatingMode::StandardMode;
+    DateTime SessionStartTime = 0;
+    QString LogDirectory;   // ends with "/" once set
+    QString LogFileName = QStringLiteral("logfile.txt");
+    std::int16_t DecimalPlaces = 5;
+    LogBuffer Log;
+
+    // The program's own directory (the executable's, or --home), ending with "/".
+    QString ProgramDirectory;
+
+    // The seams.
+    Clock& clock;
+    Random& random;
+    Dialogs& dialogs;
+    // Ends the program at once with the given exit status (the log's Cancel, Quit).
+    std::function<void(int)> EndProgram = [](int) {};
+};
+
+}  // namespace tarvelon

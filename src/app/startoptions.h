@@ -1,0 +1,24 @@
+// The command line of the windowed program: --mode, --home, --log, --help, --version.
+#pragma once
+
+#include "app/session.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvelon {
+
+struct StartOptions {
+    OperatingMode mode = OperatingMode::StandardMode;
+    QString home;     // the program's directory; empty: the executable's directory
+    QString logFile;  // a log to open at once in replay mode
+    bool help = false;
+    bool version = false;
+};
+
+// Reads the options; false with a reason for anything it does not understand.
+bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& error);
+
+QString UsageText();
+
+}  // namespace tarvelon

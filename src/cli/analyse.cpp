@@ -1,0 +1,12 @@
+// tarvelon analyse: not built yet; this placeholder says so instead of pretending.
+#include "cli/commands.h"
+
+namespace tarvelon::cli {
+
+int Analyse(const QStringList&, Streams& io)
+{
+    io.err << "tarvelon analyse: this command is not available in this build yet\n";
+    return 2;
+}
+
+}  // namespace tarvelon::cli

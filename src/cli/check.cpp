@@ -1,0 +1,12 @@
+// tarvelon check: not built yet; this placeholder says so instead of pretending.
+#include "cli/commands.h"
+
+namespace tarvelon::cli {
+
+int Check(const QStringList&, Streams& io)
+{
+    io.err << "tarvelon check: this command is not available in this build yet\n";
+    return 2;
+}
+
+}  // namespace tarvelon::cli

@@ -1,0 +1,36 @@
+// The command-line forms. Each takes the arguments after its name and returns the exit
+// status: 0 every input accepted, 1 an input rejected or unusable, 2 usage or unreadable file.
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace tarvelon::cli {
+
+struct Streams {
+    QTextStream& out;
+    QTextStream& err;
+    QTextStream* in = nullptr;  // standard input, for forms that read inputs from it
+};
+
+int Simplify(const QStringList& args, Streams& io);
+int Analyse(const QStringList& args, Streams& io);
+int Generate(const QStringList& args, Streams& io);
+int Check(const QStringList& args, Streams& io);
+int Report(const QStringList& args, Streams& io);
+
+// Inputs of simplify and analyse: the arguments after the options, or, when there are none,
+// one per line from standard input. "--" ends the options. Options found are removed from
+// args; unknown options give a usage error (false, with the reason in error).
+struct InputOptions {
+    bool json = false;
+    QStringList inputs;
+};
+bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& options, QString& error);
+
+// A JSON string literal for a text.
+QString JsonString(const QString& text);
+// A single-precision value as a JSON number: shortest form, at most 7 significant digits.
+QString JsonNumber(float value);
+
+}  // namespace tarvelon::cli

@@ -1,0 +1,62 @@
+// TARVELON: chooses between a command-line form and the windows.
+#include "app/startoptions.h"
+#include "app/ui/windows.h"
+#include "cli/commands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        args << QString::fromLocal8Bit(argv[i]);
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QTextStream in(stdin);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    in.setEncoding(QStringConverter::Utf8);
+    tarvelon::cli::Streams io{out, err, &in};
+
+    if (!args.isEmpty() && !args.first().startsWith(QLatin1String("-"))) {
+        const QString command = args.takeFirst();
+        if (command == QLatin1String("report")) {
+            // The report drives the real windows, never shown; it makes its own application.
+            return tarvelon::cli::Report(args, io);
+        }
+        QCoreApplication app(argc, argv);
+        if (command == QLatin1String("simplify")) {
+            return tarvelon::cli::Simplify(args, io);
+        }
+        if (command == QLatin1String("analyse") || command == QLatin1String("analyze")) {
+            return tarvelon::cli::Analyse(args, io);
+        }
+        if (command == QLatin1String("generate")) {
+            return tarvelon::cli::Generate(args, io);
+        }
+        if (command == QLatin1String("check")) {
+            return tarvelon::cli::Check(args, io);
+        }
+        err << "tarvelon: unknown command " << command << "\n\n" << tarvelon::UsageText();
+        return 2;
+    }
+
+    tarvelon::StartOptions options;
+    QString error;
+    if (!tarvelon::ParseStartOptions(args, options, error)) {
+        err << "tarvelon: " << error << "\n\n" << tarvelon::UsageText();
+        return 2;
+    }
+    if (options.help) {
+        out << tarvelon::UsageText();
+        return 0;
+    }
+    if (options.version) {
+        out << "TARVELON " << TARVELON_VERSION << "\n";
+        return 0;
+    }
+    return tarvelon::RunWindows(argc, argv, options);
+}

@@ -1,0 +1,83 @@
+// Delimited-field reader.
+#include "platform/fieldreader.h"
+
+#include <QStringDecoder>
+
+namespace tarvelon {
+
+namespace {
+bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+}  // namespace
+
+QString DecodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (text.startsWith(QChar(0xFEFF))) {
+            text.remove(0, 1);
+        }
+        return text;
+    }
+    QStringDecoder cp1252("windows-1252");
+    if (cp1252.isValid()) {
+        return cp1252.decode(bytes);
+    }
+    return QString::fromLatin1(bytes);
+}
+
+std::optional<QString> FieldReader::Read()
+{
+    if (AtEnd()) {
+        return std::nullopt;
+    }
+    while (pos_ < text_.size() && IsBlank(text_.at(pos_))) {
+        ++pos_;
+    }
+    QString value;
+    if (pos_ < text_.size() && text_.at(pos_) == QLatin1Char('"')) {
+        const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
+        const qsizetype end = close < 0 ? text_.size() : close;
+        value = text_.mid(pos_ + 1, end - pos_ - 1);
+        pos_ = close < 0 ? text_.size() : close + 1;
+        // Whatever follows the closing quote up to the delimiter is passed over.
+        while (pos_ < text_.size() && text_.at(pos_) != QLatin1Char(',') && !IsLineEnd(text_.at(pos_))) {
+            ++pos_;
+        }
+    } else {
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && text_.at(pos_) != QLatin1Char(',') && !IsLineEnd(text_.at(pos_))) {
+            ++pos_;
+        }
+        value = text_.mid(start, pos_ - start);
+        while (!value.isEmpty() && IsBlank(value.back())) {
+            value.chop(1);
+        }
+    }
+    SkipDelimiter();
+    return value;
+}
+
+void FieldReader::SkipDelimiter()
+{
+    if (pos_ >= text_.size()) {
+        return;
+    }
+    if (text_.at(pos_) == QLatin1Char(',')) {
+        ++pos_;
+        return;
+    }
+    if (text_.at(pos_) == QLatin1Char('\r')) {
+        ++pos_;
+        if (pos_ < text_.size() && text_.at(pos_) == QLatin1Char('\n')) {
+            ++pos_;
+        }
+        return;
+    }
+    if (text_.at(pos_) == QLatin1Char('\n')) {
+        ++pos_;
+    }
+}
+
+}  // namespace tarvelon

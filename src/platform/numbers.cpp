@@ -1,0 +1,72 @@
+// Number conversions.
+#include "platform/numbers.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace tarvelon {
+
+std::optional<std::int16_t> ToInt16(double x)
+{
+    if (!std::isfinite(x)) {
+        return std::nullopt;
+    }
+    const double r = std::nearbyint(x);
+    if (r < -32768.0 || r > 32767.0) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(r);
+}
+
+std::int32_t ToInt32(double x)
+{
+    if (std::isnan(x)) {
+        return 0;
+    }
+    const double r = std::nearbyint(x);
+    if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(r);
+}
+
+QString SingleText(float value)
+{
+    if (value == 0.0f) {
+        return QStringLiteral("0");
+    }
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? QStringLiteral("NaN")
+                                 : (value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf"));
+    }
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    QString text = QString::fromLatin1(buffer);
+    QString mantissa = text;
+    QString exponent;
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    if (e >= 0) {
+        mantissa = text.left(e);
+        // "E+07" keeps two digits at least, as the system writes it.
+        const QChar sign = text.at(e + 1);
+        QString digits = text.mid(e + 2);
+        while (digits.size() > 2 && digits.startsWith(QLatin1Char('0'))) {
+            digits.remove(0, 1);
+        }
+        exponent = QStringLiteral("E") + sign + digits;
+    }
+    if (mantissa.contains(QLatin1Char('.'))) {
+        while (mantissa.endsWith(QLatin1Char('0'))) {
+            mantissa.chop(1);
+        }
+        if (mantissa.endsWith(QLatin1Char('.'))) {
+            mantissa.chop(1);
+        }
+    }
+    return mantissa + exponent;
+}
+
+}  // namespace tarvelon

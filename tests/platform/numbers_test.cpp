@@ -1,0 +1,67 @@
+// Number conversions, the field reader and the start options.
+#include "app/startoptions.h"
+#include "platform/fieldreader.h"
+#include "platform/numbers.h"
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+
+TEST(SingleText, ShortestFormWithSevenDigits)
+{
+    struct Case { float value; const char* text; };
+    const Case cases[] = {
+        {4.0f, "4"}, {-2.5f, "-2.5"}, {0.5f, "0.5"}, {1.0f / 3.0f, "0.3333333"},
+        {0.1f, "0.1"}, {12.25f, "12.25"}, {0.0f, "0"}, {-4.0f, "-4"}, {1e7f, "1E+07"},
+        {0.00001f, "1E-05"}, {123456.7f, "123456.7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SingleText(c.value), QString::fromLatin1(c.text)) << c.value;
+    }
+}
+
+TEST(ToInt16, RoundsHalvesToEvenAndRefusesOutOfRange)
+{
+    EXPECT_EQ(ToInt16(2.5).value(), 2);
+    EXPECT_EQ(ToInt16(3.5).value(), 4);
+    EXPECT_EQ(ToInt16(-2.5).value(), -2);
+    EXPECT_EQ(ToInt16(32767.4).value(), 32767);
+    EXPECT_FALSE(ToInt16(32767.6).has_value());
+    EXPECT_FALSE(ToInt16(-40000).has_value());
+}
+
+TEST(FieldReader, ReadsQuotedAndPlainValues)
+{
+    FieldReader reader(QStringLiteral("  \"a, b\"\r\nplain , next\r\n\r\n\"last\"\r\n"));
+    EXPECT_EQ(reader.Read().value(), QStringLiteral("a, b"));
+    EXPECT_EQ(reader.Read().value(), QStringLiteral("plain"));
+    EXPECT_EQ(reader.Read().value(), QStringLiteral("next"));
+    EXPECT_EQ(reader.Read().value(), QString());
+    EXPECT_EQ(reader.Read().value(), QStringLiteral("last"));
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_FALSE(reader.Read().has_value());
+}
+
+TEST(DecodeText, FallsBackToWindows1252)
+{
+    EXPECT_EQ(DecodeText(QByteArray("\xc2\xa3" "5")), QString::fromUtf8("\xc2\xa3" "5"));
+    EXPECT_EQ(DecodeText(QByteArray("\xa3" "5")), QString::fromUtf8("\xc2\xa3" "5"));
+}
+
+TEST(StartOptions, ModesHomeAndLog)
+{
+    StartOptions options;
+    QString error;
+    ASSERT_TRUE(ParseStartOptions({"--mode", "research", "--home", "/tmp/x"}, options, error));
+    EXPECT_EQ(options.mode, OperatingMode::ResearchMode);
+    EXPECT_EQ(options.home, QStringLiteral("/tmp/x"));
+
+    StartOptions replay;
+    ASSERT_TRUE(ParseStartOptions({"--log", "a.txt"}, replay, error));
+    EXPECT_EQ(replay.mode, OperatingMode::ReplayMode);
+
+    StartOptions bad;
+    EXPECT_FALSE(ParseStartOptions({"--mode", "fast"}, bad, error));
+    EXPECT_FALSE(ParseStartOptions({"--log", "a.txt", "--mode", "research"}, bad, error));
+}
