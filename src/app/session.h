@@ -16,6 +16,7 @@
 namespace tarvelon {
 
 class PuzzleScreen;
+class Shell;
 
 enum class OperatingMode { StandardMode, FreeLevelMode, ResearchMode, ReplayMode };
 
@@ -61,6 +62,9 @@ struct Session : PuzzleShape {
 
     // The program's own directory (the executable's, or --home), ending with "/".
     QString ProgramDirectory;
+
+    // The main window's hub operations (null until the main window exists).
+    Shell* shell = nullptr;
 
     // The seams.
     Clock& clock;

@@ -1,0 +1,26 @@
+// The session log writer: in research mode every action is buffered with its time stamp and
+// written in batches (at the separator, at an empty entry, at the 900th entry).
+#pragma once
+
+#include "app/session.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace tarvelon {
+
+// The separator that the main menu logs each time it is shown: 21 equals signs.
+inline const QString& LogSeparator()
+{
+    static const QString separator(21, QLatin1Char('='));
+    return separator;
+}
+
+// Writes text to the log; returns at once outside research mode.
+void LogInput(Session& session, const QString& text);
+
+// The time stamp of a moment: days since the session's start (fraction only past one day)
+// times 10 000 000, rounded halves to even.
+std::int32_t LogStamp(DateTime sessionStart, DateTime now);
+
+}  // namespace tarvelon
