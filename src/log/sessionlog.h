@@ -16,7 +16,14 @@ inline const QString& LogSeparator()
     return separator;
 }
 
+// The directory with a final "/" added unless it already ends with "/", "\\" or ":".
+QString WithDirectorySeparator(const QString& directory);
+
 // Writes text to the log; returns at once outside research mode.
+// The separator, an empty text and the 900th buffered entry write the buffer to
+// LogDirectory + LogFileName. A disk error asks Retry or Cancel ("Disk error in
+// TarvelonModule_LogInput"): Retry after a failed open asks for another directory with
+// dialogs.GetDir, Retry after a failed write repeats it, Cancel calls EndProgram(1).
 void LogInput(Session& session, const QString& text);
 
 // The time stamp of a moment: days since the session's start (fraction only past one day)

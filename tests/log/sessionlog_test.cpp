@@ -1,0 +1,197 @@
+// The session log writer: flush triggers, time stamps, line format, disk errors.
+#include "app/session.h"
+#include "fakedialogs.h"
+#include "log/sessionlog.h"
+#include "printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+using tarvelon::testing::FakeDialogs;
+
+namespace {
+
+class SessionLogTest : public ::testing::Test {
+protected:
+    SessionLogTest()
+    {
+        session.Mode = OperatingMode::ResearchMode;
+        session.SessionStartTime = clock.Now();
+        session.LogDirectory = dir.path() + QLatin1Char('/');
+        session.EndProgram = [this](int status) { endStatus.push_back(status); };
+    }
+
+    QString LogPath() const { return session.LogDirectory + session.LogFileName; }
+
+    QByteArray FileBytes(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir;
+    ManualClock clock;
+    ScriptedRandom random;
+    FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+    std::vector<int> endStatus;
+};
+
+TEST_F(SessionLogTest, EntriesWaitForTheSeparatorAndAreWrittenAsStampedQuotedLines)
+{
+    clock.AdvanceSeconds(10);
+    LogInput(session, QStringLiteral("Solve"));
+    LogInput(session, QStringLiteral("Puzzle: 2b + 17 = 3b + 5"));
+    LogInput(session, QStringLiteral("Guess"));
+    EXPECT_EQ(session.Log.LogCount, 3);
+    EXPECT_FALSE(QFile::exists(LogPath()));
+
+    clock.AdvanceSeconds(20);
+    LogInput(session, LogSeparator());
+    EXPECT_EQ(session.Log.LogCount, 0);
+    EXPECT_EQ(FileBytes(LogPath()),
+              QByteArray("1157,\"Solve\"\r\n1157,\"Puzzle: 2b + 17 = 3b + 5\"\r\n1157,\"Guess\"\r\n"
+                         "3472,\"=====================\"\r\n"));
+}
+
+TEST_F(SessionLogTest, TextIsWrittenUnchangedInUtf8AndLaterBatchesAreAppended)
+{
+    {
+        QFile earlier(LogPath());
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("0,\"from an earlier session\"\r\n");
+    }
+    LogInput(session, QStringLiteral("Students: Ann, \"Bo\" & Zoë"));
+    LogInput(session, QString());
+    LogInput(session, QStringLiteral("Quit"));
+    LogInput(session, QString());
+    EXPECT_EQ(FileBytes(LogPath()),
+              QByteArray("0,\"from an earlier session\"\r\n"
+                         "0,\"Students: Ann, \"Bo\" & Zo\xC3\xAB\"\r\n0,\"\"\r\n"
+                         "0,\"Quit\"\r\n0,\"\"\r\n"));
+}
+
+TEST_F(SessionLogTest, TheNineHundredthEntryWritesTheWholeBatch)
+{
+    for (int i = 1; i < 900; ++i) {
+        LogInput(session, QStringLiteral("Guess"));
+    }
+    EXPECT_EQ(session.Log.LogCount, 899);
+    EXPECT_FALSE(QFile::exists(LogPath()));
+    LogInput(session, QStringLiteral("Entry: 900"));
+    EXPECT_EQ(session.Log.LogCount, 0);
+    const QByteArray bytes = FileBytes(LogPath());
+    EXPECT_EQ(bytes.count("\r\n"), 900);
+    EXPECT_TRUE(bytes.endsWith("0,\"Entry: 900\"\r\n"));
+    LogInput(session, QStringLiteral("Guess"));
+    EXPECT_EQ(session.Log.LogCount, 1);
+}
+
+TEST_F(SessionLogTest, OutsideResearchModeNothingIsBufferedOrWritten)
+{
+    for (auto mode : {OperatingMode::StandardMode, OperatingMode::FreeLevelMode,
+                      OperatingMode::ReplayMode}) {
+        session.Mode = mode;
+        LogInput(session, QStringLiteral("Solve"));
+        LogInput(session, LogSeparator());
+        LogInput(session, QString());
+        EXPECT_EQ(session.Log.LogCount, 0);
+    }
+    EXPECT_FALSE(QFile::exists(LogPath()));
+}
+
+TEST(LogStamp, CountsTenMillionthsOfADayAndRestartsEveryDay)
+{
+    const DateTime start = 46000.25;
+    const double second = 1.0 / 86400.0;
+    struct Case { double elapsed; std::int32_t stamp; };
+    const Case cases[] = {
+        {0, 0},
+        {1 * second, 116},
+        {10 * second, 1157},
+        {30 * second, 3472},
+        {3600 * second, 416667},
+        {25 * 3600 * second, 416667},
+        {24 * 3600 * second, 10000000},   // exactly one day is not past one day
+        {-30 * second, -3472},             // a clock put back
+        {-1000.0, std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogStamp(start, start + c.elapsed), c.stamp) << c.elapsed * 86400 << " s";
+    }
+}
+
+TEST(WithDirectorySeparator, AddsASlashUnlessThePathEndsInASeparatorOrDrive)
+{
+    EXPECT_EQ(WithDirectorySeparator(QStringLiteral("/data/logs")), QStringLiteral("/data/logs/"));
+    EXPECT_EQ(WithDirectorySeparator(QStringLiteral("/data/logs/")), QStringLiteral("/data/logs/"));
+    EXPECT_EQ(WithDirectorySeparator(QStringLiteral("D:\\logs\\")), QStringLiteral("D:\\logs\\"));
+    EXPECT_EQ(WithDirectorySeparator(QStringLiteral("A:")), QStringLiteral("A:"));
+}
+
+// A directory "below" a regular file cannot be opened, even by root.
+TEST_F(SessionLogTest, RetryAfterAFailedOpenWritesTheSameBatchInTheChosenDirectory)
+{
+    QFile blocker(dir.filePath(QStringLiteral("plainfile")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    session.LogDirectory = blocker.fileName() + QStringLiteral("/logs/");
+    const QString chosen = dir.filePath(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    dialogs.retryAnswers = {true};
+    dialogs.getDirAnswers = {chosen};
+
+    LogInput(session, QStringLiteral("Start: today"));
+    LogInput(session, LogSeparator());
+
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("retrycancel"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Disk error in TarvelonModule_LogInput"));
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(
+        QStringLiteral("Trying to write to ") + blocker.fileName() +
+        QStringLiteral("/logs/logfile.txt\r\n")))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_GT(dialogs.shown[0].text.size(),
+              (blocker.fileName() + QStringLiteral("/logs/logfile.txt\r\n")).size() + 19);
+    EXPECT_EQ(dialogs.shown[1].kind, QStringLiteral("getdir"));
+    EXPECT_EQ(session.LogDirectory, chosen + QLatin1Char('/'));
+    EXPECT_EQ(FileBytes(chosen + QStringLiteral("/logfile.txt")),
+              QByteArray("0,\"Start: today\"\r\n0,\"=====================\"\r\n"));
+    EXPECT_EQ(session.Log.LogCount, 0);
+    EXPECT_TRUE(endStatus.empty());
+}
+
+TEST_F(SessionLogTest, CancelAfterAFailedOpenEndsTheProgramAndDropsTheBatch)
+{
+    session.LogDirectory = dir.filePath(QStringLiteral("missing/deeper/"));
+    LogInput(session, QStringLiteral("Quit"));
+    LogInput(session, QString());
+    EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 1);
+    EXPECT_EQ(dialogs.Count(QStringLiteral("getdir")), 0);
+    EXPECT_EQ(endStatus, std::vector<int>{1});
+    EXPECT_EQ(session.Log.LogCount, 0);
+}
+
+// /dev/full opens for appending, and every write to it fails.
+TEST_F(SessionLogTest, RetryAfterAFailedWriteRepeatsTheWriteUntilCancel)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    session.LogDirectory = QStringLiteral("/dev/");
+    session.LogFileName = QStringLiteral("full");
+    dialogs.retryAnswers = {true, true, false};
+    LogInput(session, QStringLiteral("Solve"));
+    LogInput(session, LogSeparator());
+    EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 3);
+    EXPECT_EQ(dialogs.Count(QStringLiteral("getdir")), 0);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Trying to write to /dev/full\r\n")));
+    EXPECT_EQ(session.LogDirectory, QStringLiteral("/dev/"));
+    EXPECT_EQ(endStatus, std::vector<int>{1});
+    EXPECT_EQ(session.Log.LogCount, 0);
+}
+
+}  // namespace
