@@ -16,4 +16,16 @@ constexpr int PixelsToTwips(int pixels, double dpi = 96.0)
     return static_cast<int>(twips >= 0 ? twips + 0.5 : twips - 0.5);
 }
 
+// A control's place in twips: left, top, width, height.
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    friend bool operator==(const TwipRect&, const TwipRect&) = default;
+};
+
 }  // namespace tarvelon
