@@ -1,0 +1,255 @@
+// The equation of the algebra picture: texts, layout, the reading of entries and the actions.
+#include "screens/algebraequation.h"
+
+#include "platform/numbers.h"
+#include "puzzles/numberreading.h"
+
+#include <algorithm>
+
+namespace tarvelon {
+
+SideTexts SideTextsOf(const AlgebraEquation& equation, int side, const QString& letter)
+{
+    const float a = equation.Coefficients[side];
+    const float c = equation.Constants[side];
+    SideTexts texts;
+    texts.NumberPic = (c == 0 && a != 0) ? QString() : SingleText(c);
+    if (a == 0) {
+        return texts;
+    }
+    texts.UnkPic = letter;
+    if (a == 1) {
+        texts.MiddleSign = c != 0 ? QStringLiteral("+") : QString();
+    } else if (a == -1) {
+        texts.MiddleSign = QStringLiteral("-");
+    } else if (a > 0) {
+        texts.MiddleSign = c != 0 ? QStringLiteral("+") : QString();
+        texts.UnkNumPic = SingleText(a);
+    } else if (c != 0) {
+        texts.MiddleSign = QStringLiteral("-");
+        texts.UnkNumPic = SingleText(-a);
+    } else {
+        texts.UnkNumPic = SingleText(a);
+    }
+    return texts;
+}
+
+EquationLayout LayoutLinearEq(const SideWidths& left, const SideWidths& right, int equalsWidth,
+                              int equalsLeft)
+{
+    const int e = equalsWidth;
+    EquationLayout layout;
+    SideLefts& l = layout.Left;
+    l.UnkPic = equalsLeft - left.UnkPic - e;
+    l.UnkNumPic = l.UnkPic - left.UnkNumPic;
+    l.MiddleSign = l.UnkNumPic - 2 * e;
+    l.NumberPic = l.MiddleSign - left.NumberPic - e;
+    SideLefts& r = layout.Right;
+    r.NumberPic = equalsLeft + 2 * e;
+    r.MiddleSign = r.NumberPic + right.NumberPic + e;
+    r.UnkNumPic = r.MiddleSign + right.MiddleSign + e;
+    r.UnkPic = r.UnkNumPic + right.UnkNumPic;
+    return layout;
+}
+
+bool Subtract0Enabled(const AlgebraEquation& equation)
+{
+    const auto& a = equation.Coefficients;
+    const auto& c = equation.Constants;
+    return !((a[1] == 0 && c[2] == 0) || (a[2] == 0 && c[1] == 0));
+}
+
+namespace {
+
+bool IsDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+
+}  // namespace
+
+std::optional<float> ReadAsNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+        ++i;
+    }
+    int digits = 0;
+    while (i < n && IsDigit(t[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && IsDigit(t[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+            ++i;
+        }
+        int exponentDigits = 0;
+        while (i < n && IsDigit(t[i])) {
+            ++i;
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0) {
+            return std::nullopt;
+        }
+    }
+    if (i != n) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
+
+AlgebraEntry ReadAlgebraEntry(const QString& text, const QString& letter)
+{
+    using Kind = AlgebraEntry::Kind;
+    if (const auto number = ReadAsNumber(text)) {
+        return {Kind::Number, *number};
+    }
+    if (letter.isEmpty()) {
+        return {};
+    }
+    if (text.compare(letter, Qt::CaseInsensitive) == 0) {
+        return {Kind::Letter, 1};
+    }
+    if (text.compare(QStringLiteral("-") + letter, Qt::CaseInsensitive) == 0) {
+        return {Kind::MinusLetter, -1};
+    }
+    if (text.size() >= 2 && text.endsWith(letter, Qt::CaseInsensitive)) {
+        if (const auto amount = ReadAsNumber(text.left(text.size() - letter.size()))) {
+            return {Kind::Multiple, *amount};
+        }
+    }
+    return {};
+}
+
+namespace {
+
+QString NotANumber(const QString& text) { return text + QStringLiteral(" is not a number"); }
+QString CannotSubtract(const QString& text) { return QStringLiteral("You can't subtract ") + text; }
+
+}  // namespace
+
+ActionOutcome ApplySubtractLimited(AlgebraEquation& equation, const QString& text,
+                                   const QString& letter, float puzzleAnswer)
+{
+    using Kind = AlgebraEntry::Kind;
+    auto& a = equation.Coefficients;
+    auto& c = equation.Constants;
+    const bool special = puzzleAnswer <= 0 && (c[1] == 0 || c[2] == 0 || a[1] == 0 || a[2] == 0);
+    const bool aCoefficientIsZero = a[1] == 0 || a[2] == 0;
+    const bool aConstantIsZero = c[1] == 0 || c[2] == 0;
+
+    const AlgebraEntry entry = ReadAlgebraEntry(text, letter);
+    bool allowed = false;
+    switch (entry.kind) {
+    case Kind::Number: {
+        const float x = entry.amount;
+        allowed = x > 0 && (special ? aCoefficientIsZero && x <= std::max(c[1], c[2])
+                                    : x <= c[1] && x <= c[2]);
+        if (allowed) {
+            c[1] = RoundDifference(c[1], x);
+            c[2] = RoundDifference(c[2], x);
+        }
+        break;
+    }
+    case Kind::Letter:
+        allowed = special ? aConstantIsZero && (a[1] >= 1 || a[2] >= 1) : a[1] >= 1 && a[2] >= 1;
+        if (allowed) {
+            a[1] -= 1;
+            a[2] -= 1;
+        }
+        break;
+    case Kind::MinusLetter:
+        break;
+    case Kind::Multiple: {
+        const float x = entry.amount;
+        allowed = x > 0 && (special ? aConstantIsZero && x <= std::max(a[1], a[2])
+                                    : x <= a[1] && x <= a[2]);
+        if (allowed) {
+            a[1] = RoundDifference(a[1], x);
+            a[2] = RoundDifference(a[2], x);
+        }
+        break;
+    }
+    case Kind::NotANumber:
+        return {false, NotANumber(text)};
+    }
+    if (!allowed) {
+        return {false, CannotSubtract(text)};
+    }
+    return {true, {}};
+}
+
+ActionOutcome ApplySubtract(AlgebraEquation& equation, const QString& text, const QString& letter)
+{
+    using Kind = AlgebraEntry::Kind;
+    auto& a = equation.Coefficients;
+    auto& c = equation.Constants;
+    const AlgebraEntry entry = ReadAlgebraEntry(text, letter);
+    switch (entry.kind) {
+    case Kind::Number:
+        c[1] = RoundDifference(c[1], entry.amount);
+        c[2] = RoundDifference(c[2], entry.amount);
+        break;
+    case Kind::Letter:
+        a[1] -= 1;
+        a[2] -= 1;
+        break;
+    case Kind::MinusLetter:
+        a[1] += 1;
+        a[2] += 1;
+        break;
+    case Kind::Multiple:
+        a[1] = RoundDifference(a[1], entry.amount);
+        a[2] = RoundDifference(a[2], entry.amount);
+        break;
+    case Kind::NotANumber:
+        return {false, NotANumber(text)};
+    }
+    return {true, {}};
+}
+
+ActionOutcome ApplyAdd(AlgebraEquation& equation, const QString& text, const QString& letter)
+{
+    using Kind = AlgebraEntry::Kind;
+    auto& a = equation.Coefficients;
+    auto& c = equation.Constants;
+    const AlgebraEntry entry = ReadAlgebraEntry(text, letter);
+    switch (entry.kind) {
+    case Kind::Number:
+        c[1] += entry.amount;
+        c[2] += entry.amount;
+        break;
+    case Kind::Letter:
+        a[1] += 1;
+        a[2] += 1;
+        break;
+    case Kind::MinusLetter:
+        a[1] -= 1;
+        a[2] -= 1;
+        break;
+    case Kind::Multiple:
+        a[1] += entry.amount;
+        a[2] += entry.amount;
+        break;
+    case Kind::NotANumber:
+        return {false, NotANumber(text)};
+    }
+    return {true, {}};
+}
+
+}  // namespace tarvelon
