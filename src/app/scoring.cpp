@@ -1,0 +1,124 @@
+// The scoring rules: the cost of a try, Win, Congratulate, the tune, the give-up rule.
+#include "app/scoring.h"
+
+#include "log/sessionlog.h"
+#include "platform/numbers.h"
+#include "screens/puzzlescreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+namespace tarvelon {
+
+namespace {
+
+// Scores are 16-bit; the rules never leave that range in play, and a score driven past its
+// ends stays at the end instead of wrapping round.
+std::int16_t Score16(double value)
+{
+    const double clamped = std::clamp(RoundHalfEven(value),
+                                      double(std::numeric_limits<std::int16_t>::min()),
+                                      double(std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(clamped);
+}
+
+void Pause(double parts)
+{
+    std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(
+        TunePause * parts));
+}
+
+void Beeps(Session& session, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        session.dialogs.Beep();
+    }
+}
+
+}  // namespace
+
+bool TryAnswer(Session& session, double value)
+{
+    session.Score = Score16(session.Score - 1.0);
+    if (std::fabs(value - double(session.PuzzleAnswer)) < 0.00001) {
+        Win(session);
+        return true;
+    }
+    return false;
+}
+
+void Win(Session& session)
+{
+    session.PuzzleSolved = true;
+    if (session.CurrentPuzzleScreen != nullptr) {
+        session.CurrentPuzzleScreen->ShowCorrect();
+    }
+    session.dialogs.Beep();
+
+    const int level = session.Level;
+    const int score = session.Score;
+    if (score <= 100 * (level - 1)) {
+        session.Score = Score16(100.0 * (level - 1) + 10);
+        return;
+    }
+    if (score < 100 * level) {
+        double raised = score + 5.0;
+        const double t = Int((session.clock.Now() - session.PuzzleStartTime) * 100000.0);
+        if (t / level < 30) {
+            raised += 30 - t / level;
+        }
+        session.Score = Score16(raised);
+    }
+    if (session.Score >= 100 * level) {
+        session.Level = static_cast<std::int16_t>(session.Level + 1);
+        if (session.Level == session.MaxLevel + 1) {
+            Congratulate(session);
+        }
+    }
+}
+
+void Congratulate(Session& session)
+{
+    Tune(session, QStringLiteral("202020201"));
+    session.dialogs.Message(QStringLiteral("Congratulations!"),
+                            QStringLiteral("You have successfully completed\r TARVELON up to level ")
+                                + IntText(session.MaxLevel) + QStringLiteral("."));
+    session.Score = Score16(session.Score + 1.0);
+    session.Level = static_cast<std::int16_t>(session.Level - 1);
+}
+
+void Tune(Session& session, const QString& music)
+{
+    for (const QChar note : music) {
+        if (note == QLatin1Char('1')) {
+            Beeps(session, 16);
+            Pause(1);
+        } else if (note == QLatin1Char('2')) {
+            Beeps(session, 4);
+            Pause(1);
+        } else if (note == QLatin1Char('3')) {
+            Beeps(session, 2);
+            Pause(0.5);
+        } else {
+            Pause(1);
+        }
+    }
+}
+
+void ApplyGiveUp(Session& session, const QString& logText)
+{
+    LogInput(session, logText);
+    if (session.Level > 1) {
+        session.Level = static_cast<std::int16_t>(session.Level - 1);
+        if (session.FilePuzzleCount > 0) {
+            session.FilePuzzleIndex = static_cast<std::int16_t>(session.FilePuzzleIndex - 1);
+        }
+    }
+    if (session.Score >= 30) {
+        session.Score = static_cast<std::int16_t>(session.Score - 30);
+    }
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,110 @@
+// The entry panel model: set-up for an action, OK and Cancel dispatch by action tag.
+#include "screens/entrypanel.h"
+
+#include "log/sessionlog.h"
+#include "platform/numbers.h"
+
+namespace tarvelon {
+
+EntryPanelLayout BalanceEntryPanelLayout()
+{
+    EntryPanelLayout layout;
+    layout.panel = {2880, 520, 2775, 1455};
+    layout.space = {840, 600, 900, 285};
+    layout.ok = {480, 960, 735, 375};
+    layout.cancel = {1440, 960, 735, 375};
+    return layout;
+}
+
+EntryPanelLayout AlgebraEntryPanelLayout()
+{
+    EntryPanelLayout layout;
+    layout.panel = {2640, 520, 2775, 1335};
+    layout.space = {840, 480, 900, 285};
+    layout.ok = {480, 840, 735, 375};
+    layout.cancel = {1440, 840, 735, 375};
+    return layout;
+}
+
+int ApproximateTextWidth(const QString& text, bool bold)
+{
+    return static_cast<int>(text.size()) * (bold ? 100 : 90);
+}
+
+EntryPanel::EntryPanel(Session& session, const EntryPanelLayout& layout)
+    : Place(layout.panel), session_(session), layout_(layout)
+{
+}
+
+void EntryPanel::AddAction(const QString& tag, const QString& button, std::function<void()> apply)
+{
+    actions_.push_back({tag, button, std::move(apply)});
+}
+
+bool EntryPanel::KnowsTag(const QString& tag) const
+{
+    return Find(tag) != nullptr;
+}
+
+const EntryPanel::Action* EntryPanel::Find(const QString& tag) const
+{
+    for (const Action& action : actions_) {
+        if (action.tag == tag) {
+            return &action;
+        }
+    }
+    return nullptr;
+}
+
+void EntryPanel::ShowEntryPanel(const QString& title, const QString& prompt, const QString& tag)
+{
+    if (Visible && Title == title && !Space.isEmpty()) {
+        if (RunEntryOK) {
+            RunEntryOK();
+        } else {
+            EntryOK_Click();
+        }
+        return;
+    }
+    Title = title;
+    Message = prompt;
+    const int width = Place.width;
+    TitleLeft = static_cast<int>(RoundHalfEven((width - MeasureText(Title, true)) / 2.0));
+    MessageLeft = static_cast<int>(RoundHalfEven((width - MeasureText(Message, false)) / 2.0));
+    Space.clear();
+    HasDefaultRoles = true;
+    Visible = true;
+    GiveFocus(QStringLiteral("EntrySpace"));
+    WhereNext = tag;
+}
+
+void EntryPanel::EntryOK_Click()
+{
+    LogInput(session_, QStringLiteral("Entry: ") + Space);
+    BeforeDispatch();
+    const Action* action = Find(WhereNext);
+    if (action == nullptr) {
+        return;
+    }
+    GiveFocus(action->button);
+    Visible = false;
+    // The action may re-open the panel (or close the screen); copy what it needs first.
+    const std::function<void()> apply = action->apply;
+    if (apply) {
+        apply();
+    }
+}
+
+void EntryPanel::EntryCancel_Click()
+{
+    LogInput(session_, QStringLiteral("ESC"));
+    BeforeDispatch();
+    const Action* action = Find(WhereNext);
+    if (action == nullptr) {
+        return;
+    }
+    GiveFocus(action->button);
+    Visible = false;
+}
+
+}  // namespace tarvelon

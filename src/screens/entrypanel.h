@@ -1,0 +1,111 @@
+// The entry panel of both puzzle screens, as a model that tests drive without widgets.
+//
+// The panel is the small box in the middle of a puzzle screen through which every action that
+// needs a number or a term goes: a bold title naming the action, a one-line prompt, a text box
+// of at most ten characters, OK and Cancel. This class decides what the panel shows, which
+// action the next OK or Cancel completes (the tag `WhereNext`), and which control gets the focus.
+// The widget `EntryPanelWidget` (screens/ui/entrypanelwidget.h) only shows this state and
+// forwards typing and clicks back.
+//
+// How a screen uses it:
+//
+//   EntryPanel panel(session, BalanceEntryPanelLayout());
+//   panel.AddAction("Guess_Action", "Guess", [this] { CheckGuess(); });
+//   panel.GiveFocus = [this](const QString& control) { focus = control; };
+//   panel.RunEntryOK = [this] { EntryOK_Click(); };  // the screen's own OK handler
+//
+//   void Screen::Guess_Click() {
+//       LogInput(session, "Guess");
+//       if (session.FeedbackEnabled) feedback.clear();
+//       panel.ShowEntryPanel("Guess", "What is the weight of a barrel?", "Guess_Action");
+//   }
+//   void Screen::EntryOK_Click() { panel.EntryOK_Click(); }
+//   void Screen::EntryCancel_Click() { panel.EntryCancel_Click(); }
+//
+// The algebra picture sets `BeforeDispatch` to empty its feedback line (it runs after the log
+// entry of OK and Cancel, before the action), and clears `HasDefaultRoles` while its model panel
+// holds the Enter and Esc roles.
+#pragma once
+
+#include "app/session.h"
+#include "platform/twips.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace tarvelon {
+
+// Where the panel and its controls stand, in twips; controls are placed inside the panel.
+struct EntryPanelLayout {
+    TwipRect panel;
+    int titleTop = 0;
+    int messageTop = 240;
+    TwipRect space;
+    TwipRect ok;
+    TwipRect cancel;
+};
+
+EntryPanelLayout BalanceEntryPanelLayout();
+EntryPanelLayout AlgebraEntryPanelLayout();
+
+// The text box holds at most this many characters.
+constexpr int EntrySpaceMaxLength = 10;
+
+// A rough width of a text in twips, used when no widget measures texts (tests without windows).
+int ApproximateTextWidth(const QString& text, bool bold);
+
+class EntryPanel {
+public:
+    EntryPanel(Session& session, const EntryPanelLayout& layout);
+
+    // Registers what OK does for an action tag, and the control that gets the focus back
+    // when OK or Cancel completes that action (by its name, e.g. "TakeOffWeights").
+    void AddAction(const QString& tag, const QString& button, std::function<void()> apply);
+
+    // Sets the panel up for an action. When the panel is already open with this title and
+    // text typed in it, the press counts as OK instead (RunEntryOK runs).
+    void ShowEntryPanel(const QString& title, const QString& prompt, const QString& tag);
+
+    // Logs "Entry: " and the text; for a registered tag gives the focus back to its button,
+    // hides the panel and runs the action. For any other tag the panel stays.
+    void EntryOK_Click();
+    // Logs "ESC"; for a registered tag gives the focus back to its button and hides the panel.
+    void EntryCancel_Click();
+
+    // Whether a tag has been registered.
+    bool KnowsTag(const QString& tag) const;
+
+    // State shown by the widget.
+    bool Visible = false;
+    QString Title;
+    QString Message;
+    int TitleLeft = 0;     // twips inside the panel, centred
+    int MessageLeft = 0;
+    QString Space;         // the text box
+    QString WhereNext;     // the action tag the panel was last set up for
+    bool HasDefaultRoles = false;  // OK answers Enter and Cancel answers Esc
+    TwipRect Place;        // the panel inside its screen (the algebra picture moves it)
+    const EntryPanelLayout& Layout() const { return layout_; }
+
+    // Hooks set by the screen.
+    std::function<void(const QString& control)> GiveFocus = [](const QString&) {};
+    std::function<void()> RunEntryOK;  // defaults to EntryOK_Click
+    std::function<void()> BeforeDispatch = [] {};
+    // Width of a text in twips in the title's (bold) or the prompt's font.
+    std::function<int(const QString& text, bool bold)> MeasureText = ApproximateTextWidth;
+
+private:
+    struct Action {
+        QString tag;
+        QString button;
+        std::function<void()> apply;
+    };
+    const Action* Find(const QString& tag) const;
+
+    Session& session_;
+    EntryPanelLayout layout_;
+    std::vector<Action> actions_;
+};
+
+}  // namespace tarvelon

@@ -1,0 +1,149 @@
+// The entry panel widget: a frame with title, prompt, text box, OK and Cancel at their twips.
+#include "screens/ui/entrypanelwidget.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace tarvelon {
+
+EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* parent)
+    : QFrame(parent),
+      title_(new QLabel(this)),
+      message_(new QLabel(this)),
+      space_(new QLineEdit(this)),
+      ok_(new QPushButton(QStringLiteral("OK"), this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("EntryControls"));
+    title_->setObjectName(QStringLiteral("EntryTitle"));
+    message_->setObjectName(QStringLiteral("EntryMessage"));
+    space_->setObjectName(QStringLiteral("EntrySpace"));
+    ok_->setObjectName(QStringLiteral("EntryOK"));
+    cancel_->setObjectName(QStringLiteral("EntryCancel"));
+
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+
+    QFont bold = title_->font();
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    title_->setFont(bold);
+    QFont plain = message_->font();
+    plain.setPointSizeF(8.25);
+    message_->setFont(plain);
+
+    space_->setMaxLength(EntrySpaceMaxLength);
+    ok_->setAutoDefault(false);
+    cancel_->setAutoDefault(false);
+
+    Place(this, layout.panel);
+    title_->move(0, Px(layout.titleTop));
+    message_->move(0, Px(layout.messageTop));
+    Place(space_, layout.space);
+    Place(ok_, layout.ok);
+    Place(cancel_, layout.cancel);
+    hide();
+
+    connect(ok_, &QPushButton::clicked, this, &EntryPanelWidget::okClicked);
+    connect(cancel_, &QPushButton::clicked, this, &EntryPanelWidget::cancelClicked);
+    connect(space_, &QLineEdit::textEdited, this, &EntryPanelWidget::textEdited);
+    connect(space_, &QLineEdit::returnPressed, this, [this] {
+        if (hasRoles_ && isVisible()) {
+            emit okClicked();
+        }
+    });
+}
+
+int EntryPanelWidget::Px(int twips) const
+{
+    return TwipsToPixels(twips, logicalDpiX());
+}
+
+void EntryPanelWidget::Place(QWidget* widget, const TwipRect& rect)
+{
+    widget->setGeometry(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
+}
+
+int EntryPanelWidget::MeasureText(const QString& text, bool bold) const
+{
+    const QFontMetrics metrics((bold ? title_ : message_)->font());
+    return PixelsToTwips(metrics.horizontalAdvance(text), logicalDpiX());
+}
+
+void EntryPanelWidget::Sync(const EntryPanel& model)
+{
+    Place(this, model.Place);
+    if (title_->text() != model.Title) {
+        title_->setText(model.Title);
+        title_->adjustSize();
+    }
+    if (message_->text() != model.Message) {
+        message_->setText(model.Message);
+        message_->adjustSize();
+    }
+    title_->move(Px(model.TitleLeft), Px(model.Layout().titleTop));
+    message_->move(Px(model.MessageLeft), Px(model.Layout().messageTop));
+    if (space_->text() != model.Space) {
+        space_->setText(model.Space);
+    }
+    hasRoles_ = model.HasDefaultRoles;
+    ok_->setDefault(model.HasDefaultRoles);
+    setVisible(model.Visible);
+    if (model.Visible) {
+        raise();
+    }
+}
+
+QWidget* EntryPanelWidget::Control(const QString& name) const
+{
+    if (name == QLatin1String("EntrySpace")) {
+        return space_;
+    }
+    if (name == QLatin1String("EntryOK")) {
+        return ok_;
+    }
+    if (name == QLatin1String("EntryCancel")) {
+        return cancel_;
+    }
+    return nullptr;
+}
+
+void EntryPanelWidget::PressEnter()
+{
+    // A push button of the screen that has the focus answers Enter itself, as it would on
+    // the desktop; otherwise Enter is the default button's.
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused != nullptr && focused != ok_ && screen_ != nullptr && screen_->isAncestorOf(focused)
+        && focused->isVisible() && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    if (hasRoles_ && isVisible()) {
+        emit okClicked();
+    }
+}
+
+void EntryPanelWidget::InstallKeys(QWidget* screen)
+{
+    screen_ = screen;
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, screen);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &EntryPanelWidget::PressEnter);
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (hasRoles_ && isVisible()) {
+            emit cancelClicked();
+        }
+    });
+}
+
+}  // namespace tarvelon

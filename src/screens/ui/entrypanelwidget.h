@@ -1,0 +1,71 @@
+// The entry panel on screen: shows an EntryPanel model and forwards typing, clicks and keys.
+//
+// Usage by a puzzle screen widget (the model is screens/entrypanel.h):
+//
+//   auto* panel = new EntryPanelWidget(model.Entry.Layout(), this);  // placed at its twips
+//   model.Entry.MeasureText = [panel](const QString& t, bool bold) { return panel->MeasureText(t, bold); };
+//   connect(panel, &EntryPanelWidget::okClicked, this, [this] { model.EntryOK_Click(); Refresh(); });
+//   connect(panel, &EntryPanelWidget::cancelClicked, this, [this] { model.EntryCancel_Click(); Refresh(); });
+//   connect(panel, &EntryPanelWidget::textEdited, this, [this](const QString& t) { model.Entry.Space = t; });
+//   panel->InstallKeys(this);   // Enter = OK, Esc = Cancel while the panel holds those roles
+//   ... in Refresh(): panel->Sync(model.Entry);
+//
+// Controls(name) gives the widget of "EntrySpace", "EntryOK" or "EntryCancel", so that a
+// screen can move the focus to the control its model names.
+#pragma once
+
+#include "platform/twips.h"
+#include "screens/entrypanel.h"
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvelon {
+
+class EntryPanelWidget : public QFrame {
+    Q_OBJECT
+
+public:
+    EntryPanelWidget(const EntryPanelLayout& layout, QWidget* parent);
+
+    // Shows the model's state: visibility, place, title and prompt with their lefts, the text,
+    // the default and cancel roles.
+    void Sync(const EntryPanel& model);
+
+    // Width of a text in twips in the title's bold font or the prompt's font.
+    int MeasureText(const QString& text, bool bold) const;
+
+    // Enter and Esc on the whole screen: Enter runs OK (or clicks the push button that has the
+    // focus, if another one has it), Esc runs Cancel, while the panel is open with its roles.
+    void InstallKeys(QWidget* screen);
+
+    QWidget* Control(const QString& name) const;
+    QLabel* TitleLabel() const { return title_; }
+    QLabel* MessageLabel() const { return message_; }
+    QLineEdit* SpaceEdit() const { return space_; }
+    QPushButton* OKButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+
+signals:
+    void okClicked();
+    void cancelClicked();
+    void textEdited(const QString& text);
+
+private:
+    int Px(int twips) const;
+    void Place(QWidget* widget, const TwipRect& rect);
+    void PressEnter();
+
+    QLabel* title_;
+    QLabel* message_;
+    QLineEdit* space_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
+    QWidget* screen_ = nullptr;
+    bool hasRoles_ = false;
+};
+
+}  // namespace tarvelon
