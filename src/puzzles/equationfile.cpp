@@ -1,0 +1,152 @@
+// Reading files of equations and choosing their next puzzle.
+#include "puzzles/equationfile.h"
+
+#include "platform/fieldreader.h"
+#include "platform/numbers.h"
+#include "puzzles/equationanalysis.h"
+#include "puzzles/numberreading.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+namespace tarvelon {
+
+namespace {
+
+const QString DiskErrorTitle = QStringLiteral("Disk error in GetAFileOfEquations");
+
+bool AskRetry(Session& session, const QString& path, const QString& description)
+{
+    return session.dialogs.RetryCancel(DiskErrorTitle,
+                                       QStringLiteral("Trying to read ") + path + QStringLiteral("\r\n") + description);
+}
+
+// True when a non-empty value is still to come.
+bool HasMoreValues(FieldReader reader)
+{
+    while (!reader.AtEnd()) {
+        if (!reader.Read().value_or(QString()).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A word problem's level: rounded halves to even and held to 13..18.
+std::int16_t WordProblemLevel(double level)
+{
+    return static_cast<std::int16_t>(std::clamp(RoundHalfEven(level), 13.0, 18.0));
+}
+
+}  // namespace
+
+EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, const QString& path,
+                                     const std::function<void(const QString&)>& onOpened)
+{
+    EquationFileReading reading;
+    reading.Path = QFileInfo(path).absoluteFilePath();
+    session.FilePuzzleCount = 0;
+    table = FilePuzzles{};
+
+    QFile file(reading.Path);
+    while (!file.open(QIODevice::ReadOnly)) {
+        if (!AskRetry(session, reading.Path, file.errorString())) {
+            reading.Error = file.errorString();
+            session.FilePuzzleIndex = 0;
+            return reading;
+        }
+    }
+    reading.Opened = true;
+    if (onOpened) {
+        onOpened(reading.Path);
+    }
+    QByteArray bytes = file.readAll();
+    while (file.error() != QFileDevice::NoError) {
+        if (!AskRetry(session, reading.Path, file.errorString())) {
+            reading.Error = file.errorString();
+            session.FilePuzzleIndex = 0;
+            return reading;
+        }
+        file.unsetError();
+        file.seek(0);
+        bytes = file.readAll();
+    }
+    file.close();
+
+    FieldReader reader(DecodeText(bytes));
+    while (!reader.AtEnd() && session.FilePuzzleCount < FilePuzzles::Capacity) {
+        const int entry = ++session.FilePuzzleCount;
+        const QString first = reader.Read().value_or(QString());
+        if (first.isEmpty()) {
+            --session.FilePuzzleCount;
+            continue;
+        }
+        table.Field(entry, 1) = first;
+        if (!FilePuzzles::IsWordProblem(first)) {
+            continue;
+        }
+        for (int field = 2; field <= 4; ++field) {
+            std::optional<QString> value = reader.Read();
+            while (!value) {
+                if (!AskRetry(session, reading.Path, FieldReader::PastEndMessage())) {
+                    reading.Error = FieldReader::PastEndMessage();
+                    reading.CutOffEntry = entry;
+                    session.FilePuzzleIndex = 0;
+                    return reading;
+                }
+                value = reader.Read();
+            }
+            table.Field(entry, field) = *value;
+        }
+    }
+    reading.LimitReached = session.FilePuzzleCount == FilePuzzles::Capacity && HasMoreValues(reader);
+    session.FilePuzzleIndex = 0;
+    reading.Completed = true;
+    return reading;
+}
+
+FilePuzzleChoice TakeNextFilePuzzle(Session& session, FilePuzzles& table, QString* reason)
+{
+    ++session.FilePuzzleIndex;
+    if (session.FilePuzzleIndex > session.FilePuzzleCount) {
+        session.FilePuzzleCount = 0;
+        return FilePuzzleChoice::UsedUp;
+    }
+    const int entry = session.FilePuzzleIndex;
+    QString why;
+    session.PuzzleText = table.Field(entry, 1);
+    if (FilePuzzles::IsWordProblem(session.PuzzleText)) {
+        const std::optional<double> level = ParseNumber(table.Field(entry, 2));
+        if (!level || std::isnan(*level)) {
+            why = QStringLiteral("The level of the word problem is not a number");
+        } else if (*level == 0) {
+            why = QStringLiteral("The level of the word problem is 0");
+        } else {
+            session.Level = WordProblemLevel(*level);
+            session.PuzzleText = table.Field(entry, 3);
+            const std::optional<double> answer = ParseNumber(table.Field(entry, 4));
+            if (answer) {
+                session.PuzzleAnswer = static_cast<float>(*answer);
+                return FilePuzzleChoice::Start;
+            }
+            why = QStringLiteral("The answer of the word problem is not a number");
+        }
+    } else if (!session.PuzzleText.isEmpty()) {
+        QString message;
+        if (AnalyseEquation(session.PuzzleText, message, session, &session.Level, &session.PuzzleAnswer)) {
+            return FilePuzzleChoice::Start;
+        }
+        why = message;
+    } else {
+        why = QStringLiteral("The entry is empty");
+    }
+    session.PuzzleText = QStringLiteral("Error");
+    if (reason != nullptr) {
+        *reason = why;
+    }
+    return FilePuzzleChoice::Skip;
+}
+
+}  // namespace tarvelon

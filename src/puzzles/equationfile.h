@@ -1,0 +1,69 @@
+// Files of equations: a teacher's text file of equations and word problems, read into the
+// table FilePuzzles and played in order.
+//
+// File format: values read with the delimited-field reader. An entry is one value (an
+// equation) or four values: "mp" in any case, the level, the problem text, the answer.
+// Empty values between entries are skipped; at most 100 entries are read.
+//
+// How the main menu uses this:
+//   "Get a file of equations": after the open-file dialog, ReadEquationFile(session, table,
+//   path, onOpened). onOpened runs once the file is open (log "File: " + the full path). When
+//   the result says Completed, log "No. of puzzles: " + session.FilePuzzleCount. Then
+//   DisplayMainMenu in every case.
+//   GetNextFilePuzzle: call TakeNextFilePuzzle(session, table) and act on its choice:
+//     Start  - the puzzle is in session (PuzzleText, Level, PuzzleAnswer and, for an
+//              equation, the shape): call StartPuzzle.
+//     Skip   - the entry cannot be used; PuzzleText is "Error" and the "Solve a puzzle" loop
+//              takes the next entry.
+//     UsedUp - no entry left; FilePuzzleCount is already 0: beep, set the caption of
+//              SolveAPuzzle to "Solve a puzzle" and call DisplayMainMenu.
+#pragma once
+
+#include "app/session.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace tarvelon {
+
+// The table of a loaded file: entries 1 to 100, fields 1 to 4 (index 0 unused).
+// Field 1: the equation, or "mp" for a word problem; fields 2, 3 and 4 of a word problem:
+// level, problem text, answer.
+struct FilePuzzles {
+    static constexpr int Capacity = 100;
+    std::array<std::array<QString, 5>, Capacity + 1> Fields;
+
+    QString& Field(int entry, int field) { return Fields[entry][field]; }
+    const QString& Field(int entry, int field) const { return Fields[entry][field]; }
+    static bool IsWordProblem(const QString& field1) { return field1.toLower() == QLatin1String("mp"); }
+};
+
+struct EquationFileReading {
+    QString Path;               // the file's full path
+    bool Opened = false;        // the file was opened ("File: " is due)
+    bool Completed = false;     // read through ("No. of puzzles: " is due)
+    bool LimitReached = false;  // values after the 100th entry were left unread
+    int CutOffEntry = 0;        // the word problem cut off by the end of the file, if any
+    QString Error;              // the disk error the reading was given up on (Cancel)
+};
+
+// Reads the file at path into table and session.FilePuzzleCount. An error opening or reading
+// the file shows "Disk error in GetAFileOfEquations" with "Trying to read " + path, CR LF and
+// the error's description, Retry and Cancel, through session.dialogs; Retry repeats the step
+// that failed, Cancel gives up at once and keeps the entries read so far (counting the entry
+// being read). A word problem cut off by the end of the file is such an error. On success
+// session.FilePuzzleIndex is 0; on Cancel as well, since the table it counted is gone.
+EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, const QString& path,
+                                     const std::function<void(const QString& fullPath)>& onOpened = {});
+
+enum class FilePuzzleChoice { Start, Skip, UsedUp };
+
+// Takes the next entry of the file (FilePuzzleIndex + 1) and says what to do with it; see
+// the header comment. A word problem is played at its level rounded halves to even and held
+// to 13..18; level 0, or a level or answer that is not a number, skips it. An equation is
+// analysed and played at the level the analysis gives. The fields read as numbers are
+// trimmed in the table. reason, when given, receives why a skipped entry cannot be used.
+FilePuzzleChoice TakeNextFilePuzzle(Session& session, FilePuzzles& table, QString* reason = nullptr);
+
+}  // namespace tarvelon
