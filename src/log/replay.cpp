@@ -1,0 +1,708 @@
+// The replay of a research log: sections, playback clock, play controls and PlayStep.
+#include "log/replay.h"
+
+#include "app/shell.h"
+#include "log/logreader.h"
+#include "log/playback.h"
+#include "log/puzzletext.h"
+#include "log/sessionlog.h"
+#include "platform/numbers.h"
+#include "puzzles/numberreading.h"
+#include "screens/puzzlescreen.h"
+
+#include <QDir>
+
+namespace tarvelon {
+
+namespace {
+
+const QString kEntry = QStringLiteral("Entry: ");
+const QString kSolve = QStringLiteral("Solve");
+const QString kEnterEquation = QStringLiteral("Enter an equation");
+const QString kAbout = QStringLiteral("About");
+
+// A numeric answer of a calibration input box replaces value; anything else keeps it.
+void AskValue(Dialogs& dialogs, const QString& prompt, const QString& title, float& value)
+{
+    const auto answer = dialogs.Input(prompt, title, SingleText(value));
+    if (!answer) {
+        return;
+    }
+    bool ok = false;
+    const double number = answer->trimmed().toDouble(&ok);
+    if (ok) {
+        value = static_cast<float>(number);
+    }
+}
+
+}  // namespace
+
+ReplayModel::ReplayModel(Session& session, ReplayHost& host, LogFollowingClock* clock)
+    : session_(session), host_(host), clock_(clock)
+{
+    epoch_ = session.SessionStartTime != 0 ? session.SessionStartTime : session.clock.Now();
+}
+
+void ReplayModel::Notify()
+{
+    if (Changed) {
+        Changed();
+    }
+}
+
+// --- Opening, sections, leaving ---------------------------------------------------------
+
+void ReplayModel::Start()
+{
+    ScriptShown = false;
+    OpenDirectory = session_.ProgramDirectory;
+    ScrollMinimum = 1;
+    ScrollMaximum = 0;
+    TimerEnabled = false;
+    EntryCount = 0;
+    Sections = SectionIndex{};
+    PuzzleNum = 0;
+    StepInSection = 0;
+    session_.Level = 1;
+    session_.Score = 0;
+    PuzzleScreenOpen = false;
+    MenuContext.clear();
+    PuzzleItem.clear();
+    host_.CloseAll();
+    Sections.SectionStart[0] = 0;
+    LogTimeFactor = 0.83f;
+    ClockSpeed = 1;
+    TapeFactor = -1;
+    RefreshCounters();
+}
+
+void ReplayModel::OpenLogFileButton_Click()
+{
+    if (Playing()) {
+        PausePlay();
+    }
+    CloseOpenPuzzleScreen();
+    const QString start = OpenDirectory.isEmpty() ? QDir::currentPath() : OpenDirectory;
+    OpenDirectory.clear();
+    const QString path = session_.dialogs.OpenFile(QStringLiteral("Open a logfile"), start,
+                                                   QStringLiteral("(Textfiles)|*.txt"),
+                                                   QStringLiteral("TXT"), true);
+    if (!path.isEmpty()) {
+        LoadLog(path);
+    }
+    ResetReplay();
+}
+
+bool ReplayModel::LoadLog(const QString& path)
+{
+    LogReadResult result;
+    for (;;) {
+        result = ReadLogFile(path, session_.Log);
+        if (result.opened) {
+            break;
+        }
+        const QString text = QStringLiteral("Trying to read ") + path + QStringLiteral("\r\n") +
+                             result.error;
+        if (!session_.dialogs.RetryCancel(QStringLiteral("Disk error in Replay_OpenLogFileButton"),
+                                          text)) {
+            return false;
+        }
+    }
+    LogPath = path;
+    EntryCount = result.entryCount;
+    if (EntryCount > 0) {
+        Sections = IndexSections(session_.Log, EntryCount);
+        Students = Sections.Students;
+        SessionDate = Sections.SessionDate;
+        Caption = ReplayCaption(SessionDate, Students, LogPath);
+    } else {
+        Sections = SectionIndex{};
+        Students.clear();
+        SessionDate.clear();
+        Caption = QStringLiteral("Replay Menu");
+    }
+    if (result.skippedLines > 0) {
+        const QString text =
+            result.skippedLines == 1
+                ? QStringLiteral("1 line of the logfile could not be read and was skipped: line %1.")
+                      .arg(result.firstSkippedLine)
+                : QStringLiteral("%1 lines of the logfile could not be read and were skipped; "
+                                 "the first is line %2.")
+                      .arg(result.skippedLines)
+                      .arg(result.firstSkippedLine);
+        session_.dialogs.Message(QStringLiteral("Replay"), text);
+    }
+    Notify();
+    return true;
+}
+
+void ReplayModel::ResetReplay()
+{
+    StopPlay();
+    host_.CloseAll();
+    PuzzleScreenOpen = false;
+    TapeStart = 0;
+    StartTime = 0;
+    if (HasSections()) {
+        NextEntry = 1;
+        ScrollMinimum = 1;
+        ScrollMaximum = Sections.SectionCount;
+        ScrollLargeChange = Sections.SectionCount < 12 ? 1 : 10;
+        PuzzleNum = 1;
+        GoToSection();
+        // The counters start at zero on the first step.
+        StartTime = static_cast<float>(-ClockTime);
+        TapeStart = static_cast<float>(-TapeReading(0, TapeFactor, 0));
+        RefreshCounters();
+    } else {
+        ScrollMinimum = 0;
+        ScrollMaximum = 0;
+        Sections.SectionStart[0] = 0;
+        NextEntry = 0;
+        PuzzleNum = 0;
+        StepInSection = 0;
+        session_.Level = 1;
+        LevelText = QStringLiteral("Level 1");
+        PuzzleItem.clear();
+        RefreshCounters();
+    }
+    session_.Score = 0;
+    MenuContext.clear();
+    Notify();
+}
+
+void ReplayModel::GoToSection()
+{
+    const int s = Section();
+    if (s == 0) {
+        return;
+    }
+    CloseOpenPuzzleScreen();
+    PuzzleItem = Sections.SectionPuzzle[s];
+    session_.Level = static_cast<std::int16_t>(Sections.SectionLevel[s]);
+    LevelText = QStringLiteral("Level ") + QString::number(session_.Level);
+    NextEntry = Sections.SectionStart[s] + 1;
+    StepInSection = 1;
+    if (ScriptShown) {
+        DisplayScript();
+    }
+    RefreshCounters();
+    MenuContext.clear();
+    Notify();
+}
+
+void ReplayModel::PuzzleScroll_Change(int section)
+{
+    if (!HasSections()) {
+        return;
+    }
+    section = std::clamp(section, 1, Sections.SectionCount);
+    if (Playing() && !InTick) {
+        PausePlay();
+    }
+    PuzzleNum = section;
+    GoToSection();
+    if (ResumeAfter) {
+        ResumePlay();
+    }
+}
+
+void ReplayModel::QuitButton_Click()
+{
+    if (Playing()) {
+        StopPlay();
+    }
+    CloseOpenPuzzleScreen();
+    if (ScriptShown) {
+        ScriptShown = false;
+        host_.HideScript();
+    }
+    host_.CloseReplay();
+    if (session_.shell) {
+        session_.shell->DisplayMainMenu();
+    }
+}
+
+// --- Playback ---------------------------------------------------------------------------
+
+double ReplayModel::DueTime(int i, int s) const
+{
+    const double base = Sections.SectionBaseTime[std::clamp(s, 0, SectionIndex::Slots - 1)];
+    return double(StartTime) +
+           double(LogTimeFactor) * (double(session_.Log.LogTimes[i]) - base) / 100.0;
+}
+
+void ReplayModel::ShowClock(double value) { ClockText = tarvelon::ClockText(value); }
+
+void ReplayModel::RefreshCounters()
+{
+    const int s = Section();
+    const int k = Sections.SectionStart[s] + StepInSection;
+    const int line = CurrentScript.LineOf(k);
+    if (ScriptShown && line > 1) {
+        ScriptSelection = line - 1;
+        host_.SelectScriptLine(ScriptSelection);
+    }
+    if (!Playing()) {
+        ClockTime = k == 0 ? StartTime : DueTime(k, s);
+        ShowClock(ClockTime);
+        TapeCount = k == 0 ? TapeStart : TapeReading(TapeStart, TapeFactor, ClockTime);
+        TapeText = tarvelon::TapeText(TapeCount);
+    }
+    if (!HasSections()) {
+        PlayEnabled = StepEnabled = StopEnabled = FindEnabled = ScrollEnabled = false;
+        PuzzleTimeText = QStringLiteral("0s");
+    } else if (k >= EntryCount) {
+        PlayEnabled = StepEnabled = false;
+        StopEnabled = FindEnabled = ScrollEnabled = true;
+        PuzzleTimeText = QStringLiteral("0s");
+    } else {
+        PlayEnabled = StepEnabled = true;
+        StopEnabled = k != 0;
+        FindEnabled = ScrollEnabled = true;
+        const double left = double(session_.Log.LogTimes[Sections.SectionStart[s + 1]]) -
+                            double(session_.Log.LogTimes[k]);
+        PuzzleTimeText =
+            left > 0 ? QString::number(static_cast<long long>(
+                           RoundHalfEven(double(LogTimeFactor) * left / 100.0))) +
+                           QStringLiteral("s")
+                     : QStringLiteral("0s");
+    }
+    Notify();
+}
+
+void ReplayModel::PausePlay()
+{
+    session_.dialogs.Beep();
+    TimerEnabled = false;
+    ResumeAfter = true;
+    Notify();
+}
+
+void ReplayModel::StopPlay()
+{
+    TimerEnabled = false;
+    InTick = false;
+    ResumeAfter = false;
+    PlayingFace = false;
+    Notify();
+}
+
+void ReplayModel::StartPlay()
+{
+    PlayingFace = true;
+    BeginPlay();
+}
+
+void ReplayModel::ResumePlay()
+{
+    session_.dialogs.Beep();
+    BeginPlay();
+}
+
+void ReplayModel::BeginPlay()
+{
+    TimerAtPlay = session_.clock.SecondsSinceMidnight();
+    ClockAtPlay = ClockTime;
+    NextEventTime = DueTime(NextEntry, Section());
+    ResumeAfter = false;
+    TimerEnabled = true;
+    Notify();
+}
+
+void ReplayModel::RPlayButton_Click()
+{
+    if (Playing()) {
+        StopPlay();
+    } else if (HasSections()) {
+        StartPlay();
+    }
+}
+
+void ReplayModel::StopButton_Click()
+{
+    if (StepInSection < 2) {
+        return;
+    }
+    if (Playing()) {
+        StopPlay();
+    }
+    GoToSection();
+}
+
+// After entry NextEntry - 1 of section s was executed: the next step of the section, or the
+// first step of the next section (the separator is skipped).
+void ReplayModel::MoveOn(int s)
+{
+    if (NextEntry > EntryCount) {
+        return;
+    }
+    if (NextEntry < Sections.SectionStart[s + 1]) {
+        ++StepInSection;
+        RefreshCounters();
+        return;
+    }
+    if (SectionDone) {
+        SectionDone(s);
+    }
+    PuzzleScroll_Change(s + 1);
+}
+
+void ReplayModel::RStepButton_Click()
+{
+    if (!HasSections() || NextEntry > EntryCount) {
+        return;
+    }
+    if (Playing()) {
+        PausePlay();
+    }
+    if (Sections.SectionStart[Section()] + StepInSection != NextEntry) {
+        StepInSection = NextEntry - Sections.SectionStart[Section()];
+        RefreshCounters();
+    }
+    PlayStep();
+    ++NextEntry;
+    MoveOn(Section());
+    if (ResumeAfter) {
+        ResumePlay();
+    }
+}
+
+void ReplayModel::PlayTimer_Timer()
+{
+    if (!TimerEnabled) {
+        return;
+    }
+    double elapsed = session_.clock.SecondsSinceMidnight() - TimerAtPlay;
+    if (elapsed < 0) {
+        elapsed += 86400;  // play went past midnight
+    }
+    ClockTime = ClockAtPlay + double(ClockSpeed) * elapsed;
+    ShowClock(ClockTime);
+    TapeCount = TapeReading(TapeStart, TapeFactor, ClockTime);
+    TapeText = tarvelon::TapeText(TapeCount);
+    if (InTick) {
+        // A tick that arrives while an entry's dialogs are open only moves the counters.
+        Notify();
+        return;
+    }
+    InTick = true;
+    if (ClockTime >= NextEventTime) {
+        NextEventTime = 46800;
+        if (NextEntry > EntryCount) {
+            StopPlay();
+            return;
+        }
+        if (Sections.SectionStart[Section()] + StepInSection != NextEntry) {
+            StepInSection = NextEntry - Sections.SectionStart[Section()];
+            RefreshCounters();
+        }
+        PlayStep();
+        ++NextEntry;
+        if (!InTick) {
+            return;  // play was stopped while the entry executed
+        }
+        if (NextEntry >= EntryCount) {
+            StopPlay();
+            return;
+        }
+        MoveOn(Section());
+        NextEventTime = DueTime(NextEntry, Section());
+    }
+    InTick = false;
+    Notify();
+}
+
+void ReplayModel::ClockValue_DblClick()
+{
+    if (Playing()) {
+        PausePlay();
+    }
+    Dialogs& dialogs = session_.dialogs;
+    AskValue(dialogs, QStringLiteral("LogTime Calibration Factor"),
+             QStringLiteral("LogTime Calibration"), LogTimeFactor);
+    AskValue(dialogs, QStringLiteral("Start Time"), QStringLiteral("Start Time"), StartTime);
+    AskValue(dialogs, QStringLiteral("Clock Speed"), QStringLiteral("Clock Speed"), ClockSpeed);
+    RefreshCounters();
+    if (ResumeAfter) {
+        ResumePlay();
+    }
+}
+
+void ReplayModel::TapeValue_DblClick()
+{
+    if (Playing()) {
+        PausePlay();
+    }
+    Dialogs& dialogs = session_.dialogs;
+    AskValue(dialogs, QStringLiteral("Tape Counter Calibration Factor"),
+             QStringLiteral("Tape Calibration"), TapeFactor);
+    AskValue(dialogs, QStringLiteral("Start of Tape Counter"), QStringLiteral("Calibration"),
+             TapeStart);
+    RefreshCounters();
+    if (ResumeAfter) {
+        ResumePlay();
+    }
+}
+
+void ReplayModel::FindButton_Click()
+{
+    if (Playing()) {
+        PausePlay();
+    }
+    const QString answer = session_.dialogs
+                               .Input(QStringLiteral("Find what?"),
+                                      QStringLiteral("Find text in logfile"),
+                                      QStringLiteral("Give up"))
+                               .value_or(QString());
+    const int count = Sections.SectionCount;
+    if (!answer.isEmpty() && HasSections()) {
+        const int current = Section();
+        for (int n = 1; n < count + (current == 0 ? 1 : 0); ++n) {
+            const int section = (current - 1 + n) % count + 1;
+            const int last = Sections.SectionStart[section + 1] - 1;
+            bool hit = false;
+            for (int i = Sections.SectionStart[section] + 1; i <= last && !hit; ++i) {
+                hit = session_.Log.LogTexts[i].contains(answer, Qt::CaseInsensitive);
+            }
+            if (hit) {
+                PuzzleScroll_Change(section);
+                StepInSection = 1;
+                RefreshCounters();
+                break;
+            }
+        }
+    }
+    if (ResumeAfter) {
+        ResumePlay();
+    }
+}
+
+// --- PlayStep ---------------------------------------------------------------------------
+
+void ReplayModel::CloseOpenPuzzleScreen()
+{
+    if (PuzzleScreenOpen) {
+        PuzzleScreenOpen = false;
+        host_.ClosePuzzleScreen();
+    }
+}
+
+void ReplayModel::PlayStep()
+{
+    int s = Section();
+    if (s < Sections.SectionCount && NextEntry >= Sections.SectionStart[s + 1]) {
+        CloseOpenPuzzleScreen();
+        while (s < Sections.SectionCount && NextEntry >= Sections.SectionStart[s + 1]) {
+            ++s;
+        }
+        PuzzleNum = s;
+    }
+    if (NextEntry >= EntryCount || NextEntry < 1) {
+        return;
+    }
+    const QString e = session_.Log.LogTexts[NextEntry];
+    if (clock_) {
+        clock_->FollowStamp(epoch_, session_.Log.LogTimes[NextEntry]);
+    }
+    const bool inPuzzle = MenuContext == kSolve && PuzzleScreenOpen;
+    const std::int16_t scoreBefore = session_.Score;
+    const bool solvedBefore = session_.PuzzleSolved;
+    if (MenuContext.isEmpty()) {
+        AtMainMenu(e);
+    } else if (MenuContext == kEnterEquation) {
+        InEquationDialog(e);
+    } else if (MenuContext == kAbout) {
+        InAbout(e);
+    } else if (MenuContext == kSolve) {
+        InPuzzle(e);
+    }
+    if (clock_) {
+        clock_->Release();
+    }
+    if (StepDone) {
+        const bool costly = inPuzzle && e.startsWith(kEntry) &&
+                            (session_.Score < scoreBefore || (!solvedBefore && session_.PuzzleSolved));
+        StepDone(NextEntry, costly);
+    }
+    Notify();
+}
+
+void ReplayModel::AtMainMenu(const QString& e)
+{
+    if (e == kSolve) {
+        MenuContext = kSolve;
+    } else if (e == kEnterEquation) {
+        MenuContext = e;
+        host_.EnterAnEquation();
+    } else if (e == kAbout) {
+        MenuContext = e;
+        host_.HideMainMenu();
+        host_.ShowAbout();
+    } else if (e == QLatin1String("Quit")) {
+        host_.HideMainMenu();
+    } else if (e == LogSeparator()) {
+        CloseOpenPuzzleScreen();
+        if (!host_.MainMenuVisible() && session_.shell) {
+            session_.shell->DisplayMainMenu();
+        }
+    }
+}
+
+void ReplayModel::InEquationDialog(const QString& e)
+{
+    if (e.startsWith(kEntry)) {
+        session_.EnteredEquationText.clear();
+        host_.SetEquationEntry(e.mid(kEntry.size()));
+        host_.EquationOK_Click();
+        if (session_.EnteredEquationText.isEmpty()) {
+            return;
+        }
+        PuzzleScreenOpen = true;
+        MenuContext = kSolve;
+    } else if (e == QLatin1String("ESC")) {
+        host_.EquationCancel_Click();
+        MenuContext.clear();
+    }
+}
+
+void ReplayModel::InAbout(const QString& e)
+{
+    if (e != LogSeparator()) {
+        return;
+    }
+    host_.CloseAbout();
+    if (session_.shell) {
+        session_.shell->DisplayMainMenu();
+    }
+    MenuContext.clear();
+}
+
+void ReplayModel::RebuildPuzzle(const QString& text)
+{
+    session_.PuzzleText = text;
+    if (session_.Level < 13) {
+        float answer = session_.PuzzleAnswer;
+        if (AnalysePuzzleText(session_, text, answer)) {
+            session_.PuzzleAnswer = answer;
+        }
+    }
+}
+
+void ReplayModel::InPuzzle(const QString& e)
+{
+    if (e.startsWith(QLatin1String("Puzzle: ")) && e.size() > 8) {
+        RebuildPuzzle(e.mid(8));
+        host_.HideMainMenu();
+        if (PuzzleScreenOpen && session_.CurrentPuzzleScreen) {
+            // A puzzle started by the enter-an-equation dialog is open already.
+            session_.CurrentPuzzleScreen->Show();
+        } else {
+            PuzzleScreenOpen = true;
+            if (session_.shell) {
+                session_.shell->StartPuzzle();
+            }
+        }
+        return;
+    }
+    if (e.startsWith(QLatin1String("Answer: "))) {
+        QString rest = e.mid(8);
+        session_.PuzzleAnswer = static_cast<float>(ParseNumber(rest).value_or(0.0));
+        return;
+    }
+    PuzzleScreen* screen = session_.CurrentPuzzleScreen;
+    if (!PuzzleScreenOpen || !screen) {
+        return;
+    }
+    const int level = session_.Level;
+    if (e.compare(QLatin1String("give up"), Qt::CaseInsensitive) == 0) {
+        MenuContext.clear();
+        PuzzleScreenOpen = false;
+        screen->GiveUp_Click();
+    } else if (e == QLatin1String("Continue")) {
+        MenuContext.clear();
+        PuzzleScreenOpen = false;
+        screen->Continue_Click();
+    } else if (e == QLatin1String("Guess")) {
+        screen->Show();
+        screen->Guess_Click();
+    } else if (e == QLatin1String("Take off weights")) {
+        screen->Show();
+        screen->TakeOffWeights_Click();
+    } else if (e == QLatin1String("Take off barrels")) {
+        screen->Show();
+        screen->TakeOffBarrels_Click();
+    } else if (e == QLatin1String("Subtract")) {
+        screen->Show();
+        if (level == 8) {
+            screen->TakeAway_Click();
+        } else {
+            screen->Subtract_Click(level > 11 ? 1 : 0);
+        }
+    } else if (e == QLatin1String("Add")) {
+        screen->Show();
+        screen->Add_Click();
+    } else if (e == QLatin1String("Model")) {
+        screen->Show();
+        screen->EnterEq_Click();
+    } else if (e == QLatin1String("ESC")) {
+        if (screen->EntryControlsVisible()) {
+            screen->EntryCancel_Click();
+        } else if (level >= 13 && screen->ModelControlsVisible()) {
+            screen->ModelCancel_Click();
+        }
+    } else if (e.startsWith(kEntry)) {
+        const QString rest = e.mid(kEntry.size());
+        if (screen->EntryControlsVisible()) {
+            screen->SetEntrySpace(rest);
+            screen->EntryOK_Click();
+        } else if (level > 12 && screen->ModelControlsVisible()) {
+            screen->SetModelSpace(rest);
+            screen->ModelOK_Click();
+        }
+    }
+}
+
+// --- Script -----------------------------------------------------------------------------
+
+void ReplayModel::DisplayScript()
+{
+    if (!HasSections() || Section() == 0) {
+        return;
+    }
+    const int s = Section();
+    const int first = Sections.SectionStart[s] + 1;
+    const int last = std::min(Sections.SectionStart[s + 1] - 1, EntryCount);
+    CurrentScript = BuildScript(session_.Log, first, last, Simplified, LogTimeFactor,
+                                [this](const QString& text) { return host_.TextWidth(text); });
+    ScriptSelection = CurrentScript.lines.size() > 1 ? 1 : 0;
+    host_.ShowScript(CurrentScript.lines, ScriptSelection);
+}
+
+void ReplayModel::SeeScriptButton_Click()
+{
+    bool paused = false;
+    if (Playing()) {
+        PausePlay();
+        paused = true;
+    }
+    if (ScriptShown) {
+        ScriptShown = false;
+        host_.HideScript();
+    } else {
+        ScriptShown = true;
+        DisplayScript();
+    }
+    if (paused && ResumeAfter) {
+        ResumePlay();
+    }
+    Notify();
+}
+
+void ReplayModel::SimplifyCheck_Click(bool simplified)
+{
+    Simplified = simplified;
+    DisplayScript();
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,141 @@
+// The replay of a research log: the loaded entries and their sections, the playback clock
+// and tape counter, the play controls and PlayStep, which repeats one entry on the real
+// main menu, dialogs and puzzle screens. The Replay window shows this state and forwards
+// its events here.
+#pragma once
+
+#include "app/session.h"
+#include "log/logclock.h"
+#include "log/replayhost.h"
+#include "log/script.h"
+#include "log/sections.h"
+
+#include <QString>
+#include <functional>
+
+namespace tarvelon {
+
+class ReplayModel {
+public:
+    // clock, when given, is the session's clock: it follows the log while an entry executes.
+    ReplayModel(Session& session, ReplayHost& host, LogFollowingClock* clock = nullptr);
+
+    // --- Opening, sections, leaving ---------------------------------------------------
+    // The window's start state.
+    void Start();
+    // The Open button: asks for a log through the dialogs and reads it.
+    void OpenLogFileButton_Click();
+    // Reads the log at path (after the dialog, or from --log). False when it could not be read.
+    bool LoadLog(const QString& path);
+    void ResetReplay();
+    void GoToSection();
+    // The scroll bar's value changed to section (by the user or by code).
+    void PuzzleScroll_Change(int section);
+    void QuitButton_Click();
+
+    // --- Playback -----------------------------------------------------------------------
+    void RefreshCounters();
+    void PausePlay();
+    void StopPlay();
+    void StartPlay();
+    void ResumePlay();
+    void RPlayButton_Click();
+    void RStepButton_Click();
+    void StopButton_Click();
+    void FindButton_Click();
+    void PlayTimer_Timer();
+    void ClockValue_DblClick();
+    void TapeValue_DblClick();
+    bool Playing() const { return TimerEnabled; }
+
+    // Executes entry NextEntry.
+    void PlayStep();
+
+    // --- Script -------------------------------------------------------------------------
+    void DisplayScript();
+    void SeeScriptButton_Click();
+    void SimplifyCheck_Click(bool simplified);
+    void ScriptClosed() { ScriptShown = false; }
+
+    // Due time of entry i of section s on the replay clock.
+    double DueTime(int i, int s) const;
+
+    // --- State --------------------------------------------------------------------------
+    bool ScriptShown = false;
+    bool Simplified = true;
+    QString Students;
+    QString SessionDate;
+    QString LogPath;
+    QString OpenDirectory;
+    QString MenuContext;
+    bool PuzzleScreenOpen = false;
+    int EntryCount = 0;
+    SectionIndex Sections;
+    int NextEntry = 0;
+    int StepInSection = 0;
+    int PuzzleNum = 0;
+
+    float LogTimeFactor = 0.83f;
+    float ClockSpeed = 1;
+    float StartTime = 0;
+    double ClockTime = 0;
+    double ClockAtPlay = 0;
+    double TimerAtPlay = 0;
+    double NextEventTime = 0;
+    float TapeFactor = -1;
+    float TapeStart = 0;
+    double TapeCount = 0;
+    bool ResumeAfter = false;
+    bool InTick = false;
+    bool TimerEnabled = false;
+
+    // What the window shows.
+    QString Caption = QStringLiteral("Replay Menu");
+    QString PuzzleItem;
+    QString PuzzleTimeText = QStringLiteral("0s");
+    QString ClockText = QStringLiteral("0:00:00");
+    QString TapeText = QStringLiteral("000");
+    QString LevelText = QStringLiteral("Level 1");
+    bool PlayingFace = false;
+    bool PlayEnabled = false;
+    bool StepEnabled = false;
+    bool StopEnabled = false;
+    bool FindEnabled = false;
+    bool ScrollEnabled = false;
+    int ScrollMinimum = 1;  // the scroll bar runs from section 1 (bottom) to SectionCount (top)
+    int ScrollMaximum = 0;
+    int ScrollLargeChange = 1;
+    Script CurrentScript;
+    int ScriptSelection = 0;
+
+    // Called when the replay has executed the last entry of section s and moves on; the
+    // report reads score and level there.
+    std::function<void(int section)> SectionDone;
+    // Called after each PlayStep with the entry just executed and whether it was a guess
+    // that cost a try (the score fell, or the puzzle became solved).
+    std::function<void(int entry, bool costlyTry)> StepDone;
+    // Called whenever the shown state changed and the window should redraw.
+    std::function<void()> Changed;
+
+private:
+    void ShowClock(double value);
+    void BeginPlay();
+    void Notify();
+    void MoveOn(int s);
+    void CloseOpenPuzzleScreen();
+    void RebuildPuzzle(const QString& text);
+    int Section() const { return PuzzleNum; }
+    bool HasSections() const { return EntryCount > 0 && Sections.SectionCount > 0; }
+
+    void AtMainMenu(const QString& e);
+    void InEquationDialog(const QString& e);
+    void InAbout(const QString& e);
+    void InPuzzle(const QString& e);
+
+    Session& session_;
+    ReplayHost& host_;
+    LogFollowingClock* clock_;
+    DateTime epoch_ = 0;
+};
+
+}  // namespace tarvelon

@@ -1,0 +1,48 @@
+// What the replay needs of the windows around it: the main menu, the enter-an-equation
+// dialog, the About box, the puzzle screens and the script window. The main window's
+// adapter implements it; tests implement it with fakes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvelon {
+
+class ReplayHost {
+public:
+    virtual ~ReplayHost() = default;
+
+    // Main menu.
+    virtual bool MainMenuVisible() const = 0;
+    virtual void HideMainMenu() = 0;
+    // The main menu's "Enter an equation" handler: hides the menu and opens the dialog.
+    virtual void EnterAnEquation() = 0;
+
+    // Enter-an-equation dialog.
+    virtual void SetEquationEntry(const QString& text) = 0;
+    virtual void EquationOK_Click() = 0;
+    virtual void EquationCancel_Click() = 0;
+
+    // About box.
+    virtual void ShowAbout() = 0;
+    virtual void CloseAbout() = 0;
+
+    // Closes the current puzzle screen from code (its closing steps run) if one is open.
+    virtual void ClosePuzzleScreen() = 0;
+    // Closes the main menu, the enter-an-equation dialog, the directory dialog, the About box
+    // and both puzzle screens, whichever are open, without logging or scoring.
+    virtual void CloseAll() = 0;
+
+    // Script window: shows the lines with line `selected` highlighted; selects a line; hides.
+    virtual void ShowScript(const QStringList& lines, int selected) { (void)lines; (void)selected; }
+    virtual void SelectScriptLine(int line) { (void)line; }
+    virtual void HideScript() {}
+
+    // Width of a text in the replay window's font (the script's column padding).
+    virtual double TextWidth(const QString& text) const { return double(text.size()); }
+
+    // The replay window closes (Quit); the program carries on with the main menu.
+    virtual void CloseReplay() {}
+};
+
+}  // namespace tarvelon
