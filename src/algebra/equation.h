@@ -23,3 +23,13 @@ bool FindUnknowns(const QString& text, UnknownList& list);
 bool SplitLinear(const QString& text, QString& coefficient, QString& letter, QString& constant);
 
 }  // namespace tarvelon
+
+#include <string>
+#include <string_view>
+
+namespace tarvelon::engine {
+
+bool SplitLinear(std::string_view text, std::string& coefficient, std::string& letter,
+                 std::string& constant);
+
+}  // namespace tarvelon::engine

@@ -12,3 +12,26 @@ namespace tarvelon {
 EngineResult SimplifyExpression(const QString& text, QString& message);
 
 }  // namespace tarvelon
+
+#include <string>
+#include <string_view>
+
+#include "algebra/term.h"
+
+namespace tarvelon::engine {
+
+Value SimplifyExpression(std::string_view text, std::string& message, TermList* terms = nullptr,
+                         bool negate = false);
+Value SimplifyTerm(std::string_view term, std::string& message);
+bool SimplifyFactorList(TermList& list, TermList& other, std::string& message);
+// kind, numerator and denominator are written when given.
+Value SimplifyFactor(std::string_view factor, std::string& message, Value* numerator = nullptr,
+                     Value* denominator = nullptr);
+Value SimplifyPower(const std::string& base, const std::string& exponent, const std::string& sign,
+                    std::string& message, Value* numerator = nullptr, Value* denominator = nullptr);
+Value SimplifyBracket(std::string_view factor, std::string& message, TermList* terms = nullptr);
+// true when the bracket term at position i was opened; failure as the third outcome.
+enum class OpenResult { NotOpened, Opened, Failure };
+OpenResult OpenBracketTerm(TermList& terms, int i, std::string& message);
+
+}  // namespace tarvelon::engine

@@ -1,0 +1,135 @@
+// Term decomposition.
+#include "algebra/decomposition.h"
+
+#include "algebra/monomial.h"
+#include "algebra/scanner.h"
+#include "algebra/syntax.h"
+
+namespace tarvelon::engine {
+
+namespace {
+
+// The coefficient and power text of the part h^rest of a numerator or denominator.
+bool SplitPowerPart(std::string_view whole, size_t caret, std::string& c, std::string& power)
+{
+    const std::string_view h = whole.substr(0, caret);
+    std::string first;
+    std::string second;
+    if (SplitTwoFactors(h, first, second)) {
+        if (!IsDecimal(first)) {
+            return false;
+        }
+        c = first;
+        power = second;
+        power += whole.substr(caret);
+    } else {
+        c = "1";
+        power.assign(whole);
+    }
+    if (StartsWithMinus(power)) {
+        power.erase(0, 1);
+        c = Negate(c);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DecomposeTerm(std::string_view term, Decomposition& out)
+{
+    const std::string s = NormaliseSign(term);
+    if (!HasOnlyLinearChars(s) || s.empty() || s == "-" || s == "+") {
+        return false;
+    }
+    std::string numerator;
+    std::string denominator;
+    if (!SplitFraction(s, numerator, denominator)) {
+        return false;
+    }
+    const size_t caret = s.find('^');
+    if (caret != std::string::npos) {
+        if (caret == 0 || caret + 1 == s.size() || s.find('^', caret + 1) != std::string::npos) {
+            return false;
+        }
+        std::string c;
+        std::string power;
+        std::string base;
+        std::string exponent;
+        std::string sign;
+        if (caret + 1 < numerator.size()) {
+            if (!IsDecimal(denominator)) {
+                return false;
+            }
+            if (!SplitPowerPart(numerator, caret, c, power)
+                || !ParsePower(power, base, exponent, sign)) {
+                return false;
+            }
+            out.Coefficient = c;
+            out.BaseText = base;
+            out.ExponentText = exponent.empty() ? std::string("1") : exponent;
+            out.DenominatorText = denominator;
+            return true;
+        }
+        if (caret < numerator.size() + 1) {
+            return false;
+        }
+        const size_t q = caret - numerator.size() - 1;
+        if (!IsDecimal(numerator)) {
+            return false;
+        }
+        if (!SplitPowerPart(denominator, q, c, power) || !ParsePower(power, base, exponent, sign)) {
+            return false;
+        }
+        out.Coefficient = numerator;
+        out.BaseText = base;
+        out.ExponentText = Negate(exponent.empty() ? std::string("1") : exponent);
+        out.DenominatorText = c;
+        return true;
+    }
+    if (IsDecimal(denominator)) {
+        std::string coefficient;
+        std::string letter;
+        if (!SplitCoefficient(numerator, coefficient, letter)) {
+            return false;
+        }
+        if (letter.empty()) {
+            out.Coefficient = numerator;
+            out.BaseText = denominator;
+            out.ExponentText = "-1";
+            out.DenominatorText = "1";
+        } else {
+            out.Coefficient = coefficient;
+            out.BaseText = letter;
+            out.ExponentText = "1";
+            out.DenominatorText = denominator;
+        }
+    } else {
+        if (!IsDecimal(numerator)) {
+            return false;
+        }
+        std::string coefficient;
+        std::string letter;
+        if (SplitCoefficient(denominator, coefficient, letter)) {
+            out.DenominatorText = coefficient;
+            out.BaseText = letter;
+        } else {
+            std::string first;
+            std::string second;
+            if (!SplitTwoFactors(denominator, first, second) || !IsDecimal(first)
+                || !IsDecimal(second)) {
+                return false;
+            }
+            out.DenominatorText = first;
+            out.BaseText = second;
+        }
+        out.Coefficient = numerator;
+        out.ExponentText = out.BaseText.empty() ? std::string() : std::string("-1");
+    }
+    if (StartsWithMinus(out.BaseText)) {
+        out.BaseText.erase(0, 1);
+        out.Coefficient = Negate(out.Coefficient);
+    }
+    return true;
+}
+
+}  // namespace tarvelon::engine

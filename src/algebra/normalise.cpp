@@ -1,0 +1,279 @@
+// Normalisation of expressions: terms, factors, powers and brackets.
+#include "algebra/normalise.h"
+
+#include "algebra/enginetext.h"
+#include "algebra/factorlists.h"
+#include "algebra/numbers.h"
+#include "algebra/powers.h"
+#include "algebra/scanner.h"
+#include "algebra/sums.h"
+#include "algebra/syntax.h"
+
+namespace tarvelon {
+
+EngineResult SimplifyExpression(const QString& text, QString& message)
+{
+    engine::EngineText codec;
+    const std::string input = codec.ToEngine(text);
+    std::string engineMessage = codec.ToEngine(message);
+    const engine::Value r = engine::SimplifyExpression(input, engineMessage);
+    if (engine::DepthGuard::Tripped()) {
+        message = QString::fromLatin1(engine::kTooDeep);
+        return EngineResult::Failure();
+    }
+    message = codec.FromEngine(engineMessage);
+    if (r.IsFailure()) {
+        return EngineResult::Failure();
+    }
+    if (r.IsNumber()) {
+        return EngineResult::Number(r.number);
+    }
+    return EngineResult::Text(codec.FromEngine(r.text));
+}
+
+namespace engine {
+
+Value SimplifyExpression(std::string_view text, std::string& message, TermList* terms, bool negate)
+{
+    DepthGuard guard;
+    if (guard.Exceeded(message)) {
+        return Value::Failure();
+    }
+    TermList own;
+    TermList& list = terms ? *terms : own;
+    TermList unused;
+    if (!SplitAtOperators(text, '+', '-', message, list, unused)) {
+        return Value::Failure();
+    }
+    const int count = list.Count();
+    for (int i = 1; i <= count; ++i) {
+        Value r = SimplifyTerm(list[i].text, message);
+        if (r.IsFailure()) {
+            return r;
+        }
+        list[i] = negate ? Value::Text(Negate(r.Str())) : std::move(r);
+    }
+    int i = 1;
+    while (i <= list.Count()) {
+        const OpenResult opened = OpenBracketTerm(list, i, message);
+        if (opened == OpenResult::Failure) {
+            return Value::Failure();
+        }
+        if (opened == OpenResult::NotOpened) {
+            ++i;
+        }
+    }
+    return SumTerms(list, message);
+}
+
+Value SimplifyTerm(std::string_view term, std::string& message)
+{
+    TermList numerators;
+    TermList denominators;
+    if (!SplitAtOperators(term, '*', '/', message, numerators, denominators)) {
+        return Value::Failure();
+    }
+    if (numerators.Count() == 1 && denominators.Count() == 0) {
+        return SimplifyFactor(numerators[1].text, message);
+    }
+    if (!SimplifyFactorList(numerators, denominators, message)) {
+        return Value::Failure();
+    }
+    SimplifyFactorList(denominators, numerators, message);
+    if (DepthGuard::Tripped()) {
+        return Value::Failure();
+    }
+    return CombineFactorLists(numerators, denominators, message);
+}
+
+namespace {
+
+// Replaces the piece at position i of a list by its own factors when it is no single factor:
+// numerator factors go to into, denominator factors to other.
+bool SplitIfCompound(TermList& into, int i, TermList& other, std::string& message)
+{
+    FactorInfo info;
+    const std::string text = into[i].Str();
+    if (ClassifyFactor(text, info)) {
+        return true;
+    }
+    if (!SplitAtOperators(text, '*', '/', message, into, other, true)) {
+        return false;
+    }
+    into[i] = Value::Text(std::string());
+    return true;
+}
+
+}  // namespace
+
+bool SimplifyFactorList(TermList& list, TermList& other, std::string& message)
+{
+    const int count = list.Count();
+    for (int i = 1; i <= count; ++i) {
+        if (list[i].kind == Value::Kind::Text && list[i].text.empty()) {
+            continue;
+        }
+        Value n;
+        Value d;
+        const Value r = SimplifyFactor(list[i].Str(), message, &n, &d);
+        if (r.IsFailure()) {
+            return false;
+        }
+        if (d.Str() != "1") {
+            if (!other.Append(d)) {
+                message = kTooLargeTerms;
+                return false;
+            }
+            if (!SplitIfCompound(other, other.Count(), list, message)) {
+                return false;
+            }
+        }
+        list[i] = n;
+        if (!SplitIfCompound(list, i, other, message)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Value SimplifyFactor(std::string_view factor, std::string& message, Value* numerator,
+                     Value* denominator)
+{
+    DepthGuard guard;
+    if (guard.Exceeded(message)) {
+        return Value::Failure();
+    }
+    FactorInfo info;
+    if (!ClassifyFactor(factor, info)) {
+        message.clear();
+        return Value::Failure();
+    }
+    Value n;
+    Value d = Value::Text("1");
+    Value r;
+    switch (info.kind) {
+    case FactorKind::Decimal:
+        r = RoundNumber(Value::Text(std::string(factor)), n, d, &message);
+        break;
+    case FactorKind::Variable:
+        r = Value::Text(NormaliseSign(factor));
+        n = r;
+        break;
+    case FactorKind::Power:
+        r = SimplifyPower(info.base, info.exponent, info.sign, message, &n, &d);
+        break;
+    default:
+        r = SimplifyBracket(factor, message);
+        n = r;
+        break;
+    }
+    if (!r.IsFailure()) {
+        if (numerator) {
+            *numerator = std::move(n);
+        }
+        if (denominator) {
+            *denominator = std::move(d);
+        }
+    }
+    return r;
+}
+
+Value SimplifyPower(const std::string& base, const std::string& exponent, const std::string& sign,
+                    std::string& message, Value* numerator, Value* denominator)
+{
+    DepthGuard guard;
+    if (guard.Exceeded(message)) {
+        return Value::Failure();
+    }
+    Value b = SimplifyFactor(base, message);
+    if (b.IsFailure()) {
+        return b;
+    }
+    std::string e = exponent;
+    std::string base2;
+    std::string exponent2;
+    std::string sign2;
+    if (!ClassifyOperand(e) && ParsePower(e, base2, exponent2, sign2)) {
+        b = SimplifyPower(b.Str(), base2, sign2, message);
+        if (b.IsFailure()) {
+            return b;
+        }
+        e = exponent2;
+    }
+    const Value ev = SimplifyFactor(e, message);
+    if (ev.IsFailure()) {
+        return ev;
+    }
+    Value n;
+    Value d;
+    Value r = RaiseToPower(b, ev, message, n, d);
+    if (r.IsFailure()) {
+        return r;
+    }
+    if (sign == "-" && r.Str() != "0") {
+        r = Value::Text(Negate(r.Str()));
+        n = Value::Text(Negate(n.Str()));
+    }
+    if (numerator) {
+        *numerator = std::move(n);
+    }
+    if (denominator) {
+        *denominator = std::move(d);
+    }
+    return r;
+}
+
+Value SimplifyBracket(std::string_view factor, std::string& message, TermList* terms)
+{
+    std::string_view inner;
+    std::string sign;
+    if (UnwrapBracket(factor, inner, sign)) {
+        TermList own;
+        TermList& list = terms ? *terms : own;
+        Value r = SimplifyExpression(inner, message, &list, sign == "-");
+        if (r.IsFailure() || list.Count() == 1) {
+            return r;
+        }
+        return Value::Text("(" + r.Str() + ")");
+    }
+    if (terms) {
+        std::string_view rest;
+        NormaliseSign(factor, nullptr, &rest);
+        terms->Clear();
+        terms->Append(Value::Text(std::string(rest)));
+    }
+    return Value::Text(std::string(factor));
+}
+
+OpenResult OpenBracketTerm(TermList& terms, int i, std::string& message)
+{
+    std::string_view inner;
+    std::string sign;
+    const std::string term = terms[i].Str();
+    if (!UnwrapBracket(term, inner, sign)) {
+        return OpenResult::NotOpened;
+    }
+    TermList inside;
+    TermList unused;
+    if (!SplitAtOperators(inner, '+', '-', message, inside, unused)) {
+        return OpenResult::Failure;
+    }
+    if (inside.Count() == 0) {
+        return OpenResult::NotOpened;
+    }
+    const bool negate = sign == "-";
+    auto piece = [&](int j) {
+        return negate ? Value::Text(Negate(inside[j].text)) : std::move(inside[j]);
+    };
+    terms[i] = piece(1);
+    for (int j = 2; j <= inside.Count(); ++j) {
+        if (!terms.Append(piece(j))) {
+            message = kTooLargeTerms;
+            return OpenResult::Failure;
+        }
+    }
+    return OpenResult::Opened;
+}
+
+}  // namespace engine
+}  // namespace tarvelon

@@ -1,0 +1,172 @@
+// Number texts and the numeric operations of the engine.
+#include "algebra/numbers.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "algebra/monomial.h"
+#include "algebra/syntax.h"
+
+namespace tarvelon::engine {
+
+std::string NumberText(double value)
+{
+    if (value == 0 || !std::isfinite(value)) {
+        return value == 0 ? std::string("0") : std::string(std::isnan(value) ? "nan" : "inf");
+    }
+    char buffer[40];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                 std::chars_format::scientific, 14);
+    const std::string_view sci(buffer, static_cast<size_t>(r.ptr - buffer));
+    // sci: [-]d.ddddddddddddddde[+-]xx
+    size_t i = 0;
+    const bool negative = sci[0] == '-';
+    if (negative) {
+        ++i;
+    }
+    std::string digits;
+    digits.reserve(15);
+    const size_t e = sci.find('e');
+    for (size_t k = i; k < e; ++k) {
+        if (sci[k] != '.') {
+            digits += sci[k];
+        }
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
+                    exponent);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    std::string out;
+    out.reserve(24);
+    if (negative) {
+        out += '-';
+    }
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent >= 0) {
+            const size_t whole = static_cast<size_t>(exponent) + 1;
+            if (digits.size() <= whole) {
+                out += digits;
+                out.append(whole - digits.size(), '0');
+            } else {
+                out.append(digits, 0, whole);
+                out += '.';
+                out.append(digits, whole, std::string::npos);
+            }
+        } else {
+            out += "0.";
+            out.append(static_cast<size_t>(-exponent - 1), '0');
+            out += digits;
+        }
+        return out;
+    }
+    out += digits[0];
+    if (digits.size() > 1) {
+        out += '.';
+        out.append(digits, 1, std::string::npos);
+    }
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+        out += '0';
+    }
+    out += std::to_string(magnitude);
+    return out;
+}
+
+double RoundToPlaces(double value)
+{
+    const double scale = 100000.0;
+    return std::floor(value * scale + 0.51) / scale;
+}
+
+double ConstantValue(std::string_view text)
+{
+    const size_t k = text.find('/');
+    if (k == std::string_view::npos) {
+        return DecimalValue(text);
+    }
+    return DecimalValue(text.substr(0, k)) / DecimalValue(text.substr(k + 1));
+}
+
+Value FiniteNumber(double value, std::string& message)
+{
+    if (!std::isfinite(value)) {
+        message = kNotFinite;
+        return Value::Failure();
+    }
+    return Value::Number(value);
+}
+
+Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value& numerator,
+                    Value& denominator)
+{
+    const std::string at = a.Str();
+    const std::string bt = b.Str();
+    std::string n;
+    std::string d;
+    if (!IsConstantTerm(at, n, d)) {
+        message = at + " is not numeric";
+        return Value::Failure();
+    }
+    if (!IsConstantTerm(bt, n, d)) {
+        message = bt + " is not numeric";
+        return Value::Failure();
+    }
+    const double bv = b.IsNumber() ? b.number : ConstantValue(bt);
+    if (bv == 0) {
+        message = "Division by 0";
+        numerator = RoundNumber(a);
+        denominator = Value::Text("0");
+        return Value::Failure();
+    }
+    const double av = a.IsNumber() ? a.number : ConstantValue(at);
+    double q = av / bv;
+    if (!std::isfinite(q) || !std::isfinite(av)) {
+        message = kNotFinite;
+        return Value::Failure();
+    }
+    std::string text = NumberText(q);
+    if (!IsWholeNumber(text)) {
+        q = RoundToPlaces(q);
+        text = NumberText(q);
+    }
+    numerator = Value::Number(q);
+    denominator = Value::Number(1);
+    return Value::Text(std::move(text));
+}
+
+Value RoundNumber(const Value& x, Value& numerator, Value& denominator, std::string* message)
+{
+    const std::string text = x.Str();
+    if (!IsDecimal(text)) {
+        return Value::Failure();
+    }
+    if (IsWholeNumber(text)) {
+        numerator = x;
+        denominator = Value::Text("1");
+        return x;
+    }
+    const double v = x.IsNumber() ? x.number : DecimalValue(text);
+    if (!std::isfinite(v)) {
+        if (message) {
+            *message = kNotFinite;
+        }
+        return Value::Failure();
+    }
+    Value r = Value::Text(NumberText(RoundToPlaces(v)));
+    numerator = r;
+    denominator = Value::Text("1");
+    return r;
+}
+
+Value RoundNumber(const Value& x)
+{
+    Value n;
+    Value d;
+    return RoundNumber(x, n, d);
+}
+
+}  // namespace tarvelon::engine

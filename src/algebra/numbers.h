@@ -1,0 +1,36 @@
+// Numbers: number texts, the rounding of computed quotients, and the two numeric operations.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "algebra/term.h"
+
+namespace tarvelon::engine {
+
+// Places kept in computed quotients.
+inline constexpr int DecimalPlaces = 5;
+
+// At most 15 significant digits; plain from 1E-05 up to below 1E+15, otherwise in exponent
+// form (1E+15, 1.5E-06). Zero is "0".
+std::string NumberText(double value);
+// floor(v * 10^DecimalPlaces + 0.51) / 10^DecimalPlaces.
+double RoundToPlaces(double value);
+
+// The value of a constant term text (a number, or number/number).
+double ConstantValue(std::string_view text);
+
+// a / b as a number text; numerator out the quotient as a number, denominator out the number 1.
+Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value& numerator,
+                    Value& denominator);
+// x unchanged when whole, else rounded; numerator out the same value, denominator out "1".
+// A non-number fails with the message untouched; a number too large to hold fails with
+// kNotFinite when a message is given.
+Value RoundNumber(const Value& x, Value& numerator, Value& denominator,
+                  std::string* message = nullptr);
+Value RoundNumber(const Value& x);
+
+// A computed number as a value, or a failure with kNotFinite when it is not finite.
+Value FiniteNumber(double value, std::string& message);
+
+}  // namespace tarvelon::engine
