@@ -1,0 +1,195 @@
+// The main menu's rules.
+#include "app/mainmenu.h"
+
+#include "log/sessionlog.h"
+#include "platform/numbers.h"
+#include "puzzles/generator.h"
+#include "puzzles/wordproblems.h"
+
+#include <algorithm>
+
+namespace tarvelon {
+
+void MainMenu::Load()
+{
+    loaded_ = true;
+    ending_ = false;
+    LevelDisplay = QStringLiteral("Level 1");
+    ScoreDisplay = QStringLiteral("0");
+    SolveAPuzzleCaption = QStringLiteral("Solve a puzzle");
+    LevelScrollValue = 1;
+    LevelScrollMax = session_.MaxLevel;
+    windows_.LoadMainMenu();
+    LastLoggedLevel = 0;
+    DisplayMode();
+    DisplayMainMenu();
+}
+
+void MainMenu::Unload()
+{
+    if (!loaded_) {
+        return;
+    }
+    loaded_ = false;
+    windows_.UnloadMainMenu();
+}
+
+void MainMenu::DisplayMainMenu()
+{
+    if (!loaded_) {
+        Load();
+        return;
+    }
+    ScoreDisplay = IntText(session_.Score);
+    SetLevelScrollValue(session_.Level);
+    if (session_.Mode == OperatingMode::ResearchMode) {
+        LogInput(session_, LogSeparator());
+        LogLevelIfNew();
+    }
+    if (session_.FilePuzzleCount > 0) {
+        if (session_.FilePuzzleIndex + 1 > session_.FilePuzzleCount) {
+            session_.dialogs.Beep();
+            session_.FilePuzzleCount = 0;
+            SolveAPuzzleCaption = QStringLiteral("Solve a puzzle");
+        } else {
+            SolveAPuzzleCaption = QStringLiteral("Puzzle %1 / %2")
+                                      .arg(session_.FilePuzzleIndex + 1)
+                                      .arg(session_.FilePuzzleCount);
+        }
+    }
+    windows_.MainMenuChanged();
+    windows_.ShowMainMenu();
+}
+
+void MainMenu::DisplayMode()
+{
+    LevelScrollVisible = session_.Mode == OperatingMode::FreeLevelMode;
+    windows_.MainMenuChanged();
+}
+
+void MainMenu::SetLevelScrollValue(int value)
+{
+    // The selector holds only values of its range; a level outside it is shown at the end.
+    value = std::clamp(value, LevelScrollMin, LevelScrollMax);
+    if (value == LevelScrollValue) {
+        return;
+    }
+    LevelScrollValue = value;
+    LevelScroll_Change();
+}
+
+void MainMenu::LevelScroll_Change()
+{
+    LevelDisplay = QStringLiteral("Level ") + IntText(LevelScrollValue);
+    session_.Level = static_cast<std::int16_t>(LevelScrollValue);
+    if (session_.Level == 1) {
+        session_.Score = 0;
+        ScoreDisplay = QStringLiteral("0");
+    }
+    windows_.MainMenuChanged();
+    LogInput(session_, QStringLiteral("Level ") + IntText(session_.Level));
+}
+
+void MainMenu::LogLevelIfNew()
+{
+    if (session_.Level != LastLoggedLevel) {
+        LogInput(session_, QStringLiteral("Level: ") + IntText(session_.Level));
+        LastLoggedLevel = session_.Level;
+    }
+}
+
+void MainMenu::StartPuzzle()
+{
+    LogInput(session_, QStringLiteral("Puzzle: ") + session_.PuzzleText);
+    if (session_.Level > 12) {
+        LogInput(session_, QStringLiteral("Answer: ") + SingleText(session_.PuzzleAnswer));
+    }
+    LogLevelIfNew();
+    windows_.OpenPuzzleScreen();
+}
+
+void MainMenu::SolveAPuzzle_Click()
+{
+    LogInput(session_, QStringLiteral("Solve"));
+    windows_.HideMainMenu();
+    if (session_.FilePuzzleCount <= 0) {
+        if (session_.Level > 12) {
+            GenerateWordProblem(session_);
+        } else {
+            GeneratePuzzle(session_);
+        }
+        StartPuzzle();
+        return;
+    }
+    session_.PuzzleText = QStringLiteral("Error");
+    while (session_.PuzzleText == QLatin1String("Error") && session_.FilePuzzleCount > 0) {
+        GetNextFilePuzzle();
+    }
+}
+
+// PLUG-IN POINT (files of equations): takes the next usable puzzle of the file in play and
+// starts it, or beeps, ends the file and shows the menu. Until the file loader lands no file
+// is ever in play, so this only ends the file.
+void MainMenu::GetNextFilePuzzle()
+{
+    session_.dialogs.Beep();
+    session_.FilePuzzleCount = 0;
+    SolveAPuzzleCaption = QStringLiteral("Solve a puzzle");
+    DisplayMainMenu();
+}
+
+void MainMenu::EnterAnEquation_Click()
+{
+    LogInput(session_, QStringLiteral("Enter an equation"));
+    windows_.HideMainMenu();
+    windows_.OpenEnterAnEquation();
+}
+
+// PLUG-IN POINT (files of equations): the open-file dialog and the loading of the file belong
+// between hiding and showing the menu. Until they land the menu comes straight back.
+void MainMenu::GetAFileOfEquations_Click()
+{
+    LogInput(session_, QStringLiteral("GetFile"));
+    windows_.HideMainMenu();
+    DisplayMainMenu();
+}
+
+void MainMenu::About_Click()
+{
+    LogInput(session_, QStringLiteral("About"));
+    windows_.HideMainMenu();
+    windows_.OpenAbout();
+}
+
+void MainMenu::AboutClosed()
+{
+    DisplayMainMenu();
+    DisplayMode();
+}
+
+void MainMenu::Quit_Click()
+{
+    if (ending_) {
+        return;
+    }
+    Unload();
+    EndProgram();
+}
+
+void MainMenu::CloseByUser()
+{
+    if (ending_) {
+        return;
+    }
+    EndProgram();
+}
+
+void MainMenu::EndProgram()
+{
+    ending_ = true;
+    LogInput(session_, QStringLiteral("Quit"));
+    LogInput(session_, QString());
+    session_.EndProgram(0);
+}
+
+}  // namespace tarvelon

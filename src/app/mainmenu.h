@@ -1,0 +1,118 @@
+// The main menu's rules: what it shows (level, score, the puzzle button's caption, the level
+// selector), what each button logs and does, and the order of it all. The window
+// (app/ui/mainmenuwindow.h) shows this state and forwards clicks; the replay and the tests
+// call the same handlers directly.
+#pragma once
+
+#include "app/session.h"
+#include "platform/twips.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace tarvelon {
+
+// The main menu's place in twips and the place of each control.
+namespace MainMenuLayout {
+inline constexpr int Width = 4620;
+inline constexpr int Height = 2655;
+inline constexpr TwipRect SolveAPuzzle{720, 120, 1695, 375};
+inline constexpr TwipRect EnterAnEquation{720, 600, 1695, 375};
+inline constexpr TwipRect GetAFileOfEquations{720, 1080, 1695, 375};
+inline constexpr TwipRect About{720, 1560, 1695, 375};
+inline constexpr TwipRect Quit{720, 2040, 1695, 375};
+inline constexpr TwipRect LevelDisplay{2880, 240, 1335, 420};
+inline constexpr TwipRect LevelScroll{4245, 240, 255, 400};
+// Labels that size themselves: only the top left corner is fixed.
+inline constexpr TwipRect ScoreLabel{3120, 840, 0, 0};
+inline constexpr TwipRect ScoreDisplay{3600, 840, 0, 0};
+}  // namespace MainMenuLayout
+
+// What the main menu asks of the windows around it. The main window implements it; tests
+// record the calls.
+class MainMenuWindows {
+public:
+    virtual ~MainMenuWindows() = default;
+
+    // Creates the main menu window (hidden), showing the main window first if it is not
+    // visible, and places the menu in it.
+    virtual void LoadMainMenu() = 0;
+    // Destroys the main menu window from code: nothing is logged, the program goes on.
+    virtual void UnloadMainMenu() = 0;
+    virtual void ShowMainMenu() = 0;
+    virtual void HideMainMenu() = 0;
+    // Captions, selector value or selector visibility changed: show them.
+    virtual void MainMenuChanged() = 0;
+
+    // The puzzle screen for Session::Level: AlgebraPicture above level 8, else BalancePicture.
+    virtual void OpenPuzzleScreen() = 0;
+    // The enter-an-equation dialog.
+    virtual void OpenEnterAnEquation() = 0;
+    // The About box; when it closes the window calls MainMenu::AboutClosed().
+    virtual void OpenAbout() = 0;
+};
+
+class MainMenu {
+public:
+    MainMenu(Session& session, MainMenuWindows& windows) : session_(session), windows_(windows) {}
+
+    // Loading the window: the controls take their first captions, the selector the value 1,
+    // LastLoggedLevel 0; then DisplayMode and DisplayMainMenu.
+    void Load();
+    // Destroys the window from code (Quit, the replay); logs nothing.
+    void Unload();
+    bool Loaded() const { return loaded_; }
+
+    // Refreshes score, selector and puzzle button; in research mode logs the separator (which
+    // writes the log) and "Level: " when the level is new to the log; shows the menu.
+    // Loads the menu first when it is not loaded (loading already displays it).
+    void DisplayMainMenu();
+    // The level selector is visible exactly in free-level mode.
+    void DisplayMode();
+    // Logs the current puzzle ("Puzzle: ", "Answer: " above level 12, "Level: " when new)
+    // and opens the puzzle screen.
+    void StartPuzzle();
+    // The next usable puzzle of a file of equations, or the end of the file.
+    void GetNextFilePuzzle();
+
+    // The level selector's value is set, by the learner or by code. When the value changes the
+    // level-change handler runs: "Level N" shown, Level set, score 0 at level 1, "Level N" logged.
+    void SetLevelScrollValue(int value);
+
+    // Button handlers, exactly as a click runs them (the replay calls them too).
+    void SolveAPuzzle_Click();
+    void EnterAnEquation_Click();
+    void GetAFileOfEquations_Click();
+    void About_Click();
+    void Quit_Click();
+
+    // The About box closed: DisplayMainMenu, then DisplayMode.
+    void AboutClosed();
+    // Any other way of closing the menu (its close box, the main window closing, a shutdown
+    // signal): logs "Quit" and an empty entry (which writes the log) and ends the program.
+    void CloseByUser();
+
+    // The level last written to the log as a "Level: " entry; 0 after each load.
+    std::int16_t LastLoggedLevel = 0;
+
+    // What the window shows.
+    QString LevelDisplay = QStringLiteral("Level 1");
+    QString ScoreDisplay = QStringLiteral("0");
+    QString SolveAPuzzleCaption = QStringLiteral("Solve a puzzle");
+    bool LevelScrollVisible = false;
+    int LevelScrollValue = 1;
+    int LevelScrollMin = 1;   // the bottom end
+    int LevelScrollMax = 18;  // the top end
+
+private:
+    void LevelScroll_Change();
+    void LogLevelIfNew();
+    void EndProgram();
+
+    Session& session_;
+    MainMenuWindows& windows_;
+    bool loaded_ = false;
+    bool ending_ = false;
+};
+
+}  // namespace tarvelon

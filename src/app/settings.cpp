@@ -1,0 +1,138 @@
+// Reading tarvelon.ini.
+#include "app/settings.h"
+
+#include "log/sessionlog.h"
+#include "platform/fieldreader.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tarvelon {
+
+namespace {
+
+const QString kSettingsName = QStringLiteral("tarvelon.ini");
+
+class SettingsFile {
+public:
+    explicit SettingsFile(Session& session) : session_(session) {}
+
+    // Reads the whole file; false when the user gave up after an error.
+    bool Open(const QString& path)
+    {
+        for (;;) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = file.readAll();
+                if (file.error() == QFileDevice::NoError) {
+                    reader_.emplace(DecodeText(bytes));
+                    return true;
+                }
+            }
+            if (!Retry(file.errorString())) {
+                return false;
+            }
+        }
+    }
+
+    // The next value; nullopt when the user gave up after reading past the end.
+    std::optional<QString> Read()
+    {
+        for (;;) {
+            if (auto value = reader_->Read()) {
+                return value;
+            }
+            if (!Retry(FieldReader::PastEndMessage())) {
+                return std::nullopt;
+            }
+        }
+    }
+
+    bool AtEnd() const { return reader_->AtEnd(); }
+
+private:
+    bool Retry(const QString& reason)
+    {
+        return session_.dialogs.RetryCancel(
+            QStringLiteral("Disk error in TarvelonModule_Main"),
+            QStringLiteral("Trying to read ") + session_.ProgramDirectory + kSettingsName +
+                QStringLiteral("\r\n") + reason);
+    }
+
+    Session& session_;
+    std::optional<FieldReader> reader_;
+};
+
+}  // namespace
+
+QString FindSettingsFile(const QString& programDirectory)
+{
+    QDir directory(programDirectory);
+    if (programDirectory.isEmpty() || !directory.exists()) {
+        return {};
+    }
+    if (QFileInfo(directory.filePath(kSettingsName)).isFile()) {
+        return directory.filePath(kSettingsName);
+    }
+    // Any spelling of the name counts, as on the file systems the settings files come from.
+    // System entries are listed too, so that a file that cannot be opened is reported, not ignored.
+    const QStringList names = directory.entryList(
+        {kSettingsName}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        if (name.toUpper() == kSettingsName.toUpper()) {
+            return directory.filePath(name);
+        }
+    }
+    return {};
+}
+
+void ReadSettings(Session& session)
+{
+    const QString path = FindSettingsFile(session.ProgramDirectory);
+    if (path.isEmpty()) {
+        return;
+    }
+    SettingsFile file(session);
+    if (!file.Open(path)) {
+        return;
+    }
+    for (int ignored = 0; ignored < 2; ++ignored) {
+        if (!file.Read()) {
+            return;
+        }
+    }
+    const auto feedback = file.Read();
+    if (!feedback) {
+        return;
+    }
+    if (feedback->toUpper() == QLatin1String("FEEDBACK=Y")) {
+        session.FeedbackEnabled = true;
+    } else if (feedback->toUpper() == QLatin1String("FEEDBACK=N")) {
+        session.FeedbackEnabled = false;
+    }
+    if (session.Mode != OperatingMode::ResearchMode || file.AtEnd()) {
+        return;
+    }
+    const auto directory = file.Read();
+    if (!directory) {
+        return;
+    }
+    if (directory->isEmpty()) {
+        session.LogDirectory = session.ProgramDirectory;
+    } else if (*directory == QLatin1String("?")) {
+        session.LogDirectory = session.dialogs.GetDir(session.ProgramDirectory);
+    } else {
+        session.LogDirectory = *directory;
+    }
+    session.LogDirectory = WithDirectorySeparator(session.LogDirectory);
+    if (file.AtEnd()) {
+        return;
+    }
+    const auto fileName = file.Read();
+    if (!fileName) {
+        return;
+    }
+    session.LogFileName = fileName->isEmpty() ? QStringLiteral("logfile.txt") : *fileName;
+}
+
+}  // namespace tarvelon

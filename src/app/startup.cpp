@@ -1,0 +1,65 @@
+// Start-up of a run.
+#include "app/startup.h"
+
+#include "app/settings.h"
+#include "log/sessionlog.h"
+
+#include <QDir>
+
+namespace tarvelon {
+
+namespace {
+
+QString AskUntilAnswered(Session& session, const QString& prompt)
+{
+    for (;;) {
+        const auto answer = session.dialogs.Input(prompt, QStringLiteral("TARVELON Research Mode"), {});
+        if (answer && !answer->isEmpty()) {
+            return *answer;
+        }
+    }
+}
+
+}  // namespace
+
+QString ProgramDirectoryFor(const QString& home, const QString& executableDirectory)
+{
+    const QString directory = home.isEmpty() ? executableDirectory : home;
+    return WithDirectorySeparator(QDir::cleanPath(QDir(directory).absolutePath()));
+}
+
+void InitialiseSession(Session& session)
+{
+    session.DecimalPlaces = 5;
+    session.Score = 0;
+    session.Level = 1;
+    session.FilePuzzleCount = 0;
+    session.MaxLevel = 18;
+    session.SessionStartTime = session.clock.Now();
+    session.FeedbackEnabled = false;
+    session.LogDirectory = WithDirectorySeparator(session.ProgramDirectory);
+    session.LogFileName = QStringLiteral("logfile.txt");
+}
+
+void OpenResearchSession(Session& session)
+{
+    if (session.Mode != OperatingMode::ResearchMode) {
+        return;
+    }
+    const DateTime now = session.clock.Now();
+    LogInput(session, QStringLiteral("Start: ") + ShortDateText(now) + QStringLiteral(", ") +
+                          LongTimeText(now));
+    LogInput(session, QStringLiteral("Class: ") +
+                          AskUntilAnswered(session, QStringLiteral("Enter your class:")));
+    LogInput(session, QStringLiteral("Students: ") +
+                          AskUntilAnswered(session, QStringLiteral("Enter your name(s):")));
+}
+
+void StartSession(Session& session)
+{
+    InitialiseSession(session);
+    ReadSettings(session);
+    OpenResearchSession(session);
+}
+
+}  // namespace tarvelon

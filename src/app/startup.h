@@ -1,0 +1,28 @@
+// Start-up of a run: the session's first values, the settings file and the opening of a
+// research session. Which first window opens is the windows' part (app/ui/windows.h).
+#pragma once
+
+#include "app/session.h"
+
+#include <QString>
+
+namespace tarvelon {
+
+// The program's directory with a final "/": the given directory made absolute, or the
+// executable's directory when none is given.
+QString ProgramDirectoryFor(const QString& home, const QString& executableDirectory);
+
+// The values of a new run: score 0 at level 1, no file in play, feedback off, the log
+// "logfile.txt" in the program's directory, the session's start read from the clock.
+// Mode and ProgramDirectory must be set before.
+void InitialiseSession(Session& session);
+
+// Research mode only: logs "Start: " with date and time, then asks for the class and the
+// names ("TARVELON Research Mode") until each answer is not empty and logs them.
+void OpenResearchSession(Session& session);
+
+// All of the above but the first window: InitialiseSession, ReadSettings and, in research
+// mode, OpenResearchSession.
+void StartSession(Session& session);
+
+}  // namespace tarvelon

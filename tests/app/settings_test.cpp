@@ -1,0 +1,229 @@
+// The settings file and the opening of a research session.
+#include "app/session.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "fakedialogs.h"
+#include "log/sessionlog.h"
+#include "printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+using tarvelon::testing::FakeDialogs;
+
+namespace {
+
+struct SettingsCase {
+    const char* name;
+    OperatingMode mode;
+    const char* content;            // nullptr: no settings file
+    std::deque<bool> retryAnswers;
+    std::deque<QString> getDirAnswers;
+    bool feedback;
+    const char* logDirectory;       // "HOME/" stands for the program's directory
+    const char* logFileName;
+    QStringList shown;              // kinds of dialogs, in order
+};
+
+constexpr auto Standard = OperatingMode::StandardMode;
+constexpr auto Research = OperatingMode::ResearchMode;
+
+const SettingsCase kCases[] = {
+    {"no file: defaults", Research, nullptr, {}, {}, false, "HOME/", "logfile.txt", {}},
+    {"lower-case feedback=y turns feedback on", Standard,
+     "\"x\"\r\n\"y\"\r\n\"feedback=y\"\r\n", {}, {}, true, "HOME/", "logfile.txt", {}},
+    {"FEEDBACK=YES leaves feedback off", Standard,
+     "\"x\"\r\n\"y\"\r\n\"FEEDBACK=YES\"\r\n", {}, {}, false, "HOME/", "logfile.txt", {}},
+    {"unquoted values on one line", Standard, "x, y,  FEEDBACK=Y\n", {}, {}, true, "HOME/",
+     "logfile.txt", {}},
+    {"standard mode reads only three values", Standard,
+     "\"x\"\r\n\"y\"\r\n\"FEEDBACK=Y\"\r\n\"/elsewhere\"\r\n\"other.txt\"\r\n", {}, {}, true,
+     "HOME/", "logfile.txt", {}},
+    {"research mode: directory and file", Research,
+     "\"x\"\r\n\"y\"\r\n\"FEEDBACK=N\"\r\n\"/data/logs\"\r\n\"class7.txt\"\r\n", {}, {}, false,
+     "/data/logs/", "class7.txt", {}},
+    {"a directory ending in a separator is kept", Research,
+     "\"x\"\r\n\"y\"\r\n\"FEEDBACK=N\"\r\n\"/data/logs/\"\r\n", {}, {}, false, "/data/logs/",
+     "logfile.txt", {}},
+    {"a bare drive name gets no separator", Research,
+     "\"x\"\r\n\"y\"\r\n\"FEEDBACK=N\"\r\n\"A:\"\r\n\"\"\r\n", {}, {}, false, "A:",
+     "logfile.txt", {}},
+    {"an empty directory is the program's directory", Research,
+     "\"x\"\r\n\"y\"\r\n\"FEEDBACK=Y\"\r\n\"\"\r\n\"class7.txt\"\r\n", {}, {}, true, "HOME/",
+     "class7.txt", {}},
+    {"three values in research mode", Research, "\"x\"\r\n\"y\"\r\n\"FEEDBACK=Y\"\r\n", {}, {},
+     true, "HOME/", "logfile.txt", {}},
+    {"a question mark asks for the directory", Research,
+     "\"x\"\r\n\"y\"\r\n\"FEEDBACK=N\"\r\n\"?\"\r\n", {}, {QStringLiteral("/chosen")}, false,
+     "/chosen/", "logfile.txt", {QStringLiteral("getdir")}},
+    {"two values: Retry asks again, Cancel goes on", Research, "\"x\"\r\n\"y\"\r\n", {true, false},
+     {}, false, "HOME/", "logfile.txt",
+     {QStringLiteral("retrycancel"), QStringLiteral("retrycancel")}},
+    {"an empty file fails at the first value", Standard, "", {false}, {}, false, "HOME/",
+     "logfile.txt", {QStringLiteral("retrycancel")}},
+};
+
+class SettingsTest : public ::testing::TestWithParam<SettingsCase> {
+protected:
+    QTemporaryDir home;
+    ManualClock clock;
+    ScriptedRandom random;
+    FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+};
+
+TEST_P(SettingsTest, ReadsTheFileIntoTheSession)
+{
+    const SettingsCase& c = GetParam();
+    session.Mode = c.mode;
+    session.ProgramDirectory = home.path() + QLatin1Char('/');
+    if (c.content) {
+        QFile file(home.filePath(QStringLiteral("tarvelon.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+    }
+    dialogs.retryAnswers = c.retryAnswers;
+    dialogs.getDirAnswers = c.getDirAnswers;
+
+    InitialiseSession(session);
+    ReadSettings(session);
+
+    EXPECT_EQ(session.FeedbackEnabled, c.feedback);
+    QString expectedDirectory = QString::fromUtf8(c.logDirectory);
+    expectedDirectory.replace(QStringLiteral("HOME/"), session.ProgramDirectory);
+    EXPECT_EQ(session.LogDirectory, expectedDirectory);
+    EXPECT_EQ(session.LogFileName, QString::fromUtf8(c.logFileName));
+    QStringList shown;
+    for (const auto& s : dialogs.shown) {
+        shown << s.kind;
+    }
+    EXPECT_EQ(shown, c.shown);
+    for (const auto& s : dialogs.shown) {
+        if (s.kind == QLatin1String("retrycancel")) {
+            EXPECT_EQ(s.title, QStringLiteral("Disk error in TarvelonModule_Main"));
+            EXPECT_EQ(s.text, QStringLiteral("Trying to read ") + session.ProgramDirectory +
+                                  QStringLiteral("tarvelon.ini\r\nInput past end of file"));
+        }
+        if (s.kind == QLatin1String("getdir")) {
+            EXPECT_EQ(s.text, session.ProgramDirectory);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SettingsCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p) {
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             }
+                             return name;
+                         });
+
+class StartupTest : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    ManualClock clock;
+    ScriptedRandom random;
+    FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+};
+
+TEST_F(StartupTest, FindsTheSettingsFileInAnyLetterCaseAndOnlyAsAFile)
+{
+    EXPECT_EQ(FindSettingsFile(home.path()), QString());
+    EXPECT_EQ(FindSettingsFile(home.filePath(QStringLiteral("missing"))), QString());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("tarvelon.ini")));
+    EXPECT_EQ(FindSettingsFile(home.path()), QString());
+    ASSERT_TRUE(QDir(home.path()).rmdir(QStringLiteral("tarvelon.ini")));
+    QFile upper(home.filePath(QStringLiteral("TARVELON.INI")));
+    ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
+    upper.close();
+    EXPECT_EQ(FindSettingsFile(home.path()), upper.fileName());
+}
+
+// A link to nothing is listed but cannot be opened, even by root.
+TEST_F(StartupTest, AFileThatCannotBeOpenedAsksRetryOrCancelAndKeepsTheDefaults)
+{
+    ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral("nowhere")),
+                            home.filePath(QStringLiteral("tarvelon.ini"))));
+    session.Mode = OperatingMode::ResearchMode;
+    session.ProgramDirectory = home.path() + QLatin1Char('/');
+    dialogs.retryAnswers = {true, false};
+    InitialiseSession(session);
+    ReadSettings(session);
+    ASSERT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 2);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Disk error in TarvelonModule_Main"));
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Trying to read ") +
+                                                 session.ProgramDirectory +
+                                                 QStringLiteral("tarvelon.ini\r\n")));
+    EXPECT_GT(dialogs.shown[0].text.size(), dialogs.shown[0].text.indexOf(QLatin1Char('\n')) + 1);
+    EXPECT_FALSE(session.FeedbackEnabled);
+    EXPECT_EQ(session.LogDirectory, session.ProgramDirectory);
+}
+
+TEST_F(StartupTest, InitialValuesOfARun)
+{
+    session.ProgramDirectory = QStringLiteral("/opt/tarvelon/");
+    session.Level = 7;
+    session.Score = 40;
+    session.FilePuzzleCount = 3;
+    session.FeedbackEnabled = true;
+    clock.Set(46001.75);
+    InitialiseSession(session);
+    EXPECT_EQ(session.Level, 1);
+    EXPECT_EQ(session.Score, 0);
+    EXPECT_EQ(session.MaxLevel, 18);
+    EXPECT_EQ(session.FilePuzzleCount, 0);
+    EXPECT_EQ(session.DecimalPlaces, 5);
+    EXPECT_FALSE(session.FeedbackEnabled);
+    EXPECT_EQ(session.SessionStartTime, 46001.75);
+    EXPECT_EQ(session.LogDirectory, QStringLiteral("/opt/tarvelon/"));
+    EXPECT_EQ(session.LogFileName, QStringLiteral("logfile.txt"));
+}
+
+TEST_F(StartupTest, ProgramDirectoryIsHomeOrTheExecutablesMadeAbsolute)
+{
+    EXPECT_EQ(ProgramDirectoryFor({}, QStringLiteral("/usr/bin")), QStringLiteral("/usr/bin/"));
+    EXPECT_EQ(ProgramDirectoryFor(QStringLiteral("/srv/class/"), QStringLiteral("/usr/bin")),
+              QStringLiteral("/srv/class/"));
+    EXPECT_EQ(ProgramDirectoryFor(QStringLiteral("rel"), QStringLiteral("/usr/bin")),
+              QDir::current().absoluteFilePath(QStringLiteral("rel")) + QLatin1Char('/'));
+}
+
+TEST_F(StartupTest, ResearchPromptsAskAgainUntilAnsweredAndAreLogged)
+{
+    session.Mode = OperatingMode::ResearchMode;
+    session.ProgramDirectory = home.path() + QLatin1Char('/');
+    InitialiseSession(session);
+    dialogs.inputAnswers = {std::nullopt, QString(), QStringLiteral("7b"), std::nullopt,
+                            QStringLiteral("Ann")};
+    OpenResearchSession(session);
+
+    ASSERT_EQ(dialogs.shown.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(dialogs.shown[i].title, QStringLiteral("TARVELON Research Mode"));
+        EXPECT_EQ(dialogs.shown[i].text, i < 3 ? QStringLiteral("Enter your class:")
+                                               : QStringLiteral("Enter your name(s):"));
+    }
+    ASSERT_EQ(session.Log.LogCount, 3);
+    const DateTime now = clock.Now();
+    EXPECT_EQ(session.Log.LogTexts[1],
+              QStringLiteral("Start: ") + ShortDateText(now) + QStringLiteral(", ") + LongTimeText(now));
+    EXPECT_EQ(session.Log.LogTexts[2], QStringLiteral("Class: 7b"));
+    EXPECT_EQ(session.Log.LogTexts[3], QStringLiteral("Students: Ann"));
+    EXPECT_FALSE(QFile::exists(session.LogDirectory + session.LogFileName));
+}
+
+TEST_F(StartupTest, OtherModesAskNothing)
+{
+    session.Mode = OperatingMode::FreeLevelMode;
+    session.ProgramDirectory = home.path() + QLatin1Char('/');
+    StartSession(session);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(session.Log.LogCount, 0);
+}
+
+}  // namespace
