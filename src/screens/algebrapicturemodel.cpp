@@ -1,0 +1,302 @@
+// The algebra picture's model: opening by level, the action buttons, the model panel, the
+// guess and the closing steps.
+#include "screens/algebrapicturemodel.h"
+
+#include "app/scoring.h"
+#include "app/shell.h"
+#include "log/sessionlog.h"
+#include "puzzles/equationanalysis.h"
+#include "puzzles/numberreading.h"
+#include "screens/puzzlescreen.h"
+
+#include <cmath>
+
+namespace tarvelon {
+
+namespace {
+
+// Width of a text in the equation's font when no widget measures it.
+int ApproximateEquationWidth(const QString& text)
+{
+    return static_cast<int>(text.size()) * 270;
+}
+
+// A control moved to the screen's right edge: left = screen width - 21/20 of its width.
+int RightEdgeLeft(int width)
+{
+    return static_cast<int>(std::lround(AlgebraPictureWidth - 21.0 * width / 20.0));
+}
+
+}  // namespace
+
+AlgebraPictureModel::AlgebraPictureModel(Session& session)
+    : Entry(session, AlgebraEntryPanelLayout()), MeasureEquationText(ApproximateEquationWidth),
+      session_(session)
+{
+    RequestClose = [this] { Closing(); };
+    Entry.AddAction(QStringLiteral("Add_Action"), QStringLiteral("Add"), [this] { ApplyAdd(); });
+    Entry.AddAction(QStringLiteral("Subtract_Action0"), QStringLiteral("Subtract(0)"),
+                    [this] { ApplySubtractLimited(); });
+    Entry.AddAction(QStringLiteral("Subtract_Action1"), QStringLiteral("Subtract(1)"),
+                    [this] { ApplySubtract(); });
+    Entry.AddAction(QStringLiteral("Guess_Action"), QStringLiteral("Guess"), [this] { CheckGuess(); });
+    Entry.GiveFocus = [this](const QString& control) { focus_ = control; };
+    Entry.RunEntryOK = [this] { EntryOK_Click(); };
+    Entry.BeforeDispatch = [this] { ClearFeedback(); };
+}
+
+void AlgebraPictureModel::Load(PuzzleScreen* self)
+{
+    session_.PuzzleSolved = false;
+    self_ = self;
+    session_.CurrentPuzzleScreen = self;
+    session_.PuzzleStartTime = session_.clock.Now();
+    Feedback.clear();
+
+    QString caption = QStringLiteral("Find the value of the unknown");
+    const int level = session_.Level;
+    if (level <= 11) {
+        Subtract0Visible = true;
+    } else if (level == 12) {
+        Subtract1Visible = true;
+        AddVisible = true;
+    } else {
+        caption = QStringLiteral("Solve the problem using an equation");
+        LinearEqVisible = false;
+        ProblemText = session_.PuzzleText;
+        ProblemVisible = true;
+        EnterEqVisible = true;
+        Entry.Place.left = RightEdgeLeft(Entry.Place.width);
+        CorrectPicPlace.left = RightEdgeLeft(CorrectPicPlace.width);
+    }
+    Caption = QStringLiteral("Level ") + QString::number(level) + QStringLiteral(" - ") + caption;
+    if (level > 12) {
+        return;
+    }
+    for (int s = 1; s <= 2; ++s) {
+        Equation.Coefficients[s] = session_.Barrels[s];
+        Equation.Constants[s] = session_.Weights[s];
+    }
+    DrawLinearEq();
+}
+
+void AlgebraPictureModel::DrawLinearEq()
+{
+    SideWidths widths[3];
+    for (int s = 1; s <= 2; ++s) {
+        Sides[s] = SideTextsOf(Equation, s, Letter());
+        widths[s] = {MeasureEquationText(Sides[s].NumberPic), MeasureEquationText(Sides[s].MiddleSign),
+                     MeasureEquationText(Sides[s].UnkNumPic), MeasureEquationText(Sides[s].UnkPic)};
+    }
+    Layout = LayoutLinearEq(widths[1], widths[2], MeasureEquationText(QStringLiteral("=")));
+    if (!AddVisible) {
+        Subtract0Enabled = tarvelon::Subtract0Enabled(Equation);
+        if (!Subtract0Enabled) {
+            focus_ = QStringLiteral("Guess");
+        }
+    }
+}
+
+QString AlgebraPictureModel::ActionPrompt() const
+{
+    return QStringLiteral("For example: 5, ") + Letter() + QStringLiteral(", 2") + Letter();
+}
+
+void AlgebraPictureModel::ClearFeedback()
+{
+    if (session_.FeedbackEnabled) {
+        Feedback.clear();
+    }
+}
+
+void AlgebraPictureModel::SetFeedback(const QString& text)
+{
+    if (session_.FeedbackEnabled) {
+        Feedback = text;
+    }
+}
+
+void AlgebraPictureModel::Add_Click()
+{
+    LogInput(session_, QStringLiteral("Add"));
+    ClearFeedback();
+    Model.Visible = false;
+    Model.HasDefaultRoles = false;
+    Entry.ShowEntryPanel(QStringLiteral("Add"), ActionPrompt(), QStringLiteral("Add_Action"));
+}
+
+void AlgebraPictureModel::Subtract_Click(int index)
+{
+    LogInput(session_, QStringLiteral("Subtract"));
+    ClearFeedback();
+    Model.Visible = false;
+    Model.HasDefaultRoles = false;
+    Entry.ShowEntryPanel(QStringLiteral("Subtract"), ActionPrompt(),
+                         index == 0 ? QStringLiteral("Subtract_Action0")
+                                    : QStringLiteral("Subtract_Action1"));
+}
+
+void AlgebraPictureModel::Guess_Click()
+{
+    LogInput(session_, QStringLiteral("Guess"));
+    ClearFeedback();
+    Model.Visible = false;
+    Model.HasDefaultRoles = false;
+    Entry.ShowEntryPanel(QStringLiteral("Guess"), QStringLiteral("What is the value of the unknown?"),
+                         QStringLiteral("Guess_Action"));
+}
+
+void AlgebraPictureModel::EntryOK_Click()
+{
+    Entry.EntryOK_Click();
+}
+
+void AlgebraPictureModel::EntryCancel_Click()
+{
+    Entry.EntryCancel_Click();
+}
+
+void AlgebraPictureModel::Finish(const ActionOutcome& outcome)
+{
+    if (outcome.changed) {
+        DrawLinearEq();
+    } else {
+        SetFeedback(outcome.message);
+    }
+}
+
+void AlgebraPictureModel::ApplySubtractLimited()
+{
+    Finish(tarvelon::ApplySubtractLimited(Equation, Entry.Space, Letter(), session_.PuzzleAnswer));
+}
+
+void AlgebraPictureModel::ApplySubtract()
+{
+    Finish(tarvelon::ApplySubtract(Equation, Entry.Space, Letter()));
+}
+
+void AlgebraPictureModel::ApplyAdd()
+{
+    Finish(tarvelon::ApplyAdd(Equation, Entry.Space, Letter()));
+}
+
+void AlgebraPictureModel::CheckGuess()
+{
+    QString text = Entry.Space;
+    const auto value = ParseNumber(text);
+    if (!value) {
+        return;
+    }
+    if (!TryAnswer(session_, *value)) {
+        SetFeedback(Entry.Space + QStringLiteral(" is not correct"));
+    }
+}
+
+void AlgebraPictureModel::EnterEq_Click()
+{
+    LogInput(session_, QStringLiteral("Model"));
+    ClearFeedback();
+    if (Model.Visible && !Model.Space.isEmpty()) {
+        ModelOK_Click();
+        return;
+    }
+    Entry.Visible = false;
+    Entry.HasDefaultRoles = false;
+    Model.Message.clear();
+    Model.Space.clear();
+    Model.HasDefaultRoles = true;
+    Model.Visible = true;
+    focus_ = QStringLiteral("ModelSpace");
+}
+
+void AlgebraPictureModel::ModelOK_Click()
+{
+    ClearFeedback();
+    const QString text = Model.Space;
+    LogInput(session_, QStringLiteral("Entry: ") + text);
+    if (text.isEmpty()) {
+        return;
+    }
+    QString message;
+    if (!AnalyseEquation(text, message, session_)) {
+        focus_ = QStringLiteral("ModelSpace");
+        Model.Message = message;
+        LogInput(session_, QStringLiteral("Error in equation (") + text + QStringLiteral("): ") + message);
+        return;
+    }
+    focus_ = QStringLiteral("EnterEq");
+    Model.Visible = false;
+    Model.HasDefaultRoles = false;
+    EnteredEq = text;
+    EnteredEqVisible = true;
+    for (int s = 1; s <= 2; ++s) {
+        Equation.Coefficients[s] = session_.Barrels[s];
+        Equation.Constants[s] = session_.Weights[s];
+    }
+    DrawLinearEq();
+    LinearEqVisible = true;
+    Subtract1Visible = true;
+    AddVisible = true;
+}
+
+void AlgebraPictureModel::ModelCancel_Click()
+{
+    LogInput(session_, QStringLiteral("ESC"));
+    ClearFeedback();
+    focus_ = QStringLiteral("EnterEq");
+    Model.Visible = false;
+    Model.HasDefaultRoles = false;
+}
+
+void AlgebraPictureModel::EnteredEqLabel_Click()
+{
+    if (Model.Visible && !EnteredEq.isEmpty() && Model.Space.isEmpty()) {
+        Model.Space = EnteredEq;
+    }
+}
+
+void AlgebraPictureModel::GiveUp_Click()
+{
+    RequestClose();
+}
+
+void AlgebraPictureModel::Continue_Click()
+{
+    LogInput(session_, QStringLiteral("Continue"));
+    RequestClose();
+}
+
+void AlgebraPictureModel::ShowCorrect()
+{
+    CorrectVisible = true;
+    GuessVisible = false;
+    GiveUpVisible = false;
+    ContinueVisible = true;
+    focus_ = QStringLiteral("Continue");
+    Subtract0Visible = false;
+    Subtract1Visible = false;
+    AddVisible = false;
+    EnterEqVisible = false;
+}
+
+void AlgebraPictureModel::Closing()
+{
+    if (!session_.PuzzleSolved) {
+        ApplyGiveUp(session_, QStringLiteral("Give up"));
+    }
+    if (session_.CurrentPuzzleScreen == self_) {
+        session_.CurrentPuzzleScreen = nullptr;
+    }
+    if (session_.shell != nullptr) {
+        session_.shell->DisplayMainMenu();
+    }
+}
+
+QString AlgebraPictureModel::TakeFocus()
+{
+    QString focus = focus_;
+    focus_.clear();
+    return focus;
+}
+
+}  // namespace tarvelon
