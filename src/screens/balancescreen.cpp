@@ -1,0 +1,429 @@
+// The balance picture's rules: opening, drawing, taking off, guessing, closing.
+#include "screens/balancescreen.h"
+
+#include "app/scoring.h"
+#include "app/shell.h"
+#include "log/sessionlog.h"
+#include "platform/numbers.h"
+#include "puzzles/numberreading.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tarvelon {
+
+namespace {
+
+const QString TakeOffWeightsTag = QStringLiteral("TakeOffWeights_Action");
+const QString TakeOffBarrelsTag = QStringLiteral("TakeOffBarrels_Action");
+const QString TakeAwayTag = QStringLiteral("TakeAway_Action");
+const QString GuessTag = QStringLiteral("Guess_Action");
+
+int Whole(float value) { return static_cast<int>(RoundHalfEven(value)); }
+
+bool IsWeightPicture(BalancePictureKind kind)
+{
+    return kind <= BalancePictureKind::Weight500;
+}
+
+// An amount of the take-off actions, or nullopt when it can never be valid: 16-bit only.
+std::optional<std::int16_t> Amount(double value)
+{
+    return ToInt16(value);
+}
+
+}  // namespace
+
+std::optional<double> ReadAmount(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*$"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString digits = match.captured(1);
+    bool ok = false;
+    const double value = digits.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) {
+        // Syntactically a number, but beyond a double: an amount that can never be taken.
+        return digits.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                   : std::numeric_limits<double>::infinity();
+    }
+    return value;
+}
+
+BalanceScreen::BalanceScreen(Session& session)
+    : Entry(session, BalanceEntryPanelLayout()), session_(session)
+{
+    Entry.AddAction(TakeOffWeightsTag, QStringLiteral("TakeOffWeights"),
+                    [this] { ApplyTakeOffWeights(); });
+    Entry.AddAction(TakeOffBarrelsTag, QStringLiteral("TakeOffBarrels"),
+                    [this] { ApplyTakeOffBarrels(); });
+    Entry.AddAction(TakeAwayTag, QStringLiteral("TakeAway"), [this] { ApplyTakeAway(); });
+    Entry.AddAction(GuessTag, QStringLiteral("Guess"), [this] { CheckGuess(); });
+    Entry.GiveFocus = [this](const QString& control) { Focus = control; };
+    Entry.RunEntryOK = [this] { EntryOK_Click(); };
+}
+
+BalanceScreen::~BalanceScreen()
+{
+    if (session_.CurrentPuzzleScreen == this) {
+        session_.CurrentPuzzleScreen = nullptr;
+    }
+}
+
+void BalanceScreen::Changed()
+{
+    if (view_ != nullptr && !closed_) {
+        view_->Refresh();
+    }
+}
+
+void BalanceScreen::Open()
+{
+    Caption = QStringLiteral("Level ") + IntText(session_.Level)
+              + QStringLiteral(" - Find the weight of a barrel");
+    Feedback.clear();
+    session_.PuzzleSolved = false;
+    session_.CurrentPuzzleScreen = this;
+    session_.PuzzleStartTime = session_.clock.Now();
+
+    Barrel = ChooseBarrelKind(session_.Barrels[1], session_.Barrels[2]);
+    BarrelPicture = BarrelPictureFor(Barrel, session_.Level);
+    SplitWeights();
+    DrawWeights();
+    DrawBarrels();
+
+    const int level = session_.Level;
+    const bool takeOffButtons = level >= 2 && level <= 7;
+    TakeOffBarrels.visible = takeOffButtons;
+    TakeOffWeights.visible = takeOffButtons;
+    TakeAway.visible = level == 8;
+    if (level == 8 && !TakeOffBarrels.enabled && !TakeOffWeights.enabled) {
+        TakeAway.enabled = false;
+    }
+
+    // The first action the learner can take has the focus.
+    if (TakeOffWeights.visible && TakeOffWeights.enabled) {
+        Focus = QStringLiteral("TakeOffWeights");
+    } else if (TakeOffBarrels.visible && TakeOffBarrels.enabled) {
+        Focus = QStringLiteral("TakeOffBarrels");
+    } else if (TakeAway.visible && TakeAway.enabled) {
+        Focus = QStringLiteral("TakeAway");
+    } else {
+        Focus = QStringLiteral("Guess");
+    }
+    Changed();
+}
+
+void BalanceScreen::SplitWeights()
+{
+    if (session_.Level > 6) {
+        return;
+    }
+    for (int pan = 1; pan <= 2; ++pan) {
+        WeightPieces[pan] = tarvelon::SplitWeights(session_.Weights[pan]);
+        WeightPieceCount[pan] = static_cast<std::int16_t>(WeightPieces[pan].size());
+    }
+}
+
+void BalanceScreen::DrawWeights()
+{
+    for (int pan = 1; pan <= 2; ++pan) {
+        if (session_.Weights[pan] <= 0) {
+            TakeOffWeights.enabled = false;
+            continue;
+        }
+        if (session_.Level <= 6) {
+            const int first = pan == 1 ? 1 : 1 + WeightPieceCount[1];
+            for (const PlacedPicture& piece : PlaceWeightPieces(pan, WeightPieces[pan], first)) {
+                Pictures.push_back(piece);
+            }
+        } else {
+            WeightPicVisible[pan] = true;
+            PlaceWeightLabel(pan);
+        }
+    }
+}
+
+void BalanceScreen::PlaceWeightLabel(int pan)
+{
+    LabelState& label = WeightLabel[pan];
+    label.text = WeightLabelText(session_.Weights[pan]);
+    label.left = WeightLabelLeft(pan, MeasureWeightLabel(label.text));
+    label.visible = true;
+}
+
+void BalanceScreen::DrawBarrels()
+{
+    InitialLeftBarrels = static_cast<std::int16_t>(Whole(session_.Barrels[1]));
+    for (int pan = 1; pan <= 2; ++pan) {
+        const int count = Whole(session_.Barrels[pan]);
+        const int first = pan == 1 ? 1 : 1 + InitialLeftBarrels;
+        for (const PlacedPicture& barrel : PlaceBarrels(Barrel, BarrelPicture, pan, count, first)) {
+            Pictures.push_back(barrel);
+        }
+        if (session_.Barrels[pan] <= 0) {
+            TakeOffBarrels.enabled = false;
+        }
+    }
+}
+
+void BalanceScreen::RemovePicture(BalancePictureKind kind, int element)
+{
+    const auto found = std::find_if(Pictures.begin(), Pictures.end(), [&](const PlacedPicture& p) {
+        return p.picture == kind && p.element == element;
+    });
+    if (found != Pictures.end()) {
+        Pictures.erase(found);
+    }
+}
+
+void BalanceScreen::RemoveWeights(std::int16_t takeoff)
+{
+    const bool pieces = session_.Level <= 6;
+    for (int pan = 1; pan <= 2; ++pan) {
+        session_.Weights[pan] -= takeoff;
+        if (session_.Weights[pan] <= 0) {
+            TakeOffWeights.enabled = false;
+        }
+        if (pieces) {
+            const int first = pan == 1 ? 1 : 1 + WeightPieceCount[1];
+            const int last = first + WeightPieceCount[pan] - 1;
+            std::erase_if(Pictures, [&](const PlacedPicture& p) {
+                return IsWeightPicture(p.picture) && p.element >= first && p.element <= last;
+            });
+        } else if (session_.Weights[pan] > 0) {
+            PlaceWeightLabel(pan);
+        } else {
+            WeightLabel[pan].visible = false;
+            WeightPicVisible[pan] = false;
+        }
+    }
+    if (pieces) {
+        SplitWeights();
+        DrawWeights();
+    }
+}
+
+void BalanceScreen::RemoveBarrels(std::int16_t count)
+{
+    const int left = Whole(session_.Barrels[1]);
+    const int right = Whole(session_.Barrels[2]);
+    for (int i = 1; i <= count; ++i) {
+        RemovePicture(BarrelPicture, left - i + 1);
+        RemovePicture(BarrelPicture, InitialLeftBarrels + right - i + 1);
+    }
+    session_.Barrels[1] -= count;
+    session_.Barrels[2] -= count;
+    if (session_.Barrels[1] <= 0 || session_.Barrels[2] <= 0) {
+        TakeOffBarrels.enabled = false;
+    }
+}
+
+void BalanceScreen::Say(const QString& message)
+{
+    if (session_.FeedbackEnabled) {
+        Feedback = message;
+    }
+}
+
+void BalanceScreen::ClearFeedback()
+{
+    if (session_.FeedbackEnabled) {
+        Feedback.clear();
+    }
+}
+
+void BalanceScreen::ApplyTakeOffWeights()
+{
+    const QString text = Entry.Space;
+    const std::optional<double> value = ReadAmount(text);
+    if (!value) {
+        Say(text + QStringLiteral(" is not a number"));
+        return;
+    }
+    const std::optional<std::int16_t> n = Amount(*value);
+    if (!n || *n <= 0 || *n > session_.Weights[1] || *n > session_.Weights[2]) {
+        Say(QStringLiteral("You can't take off ") + text + QStringLiteral("kg"));
+        return;
+    }
+    RemoveWeights(*n);
+    if (!TakeOffWeights.enabled) {
+        Focus = TakeOffBarrels.enabled ? QStringLiteral("TakeOffBarrels") : QStringLiteral("Guess");
+    }
+}
+
+void BalanceScreen::ApplyTakeOffBarrels()
+{
+    const QString text = Entry.Space;
+    const std::optional<double> value = ReadAmount(text);
+    if (!value) {
+        Say(text + QStringLiteral(" is not a number"));
+        return;
+    }
+    const std::optional<std::int16_t> n = Amount(*value);
+    if (!n || *n <= 0 || *n > session_.Barrels[1] || *n > session_.Barrels[2]) {
+        Say(QStringLiteral("You can't take off ") + text + QStringLiteral(" barrels"));
+        return;
+    }
+    RemoveBarrels(*n);
+    if (!TakeOffBarrels.enabled) {
+        Focus = TakeOffWeights.enabled ? QStringLiteral("TakeOffWeights") : QStringLiteral("Guess");
+    }
+}
+
+void BalanceScreen::ApplyTakeAway()
+{
+    const QString text = Entry.Space;
+    const QString cannot = QStringLiteral("You can't subtract ") + text;
+    if (const std::optional<double> value = ReadAmount(text)) {
+        const std::optional<std::int16_t> n = Amount(*value);
+        if (!n || *n <= 0 || *n > session_.Weights[1] || *n > session_.Weights[2]) {
+            Say(cannot);
+            return;
+        }
+        RemoveWeights(*n);
+    } else if (text.toUpper() == QLatin1String("B")) {
+        if (session_.Barrels[1] <= 0 || session_.Barrels[2] <= 0) {
+            Say(cannot);
+            return;
+        }
+        RemoveBarrels(1);
+    } else {
+        const std::optional<double> count =
+            text.size() >= 2 ? ReadAmount(text.left(text.size() - 1)) : std::nullopt;
+        if (!count || text.back().toUpper() != QLatin1Char('B')) {
+            Say(text + QStringLiteral(" is not a number"));
+            return;
+        }
+        const std::optional<std::int16_t> n = Amount(*count);
+        if (!n || *n <= 0 || *n > session_.Barrels[1] || *n > session_.Barrels[2]) {
+            Say(cannot);
+            return;
+        }
+        RemoveBarrels(*n);
+    }
+    if (!TakeOffBarrels.enabled && !TakeOffWeights.enabled) {
+        TakeAway.enabled = false;
+        Focus = QStringLiteral("Guess");
+    }
+}
+
+void BalanceScreen::CheckGuess()
+{
+    const QString typed = Entry.Space;
+    QString text = typed;
+    const std::optional<double> value = ParseNumber(text);
+    if (!value) {
+        return;
+    }
+    if (!TryAnswer(session_, *value)) {
+        Say(typed + QStringLiteral(" is not correct"));
+    }
+}
+
+void BalanceScreen::ShowCorrect()
+{
+    CorrectPicVisible = true;
+    CorrectMsgVisible = true;
+    Guess.visible = false;
+    GiveUp.visible = false;
+    Continue.visible = true;
+    Focus = QStringLiteral("Continue");
+    TakeOffBarrels.visible = false;
+    TakeOffWeights.visible = false;
+    TakeAway.visible = false;
+    Changed();
+}
+
+void BalanceScreen::Show()
+{
+    if (view_ != nullptr && !closed_) {
+        view_->BringToFront();
+    }
+}
+
+void BalanceScreen::Close()
+{
+    if (closed_) {
+        return;
+    }
+    if (!session_.PuzzleSolved) {
+        ApplyGiveUp(session_, QStringLiteral("Give Up"));
+    }
+    closed_ = true;
+    if (session_.CurrentPuzzleScreen == this) {
+        session_.CurrentPuzzleScreen = nullptr;
+    }
+    if (view_ != nullptr) {
+        view_->CloseWindow();
+    }
+    if (session_.shell != nullptr) {
+        session_.shell->DisplayMainMenu();
+    }
+}
+
+void BalanceScreen::EntryOK_Click()
+{
+    Entry.EntryOK_Click();
+    Changed();
+}
+
+void BalanceScreen::EntryCancel_Click()
+{
+    Entry.EntryCancel_Click();
+    Changed();
+}
+
+void BalanceScreen::Guess_Click()
+{
+    LogInput(session_, QStringLiteral("Guess"));
+    ClearFeedback();
+    Entry.ShowEntryPanel(QStringLiteral("Guess"), QStringLiteral("What is the weight of a barrel?"),
+                         GuessTag);
+    Changed();
+}
+
+void BalanceScreen::TakeOffWeights_Click()
+{
+    LogInput(session_, QStringLiteral("Take off weights"));
+    ClearFeedback();
+    Entry.ShowEntryPanel(QStringLiteral("Take off weights"), QStringLiteral("How many kilos?"),
+                         TakeOffWeightsTag);
+    Changed();
+}
+
+void BalanceScreen::TakeOffBarrels_Click()
+{
+    LogInput(session_, QStringLiteral("Take off barrels"));
+    ClearFeedback();
+    Entry.ShowEntryPanel(QStringLiteral("Take off barrels"), QStringLiteral("How many barrels?"),
+                         TakeOffBarrelsTag);
+    Changed();
+}
+
+void BalanceScreen::TakeAway_Click()
+{
+    LogInput(session_, QStringLiteral("Subtract"));
+    ClearFeedback();
+    Entry.ShowEntryPanel(QStringLiteral("Subtract"),
+                         QStringLiteral("5 is 5kg, b is a barrel, 2b is 2 barrels"), TakeAwayTag);
+    Changed();
+}
+
+void BalanceScreen::GiveUp_Click()
+{
+    Close();
+}
+
+void BalanceScreen::Continue_Click()
+{
+    LogInput(session_, QStringLiteral("Continue"));
+    Close();
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,161 @@
+// The balance picture as a model: the puzzle screen of levels 1 to 8, where a pair of scales
+// carries barrels of unknown weight and known weights, and the learner takes the same amount
+// off both pans until the weight of a barrel can be guessed.
+//
+// This class is the screen as far as it can be decided without a window: every control's
+// state, every picture's place in twips, every handler exactly as a click runs it. It is the
+// PuzzleScreen that Win, the replay and the tests drive. The widget BalancePicture
+// (screens/ui/balancepicture.h) shows this state after each handler and forwards clicks,
+// typing and the close box; without a view the model still runs every rule.
+#pragma once
+
+#include "app/session.h"
+#include "platform/twips.h"
+#include "screens/balancelayout.h"
+#include "screens/entrypanel.h"
+#include "screens/puzzlescreen.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tarvelon {
+
+// The screen's client area in twips.
+constexpr int BalancePictureWidth = 8595;
+constexpr int BalancePictureHeight = 3675;
+
+// The places of the fixed controls, in twips.
+namespace BalanceLayout {
+inline constexpr TwipRect ScalesImage{120, 1920, 8310, 1185};
+inline constexpr TwipRect CorrectPic{3360, 360, 1755, 1755};
+inline constexpr TwipRect FeedbackBox{120, 2880, 0, 0};   // sized to its text
+inline constexpr TwipRect CorrectMsg{3120, 3000, 0, 0};   // sized to its text
+inline constexpr TwipRect Guess{120, 3240, 975, 375};
+inline constexpr TwipRect TakeOffBarrels{2760, 3240, 1335, 375};
+inline constexpr TwipRect TakeAway{3960, 3240, 495, 375};
+inline constexpr TwipRect TakeOffWeights{4320, 3240, 1355, 375};
+inline constexpr TwipRect GiveUp{7440, 3240, 975, 375};
+inline constexpr TwipRect Continue{7440, 3240, 975, 375};
+}  // namespace BalanceLayout
+
+// A text that reads as a number for the take-off actions: a decimal number with an optional
+// sign, decimal point and exponent, blanks allowed before and after. A number too large for a
+// double reads as an infinity of its sign (no amount can be taken of it).
+std::optional<double> ReadAmount(const QString& text);
+
+// What the model asks of its window.
+class BalanceView {
+public:
+    virtual ~BalanceView() = default;
+    // The model changed: show it.
+    virtual void Refresh() = 0;
+    virtual void BringToFront() = 0;
+    // Destroys the window; the closing steps have run already.
+    virtual void CloseWindow() = 0;
+};
+
+class BalanceScreen final : public PuzzleScreen {
+public:
+    struct ButtonState {
+        bool visible = true;
+        bool enabled = true;
+    };
+    struct LabelState {
+        bool visible = false;
+        QString text;
+        int left = 0;
+    };
+
+    explicit BalanceScreen(Session& session);
+    ~BalanceScreen() override;
+
+    // Opening the screen: caption, feedback emptied, the puzzle marked unsolved and timed,
+    // this screen current, barrel kind, weights and barrels drawn, buttons for the level.
+    void Open();
+    void SetView(BalanceView* view) { view_ = view; }
+
+    // PuzzleScreen.
+    QString Name() const override { return QStringLiteral("BalancePicture"); }
+    bool EntryControlsVisible() const override { return Entry.Visible; }
+    QString EntrySpace() const override { return Entry.Space; }
+    void SetEntrySpace(const QString& text) override { Entry.Space = text; Changed(); }
+    QString WhereNext() const override { return Entry.WhereNext; }
+    QString FeedbackText() const override { return Feedback; }
+    void ShowCorrect() override;
+    void Show() override;
+    void Close() override;
+    void EntryOK_Click() override;
+    void EntryCancel_Click() override;
+    void Guess_Click() override;
+    void GiveUp_Click() override;
+    void Continue_Click() override;
+    void TakeOffWeights_Click() override;
+    void TakeOffBarrels_Click() override;
+    void TakeAway_Click() override;
+
+    // Drawing: the split of both loads (levels 1 to 6), the pieces or single weights, the
+    // barrels. Each disables its take-off button when a pan is empty.
+    void SplitWeights();
+    void DrawWeights();
+    void DrawBarrels();
+    // Takes takeoff kilograms off each pan and redraws the weights.
+    void RemoveWeights(std::int16_t takeoff);
+    // Takes count barrels off each pan, the barrels placed last first.
+    void RemoveBarrels(std::int16_t count);
+
+    // The actions run by the entry panel's OK; each reads the entry panel's text.
+    void ApplyTakeOffWeights();
+    void ApplyTakeOffBarrels();
+    void ApplyTakeAway();
+    void CheckGuess();
+
+    bool Closed() const { return closed_; }
+
+    // State shown by the widget.
+    QString Caption;
+    QString Feedback;
+    ButtonState Guess;
+    ButtonState TakeOffBarrels;
+    ButtonState TakeAway{false, true};
+    ButtonState TakeOffWeights;
+    ButtonState GiveUp;
+    ButtonState Continue{false, true};
+    bool CorrectPicVisible = false;
+    bool CorrectMsgVisible = false;
+    std::array<bool, 3> WeightPicVisible{false, false, false};   // pans 1 and 2
+    std::array<LabelState, 3> WeightLabel;                        // pans 1 and 2
+    // Every weight piece and barrel on the scales, back to front.
+    std::vector<PlacedPicture> Pictures;
+    // The control that has the focus, by name ("Guess", "EntrySpace", ...).
+    QString Focus;
+    EntryPanel Entry;
+
+    BarrelKind Barrel = BarrelKind::Big;
+    QString BarrelKindText() const { return tarvelon::BarrelKindText(Barrel); }
+    BalancePictureKind BarrelPicture = BalancePictureKind::BigBarrel;
+    std::int16_t InitialLeftBarrels = 0;
+    std::array<std::int16_t, 3> WeightPieceCount{0, 0, 0};
+    std::array<std::vector<std::int16_t>, 3> WeightPieces;   // pans 1 and 2, largest first
+
+    // Width in twips of a weight label's text; the widget measures with its font.
+    std::function<int(const QString& text)> MeasureWeightLabel = [](const QString& text) {
+        return ApproximateTextWidth(text, false);
+    };
+
+private:
+    void Say(const QString& message);
+    void ClearFeedback();
+    void PlaceWeightLabel(int pan);
+    void RemovePicture(BalancePictureKind kind, int element);
+    void Changed();
+
+    Session& session_;
+    BalanceView* view_ = nullptr;
+    bool closed_ = false;
+};
+
+}  // namespace tarvelon
