@@ -127,15 +127,21 @@ void MainMenu::SolveAPuzzle_Click()
     }
 }
 
-// PLUG-IN POINT (files of equations): takes the next usable puzzle of the file in play and
-// starts it, or beeps, ends the file and shows the menu. Until the file loader lands no file
-// is ever in play, so this only ends the file.
 void MainMenu::GetNextFilePuzzle()
 {
-    session_.dialogs.Beep();
-    session_.FilePuzzleCount = 0;
-    SolveAPuzzleCaption = QStringLiteral("Solve a puzzle");
-    DisplayMainMenu();
+    switch (TakeNextFilePuzzle(session_, FilePuzzleTable)) {
+    case FilePuzzleChoice::Start:
+        StartPuzzle();
+        break;
+    case FilePuzzleChoice::Skip:
+        break;
+    case FilePuzzleChoice::UsedUp:
+        session_.dialogs.Beep();
+        session_.FilePuzzleCount = 0;
+        SolveAPuzzleCaption = QStringLiteral("Solve a puzzle");
+        DisplayMainMenu();
+        break;
+    }
 }
 
 void MainMenu::EnterAnEquation_Click()
@@ -145,12 +151,25 @@ void MainMenu::EnterAnEquation_Click()
     windows_.OpenEnterAnEquation();
 }
 
-// PLUG-IN POINT (files of equations): the open-file dialog and the loading of the file belong
-// between hiding and showing the menu. Until they land the menu comes straight back.
 void MainMenu::GetAFileOfEquations_Click()
 {
     LogInput(session_, QStringLiteral("GetFile"));
     windows_.HideMainMenu();
+    const QString path = session_.dialogs.OpenFile(
+        QStringLiteral("Get File of Equations"), session_.ProgramDirectory,
+        QStringLiteral("(Textfiles)|*.txt"), QStringLiteral("TXT"), true);
+    if (path.isEmpty()) {
+        LogInput(session_, QStringLiteral("ESC"));
+    } else {
+        session_.FilePuzzleCount = 0;
+        const EquationFileReading reading =
+            ReadEquationFile(session_, FilePuzzleTable, path, [this](const QString& fullPath) {
+                LogInput(session_, QStringLiteral("File: ") + fullPath);
+            });
+        if (reading.Completed) {
+            LogInput(session_, QStringLiteral("No. of puzzles: ") + IntText(session_.FilePuzzleCount));
+        }
+    }
     DisplayMainMenu();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "platform/twips.h"
+#include "puzzles/equationfile.h"
 
 #include <QString>
 #include <cstdint>
@@ -72,7 +73,8 @@ public:
     // Logs the current puzzle ("Puzzle: ", "Answer: " above level 12, "Level: " when new)
     // and opens the puzzle screen.
     void StartPuzzle();
-    // The next usable puzzle of a file of equations, or the end of the file.
+    // The next entry of the file of equations: started when usable, left as "Error" when not;
+    // when the file is used up: a beep, "Solve a puzzle" on the button, the menu shown.
     void GetNextFilePuzzle();
 
     // The level selector's value is set, by the learner or by code. When the value changes the
@@ -91,6 +93,9 @@ public:
     // Any other way of closing the menu (its close box, the main window closing, a shutdown
     // signal): logs "Quit" and an empty entry (which writes the log) and ends the program.
     void CloseByUser();
+
+    // The table of the file of equations in play.
+    FilePuzzles FilePuzzleTable;
 
     // The level last written to the log as a "Level: " entry; 0 after each load.
     std::int16_t LastLoggedLevel = 0;

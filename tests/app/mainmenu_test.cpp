@@ -196,6 +196,44 @@ TEST_F(MainMenuTest, TheFileProgressShowsOnThePuzzleButtonAndEndsWithABeep)
     EXPECT_EQ(dialogs.beeps, 1);
 }
 
+TEST_F(MainMenuTest, AFileOfEquationsIsPlayedInOrderSkippingUnusableEntries)
+{
+    const QString path = dir.filePath(QStringLiteral("class.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("2b = 10\r\nhello\r\n3b + 5 = 2b + 9\r\n");
+    file.close();
+    menu.Load();
+    dialogs.openFileAnswers = {path};
+    menu.GetAFileOfEquations_Click();
+    EXPECT_EQ(dialogs.lastFilter, QStringLiteral("(Textfiles)|*.txt"));
+    EXPECT_TRUE(dialogs.lastMustExist);
+    QStringList log = Logged();
+    EXPECT_EQ(log.mid(log.size() - 4),
+              (QStringList{QStringLiteral("GetFile"), QStringLiteral("File: ") + path,
+                           QStringLiteral("No. of puzzles: 3"), kSeparator}));
+    EXPECT_EQ(menu.SolveAPuzzleCaption, QStringLiteral("Puzzle 1 / 3"));
+
+    menu.SolveAPuzzle_Click();
+    EXPECT_EQ(Logged().last(), QStringLiteral("Puzzle: 2b = 10"));
+    menu.DisplayMainMenu();
+    EXPECT_EQ(menu.SolveAPuzzleCaption, QStringLiteral("Puzzle 2 / 3"));
+    menu.SolveAPuzzle_Click();
+    log = Logged();
+    EXPECT_EQ(log.mid(log.size() - 3), (QStringList{QStringLiteral("Solve"),
+                                                   QStringLiteral("Puzzle: 3b + 5 = 2b + 9"),
+                                                   QStringLiteral("Level: 3")}));
+    EXPECT_EQ(dialogs.beeps, 0);
+    menu.DisplayMainMenu();
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(menu.SolveAPuzzleCaption, QStringLiteral("Solve a puzzle"));
+
+    menu.GetAFileOfEquations_Click();   // the dialog is cancelled
+    log = Logged();
+    EXPECT_EQ(log.mid(log.size() - 3),
+              (QStringList{QStringLiteral("GetFile"), QStringLiteral("ESC"), kSeparator}));
+}
+
 TEST_F(MainMenuTest, AboutHidesTheMenuAndItsClosingShowsItAgain)
 {
     menu.Load();
@@ -208,15 +246,13 @@ TEST_F(MainMenuTest, AboutHidesTheMenuAndItsClosingShowsItAgain)
     EXPECT_EQ(Logged().mid(Logged().size() - 2), (QStringList{QStringLiteral("About"), kSeparator}));
 }
 
-TEST_F(MainMenuTest, EnterAnEquationAndGetFileLogTheirEntries)
+TEST_F(MainMenuTest, EnterAnEquationLogsHidesAndOpensTheDialog)
 {
     menu.Load();
     menu.EnterAnEquation_Click();
     EXPECT_EQ(Logged().last(), QStringLiteral("Enter an equation"));
     EXPECT_EQ(windows.calls.mid(windows.calls.size() - 2),
               (QStringList{QStringLiteral("hide"), QStringLiteral("enter")}));
-    menu.GetAFileOfEquations_Click();
-    EXPECT_EQ(Logged().mid(Logged().size() - 2), (QStringList{QStringLiteral("GetFile"), kSeparator}));
 }
 
 TEST_F(MainMenuTest, QuitUnloadsLogsQuitAndAnEmptyEntryAndEnds)

@@ -66,6 +66,8 @@ const SettingsCase kCases[] = {
      "logfile.txt", {QStringLiteral("retrycancel")}},
 };
 
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingsTest : public ::testing::TestWithParam<SettingsCase> {
 protected:
     QTemporaryDir home;
