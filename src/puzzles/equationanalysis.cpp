@@ -43,12 +43,17 @@ bool AnalyseEquation(const QString& text, QString& message, PuzzleShape& shape, 
     if (!SplitEquation(equation, message, left, right)) {
         return false;
     }
-    const EngineResult leftResult = SimplifyExpression(left, message);
+    // The engine may leave a message behind even when it succeeds; the caller's message
+    // changes only when a side is rejected.
+    QString engineMessage = message;
+    const EngineResult leftResult = SimplifyExpression(left, engineMessage);
     if (leftResult.IsFailure()) {
+        message = engineMessage;
         return false;
     }
-    const EngineResult rightResult = SimplifyExpression(right, message);
+    const EngineResult rightResult = SimplifyExpression(right, engineMessage);
     if (rightResult.IsFailure()) {
+        message = engineMessage;
         return false;
     }
     const QString leftSide = leftResult.ToText();
