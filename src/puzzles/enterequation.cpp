@@ -1,0 +1,65 @@
+// The enter-an-equation dialog's OK and Cancel.
+#include "puzzles/enterequation.h"
+
+#include "app/shell.h"
+#include "log/sessionlog.h"
+#include "puzzles/equationanalysis.h"
+
+namespace tarvelon {
+
+DialogPlace EnterEquationPlace(int mainWidth, int mainHeight, int ownWidth, int ownHeight)
+{
+    return {(mainWidth - ownWidth) / 2,
+            static_cast<int>(3 * (0.75 * mainHeight - ownHeight) / 4)};
+}
+
+void EnterEquationModel::Close()
+{
+    Closed = true;
+    Unload();
+}
+
+void EnterEquationModel::OK()
+{
+    if (Closed) {
+        return;
+    }
+    session_.EnteredEquationText = EquationEntry;
+    LogInput(session_, QStringLiteral("Entry: ") + session_.EnteredEquationText);
+    QString message;
+    FocusEntry = false;
+    if (!AnalyseEquation(session_.EnteredEquationText, message, session_, &session_.Level,
+                         &session_.PuzzleAnswer)) {
+        FocusEntry = true;
+        MessageLabel = message;
+        LogInput(session_, QStringLiteral("Error in equation (") + session_.EnteredEquationText +
+                               QStringLiteral("): ") + message);
+        session_.EnteredEquationText.clear();
+        return;
+    }
+    Close();
+    if (session_.shell == nullptr) {
+        return;
+    }
+    if (!session_.EnteredEquationText.isEmpty()) {
+        session_.PuzzleText = session_.EnteredEquationText;
+        session_.shell->StartPuzzle();
+    } else {
+        session_.shell->DisplayMainMenu();
+    }
+}
+
+void EnterEquationModel::Cancel()
+{
+    if (Closed) {
+        return;
+    }
+    LogInput(session_, QStringLiteral("ESC"));
+    session_.EnteredEquationText.clear();
+    Close();
+    if (session_.shell != nullptr) {
+        session_.shell->DisplayMainMenu();
+    }
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,150 @@
+// The enter-an-equation dialog widget.
+#include "puzzles/ui/enterequationdialog.h"
+
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace tarvelon {
+
+namespace L = EnterEquationLayout;
+
+EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
+    : QWidget(parent), model_(session)
+{
+    setObjectName(QStringLiteral("EnterEquationDialog"));
+    setWindowTitle(QStringLiteral("Enter your equation"));
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
+    setFixedSize(Px(L::Width), Px(L::Height));
+
+    messageLabel_ = new QLabel(this);
+    messageLabel_->setObjectName(QStringLiteral("MessageLabel"));
+    messageLabel_->move(Px(L::MessageLeft), Px(L::MessageTop));
+    equationEntry_ = new QLineEdit(this);
+    equationEntry_->setObjectName(QStringLiteral("EquationEntry"));
+    equationEntry_->setMaxLength(L::EquationEntryMaxLength);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("OK"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("Cancel"));
+    cancel_->setAutoDefault(false);
+    for (const auto& [widget, rect] : {std::pair<QWidget*, TwipRect>{equationEntry_, L::EquationEntry},
+                                       {ok_, L::OK}, {cancel_, L::Cancel}}) {
+        widget->setGeometry(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
+    }
+
+    connect(equationEntry_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { model_.EquationEntry = text; });
+    connect(ok_, &QPushButton::clicked, this, &EnterEquationDialog::OK);
+    connect(cancel_, &QPushButton::clicked, this, &EnterEquationDialog::Cancel);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (cancel_->hasFocus()) {
+                Cancel();
+            } else {
+                OK();
+            }
+        });
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &EnterEquationDialog::Cancel);
+
+    model_.Unload = [this] { CloseWindow(); };
+    equationEntry_->setFocus();
+}
+
+EnterEquationDialog* EnterEquationDialog::Open(Session& session, QMdiArea* area)
+{
+    auto* dialog = new EnterEquationDialog(session);
+    if (area == nullptr) {
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        dialog->equationEntry_->setFocus();
+        return dialog;
+    }
+    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWidget(dialog);
+    window->setWindowTitle(dialog->windowTitle());
+    area->addSubWindow(window);
+    window->adjustSize();
+    window->setFixedSize(window->size());
+    const DialogPlace place = EnterEquationPlace(area->width(), area->height(), window->width(), window->height());
+    window->move(place.left, place.top);
+    window->show();
+    area->setActiveSubWindow(window);
+    dialog->equationEntry_->setFocus();
+    return dialog;
+}
+
+int EnterEquationDialog::Px(int twips) const
+{
+    return TwipsToPixels(twips, logicalDpiX());
+}
+
+void EnterEquationDialog::SetEquationEntry(const QString& text)
+{
+    model_.EquationEntry = text.left(L::EquationEntryMaxLength);
+    Refresh();
+}
+
+void EnterEquationDialog::OK()
+{
+    model_.EquationEntry = equationEntry_->text();
+    model_.OK();
+    if (!model_.Closed) {
+        Refresh();
+    }
+}
+
+void EnterEquationDialog::Cancel()
+{
+    model_.Cancel();
+}
+
+void EnterEquationDialog::Refresh()
+{
+    messageLabel_->setText(model_.MessageLabel);
+    messageLabel_->adjustSize();
+    if (equationEntry_->text() != model_.EquationEntry) {
+        equationEntry_->setText(model_.EquationEntry);
+    }
+    if (model_.FocusEntry) {
+        model_.FocusEntry = false;
+        equationEntry_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void EnterEquationDialog::CloseWindow()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->close();
+    } else {
+        close();
+    }
+}
+
+void EnterEquationDialog::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // The close box (or the main window closing) counts as Cancel; a close from code has
+    // already done its work.
+    if (!model_.Closed) {
+        model_.Cancel();
+    }
+}
+
+}  // namespace tarvelon

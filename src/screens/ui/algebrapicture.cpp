@@ -1,0 +1,431 @@
+// The algebra picture widget: every control at its twips, synced from the model after each
+// handler.
+#include "screens/ui/algebrapicture.h"
+
+#include "screens/ui/entrypanelwidget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSvgWidget>
+
+namespace tarvelon {
+
+namespace {
+
+const QColor DarkRed(192, 0, 0);
+const QColor DarkBlue(0, 0, 192);
+const QString CorrectArt = QStringLiteral(":/art/correct.svg");
+
+QFont SizedFont(QFont font, double pointSize, bool bold, const QString& family = QString())
+{
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+    }
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextSized(QLabel* label, const QString& text)
+{
+    if (label->text() != text) {
+        label->setText(text);
+    }
+    label->adjustSize();
+}
+
+}  // namespace
+
+AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session), model_(session)
+{
+    setObjectName(QStringLiteral("AlgebraPicture"));
+    setFont(SizedFont(font(), 8.25, false));
+    setFixedSize(Px(AlgebraPictureWidth), Px(AlgebraPictureHeight));
+    setWindowTitle(QStringLiteral("Find the value of the unknown"));
+
+    // The equation: labels inside a borderless panel, laid out from the equals sign.
+    linearEqPic_ = new QWidget(this);
+    linearEqPic_->setObjectName(QStringLiteral("LinearEqPic"));
+    Place(linearEqPic_, {0, 2040, 8655, 615});
+    for (int s = 1; s <= 2; ++s) {
+        const QString index = QStringLiteral("(%1)").arg(s);
+        numberPic_[s] = MakeEquationLabel(QStringLiteral("NumberPic") + index, Qt::black);
+        middleSign_[s] = MakeEquationLabel(QStringLiteral("MiddleSign") + index, DarkRed);
+        unkNumPic_[s] = MakeEquationLabel(QStringLiteral("UnkNumPic") + index, DarkBlue);
+        unkPic_[s] = MakeEquationLabel(QStringLiteral("UnkPic") + index, DarkBlue);
+    }
+    equals_ = MakeEquationLabel(QStringLiteral("Equals"), DarkRed);
+    SetTextSized(equals_, QStringLiteral("="));
+    equals_->move(Px(EqualsLeft), 0);
+    model_.MeasureEquationText = [this](const QString& text) {
+        return PixelsToTwips(QFontMetrics(equals_->font()).horizontalAdvance(text), logicalDpiX());
+    };
+
+    guess_ = MakeButton(QStringLiteral("Guess"), QStringLiteral("Guess"), {120, 3240, 975, 375});
+    add_ = MakeButton(QStringLiteral("Add"), QStringLiteral("+"), {3360, 3240, 495, 375}, 13.5);
+    subtract_[0] = MakeButton(QStringLiteral("Subtract(0)"), QStringLiteral("-"), {3960, 3240, 495, 375}, 13.5);
+    subtract_[1] = MakeButton(QStringLiteral("Subtract(1)"), QStringLiteral("-"), {4560, 3240, 495, 375}, 13.5);
+    giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), {7440, 3240, 975, 375});
+    continue_ = MakeButton(QStringLiteral("Continue"), QStringLiteral("Continue"), {7440, 3240, 975, 375});
+    connect(guess_, &QPushButton::clicked, this, [this] { Guess_Click(); });
+    connect(add_, &QPushButton::clicked, this, [this] { Add_Click(); });
+    connect(subtract_[0], &QPushButton::clicked, this, [this] { Subtract_Click(0); });
+    connect(subtract_[1], &QPushButton::clicked, this, [this] { Subtract_Click(1); });
+    connect(giveUp_, &QPushButton::clicked, this, [this] { GiveUp_Click(); });
+    connect(continue_, &QPushButton::clicked, this, [this] { Continue_Click(); });
+
+    feedbackBox_ = new QLabel(this);
+    feedbackBox_->setObjectName(QStringLiteral("FeedbackBox"));
+    feedbackBox_->setFont(SizedFont(font(), 12, true));
+    feedbackBox_->move(Px(120), Px(2880));
+
+    if (QFile::exists(CorrectArt)) {
+        correctPic_ = new QSvgWidget(CorrectArt, this);
+    } else {
+        correctPic_ = new QWidget(this);
+    }
+    correctPic_->setObjectName(QStringLiteral("CorrectPic"));
+    correctMsg_ = new QLabel(QStringLiteral("Correct!"), this);
+    correctMsg_->setObjectName(QStringLiteral("CorrectMsg"));
+    correctMsg_->setFont(SizedFont(font(), 27.75, true, QStringLiteral("Arial")));
+    correctMsg_->adjustSize();
+    correctMsg_->move(Px(3240), Px(3000));
+
+    // The word problem and its model.
+    problemLabel_ = new QPlainTextEdit(this);
+    problemLabel_->setObjectName(QStringLiteral("ProblemLabel"));
+    problemLabel_->setReadOnly(true);
+    problemLabel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    problemLabel_->setFont(SizedFont(font(), 9.75, false, QStringLiteral("Arial")));
+    {
+        QPalette palette = problemLabel_->palette();
+        palette.setColor(QPalette::Base, QColor(128, 128, 128));
+        palette.setColor(QPalette::Text, Qt::white);
+        problemLabel_->setPalette(palette);
+    }
+    Place(problemLabel_, {240, 120, 4215, 1455});
+    enterEq_ = MakeButton(QStringLiteral("EnterEq"), QStringLiteral("Model"), {4440, 120, 855, 375});
+    connect(enterEq_, &QPushButton::clicked, this, [this] { EnterEq_Click(); });
+    enteredEqLabel_ = new QLabel(this);
+    enteredEqLabel_->setObjectName(QStringLiteral("EnteredEqLabel"));
+    enteredEqLabel_->setWordWrap(true);
+    enteredEqLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    enteredEqLabel_->setFont(SizedFont(font(), 12, true));
+    enteredEqLabel_->setCursor(Qt::PointingHandCursor);
+    enteredEqLabel_->installEventFilter(this);
+    Place(enteredEqLabel_, {5400, 120, 3015, 615});
+
+    const ModelPanelLayout& ml = model_.ModelLayout;
+    modelControls_ = new QFrame(this);
+    modelControls_->setObjectName(QStringLiteral("ModelControls"));
+    modelControls_->setFrameShape(QFrame::StyledPanel);
+    modelControls_->setFrameShadow(QFrame::Raised);
+    modelControls_->setAutoFillBackground(true);
+    Place(modelControls_, ml.panel);
+    modelTitle_ = new QLabel(QStringLiteral("Enter your equation"), modelControls_);
+    modelTitle_->setObjectName(QStringLiteral("ModelTitle"));
+    modelTitle_->setFont(SizedFont(font(), 8.25, true));
+    modelTitle_->adjustSize();
+    modelTitle_->move(Px(ml.titleLeft), Px(ml.titleTop));
+    modelMessage_ = new QLabel(modelControls_);
+    modelMessage_->setObjectName(QStringLiteral("ModelMessage"));
+    modelMessage_->move(Px(ml.messageLeft), Px(ml.messageTop));
+    modelSpace_ = new QLineEdit(modelControls_);
+    modelSpace_->setObjectName(QStringLiteral("ModelSpace"));
+    modelSpace_->setMaxLength(ModelSpaceMaxLength);
+    Place(modelSpace_, ml.space);
+    modelOK_ = new QPushButton(QStringLiteral("OK"), modelControls_);
+    modelOK_->setObjectName(QStringLiteral("ModelOK"));
+    modelOK_->setAutoDefault(false);
+    Place(modelOK_, ml.ok);
+    modelCancel_ = new QPushButton(QStringLiteral("Cancel"), modelControls_);
+    modelCancel_->setObjectName(QStringLiteral("ModelCancel"));
+    modelCancel_->setAutoDefault(false);
+    Place(modelCancel_, ml.cancel);
+    modelControls_->hide();
+    connect(modelSpace_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.Model.Space = text; });
+    connect(modelOK_, &QPushButton::clicked, this, [this] { ModelOK_Click(); });
+    connect(modelCancel_, &QPushButton::clicked, this, [this] { ModelCancel_Click(); });
+
+    entryControls_ = new EntryPanelWidget(model_.Entry.Layout(), this);
+    model_.Entry.MeasureText = [this](const QString& text, bool bold) {
+        return entryControls_->MeasureText(text, bold);
+    };
+    connect(entryControls_, &EntryPanelWidget::okClicked, this, [this] { EntryOK_Click(); });
+    connect(entryControls_, &EntryPanelWidget::cancelClicked, this, [this] { EntryCancel_Click(); });
+    connect(entryControls_, &EntryPanelWidget::textEdited, this,
+            [this](const QString& text) { model_.Entry.Space = text; });
+    InstallKeys();
+
+    model_.RequestClose = [this] { Close(); };
+    model_.Load(this);
+    Refresh();
+}
+
+AlgebraPicture::~AlgebraPicture()
+{
+    if (session_.CurrentPuzzleScreen == this) {
+        session_.CurrentPuzzleScreen = nullptr;
+    }
+}
+
+AlgebraPicture* AlgebraPicture::Open(Session& session, QMdiArea* area)
+{
+    auto* picture = new AlgebraPicture(session);
+    if (area == nullptr) {
+        picture->setAttribute(Qt::WA_DeleteOnClose);
+        picture->show();
+        return picture;
+    }
+    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWidget(picture);
+    window->setWindowTitle(picture->windowTitle());
+    area->addSubWindow(window);
+    window->adjustSize();
+    window->setFixedSize(window->size());
+    window->move((area->width() - window->width()) / 2,
+                 static_cast<int>((0.75 * area->height() - window->height()) / 2));
+    window->show();
+    area->setActiveSubWindow(window);
+    return picture;
+}
+
+int AlgebraPicture::Px(int twips) const
+{
+    return TwipsToPixels(twips, logicalDpiX());
+}
+
+void AlgebraPicture::Place(QWidget* widget, const TwipRect& rect)
+{
+    widget->setGeometry(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
+}
+
+QPushButton* AlgebraPicture::MakeButton(const QString& name, const QString& caption,
+                                        const TwipRect& rect, double boldPointSize)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    if (boldPointSize > 0) {
+        button->setFont(SizedFont(font(), boldPointSize, true));
+    }
+    Place(button, rect);
+    button->hide();
+    return button;
+}
+
+QLabel* AlgebraPicture::MakeEquationLabel(const QString& name, const QColor& colour)
+{
+    auto* label = new QLabel(linearEqPic_);
+    label->setObjectName(name);
+    label->setFont(SizedFont(font(), 24, true));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setContentsMargins(0, 0, 0, 0);
+    return label;
+}
+
+void AlgebraPicture::InstallKeys()
+{
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &AlgebraPicture::PressEnter);
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &AlgebraPicture::PressEscape);
+}
+
+void AlgebraPicture::PressEnter()
+{
+    // A push button with the focus answers Enter itself; otherwise the open panel's OK does.
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused != nullptr && isAncestorOf(focused) && focused->isVisible() && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    if (model_.Model.Visible && model_.Model.HasDefaultRoles) {
+        ModelOK_Click();
+    } else if (model_.Entry.Visible && model_.Entry.HasDefaultRoles) {
+        EntryOK_Click();
+    }
+}
+
+void AlgebraPicture::PressEscape()
+{
+    if (model_.Model.Visible && model_.Model.HasDefaultRoles) {
+        ModelCancel_Click();
+    } else if (model_.Entry.Visible && model_.Entry.HasDefaultRoles) {
+        EntryCancel_Click();
+    }
+}
+
+bool AlgebraPicture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == enteredEqLabel_ && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        EnteredEqLabel_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+template <typename Handler> void AlgebraPicture::Run(Handler handler)
+{
+    handler();
+    Refresh();
+}
+
+void AlgebraPicture::SetEntrySpace(const QString& text)
+{
+    model_.Entry.Space = text;
+    Refresh();
+}
+
+void AlgebraPicture::SetModelSpace(const QString& text)
+{
+    model_.Model.Space = text;
+    Refresh();
+}
+
+void AlgebraPicture::ShowCorrect() { Run([this] { model_.ShowCorrect(); }); }
+void AlgebraPicture::EntryOK_Click() { Run([this] { model_.EntryOK_Click(); }); }
+void AlgebraPicture::EntryCancel_Click() { Run([this] { model_.EntryCancel_Click(); }); }
+void AlgebraPicture::Guess_Click() { Run([this] { model_.Guess_Click(); }); }
+void AlgebraPicture::GiveUp_Click() { Run([this] { model_.GiveUp_Click(); }); }
+void AlgebraPicture::Continue_Click() { Run([this] { model_.Continue_Click(); }); }
+void AlgebraPicture::Add_Click() { Run([this] { model_.Add_Click(); }); }
+void AlgebraPicture::Subtract_Click(int index) { Run([this, index] { model_.Subtract_Click(index); }); }
+void AlgebraPicture::EnterEq_Click() { Run([this] { model_.EnterEq_Click(); }); }
+void AlgebraPicture::ModelOK_Click() { Run([this] { model_.ModelOK_Click(); }); }
+void AlgebraPicture::ModelCancel_Click() { Run([this] { model_.ModelCancel_Click(); }); }
+void AlgebraPicture::EnteredEqLabel_Click() { Run([this] { model_.EnteredEqLabel_Click(); }); }
+
+void AlgebraPicture::Show()
+{
+    QWidget* window = parentWidget() != nullptr ? parentWidget() : this;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window); sub != nullptr && sub->mdiArea() != nullptr) {
+        sub->show();
+        sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+void AlgebraPicture::Close()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub != nullptr) {
+        sub->close();
+    } else {
+        close();
+    }
+}
+
+void AlgebraPicture::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    model_.Closing();
+}
+
+void AlgebraPicture::SyncEquation()
+{
+    for (int s = 1; s <= 2; ++s) {
+        const SideTexts& texts = model_.Sides[s];
+        const SideLefts& lefts = s == 1 ? model_.Layout.Left : model_.Layout.Right;
+        const std::pair<QLabel*, std::pair<const QString*, int>> labels[] = {
+            {numberPic_[s], {&texts.NumberPic, lefts.NumberPic}},
+            {middleSign_[s], {&texts.MiddleSign, lefts.MiddleSign}},
+            {unkNumPic_[s], {&texts.UnkNumPic, lefts.UnkNumPic}},
+            {unkPic_[s], {&texts.UnkPic, lefts.UnkPic}},
+        };
+        for (const auto& [label, place] : labels) {
+            label->setText(*place.first);
+            const QFontMetrics metrics(label->font());
+            label->setGeometry(Px(place.second), 0, metrics.horizontalAdvance(*place.first),
+                               metrics.height());
+            label->setVisible(!place.first->isEmpty());
+        }
+    }
+}
+
+void AlgebraPicture::Refresh()
+{
+    const AlgebraPictureModel& m = model_;
+    setWindowTitle(m.Caption);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->setWindowTitle(m.Caption);
+    }
+    SyncEquation();
+    linearEqPic_->setVisible(m.LinearEqVisible);
+    problemLabel_->setVisible(m.ProblemVisible);
+    if (problemLabel_->toPlainText() != m.ProblemText) {
+        problemLabel_->setPlainText(m.ProblemText);
+    }
+    enterEq_->setVisible(m.EnterEqVisible);
+    enteredEqLabel_->setText(m.EnteredEq);
+    enteredEqLabel_->setVisible(m.EnteredEqVisible);
+    guess_->setVisible(m.GuessVisible);
+    add_->setVisible(m.AddVisible);
+    subtract_[0]->setVisible(m.Subtract0Visible);
+    subtract_[0]->setEnabled(m.Subtract0Enabled);
+    subtract_[1]->setVisible(m.Subtract1Visible);
+    giveUp_->setVisible(m.GiveUpVisible);
+    continue_->setVisible(m.ContinueVisible);
+    SetTextSized(feedbackBox_, m.Feedback);
+    Place(correctPic_, m.CorrectPicPlace);
+    correctPic_->setVisible(m.CorrectVisible);
+    correctMsg_->setVisible(m.CorrectVisible);
+
+    SetTextSized(modelMessage_, m.Model.Message);
+    if (modelSpace_->text() != m.Model.Space) {
+        modelSpace_->setText(m.Model.Space);
+    }
+    modelOK_->setDefault(m.Model.HasDefaultRoles);
+    modelControls_->setVisible(m.Model.Visible);
+    if (m.Model.Visible) {
+        modelControls_->raise();
+    }
+    entryControls_->Sync(m.Entry);
+
+    const QString focus = model_.TakeFocus();
+    if (QWidget* target = Control(focus); target != nullptr && target->isVisible()) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QWidget* AlgebraPicture::Control(const QString& name) const
+{
+    if (QWidget* control = entryControls_->Control(name)) {
+        return control;
+    }
+    if (name.isEmpty()) {
+        return nullptr;
+    }
+    return findChild<QWidget*>(name);
+}
+
+}  // namespace tarvelon
