@@ -1,0 +1,106 @@
+// The entry panel: setting it up for an action, the same button pressed again as OK, OK and
+// Cancel by action tag, and where the focus goes.
+#include "screens/entrypanel.h"
+
+#include "balancefixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+using tarvelon::testing::BalanceFixture;
+
+namespace {
+
+class EntryPanelTest : public BalanceFixture {};
+
+TEST_F(EntryPanelTest, ShowingSetsTitlePromptTagAndFocus)
+{
+    Open(3, 2, 12, 3, 30);
+    screen->TakeOffBarrels_Click();
+    const EntryPanel& panel = screen->Entry;
+    EXPECT_TRUE(panel.Visible);
+    EXPECT_EQ(panel.Title, "Take off barrels");
+    EXPECT_EQ(panel.Message, "How many barrels?");
+    EXPECT_EQ(panel.WhereNext, "TakeOffBarrels_Action");
+    EXPECT_TRUE(panel.HasDefaultRoles);
+    EXPECT_EQ(screen->Focus, "EntrySpace");
+    // Centred in the 2775-twip panel, halves to even: (2775 - 1600) / 2 and (2775 - 1530) / 2.
+    ASSERT_EQ(ApproximateTextWidth("Take off barrels", true), 1600);
+    EXPECT_EQ(panel.TitleLeft, 588);
+    EXPECT_EQ(panel.MessageLeft, 622);
+}
+
+TEST_F(EntryPanelTest, SameButtonAgainWithTextCountsAsOK)
+{
+    Open(3, 2, 12, 3, 30);
+    screen->TakeOffWeights_Click();
+    screen->SetEntrySpace("5");
+    screen->TakeOffWeights_Click();
+    EXPECT_EQ(session.Weights[1], 7);
+    EXPECT_FALSE(screen->Entry.Visible);
+    EXPECT_EQ(Logged(), (QStringList{"Take off weights", "Take off weights", "Entry: 5"}));
+}
+
+TEST_F(EntryPanelTest, SameButtonAgainWithoutTextOpensAfresh)
+{
+    Open(3, 2, 12, 3, 30);
+    screen->TakeOffWeights_Click();
+    screen->TakeOffWeights_Click();
+    EXPECT_TRUE(screen->Entry.Visible);
+    EXPECT_EQ(Logged(), (QStringList{"Take off weights", "Take off weights"}));
+}
+
+TEST_F(EntryPanelTest, AnotherButtonRetitlesAndEmptiesWithoutESC)
+{
+    Open(3, 2, 12, 3, 30);
+    screen->TakeOffWeights_Click();
+    screen->SetEntrySpace("5");
+    screen->Guess_Click();
+    EXPECT_EQ(screen->Entry.Title, "Guess");
+    EXPECT_EQ(screen->Entry.Message, "What is the weight of a barrel?");
+    EXPECT_EQ(screen->Entry.Space, "");
+    EXPECT_EQ(screen->WhereNext(), "Guess_Action");
+    EXPECT_EQ(Logged(), (QStringList{"Take off weights", "Guess"}));
+    EXPECT_EQ(session.Weights[1], 12);
+}
+
+TEST_F(EntryPanelTest, CancelGivesTheFocusBackAndChangesNothing)
+{
+    Open(3, 2, 12, 3, 30);
+    screen->TakeOffBarrels_Click();
+    screen->SetEntrySpace("1");
+    screen->EntryCancel_Click();
+    EXPECT_FALSE(screen->Entry.Visible);
+    EXPECT_EQ(screen->Focus, "TakeOffBarrels");
+    EXPECT_EQ(session.Barrels[1], 2);
+    EXPECT_EQ(screen->WhereNext(), "TakeOffBarrels_Action");   // kept after hiding
+    EXPECT_EQ(Logged(), (QStringList{"Take off barrels", "ESC"}));
+}
+
+TEST_F(EntryPanelTest, UnknownTagLogsButKeepsThePanel)
+{
+    EntryPanel panel(session, AlgebraEntryPanelLayout());
+    QStringList calls;
+    panel.AddAction("Add_Action", "Add", [&] { calls << "add:" + panel.Space; });
+    panel.GiveFocus = [&](const QString& control) { calls << "focus:" + control; };
+    panel.BeforeDispatch = [&] { calls << "before"; };
+
+    panel.ShowEntryPanel("Subtract", "For example: 5, x, 2x", "Subtract_Action9");
+    panel.Space = "3";
+    panel.EntryOK_Click();
+    panel.EntryCancel_Click();
+    EXPECT_TRUE(panel.Visible);
+    EXPECT_EQ(calls, (QStringList{"focus:EntrySpace", "before", "before"}));
+
+    calls.clear();
+    panel.ShowEntryPanel("Add", "For example: 5, x, 2x", "Add_Action");
+    panel.Space = "2x";
+    panel.EntryOK_Click();
+    EXPECT_FALSE(panel.Visible);
+    // The action runs after the focus went back and the panel closed, reading the text itself.
+    EXPECT_EQ(calls, (QStringList{"focus:EntrySpace", "before", "focus:Add", "add:2x"}));
+    EXPECT_EQ(Logged(), (QStringList{"Entry: 3", "ESC", "Entry: 2x"}));
+    EXPECT_EQ(panel.Place, (TwipRect{2640, 520, 2775, 1335}));
+}
+
+}  // namespace
