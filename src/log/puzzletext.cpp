@@ -1,6 +1,8 @@
 // Rebuilding a logged puzzle from its text.
 #include "log/puzzletext.h"
 
+#include "puzzles/equationanalysis.h"
+
 namespace tarvelon {
 
 namespace {
@@ -28,10 +30,9 @@ QString WithEmptySidesAsZero(const QString& text)
 bool AnalysePuzzleText(Session& session, const QString& text, float& answer)
 {
     const QString equation = WithEmptySidesAsZero(text);
-    (void)session;
-    (void)answer;
-    (void)equation;
-    return false;  // the equation analysis is not in this build yet
+    QString message;
+    std::int16_t level = 0;
+    return AnalyseEquation(equation, message, session, &level, &answer);
 }
 
 }  // namespace tarvelon

@@ -178,6 +178,7 @@ void ReplayModel::GoToSection()
         return;
     }
     CloseOpenPuzzleScreen();
+    LeaveMenuContext();
     PuzzleItem = Sections.SectionPuzzle[s];
     session_.Level = static_cast<std::int16_t>(Sections.SectionLevel[s]);
     LevelText = QStringLiteral("Level ") + QString::number(session_.Level);
@@ -488,6 +489,21 @@ void ReplayModel::CloseOpenPuzzleScreen()
     }
 }
 
+// A section change starts from the main menu: the About box or the enter-an-equation dialog
+// that the section left open closes, as its separator (skipped by stepping) would have had it.
+void ReplayModel::LeaveMenuContext()
+{
+    if (MenuContext == kAbout) {
+        host_.CloseAbout();
+        if (session_.shell) {
+            session_.shell->DisplayMainMenu();
+        }
+    } else if (MenuContext == kEnterEquation) {
+        host_.EquationCancel_Click();
+    }
+    MenuContext.clear();
+}
+
 void ReplayModel::PlayStep()
 {
     int s = Section();
@@ -517,13 +533,13 @@ void ReplayModel::PlayStep()
     } else if (MenuContext == kSolve) {
         InPuzzle(e);
     }
-    if (clock_) {
-        clock_->Release();
-    }
     if (StepDone) {
         const bool costly = inPuzzle && e.startsWith(kEntry) &&
                             (session_.Score < scoreBefore || (!solvedBefore && session_.PuzzleSolved));
         StepDone(NextEntry, costly);
+    }
+    if (clock_) {
+        clock_->Release();
     }
     Notify();
 }

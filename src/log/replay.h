@@ -123,6 +123,7 @@ private:
     void Notify();
     void MoveOn(int s);
     void CloseOpenPuzzleScreen();
+    void LeaveMenuContext();
     void RebuildPuzzle(const QString& text);
     int Section() const { return PuzzleNum; }
     bool HasSections() const { return EntryCount > 0 && Sections.SectionCount > 0; }

@@ -1,0 +1,92 @@
+// Reading logs back: line format, quotes inside texts, unreadable lines, limits, encodings.
+#include "log/logreader.h"
+#include "log/sections.h"
+#include "printers.h"
+
+#include <QTemporaryDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tarvelon {
+namespace {
+
+TEST(ParseLogLine, ReadsStampAndTextUpToTheLastQuote)
+{
+    struct Case {
+        const char* line;
+        bool ok;
+        int stamp;
+        const char* text;
+    } cases[] = {
+        {"1157,\"Solve\"", true, 1157, "Solve"},
+        {"-12,\"Level: 3\"", true, -12, "Level: 3"},
+        {"5,\"\"", true, 5, ""},
+        {"7,\"Entry: \"5\"\"", true, 7, "Entry: \"5\""},
+        {"8,\"Entry: 1,5\"", true, 8, "Entry: 1,5"},
+        {" 9 , \"Guess\"", true, 9, "Guess"},
+        {"Solve", false, 0, ""},
+        {"abc,\"Solve\"", false, 0, ""},
+        {"12,Solve", false, 0, ""},
+        {"12,\"Solve", false, 0, ""},
+        {"12,x\"Solve\"", false, 0, ""},
+        {"99999999999,\"Solve\"", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::int32_t stamp = 0;
+        QString text;
+        EXPECT_EQ(ParseLogLine(QString::fromUtf8(c.line), stamp, text), c.ok) << c.line;
+        if (c.ok) {
+            EXPECT_EQ(stamp, c.stamp) << c.line;
+            EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.line;
+        }
+    }
+}
+
+TEST(ReadLogText, SkipsUnreadableLinesAndSetsTheSentinel)
+{
+    LogBuffer log;
+    const auto result = ReadLogText(
+        QStringLiteral("10,\"Solve\"\r\n\r\ngarbage\r\n20,\"Guess\"\r\n30 \"x\"\r\n40,\"Quit\"\r\n"), log);
+    EXPECT_EQ(result.entryCount, 3);
+    EXPECT_EQ(result.skippedLines, 2);
+    EXPECT_EQ(result.firstSkippedLine, 3);
+    EXPECT_EQ(log.LogTexts[2], "Guess");
+    EXPECT_EQ(log.LogTimes[0], 10);
+    EXPECT_EQ(log.LogTimes[4], 40);
+    EXPECT_EQ(log.LogTexts[4], "");
+}
+
+TEST(ReadLogText, StopsAfter4999Entries)
+{
+    QString text;
+    for (int i = 1; i <= 5100; ++i) {
+        text += QStringLiteral("%1,\"e%1\"\n").arg(i);
+    }
+    LogBuffer log;
+    const auto result = ReadLogText(text, log);
+    EXPECT_EQ(result.entryCount, 4999);
+    EXPECT_EQ(log.LogTexts[4999], "e4999");
+    EXPECT_EQ(log.LogTexts[5000], "");
+    EXPECT_EQ(log.LogTimes[5000], 4999);
+}
+
+TEST(ReadLogFile, ReadsWindows1252AndReportsAMissingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,\"Students: J\xf6rg\"\r\n");
+    file.close();
+    LogBuffer log;
+    const auto result = ReadLogFile(path, log);
+    ASSERT_TRUE(result.opened);
+    EXPECT_EQ(log.LogTexts[1], QString::fromUtf8("Students: J\u00f6rg"));
+
+    const auto missing = ReadLogFile(dir.filePath(QStringLiteral("none.txt")), log);
+    EXPECT_FALSE(missing.opened);
+    EXPECT_FALSE(missing.error.isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvelon

@@ -1,0 +1,141 @@
+// Recording stand-ins for the windows the replay drives: main menu and dialogs, shell, screen.
+#pragma once
+
+#include "app/session.h"
+#include "app/shell.h"
+#include "log/replayhost.h"
+#include "screens/puzzlescreen.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace tarvelon::testing {
+
+// A puzzle screen that records the handlers run on it. Guess and the take-off actions open
+// the entry panel; a guess of "5" solves the puzzle.
+class FakeScreen final : public PuzzleScreen {
+public:
+    explicit FakeScreen(Session& session) : session_(session) {}
+    QString Name() const override { return QStringLiteral("BalancePicture"); }
+    bool EntryControlsVisible() const override { return entryOpen; }
+    QString EntrySpace() const override { return entry; }
+    void SetEntrySpace(const QString& text) override { entry = text; }
+    QString WhereNext() const override { return tag; }
+    bool ModelControlsVisible() const override { return modelOpen; }
+    void SetModelSpace(const QString& text) override { model = text; }
+    QString FeedbackText() const override { return {}; }
+    void ShowCorrect() override {}
+    void Show() override { calls << QStringLiteral("Show"); }
+    void Close() override { calls << QStringLiteral("Close"); }
+    void EntryOK_Click() override
+    {
+        calls << QStringLiteral("EntryOK ") + entry;
+        if (tag == QLatin1String("Guess")) {
+            --session_.Score;
+            if (entry == QLatin1String("5")) {
+                session_.PuzzleSolved = true;
+                session_.Score += 20;
+            }
+        }
+        entryOpen = false;
+    }
+    void EntryCancel_Click() override { calls << QStringLiteral("EntryCancel"); entryOpen = false; }
+    void Guess_Click() override { Open(QStringLiteral("Guess")); }
+    void GiveUp_Click() override { calls << QStringLiteral("GiveUp"); }
+    void Continue_Click() override { calls << QStringLiteral("Continue"); }
+    void TakeOffWeights_Click() override { Open(QStringLiteral("TakeOffWeights")); }
+    void TakeOffBarrels_Click() override { Open(QStringLiteral("TakeOffBarrels")); }
+    void TakeAway_Click() override { Open(QStringLiteral("TakeAway")); }
+    void Add_Click() override { Open(QStringLiteral("Add")); }
+    void Subtract_Click(int index) override { Open(QStringLiteral("Subtract%1").arg(index)); }
+    void EnterEq_Click() override { calls << QStringLiteral("EnterEq"); modelOpen = true; }
+    void ModelOK_Click() override { calls << QStringLiteral("ModelOK ") + model; modelOpen = false; }
+    void ModelCancel_Click() override { calls << QStringLiteral("ModelCancel"); modelOpen = false; }
+
+    QStringList calls;
+    bool entryOpen = false;
+    bool modelOpen = false;
+    QString entry, model, tag;
+
+private:
+    void Open(const QString& what)
+    {
+        calls << what;
+        tag = what;
+        entryOpen = true;
+    }
+    Session& session_;
+};
+
+// The main window's side: main menu, enter-an-equation dialog (accepting equations that
+// contain "x"), About box, shell operations, script window.
+class FakeWindows final : public ReplayHost, public Shell {
+public:
+    explicit FakeWindows(Session& session) : session_(session)
+    {
+        session.shell = this;
+    }
+
+    bool MainMenuVisible() const override { return menuVisible; }
+    void HideMainMenu() override { menuVisible = false; }
+    void EnterAnEquation() override { calls << QStringLiteral("EnterAnEquation"); menuVisible = false; }
+    void SetEquationEntry(const QString& text) override { equation = text; }
+    void EquationOK_Click() override
+    {
+        calls << QStringLiteral("EquationOK ") + equation;
+        if (equation.contains(QLatin1Char('x'))) {
+            session_.EnteredEquationText = equation;
+            session_.PuzzleText = equation;
+            StartPuzzle();
+        }
+    }
+    void EquationCancel_Click() override { calls << QStringLiteral("EquationCancel"); }
+    void ShowAbout() override { calls << QStringLiteral("ShowAbout"); }
+    void CloseAbout() override { calls << QStringLiteral("CloseAbout"); }
+    void ClosePuzzleScreen() override
+    {
+        calls << QStringLiteral("ClosePuzzleScreen");
+        session_.CurrentPuzzleScreen = nullptr;
+    }
+    void CloseAll() override
+    {
+        calls << QStringLiteral("CloseAll");
+        session_.CurrentPuzzleScreen = nullptr;
+        menuVisible = false;
+    }
+    void ShowScript(const QStringList& lines, int selected) override
+    {
+        scriptLines = lines;
+        scriptSelected = selected;
+        scriptVisible = true;
+    }
+    void SelectScriptLine(int line) override { scriptSelected = line; }
+    void HideScript() override { scriptVisible = false; }
+    void CloseReplay() override { calls << QStringLiteral("CloseReplay"); }
+
+    void DisplayMainMenu() override { calls << QStringLiteral("DisplayMainMenu"); menuVisible = true; }
+    void DisplayMode() override {}
+    void StartPuzzle() override
+    {
+        calls << QStringLiteral("StartPuzzle ") + session_.PuzzleText;
+        screens.push_back(std::make_unique<FakeScreen>(session_));
+        session_.PuzzleSolved = false;
+        session_.CurrentPuzzleScreen = screens.back().get();
+    }
+    void GetNextFilePuzzle() override {}
+
+    QStringList calls;
+    bool menuVisible = false;
+    QString equation;
+    std::vector<std::unique_ptr<FakeScreen>> screens;
+    FakeScreen& screen() { return *screens.back(); }
+    QStringList scriptLines;
+    int scriptSelected = -1;
+    bool scriptVisible = false;
+
+private:
+    Session& session_;
+};
+
+}  // namespace tarvelon::testing
