@@ -1,0 +1,104 @@
+// Whole expressions through the normalisation, and the operations on terms.
+#include <gtest/gtest.h>
+
+#include "algebra/factorlists.h"
+#include "algebra/normalise.h"
+#include "algebra/numbers.h"
+#include "algebra/powers.h"
+#include "algebra/products.h"
+#include "algebra/sums.h"
+#include "tablecheck.h"
+
+namespace tarvelon::engine {
+namespace {
+
+using testing::Show;
+
+struct Row {
+    const char* input;
+    const char* expected;  // "!" + message for a failure
+};
+
+std::string Simplify(const std::string& text)
+{
+    std::string message;
+    return Show(SimplifyExpression(text, message), message);
+}
+
+TEST(SimplifyExpressionTest, WorkedExamples)
+{
+    const Row rows[] = {
+        {"2(b+3)", "2b+6"},
+        {"3(x+1)-(x-2)+2", "2x+7"},
+        {"x/2+x/3", "0.83333x"},
+        {"(x+1", "!Brackets are incorrect"},
+        {"", "0"},
+        {"2+(x+1)", "3+x"},
+        {"-(x-2)", "-x+2"},
+        {"((x))", "x"},
+        {"()", "!"},
+        {"2^3^2", "64"},
+        {"1/2x", "0.5/x"},
+        {"3x-2(x+1)+-4", "x-6"},
+        {"2x+3-x", "x+3"},
+        {"x+0.0", "x"},
+        {"5-2", "3"},
+        {"x-x", "0"},
+        {"2.50", "2.5"},
+        {"x.5", "0.5x"},
+        {"3---2", "!Invalid character -"},
+        {"3----2", "5"},
+        {"x+1)", "!Invalid string: 1)"},
+        {"2*", "!Missing operand after *"},
+        {"(2x+1)(x-1)", "2x^2-x-1"},
+        {"x(x+1)", "x^2+x"},
+        {"(x+y)/2", "x/2+y/2"},
+        {"\xE3+2", "!"},
+        {"2\xE3", "!"},
+        {"x/0", "x/0"},
+        {"5/0", "!Division by 0"},
+        {"0.1+0.2", "0.3"},
+        {"2x*0", "0x"},
+        {"4x/2", "2x"},
+        {"6x/4x", "1.5"},
+        {"-x^2", "-x^2"},
+        {"(-2)^3", "-8"},
+        {"x^-2", "1/x^2"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Simplify(row.input), row.expected) << "input: " << row.input;
+    }
+}
+
+// Inputs that once went round the same product for ever or built an unreadable product.
+TEST(SimplifyExpressionTest, NonLinearInputsEndWithAnAnswer)
+{
+    const Row rows[] = {
+        {"(X(x+1)^2b+1)b", "((x+1)^2)Xb^2+b"},
+        {"(2x(x+1)^2+1)x", "2((x+1)^2)x^2+x"},
+        {"(7xaa-x)x", "7(a^2)x^2-x^2"},
+        {"(x(x+1)^2)2", "2((x+1)^2)x"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Simplify(row.input), row.expected) << "input: " << row.input;
+    }
+}
+
+TEST(SimplifyExpressionTest, DeepNestingFailsClearly)
+{
+    for (int depth : {5000, 100000}) {
+        const std::string text = std::string(static_cast<size_t>(depth), '(') + "x"
+            + std::string(static_cast<size_t>(depth), ')');
+        EXPECT_EQ(Simplify(text), std::string("!") + kTooDeep) << "depth " << depth;
+    }
+    std::string chain = "2";
+    for (int i = 0; i < 5000; ++i) {
+        chain += "^2";
+    }
+    EXPECT_EQ(Simplify(chain), std::string("!") + kTooDeep);
+    const std::string honest = std::string(200, '(') + "x+1" + std::string(200, ')');
+    EXPECT_EQ(Simplify(honest), "x+1");
+}
+
+}  // namespace
+}  // namespace tarvelon::engine
