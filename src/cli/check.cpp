@@ -1,12 +1,177 @@
-// tarvelon check: not built yet; this placeholder says so instead of pretending.
+// tarvelon check: what the program will do with each entry of a file of equations.
 #include "cli/commands.h"
+
+#include "app/session.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "puzzles/equationfile.h"
+
+#include <QFileInfo>
+#include <QList>
 
 namespace tarvelon::cli {
 
-int Check(const QStringList&, Streams& io)
+namespace {
+
+// No one is there to answer: a disk error is given up at once (Cancel), and remembered.
+class UnattendedDialogs final : public Dialogs {
+public:
+    void Message(const QString&, const QString&) override {}
+    bool RetryCancel(const QString&, const QString& text) override
+    {
+        lastError = text;
+        return false;
+    }
+    std::optional<QString> Input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString OpenFile(const QString&, const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString GetDir(const QString&) override { return {}; }
+    void Beep() override {}
+
+    QString lastError;
+};
+
+struct EntryVerdict {
+    int entry = 0;
+    bool wordProblem = false;
+    QString text;
+    bool usable = false;
+    int level = 0;
+    float answer = 0;
+    QString reason;
+};
+
+QString Kind(const EntryVerdict& v) { return v.wordProblem ? QStringLiteral("word problem") : QStringLiteral("equation"); }
+
+QString JsonLine(const EntryVerdict& v)
 {
-    io.err << "tarvelon check: this command is not available in this build yet\n";
-    return 2;
+    QString line = QStringLiteral("{\"entry\": ") + QString::number(v.entry) + QStringLiteral(", \"kind\": ")
+        + JsonString(Kind(v)) + QStringLiteral(", \"text\": ") + JsonString(v.text);
+    if (v.usable) {
+        return line + QStringLiteral(", \"usable\": true, \"level\": ") + QString::number(v.level)
+            + QStringLiteral(", \"answer\": ") + JsonNumber(v.answer) + QLatin1Char('}');
+    }
+    return line + QStringLiteral(", \"usable\": false, \"reason\": ") + JsonString(v.reason) + QLatin1Char('}');
+}
+
+QString Shortened(const QString& text, qsizetype length)
+{
+    return text.size() <= length ? text : text.left(length - 1) + QChar(0x2026);
+}
+
+}  // namespace
+
+int Check(const QStringList& args, Streams& io)
+{
+    bool json = false;
+    QStringList files;
+    bool optionsEnded = false;
+    for (const QString& arg : args) {
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == QLatin1String("--json")) {
+            json = true;
+        } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
+            io.err << "tarvelon check: unknown option " << arg << "\nusage: tarvelon check [--json] FILE\n";
+            return 2;
+        } else {
+            files << arg;
+        }
+    }
+    if (files.size() != 1) {
+        io.err << "tarvelon check: give exactly one file of equations\nusage: tarvelon check [--json] FILE\n";
+        return 2;
+    }
+    const QString path = files.first();
+    if (!QFileInfo(path).isFile()) {
+        io.err << "tarvelon check: " << path << ": no such file\n";
+        return 2;
+    }
+
+    ManualClock clock;
+    SeededRandom random(1);
+    UnattendedDialogs dialogs;
+    Session session(clock, random, dialogs);
+    FilePuzzles table;
+    const EquationFileReading reading = ReadEquationFile(session, table, path);
+    if (!reading.Completed && reading.CutOffEntry == 0) {
+        io.err << "tarvelon check: cannot read " << path << ": " << reading.Error << "\n";
+        return 2;
+    }
+
+    QList<EntryVerdict> verdicts;
+    const int count = session.FilePuzzleCount;
+    for (int entry = 1; entry <= count; ++entry) {
+        EntryVerdict v;
+        v.entry = entry;
+        v.wordProblem = FilePuzzles::IsWordProblem(table.Field(entry, 1));
+        v.text = v.wordProblem ? table.Field(entry, 3) : table.Field(entry, 1);
+        QString reason;
+        v.usable = TakeNextFilePuzzle(session, table, &reason) == FilePuzzleChoice::Start;
+        if (v.usable) {
+            v.level = session.Level;
+            v.answer = session.PuzzleAnswer;
+        } else if (entry == reading.CutOffEntry) {
+            v.reason = QStringLiteral("The word problem is cut off by the end of the file");
+        } else {
+            v.reason = reason.isEmpty() ? QStringLiteral("The equation is not accepted") : reason;
+        }
+        verdicts << v;
+    }
+
+    QString stopped;
+    QString stoppedReason;
+    if (reading.LimitReached) {
+        stopped = QStringLiteral("limit");
+        stoppedReason = QStringLiteral("Only the first 100 entries are read; the rest of the file is left out");
+    } else if (reading.CutOffEntry != 0) {
+        stopped = QStringLiteral("end of file");
+        stoppedReason = QStringLiteral("Entry %1, a word problem, is cut off by the end of the file").arg(reading.CutOffEntry);
+    } else if (count == 0) {
+        stopped = QStringLiteral("empty");
+        stoppedReason = QStringLiteral("The file holds no entries");
+    }
+
+    int status = stopped.isEmpty() ? 0 : 1;
+    for (const EntryVerdict& v : verdicts) {
+        if (!v.usable) {
+            status = 1;
+        }
+    }
+
+    if (json) {
+        for (const EntryVerdict& v : verdicts) {
+            io.out << JsonLine(v) << "\n";
+        }
+        if (!stopped.isEmpty()) {
+            io.out << "{\"stopped\": " << JsonString(stopped) << ", \"reason\": " << JsonString(stoppedReason) << "}\n";
+        }
+        io.out.flush();
+        return status;
+    }
+
+    io.out << reading.Path << ": " << count << (count == 1 ? " entry" : " entries") << "\n";
+    const int numberWidth = static_cast<int>(QString::number(count).size());
+    qsizetype verdictWidth = 0;
+    QStringList verdictTexts;
+    for (const EntryVerdict& v : verdicts) {
+        verdictTexts << (v.usable ? QStringLiteral("level %1, answer %2").arg(v.level).arg(SingleText(v.answer))
+                                  : QStringLiteral("skipped"));
+        verdictWidth = std::max(verdictWidth, verdictTexts.last().size());
+    }
+    for (qsizetype i = 0; i < verdicts.size(); ++i) {
+        const EntryVerdict& v = verdicts.at(i);
+        io.out << QString::number(v.entry).rightJustified(numberWidth) << "  " << Kind(v).leftJustified(12) << "  "
+               << verdictTexts.at(i).leftJustified(verdictWidth) << "  " << Shortened(v.text, 60) << "\n";
+        if (!v.usable) {
+            io.out << QString().leftJustified(numberWidth + 16) << "(" << v.reason << ")\n";
+        }
+    }
+    if (!stopped.isEmpty()) {
+        io.out << stoppedReason << "\n";
+    }
+    io.out.flush();
+    return status;
 }
 
 }  // namespace tarvelon::cli
