@@ -115,6 +115,12 @@ void EnterEquationDialog::Cancel()
     model_.Cancel();
 }
 
+void EnterEquationDialog::Discard()
+{
+    model_.Closed = true;
+    CloseWindow();
+}
+
 void EnterEquationDialog::Refresh()
 {
     messageLabel_->setText(model_.MessageLabel);

@@ -30,6 +30,8 @@ public:
     QString Message() const { return model_.MessageLabel; }
     void OK();
     void Cancel();
+    // Closes the window without logging or returning to the main menu.
+    void Discard();
 
     QLabel* MessageLabel() const { return messageLabel_; }
     QLineEdit* EquationEntryEdit() const { return equationEntry_; }

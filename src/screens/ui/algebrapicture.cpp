@@ -341,6 +341,15 @@ void AlgebraPicture::Close()
     }
 }
 
+void AlgebraPicture::Discard()
+{
+    closed_ = true;
+    if (session_.CurrentPuzzleScreen == this) {
+        session_.CurrentPuzzleScreen = nullptr;
+    }
+    Close();
+}
+
 void AlgebraPicture::closeEvent(QCloseEvent* event)
 {
     event->accept();

@@ -60,6 +60,9 @@ public:
     void ModelOK_Click() override;
     void ModelCancel_Click() override;
     void EnteredEqLabel_Click();
+    // Closes the window without the closing steps (no give-up, no main menu): the replay
+    // clearing the desktop.
+    void Discard();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,290 @@
+// The algebra picture's widgets: places in twips, the equation's labels, keys and clicks wired
+// to the model, the model panel, the close box. Saves screenshots for people to look at.
+#include "screens/ui/algebrapicture.h"
+
+#include "app/shell.h"
+#include "fakedialogs.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+#include "printers.h"
+#include "screens/ui/entrypanelwidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+
+namespace {
+
+class RecordingShell final : public Shell {
+public:
+    void DisplayMainMenu() override { ++menus; }
+    void DisplayMode() override {}
+    void StartPuzzle() override {}
+    void GetNextFilePuzzle() override {}
+    int menus = 0;
+};
+
+class AlgebraPictureGui : public ::testing::Test {
+protected:
+    AlgebraPictureGui()
+    {
+        session.Mode = OperatingMode::ResearchMode;
+        session.FeedbackEnabled = true;
+        session.shell = &shell;
+        area.resize(1024, 720);
+        area.show();
+    }
+    ~AlgebraPictureGui() override
+    {
+        if (picture) {
+            picture->Discard();
+        }
+        QApplication::processEvents();
+    }
+
+    AlgebraPicture* OpenEquation(int level, float a1, float c1, float a2, float c2, float answer)
+    {
+        session.Level = static_cast<std::int16_t>(level);
+        session.Barrels = {0, a1, a2};
+        session.Weights = {0, c1, c2};
+        session.UnknownLetter = QStringLiteral("b");
+        session.PuzzleAnswer = answer;
+        return Open();
+    }
+
+    AlgebraPicture* Open()
+    {
+        picture = AlgebraPicture::Open(session, &area);
+        window()->activateWindow();
+        QApplication::processEvents();
+        return picture;
+    }
+
+    QMdiSubWindow* window() const { return qobject_cast<QMdiSubWindow*>(picture->parentWidget()); }
+
+    template <typename T = QWidget> T* Get(const QString& name) const
+    {
+        return qobject_cast<T*>(picture->Control(name));
+    }
+
+    QString Label(const QString& name) const { return Get<QLabel>(name)->text(); }
+
+    void Click(const QString& name) { QTest::mouseClick(Get(name), Qt::LeftButton); }
+
+    void Type(const QString& control, const QString& text)
+    {
+        QLineEdit* edit = Get<QLineEdit>(control);
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+
+    void Key(Qt::Key key)
+    {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : picture.data();
+        QTest::keyClick(target, key);
+    }
+
+    QStringList Log() const
+    {
+        QStringList texts;
+        for (int i = 1; i <= session.Log.LogCount; ++i) {
+            texts << session.Log.LogTexts[i];
+        }
+        return texts;
+    }
+
+    void Screenshot(const QString& name)
+    {
+        QApplication::processEvents();
+        QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
+        window()->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/") + name);
+    }
+
+    int Px(int twips) const { return TwipsToPixels(twips, picture->logicalDpiX()); }
+
+    ManualClock clock;
+    ScriptedRandom random;
+    tarvelon::testing::FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+    RecordingShell shell;
+    QMdiArea area;
+    QPointer<AlgebraPicture> picture;
+};
+
+}  // namespace
+
+TEST_F(AlgebraPictureGui, Level9EquationIsDrawnFromTheEqualsSignAndSubtractionRedrawsIt)
+{
+    OpenEquation(9, 2, 15, 3, 7, 8);
+    EXPECT_EQ(window()->windowTitle(), QStringLiteral("Level 9 - Find the value of the unknown"));
+    EXPECT_EQ(picture->size(), QSize(Px(8685), Px(3660)));
+    EXPECT_EQ(Get("Guess")->geometry(), QRect(Px(120), Px(3240), Px(975), Px(375)));
+    EXPECT_EQ(Get("Subtract(0)")->geometry(), QRect(Px(3960), Px(3240), Px(495), Px(375)));
+    EXPECT_TRUE(Get("Subtract(0)")->isVisible());
+    EXPECT_FALSE(Get("Subtract(1)")->isVisible());
+    EXPECT_FALSE(Get("Add")->isVisible());
+    EXPECT_FALSE(Get("EnterEq")->isVisible());
+    EXPECT_EQ(Get("Equals")->x(), Px(3840));
+    EXPECT_EQ(Label("NumberPic(1)") + Label("MiddleSign(1)") + Label("UnkNumPic(1)") + Label("UnkPic(1)"),
+              QStringLiteral("15+2b"));
+    EXPECT_EQ(Label("NumberPic(2)") + Label("MiddleSign(2)") + Label("UnkNumPic(2)") + Label("UnkPic(2)"),
+              QStringLiteral("7+3b"));
+    // Left side ends before the equals sign, right side starts after it, in reading order.
+    EXPECT_LT(Get("UnkPic(1)")->geometry().right(), Get("Equals")->x());
+    EXPECT_LT(Get("NumberPic(1)")->x(), Get("MiddleSign(1)")->x());
+    EXPECT_LT(Get("MiddleSign(1)")->x(), Get("UnkNumPic(1)")->x());
+    EXPECT_GT(Get("NumberPic(2)")->x(), Get("Equals")->geometry().right());
+    EXPECT_EQ(Get<QLabel>("MiddleSign(1)")->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    EXPECT_EQ(Get<QLabel>("UnkPic(2)")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    Screenshot(QStringLiteral("algebra_level9.png"));
+
+    Click(QStringLiteral("Subtract(0)"));
+    EXPECT_TRUE(picture->EntryControlsVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Get("EntrySpace"));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("7"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Log(), (QStringList{"Subtract", "Entry: 7"}));
+    EXPECT_FALSE(picture->EntryControlsVisible());
+    EXPECT_EQ(Label("NumberPic(1)"), QStringLiteral("8"));
+    EXPECT_FALSE(Get("NumberPic(2)")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Get("Subtract(0)"));
+}
+
+TEST_F(AlgebraPictureGui, Level10DisablesSubtractWhenOnlyTheGuessIsLeft)
+{
+    OpenEquation(10, 3, 7, 0, 22, 5);
+    Click(QStringLiteral("Subtract(0)"));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("7"));
+    Click(QStringLiteral("EntryOK"));
+    EXPECT_FALSE(Get("Subtract(0)")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Get("Guess"));
+}
+
+TEST_F(AlgebraPictureGui, Level12AddAndSubtractWithFeedback)
+{
+    OpenEquation(12, 2, -3, 1, 4, 7);
+    EXPECT_TRUE(Get("Add")->isVisible());
+    EXPECT_TRUE(Get("Subtract(1)")->isVisible());
+    EXPECT_FALSE(Get("Subtract(0)")->isVisible());
+    Click(QStringLiteral("Add"));
+    EXPECT_EQ(Get<QLabel>("EntryMessage")->text(), QStringLiteral("For example: 5, b, 2b"));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("3"));
+    Key(Qt::Key_Return);
+    Click(QStringLiteral("Subtract(1)"));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("b"));
+    // Pressing the same button again with text typed submits it.
+    Click(QStringLiteral("Subtract(1)"));
+    EXPECT_EQ(Label("UnkPic(1)") + "|" + Label("NumberPic(2)"), QStringLiteral("b|7"));
+    Click(QStringLiteral("Subtract(1)"));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("b2"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Get<QLabel>("FeedbackBox")->text(), QStringLiteral("b2 is not a number"));
+    EXPECT_EQ(Get("FeedbackBox")->pos(), QPoint(Px(120), Px(2880)));
+    Screenshot(QStringLiteral("algebra_level12.png"));
+    Click(QStringLiteral("Guess"));
+    EXPECT_EQ(Get<QLabel>("FeedbackBox")->text(), QString());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(picture->EntryControlsVisible());
+    EXPECT_EQ(Log().mid(Log().size() - 2), (QStringList{"Guess", "ESC"}));
+}
+
+TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
+{
+    session.Level = 15;
+    session.Score = 1420;
+    session.PuzzleText = QStringLiteral(
+        "Jane is sitting on one end of a seesaw with some barrels. Jane and her barrels weigh "
+        "80kg. On the other end, Tom is sitting with some barrels. Tom and his barrels weigh "
+        "116kg. Jane throws away some barrels and Tom throws away 4 times as many. Now they are "
+        "balanced. How much weight did Jane throw away?");
+    session.PuzzleAnswer = 12;
+    Open();
+    EXPECT_EQ(window()->windowTitle(), QStringLiteral("Level 15 - Solve the problem using an equation"));
+    EXPECT_FALSE(Get("LinearEqPic")->isVisible());
+    EXPECT_TRUE(Get("ProblemLabel")->isVisible());
+    EXPECT_EQ(Get<QPlainTextEdit>("ProblemLabel")->toPlainText(), session.PuzzleText);
+    EXPECT_EQ(Get("ProblemLabel")->geometry(), QRect(Px(240), Px(120), Px(4215), Px(1455)));
+    EXPECT_TRUE(Get("EnterEq")->isVisible());
+    EXPECT_FALSE(Get("Subtract(1)")->isVisible());
+
+    Click(QStringLiteral("EnterEq"));
+    EXPECT_TRUE(Get("ModelControls")->isVisible());
+    EXPECT_EQ(Get("ModelControls")->geometry(), QRect(Px(4560), Px(520), Px(4095), Px(1335)));
+    EXPECT_EQ(QApplication::focusWidget(), Get("ModelSpace"));
+    Type(QStringLiteral("ModelSpace"), QStringLiteral("80 - x = 116 - 4y"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Label("ModelMessage"), QStringLiteral("This program cannot handle more than one letter"));
+    EXPECT_TRUE(Get("ModelControls")->isVisible());
+    EXPECT_EQ(Get<QLineEdit>("ModelSpace")->text(), QStringLiteral("80 - x = 116 - 4y"));
+    // Cancelled and opened again, the panel starts empty.
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Get("ModelControls")->isVisible());
+    Click(QStringLiteral("EnterEq"));
+    EXPECT_EQ(Label("ModelMessage"), QString());
+    EXPECT_EQ(Get<QLineEdit>("ModelSpace")->text(), QString());
+    Type(QStringLiteral("ModelSpace"), QStringLiteral("80 - x = 116 - 4x"));
+    Screenshot(QStringLiteral("word_problem_model.png"));
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Get("ModelControls")->isVisible());
+    EXPECT_TRUE(Get("EnteredEqLabel")->isVisible());
+    EXPECT_EQ(Label("EnteredEqLabel"), QStringLiteral("80 - x = 116 - 4x"));
+    EXPECT_TRUE(Get("LinearEqPic")->isVisible());
+    EXPECT_EQ(Label("NumberPic(1)") + Label("MiddleSign(1)") + Label("UnkNumPic(1)") + Label("UnkPic(1)"),
+              QStringLiteral("80-x"));
+    EXPECT_TRUE(Get("Add")->isVisible());
+    EXPECT_TRUE(Get("Subtract(1)")->isVisible());
+    Screenshot(QStringLiteral("word_problem_equation.png"));
+
+    // The shown model is recalled into the empty panel.
+    Click(QStringLiteral("EnterEq"));
+    QTest::mouseClick(Get("EnteredEqLabel"), Qt::LeftButton);
+    EXPECT_EQ(Get<QLineEdit>("ModelSpace")->text(), QStringLiteral("80 - x = 116 - 4x"));
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Get("ModelControls")->isVisible());
+
+    Click(QStringLiteral("Add"));
+    EXPECT_EQ(Get("EntryControls")->x(), Px(5771));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("4x"));
+    Key(Qt::Key_Return);
+    Click(QStringLiteral("Guess"));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("12"));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(session.PuzzleSolved);
+    EXPECT_TRUE(Get("CorrectMsg")->isVisible());
+    EXPECT_TRUE(Get("CorrectPic")->isVisible());
+    EXPECT_EQ(Get("CorrectPic")->x(), Px(6842));
+    EXPECT_TRUE(Get("Continue")->isVisible());
+    EXPECT_FALSE(Get("EnterEq")->isVisible());
+    EXPECT_FALSE(Get("Guess")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Get("Continue"));
+    Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(shell.menus, 1);
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_EQ(Log().last(), QStringLiteral("Continue"));
+}
+
+TEST_F(AlgebraPictureGui, CloseBoxCountsAsGivingUp)
+{
+    OpenEquation(11, 3, 20, 0, 5, -5);
+    session.Score = 1000;
+    window()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_EQ(Log(), QStringList{"Give up"});
+    EXPECT_EQ(session.Level, 10);
+    EXPECT_EQ(session.Score, 970);
+    EXPECT_EQ(shell.menus, 1);
+    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+}
