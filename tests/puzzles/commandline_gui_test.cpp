@@ -1,0 +1,168 @@
+// The command-line forms analyse, generate and check, run in-process on text streams.
+#include "cli/commands.h"
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace tarvelon;
+
+namespace {
+
+struct FormRun {
+    int status = -1;
+    QString out;
+    QString err;
+    QStringList lines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+FormRun RunForm(int (*form)(const QStringList&, cli::Streams&), const QStringList& args, QString input = {})
+{
+    FormRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    QTextStream in(&input);
+    cli::Streams io{out, err, &in};
+    run.status = form(args, io);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+QString WriteFile(QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("equations.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+}  // namespace
+
+TEST(AnalyseCommand, PrintsLevelAnswerOrReasonAndExitsOneOnARejection)
+{
+    const FormRun run = RunForm(cli::Analyse, {QStringLiteral("--json"), QStringLiteral("3b + 5 = 2b + 9"),
+                                           QStringLiteral("2b + 1 = 2"), QStringLiteral("b = 3x")});
+    EXPECT_EQ(run.status, 1);
+    const QStringList expected = {
+        QStringLiteral("{\"equation\": \"3b + 5 = 2b + 9\", \"accepted\": true, \"level\": 3, \"answer\": 4, "
+                       "\"letter\": \"b\", \"barrels\": [3, 2], \"weights\": [5, 9]}"),
+        QStringLiteral("{\"equation\": \"2b + 1 = 2\", \"accepted\": true, \"level\": 6, \"answer\": 0.5, "
+                       "\"letter\": \"b\", \"barrels\": [2, 0], \"weights\": [1, 2]}"),
+        QStringLiteral("{\"equation\": \"b = 3x\", \"accepted\": false, "
+                       "\"message\": \"This program cannot handle more than one letter\"}"),
+    };
+    EXPECT_EQ(run.lines(), expected);
+}
+
+TEST(AnalyseCommand, ReadsStandardInputAndPrintsAlignedLines)
+{
+    const FormRun run = RunForm(cli::Analyse, {}, QStringLiteral("2b = 10\n\n3x + 1 = 2\n"));
+    EXPECT_EQ(run.status, 0);
+    const QStringList expected = {
+        QStringLiteral("2b = 10      level 1   b = 5"),
+        QStringLiteral("3x + 1 = 2   level 10  x = 0.3333333"),
+    };
+    EXPECT_EQ(run.lines(), expected);
+    EXPECT_EQ(RunForm(cli::Analyse, {QStringLiteral("--"), QStringLiteral("-b = 3")}).status, 0);
+    EXPECT_EQ(RunForm(cli::Analyse, {QStringLiteral("--bogus"), QStringLiteral("b = 3")}).status, 2);
+}
+
+TEST(GenerateCommand, ASeedRepeatsTheSamePuzzles)
+{
+    const QStringList args = {QStringLiteral("--json"), QStringLiteral("--level"), QStringLiteral("4"),
+                              QStringLiteral("--count"), QStringLiteral("1000"), QStringLiteral("--seed"),
+                              QStringLiteral("7")};
+    const FormRun first = RunForm(cli::Generate, args);
+    ASSERT_EQ(first.status, 0);
+    const QStringList lines = first.lines();
+    ASSERT_EQ(lines.size(), 1000);
+    for (const QString& line : lines) {
+        const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+        ASSERT_EQ(object.value(QStringLiteral("level")).toInt(), 4) << line.toStdString();
+        const double answer = object.value(QStringLiteral("answer")).toDouble();
+        ASSERT_TRUE(answer >= 1 && answer <= 25 && answer == std::floor(answer)) << line.toStdString();
+        ASSERT_EQ(object.value(QStringLiteral("letter")).toString(), QStringLiteral("b"));
+    }
+    EXPECT_EQ(RunForm(cli::Generate, args).out, first.out);
+    QStringList otherSeed = args;
+    otherSeed.last() = QStringLiteral("8");
+    EXPECT_NE(RunForm(cli::Generate, otherSeed).out, first.out);
+}
+
+TEST(GenerateCommand, WordProblemsAndUsageErrors)
+{
+    const FormRun run = RunForm(cli::Generate, {QStringLiteral("--json"), QStringLiteral("--level=15"),
+                                            QStringLiteral("--count=3"), QStringLiteral("--seed=1")});
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines().size(), 3);
+    for (const QString& line : run.lines()) {
+        const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+        EXPECT_EQ(object.keys(), (QStringList{QStringLiteral("answer"), QStringLiteral("level"), QStringLiteral("puzzle")}));
+    }
+    for (const QStringList& bad : {QStringList{}, QStringList{QStringLiteral("--level"), QStringLiteral("19")},
+                                   QStringList{QStringLiteral("--level"), QStringLiteral("0")},
+                                   QStringList{QStringLiteral("--level"), QStringLiteral("3"), QStringLiteral("--count")},
+                                   QStringList{QStringLiteral("--level"), QStringLiteral("3"), QStringLiteral("--seed"),
+                                               QStringLiteral("-1")},
+                                   QStringList{QStringLiteral("--level"), QStringLiteral("3"), QStringLiteral("x")}}) {
+        const FormRun failed = RunForm(cli::Generate, bad);
+        EXPECT_EQ(failed.status, 2) << bad.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(failed.out.isEmpty());
+        EXPECT_FALSE(failed.err.isEmpty());
+    }
+}
+
+TEST(CheckCommand, SaysWhatTheProgramDoesWithEachEntry)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "2b = 10\n\n3b + 5 = 2b + 9\nhello there\nmp\n25\n\"A story\"\n12\n");
+    const FormRun run = RunForm(cli::Check, {QStringLiteral("--json"), path});
+    EXPECT_EQ(run.status, 1);
+    const QStringList expected = {
+        QStringLiteral("{\"entry\": 1, \"kind\": \"equation\", \"text\": \"2b = 10\", \"usable\": true, \"level\": 1, \"answer\": 5}"),
+        QStringLiteral("{\"entry\": 2, \"kind\": \"equation\", \"text\": \"3b + 5 = 2b + 9\", \"usable\": true, \"level\": 3, \"answer\": 4}"),
+        QStringLiteral("{\"entry\": 3, \"kind\": \"equation\", \"text\": \"hello there\", \"usable\": false, "
+                       "\"reason\": \"An equation must have an equals sign\"}"),
+        QStringLiteral("{\"entry\": 4, \"kind\": \"word problem\", \"text\": \"A story\", \"usable\": true, \"level\": 18, \"answer\": 12}"),
+    };
+    EXPECT_EQ(run.lines(), expected);
+
+    const FormRun human = RunForm(cli::Check, {path});
+    EXPECT_EQ(human.status, 1);
+    EXPECT_TRUE(human.out.contains(QStringLiteral("(An equation must have an equals sign)")));
+    EXPECT_TRUE(human.out.contains(QStringLiteral("level 18, answer 12")));
+}
+
+TEST(CheckCommand, SaysWhereReadingStopped)
+{
+    QTemporaryDir dir;
+    const FormRun cut = RunForm(cli::Check, {QStringLiteral("--json"), WriteFile(dir, "2b = 10\nmp\n14\n")});
+    EXPECT_EQ(cut.status, 1);
+    ASSERT_EQ(cut.lines().size(), 3);
+    EXPECT_TRUE(cut.lines().at(1).contains(QStringLiteral("cut off by the end of the file")));
+    EXPECT_EQ(cut.lines().at(2), QStringLiteral("{\"stopped\": \"end of file\", \"reason\": \"Entry 2, a word problem, "
+                                                "is cut off by the end of the file\"}"));
+
+    QByteArray many;
+    for (int i = 1; i <= 101; ++i) {
+        many += "b = " + QByteArray::number(i) + "\n";
+    }
+    const FormRun limit = RunForm(cli::Check, {QStringLiteral("--json"), WriteFile(dir, many)});
+    EXPECT_EQ(limit.status, 1);
+    ASSERT_EQ(limit.lines().size(), 101);
+    EXPECT_TRUE(limit.lines().last().startsWith(QStringLiteral("{\"stopped\": \"limit\"")));
+
+    const FormRun good = RunForm(cli::Check, {WriteFile(dir, "2b = 10\n")});
+    EXPECT_EQ(good.status, 0);
+
+    const FormRun missing = RunForm(cli::Check, {dir.filePath(QStringLiteral("none.txt"))});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_FALSE(missing.err.isEmpty());
+    EXPECT_EQ(RunForm(cli::Check, {}).status, 2);
+}
