@@ -150,7 +150,7 @@ int Check(const QStringList& args, Streams& io)
         return status;
     }
 
-    io.out << reading.Path << ": " << count << (count == 1 ? " entry" : " entries") << "\n";
+    io.out << path << ": " << count << (count == 1 ? " entry" : " entries") << "\n";
     const int numberWidth = static_cast<int>(QString::number(count).size());
     qsizetype verdictWidth = 0;
     QStringList verdictTexts;
