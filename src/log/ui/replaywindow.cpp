@@ -1,0 +1,429 @@
+// The replay window and the script window.
+#include "log/ui/replaywindow.h"
+
+#include "platform/twips.h"
+#include "platform/ui/forms.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace tarvelon {
+
+namespace {
+
+constexpr int ReplayWidth = 5355;
+constexpr int ReplayHeight = 1185;
+constexpr int ReplayLeft = 200;
+constexpr int ReplayTop = 4400;
+constexpr int ScriptLeft = 6390;
+constexpr int ScriptTop = 3990;
+constexpr int ScriptWidth = 2775;
+constexpr int ScriptHeight = 2415;
+constexpr int ScriptListTop = 240;
+
+// Button faces: step, play, stop, find; "||" while playing.
+const QString kStepFace = QStringLiteral("\u25B6|");
+const QString kPlayFace = QStringLiteral("\u25B6");
+const QString kStopFace = QStringLiteral("\u25A0");
+const QString kFindFace = QStringLiteral("\u2315");
+const QString kPauseFace = QStringLiteral("||");
+
+QFont FaceFont()
+{
+    QFont font = FormFont();
+    font.setPointSizeF(12);
+    return font;
+}
+
+QMdiSubWindow* SubWindowOf(QWidget* widget)
+{
+    return widget ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
+}
+
+}  // namespace
+
+// The model's view of the windows: the main window's side passed on, the script window and
+// the font measures kept here.
+class Replay::Host final : public ReplayHost {
+public:
+    Host(Replay& replay, ReplayHost& windows) : replay_(replay), windows_(windows) {}
+
+    bool MainMenuVisible() const override { return windows_.MainMenuVisible(); }
+    void HideMainMenu() override { windows_.HideMainMenu(); }
+    void EnterAnEquation() override { windows_.EnterAnEquation(); }
+    void SetEquationEntry(const QString& text) override { windows_.SetEquationEntry(text); }
+    void EquationOK_Click() override { windows_.EquationOK_Click(); }
+    void EquationCancel_Click() override { windows_.EquationCancel_Click(); }
+    void ShowAbout() override { windows_.ShowAbout(); }
+    void CloseAbout() override { windows_.CloseAbout(); }
+    void ClosePuzzleScreen() override { windows_.ClosePuzzleScreen(); }
+    void CloseAll() override { windows_.CloseAll(); }
+
+    void ShowScript(const QStringList& lines, int selected) override
+    {
+        replay_.script_->ShowLines(lines, selected);
+        if (replay_.scriptWindow_) {
+            replay_.scriptWindow_->show();
+            replay_.scriptWindow_->raise();
+        }
+    }
+    void SelectScriptLine(int line) override { replay_.script_->SelectLine(line); }
+    void HideScript() override
+    {
+        replay_.script_->hiding_ = true;
+        if (replay_.scriptWindow_) {
+            replay_.scriptWindow_->hide();
+        }
+        replay_.script_->hiding_ = false;
+    }
+    double TextWidth(const QString& text) const override
+    {
+        return QFontMetricsF(replay_.font()).horizontalAdvance(text);
+    }
+    void CloseReplay() override { replay_.CloseWindow(); }
+
+private:
+    Replay& replay_;
+    ReplayHost& windows_;
+};
+
+// --- ScriptForm -------------------------------------------------------------------------
+
+ScriptForm::ScriptForm(Replay& replay, QWidget* parent) : QWidget(parent), replay_(replay)
+{
+    setWindowTitle(QStringLiteral("Script"));
+    setFont(FormFont());
+    simplifyCheck_ = new QCheckBox(QStringLiteral("Simplify"), this);
+    simplifyCheck_->setObjectName(QStringLiteral("SimplifyCheck"));
+    simplifyCheck_->setChecked(true);
+    simplifyCheck_->setGeometry(0, 0, TwipsToPixels(855, logicalDpiX()),
+                                TwipsToPixels(255, logicalDpiX()));
+    scriptList_ = new QListWidget(this);
+    scriptList_->setObjectName(QStringLiteral("ScriptList"));
+    scriptList_->setStyleSheet(
+        QStringLiteral("QListWidget { background: #C0C0C0; color: black; }"));
+    scriptList_->setFont(replay.font());
+    scriptList_->move(0, TwipsToPixels(ScriptListTop, logicalDpiX()));
+    connect(simplifyCheck_, &QCheckBox::clicked, this,
+            [this](bool checked) { replay_.Model().SimplifyCheck_Click(checked); });
+    resize(TwipsToPixels(ScriptWidth, logicalDpiX()), TwipsToPixels(ScriptHeight, logicalDpiX()));
+}
+
+void ScriptForm::ShowLines(const QStringList& lines, int selected)
+{
+    scriptList_->clear();
+    scriptList_->addItems(lines);
+    SelectLine(selected);
+}
+
+void ScriptForm::SelectLine(int line)
+{
+    if (line >= 0 && line < scriptList_->count()) {
+        scriptList_->setCurrentRow(line);
+        scriptList_->scrollToItem(scriptList_->item(line));
+    }
+}
+
+void ScriptForm::closeEvent(QCloseEvent* event)
+{
+    if (!hiding_) {
+        replay_.Model().ScriptClosed();
+    }
+    QWidget::closeEvent(event);
+}
+
+void ScriptForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int top = TwipsToPixels(ScriptListTop, logicalDpiX());
+    scriptList_->setFixedSize(std::max(0, width()), std::max(0, height() - top));
+}
+
+// --- Replay -----------------------------------------------------------------------------
+
+Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, QMdiArea* area,
+               QWidget* parent)
+    : QWidget(parent), session_(session), area_(area)
+{
+    setObjectName(QStringLiteral("Replay"));
+    setWindowTitle(QStringLiteral("Replay Menu"));
+    setFont(FormFont());
+    setFixedSize(Px(ReplayWidth), Px(ReplayHeight));
+    host_ = std::make_unique<Host>(*this, windows);
+    model_ = std::make_unique<ReplayModel>(session, *host_, clock);
+
+    puzzleScroll_ = new QScrollBar(Qt::Vertical, this);
+    puzzleScroll_->setObjectName(QStringLiteral("PuzzleScroll"));
+    puzzleScroll_->setGeometry(Px(60), 0, Px(255), Px(1095));
+
+    puzzleControls_ = new QGroupBox(QStringLiteral("   #        Time     Puzzle"), this);
+    puzzleControls_->setObjectName(QStringLiteral("PuzzleControls"));
+    puzzleControls_->setGeometry(Px(360), 0, Px(4095), Px(615));
+    puzzleNum_ = MakeLabel(puzzleControls_, QStringLiteral("0"), 120, 240, 495, 255,
+                           QStringLiteral("background: #FFFF00; color: black;"),
+                           Qt::AlignRight | Qt::AlignVCenter);
+    puzzleNum_->setObjectName(QStringLiteral("PuzzleNum"));
+    puzzleTime_ = MakeLabel(puzzleControls_, QStringLiteral("0s"), 720, 240, 465, 255,
+                            QStringLiteral("background: #C00000; color: white;"),
+                            Qt::AlignRight | Qt::AlignVCenter);
+    puzzleTime_->setObjectName(QStringLiteral("PuzzleTime"));
+    puzzleItem_ = new QLineEdit(puzzleControls_);
+    puzzleItem_->setObjectName(QStringLiteral("PuzzleItem"));
+    puzzleItem_->setReadOnly(true);
+    puzzleItem_->setStyleSheet(QStringLiteral("background: #00FFFF; color: black;"));
+    puzzleItem_->setGeometry(Px(1320), Px(200), Px(2655), Px(350));
+
+    clockLabel_ = MakeLabel(this, QStringLiteral("Clock"), 480, 600, 0, 0, {}, Qt::AlignLeft);
+    clockValue_ = MakeLabel(this, QStringLiteral("0:00:00"), 360, 840, 735, 255,
+                            QStringLiteral("background: #008000; color: white;"),
+                            Qt::AlignCenter);
+    clockValue_->setObjectName(QStringLiteral("ClockValue"));
+    tapeLabel_ = MakeLabel(this, QStringLiteral("Tape"), 1320, 600, 0, 0, {}, Qt::AlignLeft);
+    tapeValue_ = MakeLabel(this, QStringLiteral("000"), 1200, 840, 735, 255,
+                           QStringLiteral("background: #0000C0; color: white;"),
+                           Qt::AlignCenter);
+    tapeValue_->setObjectName(QStringLiteral("TapeValue"));
+    levelLabel_ = MakeLabel(this, QStringLiteral("Level 1"), 2040, 840, 645, 255, {},
+                            Qt::AlignLeft | Qt::AlignVCenter);
+    levelLabel_->setObjectName(QStringLiteral("LevelLabel"));
+    clockValue_->installEventFilter(this);
+    tapeValue_->installEventFilter(this);
+
+    rStepButton_ = MakeButton(kStepFace, 2760, 720, 420, 375);
+    rStepButton_->setObjectName(QStringLiteral("RStepButton"));
+    rPlayButton_ = MakeButton(kPlayFace, 3240, 720, 420, 375);
+    rPlayButton_->setObjectName(QStringLiteral("RPlayButton"));
+    stopButton_ = MakeButton(kStopFace, 3720, 720, 420, 375);
+    stopButton_->setObjectName(QStringLiteral("StopButton"));
+    findButton_ = MakeButton(kFindFace, 4200, 720, 420, 375);
+    findButton_->setObjectName(QStringLiteral("FindButton"));
+    for (QPushButton* button : {rStepButton_, rPlayButton_, stopButton_, findButton_}) {
+        button->setFont(FaceFont());
+    }
+    openLogFileButton_ = MakeButton(QStringLiteral("Open"), 4680, 0, 615, 375);
+    openLogFileButton_->setObjectName(QStringLiteral("OpenLogFileButton"));
+    seeScriptButton_ = MakeButton(QStringLiteral("Script"), 4680, 360, 615, 375);
+    seeScriptButton_->setObjectName(QStringLiteral("SeeScriptButton"));
+    quitButton_ = MakeButton(QStringLiteral("Quit"), 4680, 720, 615, 375);
+    quitButton_->setObjectName(QStringLiteral("QuitButton"));
+
+    playTimer_ = new QTimer(this);
+    playTimer_->setInterval(10);
+    playTimer_->setTimerType(Qt::PreciseTimer);
+
+    ReplayModel& m = *model_;
+    connect(rStepButton_, &QPushButton::clicked, this, [&m] { m.RStepButton_Click(); });
+    connect(rPlayButton_, &QPushButton::clicked, this, [&m] { m.RPlayButton_Click(); });
+    connect(stopButton_, &QPushButton::clicked, this, [&m] { m.StopButton_Click(); });
+    connect(findButton_, &QPushButton::clicked, this, [&m] { m.FindButton_Click(); });
+    connect(openLogFileButton_, &QPushButton::clicked, this,
+            [&m] { m.OpenLogFileButton_Click(); });
+    connect(seeScriptButton_, &QPushButton::clicked, this, [&m] { m.SeeScriptButton_Click(); });
+    connect(quitButton_, &QPushButton::clicked, this, [&m] { m.QuitButton_Click(); });
+    connect(playTimer_, &QTimer::timeout, this, [&m] { m.PlayTimer_Timer(); });
+    connect(puzzleScroll_, &QScrollBar::sliderMoved, this, [this](int value) {
+        puzzleNum_->setText(QString::number(-value));
+    });
+    connect(puzzleScroll_, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!syncing_ && value != -model_->PuzzleNum) {
+            model_->PuzzleScroll_Change(-value);
+        }
+    });
+
+    script_ = new ScriptForm(*this);
+    if (area_) {
+        auto* window = new QMdiSubWindow(area_, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                    Qt::WindowTitleHint |
+                                                    Qt::WindowCloseButtonHint);
+        window->setWidget(script_);
+        window->setWindowTitle(script_->windowTitle());
+        area_->addSubWindow(window);
+        window->resize(Px(ScriptWidth), Px(ScriptHeight));
+        window->move(Px(ScriptLeft), Px(ScriptTop));
+        window->hide();
+        scriptWindow_ = window;
+    } else {
+        script_->move(Px(ScriptLeft), Px(ScriptTop));
+        scriptWindow_ = script_;
+    }
+
+    m.Changed = [this] { Refresh(); };
+    m.Start();
+    Refresh();
+}
+
+Replay::~Replay()
+{
+    model_->Changed = nullptr;
+    if (scriptWindow_) {
+        if (scriptWindow_ != script_) {
+            delete scriptWindow_;
+        } else {
+            delete script_;
+        }
+    }
+}
+
+Replay* Replay::Open(Session& session, ReplayHost& windows, LogFollowingClock* clock,
+                     QMdiArea* area)
+{
+    auto* replay = new Replay(session, windows, clock, area);
+    if (area == nullptr) {
+        replay->setAttribute(Qt::WA_DeleteOnClose);
+        replay->move(TwipsToPixels(ReplayLeft), TwipsToPixels(ReplayTop));
+        replay->show();
+        return replay;
+    }
+    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                               Qt::WindowTitleHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWidget(replay);
+    window->setWindowTitle(replay->windowTitle());
+    area->addSubWindow(window);
+    window->adjustSize();
+    window->setFixedSize(window->size());
+    window->move(replay->Px(ReplayLeft), replay->Px(ReplayTop));
+    window->show();
+    connect(replay, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+    return replay;
+}
+
+int Replay::Px(int twips) const { return TwipsToPixels(twips, logicalDpiX()); }
+
+QLabel* Replay::MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
+                          int height, const QString& style, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(alignment);
+    if (!style.isEmpty()) {
+        label->setStyleSheet(style);
+        label->setAutoFillBackground(true);
+    }
+    label->move(Px(left), Px(top));
+    if (width > 0) {
+        label->setFixedSize(Px(width), Px(height));
+    } else {
+        label->adjustSize();
+    }
+    return label;
+}
+
+QPushButton* Replay::MakeButton(const QString& face, int left, int top, int width, int height)
+{
+    auto* button = new QPushButton(face, this);
+    button->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QWidget* Replay::Control(const QString& name) const
+{
+    if (name == QLatin1String("ScriptForm")) {
+        return script_;
+    }
+    return findChild<QWidget*>(name);
+}
+
+void Replay::SetPlayFace(bool playing)
+{
+    const QString face = playing ? kPauseFace : kPlayFace;
+    if (rPlayButton_->text() == face) {
+        return;
+    }
+    rPlayButton_->setText(QString());
+    if (playing) {
+        rPlayButton_->setFont(FormFont());
+    } else {
+        rPlayButton_->setFont(FaceFont());
+    }
+    rPlayButton_->setText(face);
+}
+
+void Replay::Refresh()
+{
+    const ReplayModel& m = *model_;
+    syncing_ = true;
+    setWindowTitle(m.Caption);
+    puzzleNum_->setText(QString::number(m.PuzzleNum));
+    puzzleTime_->setText(m.PuzzleTimeText);
+    if (puzzleItem_->text() != m.PuzzleItem) {
+        puzzleItem_->setText(m.PuzzleItem);
+        puzzleItem_->setCursorPosition(0);
+    }
+    clockValue_->setText(m.ClockText);
+    tapeValue_->setText(m.TapeText);
+    levelLabel_->setText(m.LevelText);
+    SetPlayFace(m.PlayingFace);
+    rPlayButton_->setEnabled(m.PlayEnabled);
+    rStepButton_->setEnabled(m.StepEnabled);
+    stopButton_->setEnabled(m.StopEnabled);
+    findButton_->setEnabled(m.FindEnabled);
+    puzzleScroll_->setEnabled(m.ScrollEnabled);
+    if (m.ScrollMaximum >= m.ScrollMinimum && m.ScrollMaximum > 0) {
+        puzzleScroll_->setRange(-m.ScrollMaximum, -m.ScrollMinimum);
+        puzzleScroll_->setPageStep(m.ScrollLargeChange);
+        puzzleScroll_->setValue(-std::max(m.PuzzleNum, 1));
+    } else {
+        puzzleScroll_->setRange(0, 0);
+    }
+    if (script_->SimplifyCheck()->isChecked() != m.Simplified) {
+        script_->SimplifyCheck()->setChecked(m.Simplified);
+    }
+    if (m.TimerEnabled != playTimer_->isActive()) {
+        if (m.TimerEnabled) {
+            playTimer_->start();
+        } else {
+            playTimer_->stop();
+        }
+    }
+    syncing_ = false;
+}
+
+bool Replay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == clockValue_) {
+            model_->ClockValue_DblClick();
+            return true;
+        }
+        if (watched == tapeValue_) {
+            model_->TapeValue_DblClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Replay::CloseWindow()
+{
+    closingFromCode_ = true;
+    playTimer_->stop();
+    if (scriptWindow_) {
+        scriptWindow_->hide();
+    }
+    if (QMdiSubWindow* sub = SubWindowOf(this)) {
+        sub->close();
+    } else {
+        close();
+    }
+}
+
+void Replay::closeEvent(QCloseEvent* event)
+{
+    // The window has no close box: Quit or the end of the program closes it.
+    playTimer_->stop();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,117 @@
+// The replay window ("Replay Menu") and its script window: the controls of a ReplayModel.
+// Clicks, the scroll bar, double-clicks on the counters and the 10 ms timer are forwarded
+// to the model; after each the controls show the model's state again.
+#pragma once
+
+#include "log/replay.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace tarvelon {
+
+class Replay;
+
+// The script of the current section beside the replay window.
+class ScriptForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ScriptForm(Replay& replay, QWidget* parent = nullptr);
+
+    void ShowLines(const QStringList& lines, int selected);
+    void SelectLine(int line);
+
+    QCheckBox* SimplifyCheck() const { return simplifyCheck_; }
+    QListWidget* ScriptList() const { return scriptList_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Replay& replay_;
+    QCheckBox* simplifyCheck_;
+    QListWidget* scriptList_;
+    bool hiding_ = false;
+    friend class Replay;
+};
+
+class Replay : public QWidget {
+    Q_OBJECT
+
+public:
+    // windows: the main menu, dialogs and puzzle screens the replay drives. clock: the
+    // session's clock, which follows the log while an entry is executed. area: the main
+    // window's area for the replay and script windows (null: windows of their own).
+    Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, QMdiArea* area,
+           QWidget* parent = nullptr);
+    ~Replay() override;
+
+    // Opens the replay window in area (or alone) in its start state.
+    static Replay* Open(Session& session, ReplayHost& windows, LogFollowingClock* clock,
+                        QMdiArea* area);
+
+    ReplayModel& Model() { return *model_; }
+    ScriptForm& Script() { return *script_; }
+    // Shows the model's state.
+    void Refresh();
+
+    QWidget* Control(const QString& name) const;
+    QTimer* PlayTimer() const { return playTimer_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class Host;
+    friend class ScriptForm;
+
+    int Px(int twips) const;
+    QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
+                      int height, const QString& style, Qt::Alignment alignment);
+    QPushButton* MakeButton(const QString& face, int left, int top, int width, int height);
+    void SetPlayFace(bool playing);
+    void CloseWindow();
+
+    Session& session_;
+    QMdiArea* area_;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<ReplayModel> model_;
+    ScriptForm* script_ = nullptr;
+    QWidget* scriptWindow_ = nullptr;
+    bool closingFromCode_ = false;
+    bool syncing_ = false;
+
+    QScrollBar* puzzleScroll_;
+    QGroupBox* puzzleControls_;
+    QLabel* puzzleNum_;
+    QLabel* puzzleTime_;
+    QLineEdit* puzzleItem_;
+    QLabel* clockLabel_;
+    QLabel* clockValue_;
+    QLabel* tapeLabel_;
+    QLabel* tapeValue_;
+    QLabel* levelLabel_;
+    QPushButton* rStepButton_;
+    QPushButton* rPlayButton_;
+    QPushButton* stopButton_;
+    QPushButton* findButton_;
+    QPushButton* openLogFileButton_;
+    QPushButton* seeScriptButton_;
+    QPushButton* quitButton_;
+    QTimer* playTimer_;
+};
+
+}  // namespace tarvelon
