@@ -1,0 +1,188 @@
+// The enter-an-equation dialog: placement, the 70-character box, OK with Enter, refusals shown
+// and logged, Cancel with Esc and with the close box.
+#include "puzzles/ui/enterequationdialog.h"
+
+#include "app/shell.h"
+#include "fakedialogs.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+#include "printers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+
+namespace {
+
+class RecordingShell final : public Shell {
+public:
+    void DisplayMainMenu() override { calls << QStringLiteral("DisplayMainMenu"); }
+    void DisplayMode() override {}
+    void StartPuzzle() override { calls << QStringLiteral("StartPuzzle"); }
+    void GetNextFilePuzzle() override {}
+    QStringList calls;
+};
+
+class EnterEquationGui : public ::testing::Test {
+protected:
+    EnterEquationGui()
+    {
+        session.Mode = OperatingMode::ResearchMode;
+        session.shell = &shell;
+        area.resize(1000, 700);
+        area.show();
+        dialog = EnterEquationDialog::Open(session, &area);
+        window()->activateWindow();
+        QApplication::processEvents();
+    }
+    ~EnterEquationGui() override
+    {
+        if (dialog) {
+            dialog->Discard();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QMdiSubWindow* window() const { return qobject_cast<QMdiSubWindow*>(dialog->parentWidget()); }
+
+    void TypeAndPress(const QString& text, Qt::Key key)
+    {
+        QLineEdit* edit = dialog->EquationEntryEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, key);
+    }
+
+    QStringList Log() const
+    {
+        QStringList texts;
+        for (int i = 1; i <= session.Log.LogCount; ++i) {
+            texts << session.Log.LogTexts[i];
+        }
+        return texts;
+    }
+
+    bool Closed()
+    {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return dialog.isNull();
+    }
+
+    ManualClock clock;
+    ScriptedRandom random;
+    tarvelon::testing::FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+    RecordingShell shell;
+    QMdiArea area;
+    QPointer<EnterEquationDialog> dialog;
+};
+
+}  // namespace
+
+TEST_F(EnterEquationGui, OpensEmptyInItsPlaceWithA70CharacterBox)
+{
+    const int dpi = dialog->logicalDpiX();
+    EXPECT_EQ(window()->windowTitle(), QStringLiteral("Enter your equation"));
+    EXPECT_EQ(dialog->size(), QSize(TwipsToPixels(4800, dpi), TwipsToPixels(1155, dpi)));
+    EXPECT_EQ(window()->x(), (area.width() - window()->width()) / 2);
+    EXPECT_EQ(window()->y(), static_cast<int>(3 * (0.75 * area.height() - window()->height()) / 4));
+    EXPECT_EQ(dialog->EquationEntryEdit()->geometry(),
+              QRect(TwipsToPixels(120, dpi), TwipsToPixels(360, dpi), TwipsToPixels(4575, dpi),
+                    TwipsToPixels(285, dpi)));
+    EXPECT_EQ(QApplication::focusWidget(), dialog->EquationEntryEdit());
+    EXPECT_EQ(dialog->MessageLabel()->text(), QString());
+    QTest::keyClicks(dialog->EquationEntryEdit(), QString(80, QLatin1Char('1')));
+    EXPECT_EQ(dialog->EquationEntryEdit()->text().size(), 70);
+}
+
+TEST_F(EnterEquationGui, AcceptedEquationReplacesTheLevelAndStarts)
+{
+    session.Level = 15;
+    session.Score = 1450;
+    TypeAndPress(QStringLiteral("3b + 5 = 2b + 9"), Qt::Key_Return);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(shell.calls, QStringList{"StartPuzzle"});
+    EXPECT_EQ(session.Level, 3);
+    EXPECT_EQ(session.Score, 1450);
+    EXPECT_EQ(session.PuzzleAnswer, 4);
+    EXPECT_EQ(session.PuzzleText, QStringLiteral("3b + 5 = 2b + 9"));
+    EXPECT_EQ(session.EnteredEquationText, QStringLiteral("3b + 5 = 2b + 9"));
+    EXPECT_EQ(session.Barrels[1], 3);
+    EXPECT_EQ(session.Weights[2], 9);
+    EXPECT_EQ(Log(), QStringList{"Entry: 3b + 5 = 2b + 9"});
+}
+
+TEST_F(EnterEquationGui, OtherLettersPlayOnTheAlgebraLevels)
+{
+    session.Level = 14;
+    TypeAndPress(QStringLiteral("2x + 1 = 7"), Qt::Key_Enter);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(session.Level, 9);
+    EXPECT_EQ(session.UnknownLetter, QStringLiteral("x"));
+}
+
+TEST_F(EnterEquationGui, RefusalIsShownAboveTheBoxAndLogged)
+{
+    TypeAndPress(QStringLiteral("b = 3x"), Qt::Key_Return);
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(dialog->MessageLabel()->text(), QStringLiteral("This program cannot handle more than one letter"));
+    EXPECT_EQ(dialog->EquationEntryEdit()->text(), QStringLiteral("b = 3x"));
+    EXPECT_EQ(QApplication::focusWidget(), dialog->EquationEntryEdit());
+    EXPECT_EQ(session.EnteredEquationText, QString());
+    EXPECT_TRUE(shell.calls.isEmpty());
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
+    window()->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/enter_equation_rejected.png"));
+
+    // The next OK logs a new entry; a blank entry is refused with an empty message.
+    QTest::mouseClick(dialog->OKButton(), Qt::LeftButton);
+    TypeAndPress(QStringLiteral("   "), Qt::Key_Return);
+    EXPECT_EQ(dialog->MessageLabel()->text(), QString());
+    EXPECT_EQ(Log(), (QStringList{"Entry: b = 3x",
+                                  "Error in equation (b = 3x): This program cannot handle more than one letter",
+                                  "Entry: b = 3x",
+                                  "Error in equation (b = 3x): This program cannot handle more than one letter",
+                                  "Entry:    ", "Error in equation (   ): "}));
+    EXPECT_FALSE(Closed());
+}
+
+TEST_F(EnterEquationGui, EscAndTheCloseBoxCancel)
+{
+    TypeAndPress(QStringLiteral("2b = 10"), Qt::Key_Escape);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(Log(), QStringList{"ESC"});
+    EXPECT_EQ(shell.calls, QStringList{"DisplayMainMenu"});
+    EXPECT_EQ(session.EnteredEquationText, QString());
+
+    dialog = EnterEquationDialog::Open(session, &area);
+    session.EnteredEquationText = QStringLiteral("left over");
+    window()->close();
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(Log(), (QStringList{"ESC", "ESC"}));
+    EXPECT_EQ(shell.calls, (QStringList{"DisplayMainMenu", "DisplayMainMenu"}));
+    EXPECT_EQ(session.EnteredEquationText, QString());
+}
+
+TEST_F(EnterEquationGui, TheReplayFillsTheBoxAndPressesOK)
+{
+    dialog->SetEquationEntry(QStringLiteral("5 = 7"));
+    dialog->OK();
+    EXPECT_EQ(dialog->MessageLabel()->text(), QStringLiteral("Equation should contain a letter"));
+    EXPECT_EQ(dialog->EquationEntryEdit()->text(), QStringLiteral("5 = 7"));
+    dialog->SetEquationEntry(QStringLiteral("b - 5 = 3"));
+    dialog->OK();
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(session.Level, 12);
+}
