@@ -111,6 +111,12 @@ QWidget* EntryPanelWidget::Control(const QString& name) const
     if (name == QLatin1String("EntryCancel")) {
         return cancel_;
     }
+    if (name == QLatin1String("EntryTitle")) {
+        return title_;
+    }
+    if (name == QLatin1String("EntryMessage")) {
+        return message_;
+    }
     return nullptr;
 }
 

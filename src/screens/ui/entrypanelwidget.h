@@ -10,8 +10,8 @@
 //   panel->InstallKeys(this);   // Enter = OK, Esc = Cancel while the panel holds those roles
 //   ... in Refresh(): panel->Sync(model.Entry);
 //
-// Controls(name) gives the widget of "EntrySpace", "EntryOK" or "EntryCancel", so that a
-// screen can move the focus to the control its model names.
+// Control(name) gives the widget of "EntrySpace", "EntryOK", "EntryCancel", "EntryTitle" or
+// "EntryMessage", so that a screen can move the focus to the control its model names.
 #pragma once
 
 #include "platform/twips.h"

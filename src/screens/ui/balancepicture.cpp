@@ -1,0 +1,384 @@
+// The balance picture widget: the scales, weights and barrels drawn from SVG artwork at their
+// template sizes, and every control at its twips, synced from the model after each handler.
+#include "screens/ui/balancepicture.h"
+
+#include "screens/ui/entrypanelwidget.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+static void InitialiseArtResource()
+{
+    Q_INIT_RESOURCE(tarvelon);
+}
+
+namespace tarvelon {
+
+namespace {
+
+// A picture box showing one piece of artwork stretched to its size.
+class ArtPicture final : public QWidget {
+public:
+    ArtPicture(const QString& path, QWidget* parent) : QWidget(parent), renderer_(ArtRenderer(path))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        renderer_->render(&painter, QRectF(rect()));
+    }
+
+private:
+    QSvgRenderer* renderer_;
+};
+
+QString ArtPath(BalancePictureKind kind)
+{
+    switch (kind) {
+    case BalancePictureKind::Weight1: return QStringLiteral(":/art/weight1.svg");
+    case BalancePictureKind::Weight5: return QStringLiteral(":/art/weight5.svg");
+    case BalancePictureKind::Weight10: return QStringLiteral(":/art/weight10.svg");
+    case BalancePictureKind::Weight50: return QStringLiteral(":/art/weight50.svg");
+    case BalancePictureKind::Weight100: return QStringLiteral(":/art/weight100.svg");
+    case BalancePictureKind::Weight500: return QStringLiteral(":/art/weight500.svg");
+    case BalancePictureKind::BigBarrel: return QStringLiteral(":/art/bigbarrel.svg");
+    case BalancePictureKind::LittleBarrel: return QStringLiteral(":/art/littlebarrel.svg");
+    case BalancePictureKind::BigBBarrel: return QStringLiteral(":/art/bigbbarrel.svg");
+    case BalancePictureKind::LittleBBarrel: return QStringLiteral(":/art/littlebbarrel.svg");
+    }
+    return {};
+}
+
+QFont SizedFont(QFont font, double pointSize, bool bold)
+{
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetSizedText(QLabel* label, const QString& text)
+{
+    if (label->text() != text) {
+        label->setText(text);
+    }
+    label->adjustSize();
+}
+
+}  // namespace
+
+void LoadArt()
+{
+    static const bool loaded = [] {
+        InitialiseArtResource();
+        return true;
+    }();
+    (void)loaded;
+}
+
+QSvgRenderer* ArtRenderer(const QString& path)
+{
+    LoadArt();
+    static std::map<QString, QSvgRenderer*> renderers;
+    QSvgRenderer*& renderer = renderers[path];
+    if (renderer == nullptr) {
+        renderer = new QSvgRenderer(path);
+    }
+    return renderer;
+}
+
+BalancePicture::BalancePicture(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session), screen_(session)
+{
+    setObjectName(QStringLiteral("BalancePicture"));
+    setFont(SizedFont(font(), 8.25, false));
+    setFixedSize(Px(BalancePictureWidth), Px(BalancePictureHeight));
+    setWindowTitle(QStringLiteral("Find the weight of a barrel"));
+
+    scales_ = MakeArt(QStringLiteral("ScalesImage"), QStringLiteral(":/art/scales.svg"),
+                      BalanceLayout::ScalesImage);
+    scales_->show();
+    for (int pan = 1; pan <= 2; ++pan) {
+        const QString index = QStringLiteral("(%1)").arg(pan);
+        weightPic_[pan] = MakeArt(QStringLiteral("WeightPic") + index,
+                                  QStringLiteral(":/art/singleweight.svg"), SingleWeightRect(pan));
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("WeightLabel") + index);
+        if (pan == 1) {
+            label->setAutoFillBackground(true);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+            label->setPalette(palette);
+        }
+        label->move(0, Px(WeightLabelTop));
+        label->hide();
+        weightLabel_[pan] = label;
+    }
+    screen_.MeasureWeightLabel = [this](const QString& text) {
+        return PixelsToTwips(weightLabel_[1]->fontMetrics().horizontalAdvance(text), logicalDpiX());
+    };
+    correctPic_ = MakeArt(QStringLiteral("CorrectPic"), QStringLiteral(":/art/correct.svg"),
+                          BalanceLayout::CorrectPic);
+
+    feedbackBox_ = new QLabel(this);
+    feedbackBox_->setObjectName(QStringLiteral("FeedbackBox"));
+    feedbackBox_->setFont(SizedFont(font(), 12, true));
+    feedbackBox_->move(Px(BalanceLayout::FeedbackBox.left), Px(BalanceLayout::FeedbackBox.top));
+
+    correctMsg_ = new QLabel(QStringLiteral("Correct!"), this);
+    correctMsg_->setObjectName(QStringLiteral("CorrectMsg"));
+    QFont arial = SizedFont(font(), 27.75, true);
+    arial.setFamily(QStringLiteral("Arial"));
+    correctMsg_->setFont(arial);
+    QPalette green = correctMsg_->palette();
+    green.setColor(QPalette::WindowText, QColor(0x1B, 0x5E, 0x20));
+    correctMsg_->setPalette(green);
+    correctMsg_->adjustSize();
+    correctMsg_->move(Px(BalanceLayout::CorrectMsg.left), Px(BalanceLayout::CorrectMsg.top));
+    correctMsg_->hide();
+
+    guess_ = MakeButton(QStringLiteral("Guess"), QStringLiteral("Guess"), BalanceLayout::Guess,
+                        &BalanceScreen::Guess_Click);
+    takeOffBarrels_ = MakeButton(QStringLiteral("TakeOffBarrels"), QStringLiteral("Take off barrels"),
+                                 BalanceLayout::TakeOffBarrels, &BalanceScreen::TakeOffBarrels_Click);
+    takeAway_ = MakeButton(QStringLiteral("TakeAway"), QStringLiteral("-"), BalanceLayout::TakeAway,
+                           &BalanceScreen::TakeAway_Click);
+    takeAway_->setFont(SizedFont(font(), 13.5, true));
+    takeOffWeights_ = MakeButton(QStringLiteral("TakeOffWeights"), QStringLiteral("Take off weights"),
+                                 BalanceLayout::TakeOffWeights, &BalanceScreen::TakeOffWeights_Click);
+    giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), BalanceLayout::GiveUp,
+                         &BalanceScreen::GiveUp_Click);
+    continue_ = MakeButton(QStringLiteral("Continue"), QStringLiteral("Continue"),
+                           BalanceLayout::Continue, &BalanceScreen::Continue_Click);
+
+    entry_ = new EntryPanelWidget(screen_.Entry.Layout(), this);
+    screen_.Entry.MeasureText = [this](const QString& text, bool bold) {
+        return entry_->MeasureText(text, bold);
+    };
+    connect(entry_, &EntryPanelWidget::okClicked, this, [this] { screen_.EntryOK_Click(); });
+    connect(entry_, &EntryPanelWidget::cancelClicked, this, [this] { screen_.EntryCancel_Click(); });
+    connect(entry_, &EntryPanelWidget::textEdited, this,
+            [this](const QString& text) { screen_.Entry.Space = text; });
+    entry_->InstallKeys(this);
+
+    screen_.SetView(this);
+}
+
+BalancePicture::~BalancePicture()
+{
+    screen_.SetView(nullptr);
+}
+
+BalancePicture* BalancePicture::Open(Session& session, QMdiArea* area)
+{
+    auto* picture = new BalancePicture(session);
+    if (area == nullptr) {
+        picture->setAttribute(Qt::WA_DeleteOnClose);
+        picture->screen_.Open();
+        picture->show();
+        return picture;
+    }
+    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint
+                                               | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("BalancePictureWindow"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWidget(picture);
+    area->addSubWindow(window);
+    picture->screen_.Open();
+    window->adjustSize();
+    window->setFixedSize(window->size());
+    window->move((area->width() - window->width()) / 2,
+                 static_cast<int>((0.75 * area->height() - window->height()) / 2));
+    window->show();
+    area->setActiveSubWindow(window);
+    picture->Refresh();
+    return picture;
+}
+
+PuzzleScreen* OpenBalancePicture(Session& session, QMdiArea* area)
+{
+    return &BalancePicture::Open(session, area)->Screen();
+}
+
+int BalancePicture::Px(int twips) const
+{
+    return TwipsToPixels(twips, logicalDpiX());
+}
+
+void BalancePicture::Place(QWidget* widget, const TwipRect& rect)
+{
+    widget->setGeometry(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
+}
+
+QPushButton* BalancePicture::MakeButton(const QString& name, const QString& caption,
+                                        const TwipRect& rect, void (BalanceScreen::*handler)())
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    Place(button, rect);
+    connect(button, &QPushButton::clicked, this, [this, handler] { (screen_.*handler)(); });
+    return button;
+}
+
+QWidget* BalancePicture::MakeArt(const QString& name, const QString& path, const TwipRect& rect)
+{
+    auto* picture = new ArtPicture(path, this);
+    picture->setObjectName(name);
+    Place(picture, rect);
+    picture->hide();
+    return picture;
+}
+
+QWidget* BalancePicture::Control(const QString& name) const
+{
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"Guess", guess_},
+        {"TakeOffWeights", takeOffWeights_},
+        {"TakeOffBarrels", takeOffBarrels_},
+        {"TakeAway", takeAway_},
+        {"GiveUp", giveUp_},
+        {"Continue", continue_},
+        {"FeedbackBox", feedbackBox_},
+        {"CorrectPic", correctPic_},
+        {"CorrectMsg", correctMsg_},
+        {"ScalesImage", scales_},
+        {"WeightPic(1)", weightPic_[1]},
+        {"WeightPic(2)", weightPic_[2]},
+        {"WeightLabel(1)", weightLabel_[1]},
+        {"WeightLabel(2)", weightLabel_[2]},
+        {"EntryControls", entry_},
+    };
+    for (const auto& [controlName, widget] : controls) {
+        if (name == QLatin1String(controlName)) {
+            return widget;
+        }
+    }
+    return entry_->Control(name);
+}
+
+QWidget* BalancePicture::Element(BalancePictureKind kind, int element) const
+{
+    const auto found = elements_.find({kind, element});
+    return found == elements_.end() ? nullptr : found->second;
+}
+
+void BalancePicture::SyncPictures()
+{
+    std::map<std::pair<BalancePictureKind, int>, QWidget*> kept;
+    for (const PlacedPicture& placed : screen_.Pictures) {
+        const std::pair<BalancePictureKind, int> key{placed.picture, placed.element};
+        QWidget* widget = nullptr;
+        if (const auto found = elements_.find(key); found != elements_.end()) {
+            widget = found->second;
+            elements_.erase(found);
+        } else {
+            widget = new ArtPicture(ArtPath(placed.picture), this);
+            widget->setObjectName(QStringLiteral("%1(%2)").arg(PictureArrayName(placed.picture))
+                                      .arg(placed.element));
+        }
+        Place(widget, placed.rect);
+        widget->show();
+        widget->raise();
+        kept.emplace(key, widget);
+    }
+    for (const auto& [key, widget] : elements_) {
+        delete widget;
+    }
+    elements_ = std::move(kept);
+}
+
+void BalancePicture::SyncFocus()
+{
+    QWidget* target = Control(screen_.Focus);
+    if (target != nullptr && target->isVisibleTo(this) && target->isEnabled()) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void BalancePicture::Refresh()
+{
+    const BalanceScreen& m = screen_;
+    setWindowTitle(m.Caption);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->setWindowTitle(m.Caption);
+    }
+    SyncPictures();
+    for (int pan = 1; pan <= 2; ++pan) {
+        weightPic_[pan]->setVisible(m.WeightPicVisible[pan]);
+        weightPic_[pan]->raise();
+    }
+    for (int pan = 1; pan <= 2; ++pan) {
+        QLabel* label = weightLabel_[pan];
+        SetSizedText(label, m.WeightLabel[pan].text);
+        label->move(Px(m.WeightLabel[pan].left), Px(WeightLabelTop));
+        label->setVisible(m.WeightLabel[pan].visible);
+        label->raise();
+    }
+    correctPic_->setVisible(m.CorrectPicVisible);
+    correctPic_->raise();
+    SetSizedText(feedbackBox_, m.Feedback);
+    feedbackBox_->raise();
+    correctMsg_->setVisible(m.CorrectMsgVisible);
+    correctMsg_->raise();
+
+    const std::pair<QPushButton*, const BalanceScreen::ButtonState*> buttons[] = {
+        {guess_, &m.Guess},         {takeOffBarrels_, &m.TakeOffBarrels},
+        {takeAway_, &m.TakeAway},   {takeOffWeights_, &m.TakeOffWeights},
+        {giveUp_, &m.GiveUp},       {continue_, &m.Continue},
+    };
+    for (const auto& [button, state] : buttons) {
+        button->setVisible(state->visible);
+        button->setEnabled(state->enabled);
+        button->raise();
+    }
+    entry_->Sync(m.Entry);
+    SyncFocus();
+}
+
+void BalancePicture::BringToFront()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* window = sub != nullptr ? static_cast<QWidget*>(sub) : this;
+    window->show();
+    if (sub != nullptr && sub->mdiArea() != nullptr) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+void BalancePicture::CloseWindow()
+{
+    if (inCloseEvent_) {
+        return;
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->close();
+    } else {
+        close();
+    }
+}
+
+void BalancePicture::closeEvent(QCloseEvent* event)
+{
+    // Closed by the close box, or by the main window going away: the closing steps still run.
+    event->accept();
+    if (!screen_.Closed()) {
+        inCloseEvent_ = true;
+        screen_.Close();
+        inCloseEvent_ = false;
+    }
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,89 @@
+// The balance picture on screen: the scales with their weights and barrels, the action
+// buttons, the feedback line and the entry panel, each at its place in twips. Shows a
+// BalanceScreen model after every handler and forwards clicks, typing and the close box to it;
+// the model is the PuzzleScreen that Win, the replay and the tests drive.
+#pragma once
+
+#include "screens/balancescreen.h"
+
+#include <QWidget>
+#include <map>
+#include <utility>
+
+class QLabel;
+class QMdiArea;
+class QPushButton;
+class QSvgRenderer;
+
+namespace tarvelon {
+
+class EntryPanelWidget;
+
+// Makes the artwork under ":/art/" available (idempotent).
+void LoadArt();
+
+// The shared renderer of a piece of artwork, e.g. ":/art/scales.svg".
+QSvgRenderer* ArtRenderer(const QString& path);
+
+class BalancePicture : public QWidget, public BalanceView {
+    Q_OBJECT
+
+public:
+    explicit BalancePicture(Session& session, QWidget* parent = nullptr);
+    ~BalancePicture() override;
+
+    // Opens the screen on the session's puzzle: a fixed-size child window of area, centred
+    // horizontally and placed at (0.75 x area height - own height) / 2; a window of its own
+    // when area is null. The window deletes itself when it closes.
+    static BalancePicture* Open(Session& session, QMdiArea* area);
+
+    BalanceScreen& Screen() { return screen_; }
+    // A control by its name: "Guess", "TakeOffWeights", "TakeOffBarrels", "TakeAway", "GiveUp",
+    // "Continue", "FeedbackBox", "CorrectPic", "CorrectMsg", "ScalesImage", "WeightPic(1)",
+    // "WeightLabel(2)", "EntryControls", "EntrySpace", "EntryOK", "EntryCancel".
+    QWidget* Control(const QString& name) const;
+    // The picture element of an array, or null ("Weight10", 3).
+    QWidget* Element(BalancePictureKind kind, int element) const;
+    int ElementCount() const { return static_cast<int>(elements_.size()); }
+
+    // BalanceView.
+    void Refresh() override;
+    void BringToFront() override;
+    void CloseWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int Px(int twips) const;
+    void Place(QWidget* widget, const TwipRect& rect);
+    QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
+                            void (BalanceScreen::*handler)());
+    QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect);
+    void SyncPictures();
+    void SyncFocus();
+
+    Session& session_;
+    BalanceScreen screen_;
+    QWidget* scales_;
+    std::array<QWidget*, 3> weightPic_{};
+    std::array<QLabel*, 3> weightLabel_{};
+    QWidget* correctPic_;
+    QLabel* feedbackBox_;
+    QLabel* correctMsg_;
+    QPushButton* guess_;
+    QPushButton* takeOffBarrels_;
+    QPushButton* takeAway_;
+    QPushButton* takeOffWeights_;
+    QPushButton* giveUp_;
+    QPushButton* continue_;
+    EntryPanelWidget* entry_;
+    std::map<std::pair<BalancePictureKind, int>, QWidget*> elements_;
+    bool inCloseEvent_ = false;
+};
+
+// Opens the balance picture for the session's puzzle inside area; the screen becomes
+// session.CurrentPuzzleScreen.
+PuzzleScreen* OpenBalancePicture(Session& session, QMdiArea* area);
+
+}  // namespace tarvelon

@@ -1,0 +1,230 @@
+// The balance picture through its real widgets: a level 3 puzzle played with clicks and keys in
+// research mode, closing by the close box, and screenshots of the screen at several levels.
+#include "screens/ui/balancepicture.h"
+
+#include "app/shell.h"
+#include "fakedialogs.h"
+#include "printers.h"
+#include "puzzles/generator.h"
+#include "screens/ui/entrypanelwidget.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tarvelon;
+
+namespace {
+
+class RecordingShell final : public Shell {
+public:
+    void DisplayMainMenu() override { ++menus; }
+    void DisplayMode() override {}
+    void StartPuzzle() override {}
+    void GetNextFilePuzzle() override {}
+    int menus = 0;
+};
+
+class BalancePictureGui : public ::testing::Test {
+protected:
+    BalancePictureGui()
+    {
+        session.Mode = OperatingMode::ResearchMode;
+        session.FeedbackEnabled = true;
+        session.shell = &shell;
+        main.setCentralWidget(area);
+        main.resize(1000, 700);
+        main.show();
+        main.activateWindow();
+        (void)QTest::qWaitForWindowActive(&main);
+    }
+
+    BalancePicture* Open(int level, float barrels1, float weights1, float barrels2,
+                         float weights2, float answer)
+    {
+        session.Level = static_cast<std::int16_t>(level);
+        session.Barrels = {0, barrels1, barrels2};
+        session.Weights = {0, weights1, weights2};
+        session.UnknownLetter = QStringLiteral("b");
+        session.PuzzleAnswer = answer;
+        return BalancePicture::Open(session, area);
+    }
+
+    BalancePicture* OpenGenerated(int level, std::uint64_t seed)
+    {
+        SeededRandom seeded(seed);
+        const GeneratedPuzzle puzzle = MakePuzzle(level, seeded);
+        return Open(level, puzzle.Shape.Barrels[1], puzzle.Shape.Weights[1],
+                    puzzle.Shape.Barrels[2], puzzle.Shape.Weights[2], puzzle.Answer);
+    }
+
+    QPushButton* Button(BalancePicture* picture, const char* name)
+    {
+        return qobject_cast<QPushButton*>(picture->Control(QString::fromLatin1(name)));
+    }
+
+    QLineEdit* Space(BalancePicture* picture)
+    {
+        return qobject_cast<QLineEdit*>(picture->Control(QStringLiteral("EntrySpace")));
+    }
+
+    QStringList Logged() const
+    {
+        QStringList texts;
+        for (int i = 1; i <= session.Log.LogCount; ++i) {
+            texts << session.Log.LogTexts[i];
+        }
+        return texts;
+    }
+
+    void Save(QWidget* window, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
+        EXPECT_TRUE(window->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/") + name));
+    }
+
+    void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    ManualClock clock;
+    ScriptedRandom random;
+    tarvelon::testing::FakeDialogs dialogs;
+    RecordingShell shell;
+    Session session{clock, random, dialogs};
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+};
+
+TEST_F(BalancePictureGui, PlaysALevel3PuzzleWithClicksAndKeys)
+{
+    session.Score = 250;
+    BalancePicture* picture = Open(3, 2, 17, 3, 5, 12);   // 2b + 17 = 3b + 5
+    auto* window = qobject_cast<QMdiSubWindow*>(picture->parentWidget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Level 3 - Find the weight of a barrel");
+    EXPECT_EQ(session.CurrentPuzzleScreen, &picture->Screen());
+    EXPECT_EQ(picture->ElementCount(), 4 + 1 + 2 + 3);   // 10 5 1 1 | 5 | barrels 2 and 3
+    EXPECT_TRUE(Button(picture, "TakeOffWeights")->isVisible());
+    EXPECT_FALSE(Button(picture, "TakeAway")->isVisible());
+
+    // Take off weights: type 5, Enter.
+    QTest::mouseClick(Button(picture, "TakeOffWeights"), Qt::LeftButton);
+    ASSERT_TRUE(picture->Control("EntryControls")->isVisible());
+    auto* title = qobject_cast<QLabel*>(picture->Control("EntryTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "Take off weights");
+    QTest::keyClicks(Space(picture), "5");
+    QTest::keyClick(Space(picture), Qt::Key_Return);
+    EXPECT_FALSE(picture->Control("EntryControls")->isVisible());
+    EXPECT_EQ(session.Weights[1], 12);
+    EXPECT_EQ(session.Weights[2], 0);
+    EXPECT_FALSE(Button(picture, "TakeOffWeights")->isEnabled());
+    EXPECT_TRUE(Button(picture, "TakeOffBarrels")->hasFocus());
+    EXPECT_EQ(picture->ElementCount(), 3 + 5);   // 10 1 1 | | barrels
+
+    // Esc cancels a panel.
+    QTest::mouseClick(Button(picture, "TakeOffBarrels"), Qt::LeftButton);
+    QTest::keyClick(Space(picture), Qt::Key_Escape);
+    EXPECT_FALSE(picture->Control("EntryControls")->isVisible());
+
+    // Take off barrels: type 2, click OK.
+    QTest::mouseClick(Button(picture, "TakeOffBarrels"), Qt::LeftButton);
+    QTest::keyClicks(Space(picture), "2");
+    QTest::mouseClick(Button(picture, "EntryOK"), Qt::LeftButton);
+    EXPECT_EQ(session.Barrels[1], 0);
+    EXPECT_EQ(session.Barrels[2], 1);
+    EXPECT_TRUE(Button(picture, "Guess")->hasFocus());
+    // Pan 1 held barrels 1 and 2, pan 2 barrels 3 to 5; the last placed went first.
+    EXPECT_EQ(picture->ElementCount(), 3 + 1);
+    EXPECT_NE(picture->Element(BalancePictureKind::BigBarrel, 3), nullptr);
+
+    // A wrong guess, then a right one as a fraction.
+    QTest::mouseClick(Button(picture, "Guess"), Qt::LeftButton);
+    QTest::keyClicks(Space(picture), "10");
+    QTest::keyClick(Space(picture), Qt::Key_Return);
+    EXPECT_EQ(qobject_cast<QLabel*>(picture->Control("FeedbackBox"))->text(), "10 is not correct");
+    EXPECT_EQ(session.Score, 249);
+
+    clock.AdvanceSeconds(26);   // t = 30: a bonus of 30 - 30 / 3
+    QTest::mouseClick(Button(picture, "Guess"), Qt::LeftButton);
+    EXPECT_EQ(qobject_cast<QLabel*>(picture->Control("FeedbackBox"))->text(), "");
+    QTest::keyClicks(Space(picture), "24/2");
+    QTest::keyClick(Space(picture), Qt::Key_Return);
+    EXPECT_TRUE(session.PuzzleSolved);
+    EXPECT_EQ(session.Score, 248 + 5 + 20);
+    EXPECT_TRUE(picture->Control("CorrectMsg")->isVisible());
+    EXPECT_TRUE(picture->Control("CorrectPic")->isVisible());
+    EXPECT_FALSE(Button(picture, "Guess")->isVisible());
+    EXPECT_FALSE(Button(picture, "GiveUp")->isVisible());
+    EXPECT_FALSE(Button(picture, "TakeOffBarrels")->isVisible());
+    EXPECT_TRUE(Button(picture, "Continue")->hasFocus());
+    Save(window, QStringLiteral("balance_solved.png"));
+
+    QPointer<QMdiSubWindow> closing(window);
+    QTest::mouseClick(Button(picture, "Continue"), Qt::LeftButton);
+    ProcessDeletes();
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(shell.menus, 1);
+    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.Score, 273);
+    EXPECT_EQ(session.Level, 3);
+    EXPECT_EQ(Logged(), (QStringList{"Take off weights", "Entry: 5", "Take off barrels", "ESC",
+                                     "Take off barrels", "Entry: 2", "Guess", "Entry: 10", "Guess",
+                                     "Entry: 24/2", "Continue"}));
+}
+
+TEST_F(BalancePictureGui, TheCloseBoxGivesUp)
+{
+    session.Score = 420;
+    BalancePicture* picture = Open(5, 3, 1, 1, 9, 4);
+    QPointer<QMdiSubWindow> window(qobject_cast<QMdiSubWindow*>(picture->parentWidget()));
+    window->close();
+    ProcessDeletes();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(session.Level, 4);
+    EXPECT_EQ(session.Score, 390);
+    EXPECT_EQ(shell.menus, 1);
+    EXPECT_EQ(Logged(), QStringList{"Give Up"});
+}
+
+TEST_F(BalancePictureGui, PressingTheSameButtonAgainSubmits)
+{
+    BalancePicture* picture = Open(2, 3, 4, 1, 14, 5);
+    QTest::mouseClick(Button(picture, "TakeOffWeights"), Qt::LeftButton);
+    QTest::keyClicks(Space(picture), "4");
+    QTest::mouseClick(Button(picture, "TakeOffWeights"), Qt::LeftButton);
+    EXPECT_EQ(session.Weights[2], 10);
+    EXPECT_EQ(Logged(), (QStringList{"Take off weights", "Take off weights", "Entry: 4"}));
+    picture->Screen().Close();
+    ProcessDeletes();
+}
+
+TEST_F(BalancePictureGui, Screenshots)
+{
+    struct Shot {
+        int level;
+        std::uint64_t seed;
+        const char* file;
+    };
+    for (const Shot& shot : {Shot{2, 7, "balance_level2.png"}, Shot{7, 3, "balance_level7.png"},
+                             Shot{8, 5, "balance_level8.png"}}) {
+        BalancePicture* picture = OpenGenerated(shot.level, shot.seed);
+        auto* window = qobject_cast<QMdiSubWindow*>(picture->parentWidget());
+        if (shot.level == 8) {
+            EXPECT_TRUE(Button(picture, "TakeAway")->isVisible());
+            QTest::mouseClick(Button(picture, "TakeAway"), Qt::LeftButton);
+            QTest::keyClicks(Space(picture), "x");
+        }
+        Save(window, QString::fromLatin1(shot.file));
+        picture->Screen().Close();
+        ProcessDeletes();
+    }
+}
+
+}  // namespace
