@@ -268,6 +268,7 @@ TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
     EXPECT_FALSE(Get("EnterEq")->isVisible());
     EXPECT_FALSE(Get("Guess")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Get("Continue"));
+    Screenshot(QStringLiteral("word_problem_correct.png"));
     Key(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(shell.menus, 1);

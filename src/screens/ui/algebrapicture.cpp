@@ -19,6 +19,11 @@
 #include <QShortcut>
 #include <QSvgWidget>
 
+static void InitialiseArtResource()
+{
+    Q_INIT_RESOURCE(tarvelon);
+}
+
 namespace tarvelon {
 
 namespace {
@@ -91,6 +96,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     feedbackBox_->setFont(SizedFont(font(), 12, true));
     feedbackBox_->move(Px(120), Px(2880));
 
+    InitialiseArtResource();
     if (QFile::exists(CorrectArt)) {
         correctPic_ = new QSvgWidget(CorrectArt, this);
     } else {
