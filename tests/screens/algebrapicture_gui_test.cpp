@@ -171,6 +171,13 @@ TEST_F(AlgebraPictureGui, Level10DisablesSubtractWhenOnlyTheGuessIsLeft)
     EXPECT_EQ(QApplication::focusWidget(), Get("Guess"));
 }
 
+TEST_F(AlgebraPictureGui, APuzzleThatOnlyNeedsAGuessOpensWithTheFocusOnGuess)
+{
+    OpenEquation(9, 3, 0, 0, 15, 5);
+    EXPECT_FALSE(Get("Subtract(0)")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Get("Guess"));
+}
+
 TEST_F(AlgebraPictureGui, Level12AddAndSubtractWithFeedback)
 {
     OpenEquation(12, 2, -3, 1, 4, 7);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
@@ -427,9 +428,22 @@ void AlgebraPicture::Refresh()
     entryControls_->Sync(m.Entry);
 
     const QString focus = model_.TakeFocus();
-    if (QWidget* target = Control(focus); target != nullptr && target->isVisible()) {
+    if (!isVisible()) {
+        if (!focus.isEmpty()) {
+            pendingFocus_ = focus;
+        }
+    } else if (QWidget* target = Control(focus); target != nullptr && target->isVisible()) {
         target->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void AlgebraPicture::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWidget* target = Control(pendingFocus_); target != nullptr) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+    pendingFocus_.clear();
 }
 
 QWidget* AlgebraPicture::Control(const QString& name) const

@@ -66,6 +66,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -85,6 +86,7 @@ private:
     Session& session_;
     AlgebraPictureModel model_;
     bool closed_ = false;
+    QString pendingFocus_;   // asked for before the window was first shown
 
     QWidget* linearEqPic_;
     std::array<QLabel*, 3> numberPic_{};
