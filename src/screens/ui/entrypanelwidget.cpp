@@ -34,9 +34,9 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     title_->setFont(bold);
-    QFont plain = message_->font();
-    plain.setPointSizeF(8.25);
-    message_->setFont(plain);
+    plainFont_ = message_->font();
+    plainFont_.setPointSizeF(8.25);
+    message_->setFont(plainFont_);
 
     space_->setMaxLength(EntrySpaceMaxLength);
     ok_->setAutoDefault(false);
@@ -70,9 +70,29 @@ void EntryPanelWidget::Place(QWidget* widget, const TwipRect& rect)
     widget->setGeometry(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
 }
 
+QFont EntryPanelWidget::PromptFont(const QString& text) const
+{
+    // A long prompt is narrowed, then made a little smaller, so that it stays readable inside
+    // the panel instead of being cut off at both ends.
+    const int room = width() - 2 * frameWidth() - 4;
+    QFont font = plainFont_;
+    const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= room; };
+    if (fits()) {
+        return font;
+    }
+    font.setStretch(QFont::Condensed);
+    for (const double size : {8.25, 7.75, 7.25, 6.75}) {
+        font.setPointSizeF(size);
+        if (fits()) {
+            break;
+        }
+    }
+    return font;
+}
+
 int EntryPanelWidget::MeasureText(const QString& text, bool bold) const
 {
-    const QFontMetrics metrics((bold ? title_ : message_)->font());
+    const QFontMetrics metrics(bold ? title_->font() : PromptFont(text));
     return PixelsToTwips(metrics.horizontalAdvance(text), logicalDpiX());
 }
 
@@ -84,6 +104,7 @@ void EntryPanelWidget::Sync(const EntryPanel& model)
         title_->adjustSize();
     }
     if (message_->text() != model.Message) {
+        message_->setFont(PromptFont(model.Message));
         message_->setText(model.Message);
         message_->adjustSize();
     }
