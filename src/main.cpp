@@ -58,5 +58,7 @@ int main(int argc, char** argv)
         out << "TARVELON " << TARVELON_VERSION << "\n";
         return 0;
     }
+    QCoreApplication::setApplicationName(QStringLiteral("TARVELON"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVELON_VERSION));
     return tarvelon::RunWindows(argc, argv, options);
 }

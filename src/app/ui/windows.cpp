@@ -1,17 +1,55 @@
-// Placeholder start of the windowed program until the main window lands.
+// Starts the windowed program.
 #include "app/ui/windows.h"
 
+#include "app/startup.h"
+#include "app/ui/mainwindow.h"
+#include "platform/shutdownsignals.h"
+#include "platform/ui/qtdialogs.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <cstdio>
+#include <cstdlib>
 
 namespace tarvelon {
 
-int RunWindows(int& argc, char** argv, const StartOptions&)
+void StartProgram(MainWindow& window, const StartOptions& options)
+{
+    StartSession(window.session());
+    if (window.session().Mode == OperatingMode::ReplayMode) {
+        window.OpenReplayWindow(options.logFile);
+    } else {
+        window.Menu().Load();
+    }
+}
+
+int RunWindows(int& argc, char** argv, const StartOptions& options)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("TARVELON"));
-    window.showMaximized();
+    SystemClock clock;
+    SeededRandom random;
+    QtDialogs dialogs;
+    Session session(clock, random, dialogs);
+    session.Mode = options.mode;
+    session.ProgramDirectory = ProgramDirectoryFor(options.home, QCoreApplication::applicationDirPath());
+    // The program ends at once, as a closed menu or a cancelled disk error asks; the log has
+    // been written (or given up) before.
+    session.EndProgram = [](int status) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    };
+
+    MainWindow* mainWindow = nullptr;
+    ShutdownSignals shutdown([&](int) {
+        if (mainWindow) {
+            mainWindow->CloseByUser();
+        } else {
+            session.EndProgram(0);
+        }
+    });
+    MainWindow window(session);
+    mainWindow = &window;
+    dialogs.SetHost(&window);
+    StartProgram(window, options);
     return app.exec();
 }
 

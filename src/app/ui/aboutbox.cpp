@@ -1,0 +1,82 @@
+// The About box.
+#include "app/ui/aboutbox.h"
+
+#include "platform/twips.h"
+#include "platform/ui/forms.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tarvelon {
+
+namespace {
+constexpr int Width = 5400;
+constexpr int Height = 3480;
+constexpr TwipRect TitlePlace{240, 120, 4920, 480};
+constexpr TwipRect TextPlace{240, 660, 4920, 2040};
+constexpr TwipRect OKPlace{4080, 2880, 1080, 375};
+}  // namespace
+
+QString AboutBox::Text()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return (version.isEmpty() ? QString() : QStringLiteral("Version ") + version +
+                                                QStringLiteral("\n\n")) +
+           QStringLiteral(
+               "TARVELON teaches the solving and the setting up of linear equations. It begins "
+               "with balance puzzles, where barrels of unknown weight and known weights are "
+               "taken off both pans until one barrel balances the weights, leads through 18 "
+               "levels to equations in symbols, and ends with word problems that are first "
+               "written as an equation and then solved. Every step is checked, and the score "
+               "decides the level.\n\n"
+               "Released under the MIT License.");
+}
+
+AboutBox::AboutBox(std::function<void()> onClosed, QWidget* parent)
+    : QMdiSubWindow(parent), onClosed_(std::move(onClosed))
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About TARVELON"));
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* form = new QWidget(this);
+    form->setFixedSize(Px(this, Width), Px(this, Height));
+    setWidget(form);
+
+    auto* title = new QLabel(QStringLiteral("TARVELON"), form);
+    title->setObjectName(QStringLiteral("ProgramName"));
+    title->setFont(ArialFont(15.75, true));
+    PlaceAt(title, TitlePlace);
+
+    auto* text = new QLabel(Text(), form);
+    text->setObjectName(QStringLiteral("AboutText"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceAt(text, TextPlace);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), form);
+    ok_->setObjectName(QStringLiteral("OK"));
+    ok_->setDefault(true);
+    PlaceAt(ok_, OKPlace);
+    connect(ok_, &QPushButton::clicked, this, &QMdiSubWindow::close);
+
+    setWindowIcon(NoIcon());
+}
+
+AboutBox::~AboutBox() = default;
+
+void AboutBox::closeEvent(QCloseEvent* event)
+{
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted() && onClosed_) {
+        auto onClosed = std::move(onClosed_);
+        onClosed_ = nullptr;
+        onClosed();
+    }
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,127 @@
+// The main menu on screen.
+#include "app/ui/mainmenuwindow.h"
+
+#include "platform/ui/forms.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace tarvelon {
+
+MainMenuWindow::MainMenuWindow(MainMenu& menu, std::function<void()> onUserClose, QWidget* parent)
+    : QMdiSubWindow(parent), menu_(menu), onUserClose_(std::move(onUserClose))
+{
+    setObjectName(QStringLiteral("MainMenu"));
+    setWindowTitle(QStringLiteral("Main Menu"));
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setOption(QMdiSubWindow::RubberBandResize, false);
+
+    form_ = new QWidget(this);
+    form_->setObjectName(QStringLiteral("MainMenuForm"));
+    form_->setFixedSize(Px(this, MainMenuLayout::Width), Px(this, MainMenuLayout::Height));
+    setWidget(form_);
+
+    solveAPuzzle_ = MakeButton(QStringLiteral("SolveAPuzzle"), QStringLiteral("Solve a puzzle"),
+                               MainMenuLayout::SolveAPuzzle, &MainMenu::SolveAPuzzle_Click);
+    enterAnEquation_ = MakeButton(QStringLiteral("EnterAnEquation"), QStringLiteral("Enter an equation"),
+                                  MainMenuLayout::EnterAnEquation, &MainMenu::EnterAnEquation_Click);
+    getAFileOfEquations_ = MakeButton(QStringLiteral("GetAFileOfEquations"),
+                                      QStringLiteral("Get a file of equations"),
+                                      MainMenuLayout::GetAFileOfEquations,
+                                      &MainMenu::GetAFileOfEquations_Click);
+    about_ = MakeButton(QStringLiteral("About"), QStringLiteral("About"), MainMenuLayout::About,
+                        &MainMenu::About_Click);
+    quit_ = MakeButton(QStringLiteral("Quit"), QStringLiteral("Quit"), MainMenuLayout::Quit,
+                       &MainMenu::Quit_Click);
+
+    levelDisplay_ = new QLabel(QStringLiteral("Level 1"), form_);
+    levelDisplay_->setObjectName(QStringLiteral("LevelDisplay"));
+    levelDisplay_->setFont(ArialFont(15.75, true));
+    levelDisplay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    levelDisplay_->setAlignment(Qt::AlignCenter);
+    PlaceAt(levelDisplay_, MainMenuLayout::LevelDisplay);
+
+    // The top end is the highest level, so that the up arrow raises the level: the bar holds
+    // the level negated, whose smallest value (-18) is at the top.
+    levelScroll_ = new QScrollBar(Qt::Vertical, form_);
+    levelScroll_->setObjectName(QStringLiteral("LevelScroll"));
+    levelScroll_->setRange(-menu_.LevelScrollMax, -menu_.LevelScrollMin);
+    levelScroll_->setSingleStep(1);
+    levelScroll_->setPageStep(1);
+    levelScroll_->setValue(-menu_.LevelScrollValue);
+    levelScroll_->installEventFilter(this);
+    PlaceAt(levelScroll_, MainMenuLayout::LevelScroll);
+    connect(levelScroll_, &QScrollBar::valueChanged, this, [this](int value) {
+        menu_.SetLevelScrollValue(-value);
+        Refresh();
+    });
+
+    scoreLabel_ = new QLabel(QStringLiteral("Score:"), form_);
+    scoreLabel_->setObjectName(QStringLiteral("ScoreLabel"));
+    PlaceAt(scoreLabel_, MainMenuLayout::ScoreLabel);
+    scoreDisplay_ = new QLabel(QStringLiteral("0"), form_);
+    scoreDisplay_->setObjectName(QStringLiteral("ScoreDisplay"));
+    PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
+
+    setWindowIcon(NoIcon());
+    Refresh();
+}
+
+QPushButton* MainMenuWindow::MakeButton(const QString& name, const QString& caption,
+                                        const TwipRect& place, void (MainMenu::*handler)())
+{
+    auto* button = new QPushButton(caption, form_);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    PlaceAt(button, place);
+    connect(button, &QPushButton::clicked, this, [this, handler] { (menu_.*handler)(); });
+    return button;
+}
+
+void MainMenuWindow::Refresh()
+{
+    levelDisplay_->setText(menu_.LevelDisplay);
+    scoreDisplay_->setText(menu_.ScoreDisplay);
+    scoreDisplay_->adjustSize();
+    solveAPuzzle_->setText(menu_.SolveAPuzzleCaption);
+    {
+        const QSignalBlocker blocker(levelScroll_);
+        levelScroll_->setValue(-menu_.LevelScrollValue);
+    }
+    levelScroll_->setVisible(menu_.LevelScrollVisible);
+}
+
+void MainMenuWindow::CloseFromCode()
+{
+    closingFromCode_ = true;
+    hide();
+    deleteLater();
+}
+
+void MainMenuWindow::closeEvent(QCloseEvent* event)
+{
+    if (closingFromCode_) {
+        event->accept();
+        return;
+    }
+    // The learner closed the menu: the handler logs, ends the program and unloads this window.
+    event->ignore();
+    if (onUserClose_) {
+        onUserClose_();
+    }
+}
+
+bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == levelScroll_ && event->type() == QEvent::FocusIn) {
+        solveAPuzzle_->setFocus();
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,62 @@
+// The main menu on screen: five buttons, the level with its selector and the score, at their
+// places in twips. Shows the state of MainMenu and forwards clicks to its handlers.
+#pragma once
+
+#include "app/mainmenu.h"
+
+#include <QMdiSubWindow>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace tarvelon {
+
+class MainMenuWindow : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    // onUserClose runs when the learner closes the window (its close box, or the main window
+    // closing); a close from code (CloseFromCode) does not run it.
+    MainMenuWindow(MainMenu& menu, std::function<void()> onUserClose, QWidget* parent = nullptr);
+
+    // Shows the captions, the selector's value and its visibility from the menu's state.
+    void Refresh();
+    // Closes and destroys the window without counting as the learner closing it.
+    void CloseFromCode();
+
+    QPushButton* SolveAPuzzle() const { return solveAPuzzle_; }
+    QPushButton* EnterAnEquation() const { return enterAnEquation_; }
+    QPushButton* GetAFileOfEquations() const { return getAFileOfEquations_; }
+    QPushButton* About() const { return about_; }
+    QPushButton* Quit() const { return quit_; }
+    QLabel* LevelDisplay() const { return levelDisplay_; }
+    QScrollBar* LevelScroll() const { return levelScroll_; }
+    QLabel* ScoreLabel() const { return scoreLabel_; }
+    QLabel* ScoreDisplay() const { return scoreDisplay_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& place,
+                            void (MainMenu::*handler)());
+
+    MainMenu& menu_;
+    std::function<void()> onUserClose_;
+    bool closingFromCode_ = false;
+    QWidget* form_;
+    QPushButton* solveAPuzzle_;
+    QPushButton* enterAnEquation_;
+    QPushButton* getAFileOfEquations_;
+    QPushButton* about_;
+    QPushButton* quit_;
+    QLabel* levelDisplay_;
+    QScrollBar* levelScroll_;
+    QLabel* scoreLabel_;
+    QLabel* scoreDisplay_;
+};
+
+}  // namespace tarvelon

@@ -1,0 +1,194 @@
+// The main window.
+#include "app/ui/mainwindow.h"
+
+#include "app/ui/aboutbox.h"
+#include "app/ui/mainmenuwindow.h"
+#include "platform/ui/forms.h"
+#include "screens/ui/algebrapicture.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace tarvelon {
+
+MainWindow::MainWindow(Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), menu_(session, *this)
+{
+    setObjectName(QStringLiteral("TarvelonApplication"));
+    setWindowTitle(QStringLiteral("TARVELON"));
+    setFont(FormFont());
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("MdiArea"));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->viewport()->installEventFilter(this);
+    setCentralWidget(area_);
+    session_.shell = this;
+}
+
+MainWindow::~MainWindow()
+{
+    if (session_.shell == this) {
+        session_.shell = nullptr;
+    }
+    area_->viewport()->removeEventFilter(this);
+}
+
+MainMenuWindow* MainWindow::MainMenuForm() const { return menuWindow_.data(); }
+AboutBox* MainWindow::AboutForm() const { return about_.data(); }
+
+void MainWindow::DisplayMainMenu() { menu_.DisplayMainMenu(); }
+void MainWindow::DisplayMode() { menu_.DisplayMode(); }
+void MainWindow::StartPuzzle() { menu_.StartPuzzle(); }
+void MainWindow::GetNextFilePuzzle() { menu_.GetNextFilePuzzle(); }
+
+void MainWindow::ShowMaximisedOnce()
+{
+    if (!isVisible()) {
+        showMaximized();
+    }
+}
+
+void MainWindow::LoadMainMenu()
+{
+    ShowMaximisedOnce();
+    if (menuWindow_) {
+        return;
+    }
+    menuWindow_ = new MainMenuWindow(menu_, [this] {
+        menu_.CloseByUser();
+        menu_.Unload();
+    });
+    area_->addSubWindow(menuWindow_);
+    FixChildWindowSize(menuWindow_);
+    menuWindow_->hide();
+    PlaceMainMenu();
+}
+
+void MainWindow::PlaceMainMenu()
+{
+    if (!menuWindow_) {
+        return;
+    }
+    const QSize area = area_->viewport()->size();
+    const QSize menu = menuWindow_->size();
+    menuWindow_->move(std::max(0, (area.width() - menu.width()) / 2),
+                      std::max(0, static_cast<int>((0.75 * area.height() - menu.height()) / 2)));
+}
+
+void MainWindow::UnloadMainMenu()
+{
+    if (menuWindow_) {
+        menuWindow_->CloseFromCode();
+        menuWindow_ = nullptr;
+    }
+}
+
+void MainWindow::ShowMainMenu()
+{
+    if (!menuWindow_) {
+        return;
+    }
+    menuWindow_->show();
+    menuWindow_->raise();
+    area_->setActiveSubWindow(menuWindow_);
+}
+
+void MainWindow::HideMainMenu()
+{
+    if (menuWindow_) {
+        menuWindow_->hide();
+    }
+}
+
+void MainWindow::MainMenuChanged()
+{
+    if (menuWindow_) {
+        menuWindow_->Refresh();
+    }
+}
+
+// PLUG-IN POINT (puzzle screens): the screen takes the puzzle from the session when it opens
+// and calls session.shell->DisplayMainMenu() when it closes.
+void MainWindow::OpenPuzzleScreen()
+{
+    if (session_.Level > 8) {
+        AlgebraPicture::Open(session_, area_);
+        return;
+    }
+    // BalancePicture::Open(session_, area_) goes here; until it lands the menu comes back.
+    menu_.DisplayMainMenu();
+}
+
+// PLUG-IN POINT (enter-an-equation dialog): open it here; it returns through DisplayMainMenu
+// or StartPuzzle. Until it lands the menu comes back.
+void MainWindow::OpenEnterAnEquation()
+{
+    menu_.DisplayMainMenu();
+}
+
+void MainWindow::OpenAbout()
+{
+    if (about_) {
+        about_->show();
+        return;
+    }
+    about_ = new AboutBox([this] { menu_.AboutClosed(); });
+    ShowChild(about_);
+}
+
+void MainWindow::CloseAbout()
+{
+    if (about_) {
+        about_->close();
+    }
+}
+
+void MainWindow::ShowChild(QMdiSubWindow* child)
+{
+    ShowMaximisedOnce();
+    area_->addSubWindow(child);
+    FixChildWindowSize(child);
+    const QSize area = area_->viewport()->size();
+    child->move(std::max(0, (area.width() - child->width()) / 2),
+                std::max(0, (area.height() - child->height()) / 2));
+    child->show();
+    area_->setActiveSubWindow(child);
+}
+
+// PLUG-IN POINT (replay): the replay window replaces this empty one.
+void MainWindow::OpenReplayWindow(const QString& logFile)
+{
+    (void)logFile;
+    auto* replay = new QMdiSubWindow;
+    replay->setObjectName(QStringLiteral("Replay"));
+    replay->setWindowTitle(QStringLiteral("Replay Menu"));
+    replay->setAttribute(Qt::WA_DeleteOnClose);
+    auto* form = new QWidget;
+    form->setFixedSize(Px(this, 6000), Px(this, 3000));
+    replay->setWidget(form);
+    ShowChild(replay);
+}
+
+void MainWindow::CloseByUser()
+{
+    menu_.CloseByUser();
+    menu_.Unload();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    CloseByUser();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == area_->viewport() && event->type() == QEvent::Resize) {
+        PlaceMainMenu();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tarvelon

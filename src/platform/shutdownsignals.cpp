@@ -1,0 +1,72 @@
+// Shutdown signals through a self-pipe: the handler only writes the signal's number into a
+// socket, and a socket notifier reads it on the event loop.
+#include "platform/shutdownsignals.h"
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tarvelon {
+
+namespace {
+
+int signalSockets[2] = {-1, -1};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction previous[3];
+
+extern "C" void WriteSignal(int number)
+{
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
+    errno = savedErrno;
+}
+
+}  // namespace
+
+ShutdownSignals::ShutdownSignals(std::function<void(int)> onSignal, QObject* parent)
+    : QObject(parent), onSignal_(std::move(onSignal))
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) {
+        return;
+    }
+    notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { Receive(); });
+
+    struct sigaction action {};
+    action.sa_handler = WriteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int i = 0; i < 3; ++i) {
+        ::sigaction(kSignals[i], &action, &previous[i]);
+    }
+}
+
+ShutdownSignals::~ShutdownSignals()
+{
+    if (!notifier_) {
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        ::sigaction(kSignals[i], &previous[i], nullptr);
+    }
+    delete notifier_;
+    ::close(signalSockets[0]);
+    ::close(signalSockets[1]);
+    signalSockets[0] = signalSockets[1] = -1;
+}
+
+void ShutdownSignals::Receive()
+{
+    unsigned char byte = 0;
+    if (::read(signalSockets[1], &byte, 1) != 1) {
+        return;
+    }
+    if (onSignal_) {
+        onSignal_(byte);
+    }
+}
+
+}  // namespace tarvelon

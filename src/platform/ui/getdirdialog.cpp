@@ -1,0 +1,89 @@
+// The "Select directory" dialog.
+#include "platform/ui/getdirdialog.h"
+
+#include "platform/ui/forms.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace tarvelon {
+
+namespace {
+constexpr int Width = 4050;
+constexpr int Height = 2430;
+constexpr TwipRect Label1Place{0, 0, 0, 0};
+constexpr TwipRect Label2Place{0, 600, 4095, 255};
+// The tree takes the place of the drive list (120, 840) and the directory list below it.
+constexpr TwipRect Dir1Place{120, 840, 2655, 1515};
+constexpr TwipRect OKPlace{3240, 2040, 735, 375};
+}  // namespace
+
+GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      start_(startDirectory)
+{
+    setObjectName(QStringLiteral("GetDir"));
+    setWindowTitle(QStringLiteral("Select directory"));
+    setFont(FormFont());
+    setFixedSize(Px(this, Width), Px(this, Height));
+    setModal(true);
+
+    label1_ = new QLabel(QStringLiteral("This session will be logged for research purposes."), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    QFont italic = label1_->font();
+    italic.setItalic(true);
+    label1_->setFont(italic);
+    PlaceAt(label1_, Label1Place);
+
+    label2_ = new QLabel(QStringLiteral("Please select a directory where the logfile can be stored:"), this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    PlaceAt(label2_, Label2Place);
+
+    model_ = new QFileSystemModel(this);
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    model_->setRootPath(QDir::rootPath());
+    dir1_ = new QTreeView(this);
+    dir1_->setObjectName(QStringLiteral("Dir1"));
+    dir1_->setModel(model_);
+    for (int column = 1; column < model_->columnCount(); ++column) {
+        dir1_->hideColumn(column);
+    }
+    dir1_->header()->hide();
+    dir1_->setRootIndex(model_->index(QDir::rootPath()));
+    PlaceAt(dir1_, Dir1Place);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("OK"));
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    PlaceAt(ok_, OKPlace);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    SelectDirectory(startDirectory.isEmpty() ? QDir::currentPath() : startDirectory);
+}
+
+void GetDirDialog::SelectDirectory(const QString& path)
+{
+    QString directory = QDir(path).absolutePath();
+    while (!QDir(directory).exists() && directory != QDir::rootPath()) {
+        directory = QFileInfo(directory).absolutePath();
+    }
+    start_ = directory;
+    const QModelIndex index = model_->index(directory);
+    dir1_->setCurrentIndex(index);
+    dir1_->expand(index);
+    dir1_->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+QString GetDirDialog::SelectedDirectory() const
+{
+    const QModelIndex index = dir1_->currentIndex();
+    return index.isValid() ? model_->filePath(index) : start_;
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,87 @@
+// The dialogs seam on real windows.
+#include "platform/ui/qtdialogs.h"
+
+#include "platform/ui/getdirdialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tarvelon {
+
+QStringList QtNameFilters(const QString& filter)
+{
+    QStringList filters;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)
+                                     .join(QLatin1Char(' '));
+        filters << parts.at(i).trimmed() + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
+    }
+    return filters;
+}
+
+QWidget* QtDialogs::Parent() const
+{
+    return host_ && host_->isVisible() ? host_.data() : nullptr;
+}
+
+void QtDialogs::Message(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, Parent());
+    box.exec();
+}
+
+bool QtDialogs::RetryCancel(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Retry | QMessageBox::Cancel,
+                    Parent());
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Retry;
+}
+
+std::optional<QString> QtDialogs::Input(const QString& prompt, const QString& title,
+                                        const QString& defaultAnswer)
+{
+    QInputDialog dialog(Parent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultAnswer);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
+}
+
+QString QtDialogs::OpenFile(const QString& title, const QString& startDirectory,
+                            const QString& filter, const QString& defaultExtension, bool mustExist)
+{
+    QFileDialog dialog(Parent(), title, startDirectory);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(QtNameFilters(filter));
+    // File names here are case-sensitive and the files carry lower-case extensions.
+    dialog.setDefaultSuffix(defaultExtension.toLower());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+QString QtDialogs::GetDir(const QString& startDirectory)
+{
+    GetDirDialog dialog(startDirectory, Parent());
+    dialog.exec();
+    return dialog.SelectedDirectory();
+}
+
+void QtDialogs::Beep()
+{
+    QApplication::beep();
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,38 @@
+// The dialogs seam on real windows: message boxes, input box, open-file dialog, the
+// "Select directory" dialog and the beep.
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace tarvelon {
+
+// Qt name filters for a filter in the "description|patterns|description|patterns" form:
+// "(Textfiles)|*.txt" gives "(Textfiles) (*.txt)"; patterns separated by ";" are kept apart.
+QStringList QtNameFilters(const QString& filter);
+
+class QtDialogs final : public Dialogs {
+public:
+    // Dialogs are centred on host while it is visible, and stand alone before that.
+    explicit QtDialogs(QWidget* host = nullptr) : host_(host) {}
+    void SetHost(QWidget* host) { host_ = host; }
+
+    void Message(const QString& title, const QString& text) override;
+    bool RetryCancel(const QString& title, const QString& text) override;
+    std::optional<QString> Input(const QString& prompt, const QString& title,
+                                 const QString& defaultAnswer) override;
+    QString OpenFile(const QString& title, const QString& startDirectory, const QString& filter,
+                     const QString& defaultExtension, bool mustExist) override;
+    QString GetDir(const QString& startDirectory) override;
+    void Beep() override;
+
+private:
+    QWidget* Parent() const;
+
+    QPointer<QWidget> host_;
+};
+
+}  // namespace tarvelon

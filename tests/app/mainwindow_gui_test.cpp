@@ -1,0 +1,309 @@
+// The main window and the main menu on screen: layout, selector, About box, Quit, shutdown
+// signals, and whole research runs from start-up to the written log.
+#include "app/session.h"
+#include "app/ui/aboutbox.h"
+#include "app/ui/mainmenuwindow.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/windows.h"
+#include "fakedialogs.h"
+#include "platform/shutdownsignals.h"
+#include "platform/ui/forms.h"
+#include "printers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+using tarvelon::testing::FakeDialogs;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+    {
+        session.Mode = OperatingMode::StandardMode;
+        session.ProgramDirectory = home.path() + QLatin1Char('/');
+        session.EndProgram = [this](int status) { endStatus.push_back(status); };
+    }
+
+    void Start(OperatingMode mode)
+    {
+        session.Mode = mode;
+        window = std::make_unique<MainWindow>(session);
+        StartProgram(*window, StartOptions{mode});
+        window->resize(1024, 700);
+        QApplication::processEvents();
+    }
+
+    MainMenuWindow* Menu() const { return window->MainMenuForm(); }
+
+    QByteArray LogBytes() const
+    {
+        QFile file(home.filePath(QStringLiteral("logfile.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir home;
+    ManualClock clock{46000.5};
+    ScriptedRandom random{{0.3, 0.6, 0.1, 0.8, 0.45}};
+    FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+    std::vector<int> endStatus;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, TheMainMenuHasEveryControlAtItsPlace)
+{
+    Start(OperatingMode::StandardMode);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TARVELON"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(session.shell, window.get());
+    EXPECT_TRUE(Menu()->isVisible());
+    EXPECT_EQ(Menu()->windowTitle(), QStringLiteral("Main Menu"));
+    EXPECT_FALSE(Menu()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(Menu()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Menu()->widget()->size(), QSize(Px(Menu(), 4620), Px(Menu(), 2655)));
+
+    struct Place { QWidget* control; const char* caption; TwipRect rect; };
+    const Place places[] = {
+        {Menu()->SolveAPuzzle(), "Solve a puzzle", MainMenuLayout::SolveAPuzzle},
+        {Menu()->EnterAnEquation(), "Enter an equation", MainMenuLayout::EnterAnEquation},
+        {Menu()->GetAFileOfEquations(), "Get a file of equations", MainMenuLayout::GetAFileOfEquations},
+        {Menu()->About(), "About", MainMenuLayout::About},
+        {Menu()->Quit(), "Quit", MainMenuLayout::Quit},
+        {Menu()->LevelDisplay(), "Level 1", MainMenuLayout::LevelDisplay},
+        {Menu()->LevelScroll(), nullptr, MainMenuLayout::LevelScroll},
+        {Menu()->ScoreLabel(), "Score:", MainMenuLayout::ScoreLabel},
+        {Menu()->ScoreDisplay(), "0", MainMenuLayout::ScoreDisplay},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.control->objectName().toStdString());
+        EXPECT_EQ(p.control->pos(), QPoint(Px(Menu(), p.rect.left), Px(Menu(), p.rect.top)));
+        if (p.rect.width > 0) {
+            EXPECT_EQ(p.control->size(), QSize(Px(Menu(), p.rect.width), Px(Menu(), p.rect.height)));
+        }
+        if (p.caption) {
+            const auto* button = qobject_cast<QPushButton*>(p.control);
+            const auto* label = qobject_cast<QLabel*>(p.control);
+            EXPECT_EQ(button ? button->text() : label->text(), QString::fromUtf8(p.caption));
+        }
+    }
+    const QFont level = Menu()->LevelDisplay()->font();
+    EXPECT_EQ(level.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(level.bold());
+    EXPECT_DOUBLE_EQ(level.pointSizeF(), 15.75);
+    EXPECT_FALSE(Menu()->LevelScroll()->isVisible());
+
+    // Centred across, and in the upper three quarters down.
+    const QSize area = window->Area()->viewport()->size();
+    EXPECT_EQ(Menu()->x(), (area.width() - Menu()->width()) / 2);
+    EXPECT_EQ(Menu()->y(), static_cast<int>((0.75 * area.height() - Menu()->height()) / 2));
+
+    const QString screens = QStringLiteral(TARVELON_SCREENS_DIR);
+    QDir().mkpath(screens);
+    EXPECT_TRUE(window->grab().save(screens + QStringLiteral("/main_menu.png")));
+}
+
+TEST_F(MainWindowTest, TheSelectorsUpArrowRaisesTheLevelInFreeLevelMode)
+{
+    Start(OperatingMode::FreeLevelMode);
+    QScrollBar* scroll = Menu()->LevelScroll();
+    ASSERT_TRUE(scroll->isVisible());
+    QStyleOptionSlider option;
+    option.initFrom(scroll);
+    option.orientation = Qt::Vertical;
+    option.minimum = scroll->minimum();
+    option.maximum = scroll->maximum();
+    option.sliderPosition = scroll->sliderPosition();
+    option.sliderValue = scroll->value();
+    option.singleStep = 1;
+    option.pageStep = 1;
+    const QRect up = scroll->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarSubLine, scroll);
+    const QRect down = scroll->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                       QStyle::SC_ScrollBarAddLine, scroll);
+    ASSERT_LT(up.center().y(), down.center().y());
+
+    session.Score = 25;
+    QTest::mouseClick(scroll, Qt::LeftButton, {}, up.center());
+    QTest::mouseClick(scroll, Qt::LeftButton, {}, up.center());
+    EXPECT_EQ(session.Level, 3);
+    EXPECT_EQ(Menu()->LevelDisplay()->text(), QStringLiteral("Level 3"));
+    EXPECT_EQ(session.Score, 25);
+    QTest::mouseClick(scroll, Qt::LeftButton, {}, down.center());
+    QTest::mouseClick(scroll, Qt::LeftButton, {}, down.center());
+    EXPECT_EQ(session.Level, 1);
+    EXPECT_EQ(session.Score, 0);
+    EXPECT_EQ(Menu()->ScoreDisplay()->text(), QStringLiteral("0"));
+
+    QTest::mouseClick(scroll, Qt::LeftButton, {}, up.center());
+    QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
+    EXPECT_TRUE(Menu()->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/main_menu_free.png")));
+}
+
+TEST_F(MainWindowTest, AboutIsAChildWindowThatReturnsToTheMenu)
+{
+    Start(OperatingMode::StandardMode);
+    QTest::mouseClick(Menu()->About(), Qt::LeftButton);
+    AboutBox* about = window->AboutForm();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->mdiArea(), window->Area());
+    EXPECT_FALSE(Menu()->isVisible());
+    const QString text = about->findChild<QLabel*>(QStringLiteral("AboutText"))->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("MIT License")));
+    EXPECT_TRUE(text.contains(QStringLiteral("linear equations")));
+
+    QTest::mouseClick(about->OK(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Menu()->isVisible());
+    EXPECT_EQ(window->AboutForm(), nullptr);
+}
+
+TEST_F(MainWindowTest, SolveReturnsToTheMenuUntilTheBalanceScreenOpensThere)
+{
+    Start(OperatingMode::StandardMode);
+    QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
+    EXPECT_FALSE(session.PuzzleText.isEmpty());
+    EXPECT_TRUE(endStatus.empty());
+}
+
+TEST_F(MainWindowTest, ClosingTheMenuOrTheMainWindowQuitsOnce)
+{
+    session.Mode = OperatingMode::ResearchMode;
+    dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
+    Start(OperatingMode::ResearchMode);
+    Menu()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(endStatus, std::vector<int>{0});
+    EXPECT_EQ(window->MainMenuForm(), nullptr);
+    window->close();
+    EXPECT_EQ(endStatus, std::vector<int>{0});
+    EXPECT_TRUE(LogBytes().endsWith("0,\"Quit\"\r\n0,\"\"\r\n"));
+    EXPECT_EQ(LogBytes().count("Quit"), 1);
+}
+
+// What a research run with class "7b" and the name "Ann" leaves in the log.
+QByteArray ExpectedResearchLog(DateTime start)
+{
+    return "0,\"Start: " + (ShortDateText(start) + QStringLiteral(", ") + LongTimeText(start)).toUtf8() +
+           "\"\r\n0,\"Class: 7b\"\r\n0,\"Students: Ann\"\r\n0,\"=====================\"\r\n"
+           "0,\"Level: 1\"\r\n3472,\"Quit\"\r\n3472,\"\"\r\n";
+}
+
+TEST_F(MainWindowTest, AResearchRunEndedWithQuitLeavesTheWholeLog)
+{
+    dialogs.inputAnswers = {QString(), QStringLiteral("7b"), QStringLiteral("Ann")};
+    Start(OperatingMode::ResearchMode);
+    EXPECT_EQ(dialogs.Count(QStringLiteral("input")), 3);
+    clock.AdvanceSeconds(30);
+    QTest::mouseClick(Menu()->Quit(), Qt::LeftButton);
+    EXPECT_EQ(endStatus, std::vector<int>{0});
+    EXPECT_EQ(window->MainMenuForm(), nullptr);
+    EXPECT_EQ(LogBytes(), ExpectedResearchLog(46000.5));
+}
+
+TEST_F(MainWindowTest, AResearchRunEndedBySigtermLeavesTheSameLog)
+{
+    dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
+    Start(OperatingMode::ResearchMode);
+    ShutdownSignals shutdown([this](int) { window->CloseByUser(); });
+    clock.AdvanceSeconds(30);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (endStatus.empty() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(endStatus, std::vector<int>{0});
+    EXPECT_EQ(LogBytes(), ExpectedResearchLog(46000.5));
+}
+
+// The real program, in a process of its own, ends in order on SIGTERM.
+class ProgramProcessTest : public ::testing::Test {
+protected:
+    static QString Program()
+    {
+        return QDir(QStringLiteral(TARVELON_SCREENS_DIR "/..")).absoluteFilePath(QStringLiteral("tarvelon"));
+    }
+
+    // Waits until the process catches SIGTERM, that is until its handler is installed.
+    static bool WaitForHandler(qint64 pid)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+            if (status.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& line : status.readAll().split('\n')) {
+                    if (line.startsWith("SigCgt:")) {
+                        const qulonglong caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+                        if (caught & (1ULL << (SIGTERM - 1))) {
+                            return true;
+                        }
+                    }
+                }
+            }
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    void Run(const QString& mode)
+    {
+        if (!QFile::exists(Program())) {
+            GTEST_SKIP() << "the tarvelon program is not built";
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(Program(), {QStringLiteral("--mode"), mode, QStringLiteral("--home"), home.path()});
+        ASSERT_TRUE(process.waitForStarted(10000));
+        ASSERT_TRUE(WaitForHandler(process.processId()));
+        QThread::msleep(300);
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(10000));
+    }
+
+    QTemporaryDir home;
+    QProcess process;
+};
+
+TEST_F(ProgramProcessTest, StandardModeEndsCleanly)
+{
+    Run(QStringLiteral("standard"));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("logfile.txt"))));
+}
+
+TEST_F(ProgramProcessTest, ResearchModeWritesTheLogWhenKilledAtTheClassPrompt)
+{
+    Run(QStringLiteral("research"));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    QFile log(home.filePath(QStringLiteral("logfile.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].contains(",\"Start: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(",\"Quit\"\r"));
+    EXPECT_TRUE(lines[2].endsWith(",\"\"\r"));
+}
+
+}  // namespace
