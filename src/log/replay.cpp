@@ -692,6 +692,11 @@ void ReplayModel::DisplayScript()
     CurrentScript = BuildScript(session_.Log, first, last, Simplified, LogTimeFactor,
                                 [this](const QString& text) { return host_.TextWidth(text); });
     ScriptSelection = CurrentScript.lines.size() > 1 ? 1 : 0;
+    // Opened in the middle of a section, the script shows where the replay stands.
+    const int line = CurrentScript.LineOf(Sections.SectionStart[s] + StepInSection);
+    if (line > 1) {
+        ScriptSelection = line - 1;
+    }
     host_.ShowScript(CurrentScript.lines, ScriptSelection);
 }
 

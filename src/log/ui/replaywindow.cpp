@@ -211,6 +211,10 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     for (QPushButton* button : {rStepButton_, rPlayButton_, stopButton_, findButton_}) {
         button->setFont(FaceFont());
     }
+    // The magnifier glyph is drawn small; a larger size gives it the others' weight.
+    QFont findFont = FaceFont();
+    findFont.setPointSizeF(16);
+    findButton_->setFont(findFont);
     openLogFileButton_ = MakeButton(QStringLiteral("Open"), 4680, 0, 615, 375);
     openLogFileButton_->setObjectName(QStringLiteral("OpenLogFileButton"));
     seeScriptButton_ = MakeButton(QStringLiteral("Script"), 4680, 360, 615, 375);
@@ -232,6 +236,8 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     connect(seeScriptButton_, &QPushButton::clicked, this, [&m] { m.SeeScriptButton_Click(); });
     connect(quitButton_, &QPushButton::clicked, this, [&m] { m.QuitButton_Click(); });
     connect(playTimer_, &QTimer::timeout, this, [&m] { m.PlayTimer_Timer(); });
+    // The replayed screens open in front; the replay and its script stay in sight above them.
+    m.StepDone = [this](int, bool) { KeepInSight(); };
     connect(puzzleScroll_, &QScrollBar::sliderMoved, this, [this](int value) {
         puzzleNum_->setText(QString::number(-value));
     });
@@ -266,13 +272,7 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
 Replay::~Replay()
 {
     model_->Changed = nullptr;
-    if (scriptWindow_) {
-        if (scriptWindow_ != script_) {
-            delete scriptWindow_;
-        } else {
-            delete script_;
-        }
-    }
+    delete scriptWindow_.data();
 }
 
 Replay* Replay::Open(Session& session, ReplayHost& windows, LogFollowingClock* clock,
@@ -333,6 +333,16 @@ QWidget* Replay::Control(const QString& name) const
         return script_;
     }
     return findChild<QWidget*>(name);
+}
+
+void Replay::KeepInSight()
+{
+    if (QMdiSubWindow* sub = SubWindowOf(this)) {
+        sub->raise();
+    }
+    if (scriptWindow_ && scriptWindow_->isVisible()) {
+        scriptWindow_->raise();
+    }
 }
 
 void Replay::SetPlayFace(bool playing)

@@ -5,6 +5,7 @@
 
 #include "log/replay.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -83,14 +84,15 @@ private:
                       int height, const QString& style, Qt::Alignment alignment);
     QPushButton* MakeButton(const QString& face, int left, int top, int width, int height);
     void SetPlayFace(bool playing);
+    void KeepInSight();
     void CloseWindow();
 
     Session& session_;
     QMdiArea* area_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<ReplayModel> model_;
-    ScriptForm* script_ = nullptr;
-    QWidget* scriptWindow_ = nullptr;
+    QPointer<ScriptForm> script_;
+    QPointer<QWidget> scriptWindow_;
     bool closingFromCode_ = false;
     bool syncing_ = false;
 
