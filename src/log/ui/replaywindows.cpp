@@ -1,0 +1,106 @@
+// The replay's hold on the main window.
+#include "log/ui/replaywindows.h"
+
+#include "app/ui/mainmenuwindow.h"
+#include "app/ui/mainwindow.h"
+#include "log/logclock.h"
+#include "log/ui/replaywindow.h"
+#include "puzzles/ui/enterequationdialog.h"
+#include "screens/puzzlescreen.h"
+
+#include <QMdiArea>
+#include <memory>
+
+namespace tarvelon {
+
+namespace {
+
+// The enter-an-equation dialog while it is open.
+EnterEquationDialog* OpenDialog(MainWindow& window)
+{
+    const auto dialogs = window.Area()->findChildren<EnterEquationDialog*>();
+    for (EnterEquationDialog* dialog : dialogs) {
+        if (!dialog->isHidden() || (dialog->parentWidget() && !dialog->parentWidget()->isHidden())) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ReplayWindows::MainMenuVisible() const
+{
+    const MainMenuWindow* menu = window_.MainMenuForm();
+    if (!menu) {
+        return false;
+    }
+    const QWidget* frame = menu->parentWidget() ? menu->parentWidget() : menu;
+    return !menu->isHidden() && !frame->isHidden();
+}
+
+void ReplayWindows::HideMainMenu() { window_.HideMainMenu(); }
+
+void ReplayWindows::EnterAnEquation() { window_.Menu().EnterAnEquation_Click(); }
+
+void ReplayWindows::SetEquationEntry(const QString& text)
+{
+    if (EnterEquationDialog* dialog = OpenDialog(window_)) {
+        dialog->SetEquationEntry(text);
+    }
+}
+
+void ReplayWindows::EquationOK_Click()
+{
+    if (EnterEquationDialog* dialog = OpenDialog(window_)) {
+        dialog->OK();
+    }
+}
+
+void ReplayWindows::EquationCancel_Click()
+{
+    if (EnterEquationDialog* dialog = OpenDialog(window_)) {
+        dialog->Cancel();
+    }
+}
+
+void ReplayWindows::ShowAbout() { window_.Menu().About_Click(); }
+
+void ReplayWindows::CloseAbout() { window_.CloseAbout(); }
+
+void ReplayWindows::ClosePuzzleScreen()
+{
+    if (PuzzleScreen* screen = window_.session().CurrentPuzzleScreen) {
+        screen->Close();
+    }
+}
+
+void ReplayWindows::CloseAll()
+{
+    ClosePuzzleScreen();
+    if (EnterEquationDialog* dialog = OpenDialog(window_)) {
+        dialog->Cancel();
+    }
+    window_.CloseAbout();
+    window_.Menu().Unload();
+}
+
+Replay* OpenReplay(MainWindow& window, const QString& logFile)
+{
+    Session& session = window.session();
+    if (!window.isVisible()) {
+        window.showMaximized();
+    }
+    auto* host = new ReplayWindows(window);
+    auto* replay = Replay::Open(session, *host, dynamic_cast<LogFollowingClock*>(&session.clock),
+                                window.Area());
+    // The host lives as long as the replay window.
+    QObject::connect(replay, &QObject::destroyed, [host] { delete host; });
+    if (!logFile.isEmpty()) {
+        replay->Model().LoadLog(logFile);
+        replay->Model().ResetReplay();
+    }
+    return replay;
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,194 @@
+// The replay window on the real main window: opening a log at start, the controls it shows,
+// stepping through the real screens, the script window, Quit; screenshots for people.
+#include "app/ui/mainmenuwindow.h"
+#include "app/ui/mainwindow.h"
+#include "fakedialogs.h"
+#include "log/logclock.h"
+#include "log/ui/replaywindow.h"
+#include "log/ui/replaywindows.h"
+#include "platform/random.h"
+#include "printers.h"
+#include "screens/puzzlescreen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tarvelon {
+namespace {
+
+const char* kLog =
+    "0,\"Start: 15/12/2026, 09:00:00\"\r\n"
+    "100,\"Class: 4a\"\r\n"
+    "200,\"Students: Ann and Bo\"\r\n"
+    "300,\"=====================\"\r\n"
+    "400,\"Level: 9\"\r\n"
+    "500,\"Solve\"\r\n"
+    "600,\"Puzzle: 3x + 5 = 2x + 9\"\r\n"
+    "1500,\"Guess\"\r\n"
+    "2000,\"Entry: 3\"\r\n"
+    "2500,\"Guess\"\r\n"
+    "3000,\"Entry: 4\"\r\n"
+    "3500,\"Continue\"\r\n"
+    "3600,\"=====================\"\r\n"
+    "3700,\"Solve\"\r\n"
+    "3800,\"Puzzle: 2x + 1 = 7\"\r\n"
+    "4500,\"Give up\"\r\n"
+    "4600,\"Level 8\"\r\n"
+    "4700,\"=====================\"\r\n"
+    "4800,\"Level: 8\"\r\n"
+    "4900,\"Quit\"\r\n"
+    "5000,\"\"\r\n";
+
+class ReplayWindowTest : public ::testing::Test {
+protected:
+    ReplayWindowTest() : followed(clock), session(followed, random, dialogs)
+    {
+        session.Mode = OperatingMode::ReplayMode;
+        session.ProgramDirectory = dir.path() + QLatin1Char('/');
+        logPath = dir.filePath(QStringLiteral("log.txt"));
+        QFile file(logPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(kLog);
+        file.close();
+        window = std::make_unique<MainWindow>(session);
+        window->resize(1600, 900);  // maximised on a common screen
+    }
+
+    QPushButton* Button(Replay* replay, const char* name)
+    {
+        return qobject_cast<QPushButton*>(replay->Control(QString::fromLatin1(name)));
+    }
+    QString Text(Replay* replay, const char* name)
+    {
+        QWidget* control = replay->Control(QString::fromLatin1(name));
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            return label->text();
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            return edit->text();
+        }
+        return {};
+    }
+    void Save(QWidget* widget, const char* name)
+    {
+        QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
+        widget->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/") + QString::fromLatin1(name));
+    }
+
+    QTemporaryDir dir;
+    QString logPath;
+    ManualClock clock;
+    LogFollowingClock followed;
+    SeededRandom random{1};
+    testing::FakeDialogs dialogs;
+    Session session;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ReplayWindowTest, StartsEmptyAndOpensALogThroughTheOpenButton)
+{
+    Replay* replay = OpenReplay(*window, QString());
+    EXPECT_EQ(replay->windowTitle(), "Replay Menu");
+    EXPECT_EQ(replay->size(), QSize(357, 79));  // 5355 x 1185 twips
+    EXPECT_FALSE(Button(replay, "RPlayButton")->isEnabled());
+    EXPECT_FALSE(Button(replay, "RStepButton")->isEnabled());
+    EXPECT_FALSE(Button(replay, "FindButton")->isEnabled());
+    EXPECT_EQ(Text(replay, "PuzzleNum"), "0");
+    EXPECT_EQ(Text(replay, "PuzzleItem"), "");
+    EXPECT_FALSE(replay->PlayTimer()->isActive());
+    EXPECT_EQ(replay->PlayTimer()->interval(), 10);
+
+    dialogs.openFileAnswers.push_back(logPath);
+    QTest::mouseClick(Button(replay, "OpenLogFileButton"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.lastFilter, "(Textfiles)|*.txt");
+    EXPECT_EQ(replay->windowTitle(), "Replay: 15/12/2026, 09:00:00, Ann and Bo");
+    EXPECT_EQ(Text(replay, "PuzzleNum"), "1");
+    EXPECT_EQ(Text(replay, "PuzzleItem"), "3x + 5 = 2x + 9");
+    EXPECT_EQ(Text(replay, "ClockValue"), "0:00:00");
+    EXPECT_EQ(Text(replay, "TapeValue"), "000");
+    EXPECT_EQ(Text(replay, "LevelLabel"), "Level 9");
+    EXPECT_EQ(Text(replay, "PuzzleTime"), "27s");
+    EXPECT_TRUE(Button(replay, "RPlayButton")->isEnabled());
+    EXPECT_TRUE(Button(replay, "StopButton")->isEnabled());
+}
+
+TEST_F(ReplayWindowTest, StepsThroughTheRealScreensWithTheScriptBeside)
+{
+    Replay* replay = OpenReplay(*window, logPath);
+    ASSERT_EQ(replay->Model().EntryCount, 21);
+    QPushButton* step = Button(replay, "RStepButton");
+    QTest::mouseClick(step, Qt::LeftButton);  // "Level: 9"
+    QTest::mouseClick(step, Qt::LeftButton);  // "Solve"
+    QTest::mouseClick(step, Qt::LeftButton);  // "Puzzle: "
+    ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen->Name(), "AlgebraPicture");
+    QTest::mouseClick(step, Qt::LeftButton);  // "Guess"
+    EXPECT_TRUE(session.CurrentPuzzleScreen->EntryControlsVisible());
+    QTest::mouseClick(step, Qt::LeftButton);  // "Entry: 3", wrong
+    EXPECT_EQ(session.Score, -1);
+
+    QTest::mouseClick(Button(replay, "SeeScriptButton"), Qt::LeftButton);
+    QListWidget* list = replay->Script().ScriptList();
+    EXPECT_TRUE(replay->Model().ScriptShown);
+    EXPECT_EQ(list->count(), 5);  // heading, puzzle, two guesses, continue
+    EXPECT_EQ(list->item(3)->text().trimmed().section(QLatin1String("     "), -1), "Guess: 4");
+    EXPECT_EQ(list->currentRow(), 3);  // standing at the second guess
+    QTest::mouseClick(step, Qt::LeftButton);  // "Guess"
+    QTest::mouseClick(step, Qt::LeftButton);  // "Entry: 4", right
+    EXPECT_EQ(session.Score, 810);
+    EXPECT_TRUE(session.PuzzleSolved);
+    Save(window.get(), "replay_script.png");
+
+    replay->Script().SimplifyCheck()->click();
+    EXPECT_FALSE(replay->Model().Simplified);
+    EXPECT_EQ(list->count(), 9);
+    QTest::mouseClick(step, Qt::LeftButton);  // "Continue", on to section 2
+    EXPECT_EQ(Text(replay, "PuzzleNum"), "2");
+    EXPECT_EQ(list->count(), 5);  // the script follows the section, still in full
+    EXPECT_EQ(Text(replay, "PuzzleItem"), "2x + 1 = 7");
+    Save(replay->parentWidget(), "replay_window.png");
+
+    QTest::mouseClick(Button(replay, "QuitButton"), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->Area()->findChildren<Replay*>().isEmpty());
+    ASSERT_NE(window->MainMenuForm(), nullptr);
+    EXPECT_FALSE(window->MainMenuForm()->isHidden());
+}
+
+TEST_F(ReplayWindowTest, PlayRunsOnTheTimerAndTheScrollBarChoosesTheSection)
+{
+    Replay* replay = OpenReplay(*window, logPath);
+    QScrollBar* scroll = qobject_cast<QScrollBar*>(replay->Control(QStringLiteral("PuzzleScroll")));
+    ASSERT_NE(scroll, nullptr);
+    scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);  // the up arrow
+    EXPECT_EQ(Text(replay, "PuzzleNum"), "2");
+    EXPECT_EQ(Text(replay, "LevelLabel"), "Level 9");
+
+    QTest::mouseClick(Button(replay, "RPlayButton"), Qt::LeftButton);
+    EXPECT_TRUE(replay->PlayTimer()->isActive());
+    EXPECT_EQ(Button(replay, "RPlayButton")->text(), "||");
+    for (int i = 0; i < 5; ++i) {
+        clock.AdvanceSeconds(1);
+        QTest::qWait(15);
+    }
+    EXPECT_GE(replay->Model().NextEntry, 16);
+    QTest::mouseClick(Button(replay, "RPlayButton"), Qt::LeftButton);
+    EXPECT_FALSE(replay->PlayTimer()->isActive());
+    EXPECT_NE(Button(replay, "RPlayButton")->text(), "||");
+}
+
+}  // namespace
+}  // namespace tarvelon
