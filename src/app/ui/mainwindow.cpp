@@ -3,6 +3,7 @@
 
 #include "app/ui/aboutbox.h"
 #include "app/ui/mainmenuwindow.h"
+#include "log/ui/replaywindows.h"
 #include "platform/ui/forms.h"
 #include "screens/ui/algebrapicture.h"
 
@@ -157,18 +158,9 @@ void MainWindow::ShowChild(QMdiSubWindow* child)
     area_->setActiveSubWindow(child);
 }
 
-// PLUG-IN POINT (replay): the replay window replaces this empty one.
 void MainWindow::OpenReplayWindow(const QString& logFile)
 {
-    (void)logFile;
-    auto* replay = new QMdiSubWindow;
-    replay->setObjectName(QStringLiteral("Replay"));
-    replay->setWindowTitle(QStringLiteral("Replay Menu"));
-    replay->setAttribute(Qt::WA_DeleteOnClose);
-    auto* form = new QWidget;
-    form->setFixedSize(Px(this, 6000), Px(this, 3000));
-    replay->setWidget(form);
-    ShowChild(replay);
+    OpenReplay(*this, logFile);
 }
 
 void MainWindow::CloseByUser()

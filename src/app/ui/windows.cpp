@@ -3,6 +3,7 @@
 
 #include "app/startup.h"
 #include "app/ui/mainwindow.h"
+#include "log/logclock.h"
 #include "platform/shutdownsignals.h"
 #include "platform/ui/qtdialogs.h"
 
@@ -25,7 +26,11 @@ void StartProgram(MainWindow& window, const StartOptions& options)
 int RunWindows(int& argc, char** argv, const StartOptions& options)
 {
     QApplication app(argc, argv);
-    SystemClock clock;
+    SystemClock systemClock;
+    // In replay mode the clock follows the log while an entry is replayed.
+    LogFollowingClock replayClock(systemClock);
+    Clock& clock = options.mode == OperatingMode::ReplayMode ? static_cast<Clock&>(replayClock)
+                                                             : systemClock;
     SeededRandom random;
     QtDialogs dialogs;
     Session session(clock, random, dialogs);
