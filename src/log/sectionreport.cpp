@@ -47,10 +47,12 @@ std::vector<SectionRow> ReplaySections(ReplayModel& replay, Session& session)
         const QString& text = log.LogTexts[entry];
         if (costlyTry) {
             ++row.tries;
+            if (session.PuzzleSolved) {
+                row.outcome = QStringLiteral("solved");
+            }
         }
-        if (text == QLatin1String("Continue") && session.PuzzleSolved) {
-            row.outcome = QStringLiteral("solved");
-        } else if (text.compare(QLatin1String("give up"), Qt::CaseInsensitive) == 0) {
+        if (text.compare(QLatin1String("give up"), Qt::CaseInsensitive) == 0 &&
+            row.outcome != QLatin1String("solved")) {
             row.outcome = QStringLiteral("gave up");
         }
     };

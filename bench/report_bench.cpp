@@ -1,0 +1,206 @@
+// Replaying research logs on never-shown windows: entries re-executed a second on a
+// 4999-entry log of many puzzles, and the memory held after 1000 replayed puzzles against
+// the memory after 100 (windows closed must be freed).
+#include "app/session.h"
+#include "app/ui/mainwindow.h"
+#include "log/logclock.h"
+#include "log/sectionreport.h"
+#include "log/ui/replaywindows.h"
+#include "platform/random.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <unistd.h>
+
+namespace tarvelon {
+namespace {
+
+class SilentDialogs final : public Dialogs {
+public:
+    void Message(const QString&, const QString&) override {}
+    bool RetryCancel(const QString&, const QString&) override { return false; }
+    std::optional<QString> Input(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    QString OpenFile(const QString&, const QString&, const QString&, const QString&, bool) override
+    {
+        return {};
+    }
+    QString GetDir(const QString&) override { return {}; }
+    void Beep() override {}
+};
+
+// A research log of many puzzles: balance puzzles (level 3) played with a take-off, a wrong
+// and a right guess, and algebra puzzles (level 9); with giveUps, every puzzle is given up
+// at once (four entries a puzzle).
+QString MakeLog(int puzzles, bool giveUps, int maxEntries)
+{
+    QStringList lines;
+    int stamp = 0;
+    auto add = [&](const QString& text) {
+        lines << QStringLiteral("%1,\"%2\"").arg(stamp).arg(text);
+        stamp += 300;
+    };
+    const QString separator(21, QLatin1Char('='));
+    add(QStringLiteral("Start: 15/12/2026, 09:00:00"));
+    add(QStringLiteral("Class: bench"));
+    add(QStringLiteral("Students: many"));
+    add(separator);
+    for (int p = 0; p < puzzles && lines.size() + 12 < maxEntries; ++p) {
+        const int x = 1 + p % 17;
+        const int a = 1 + p % 4;
+        const int d = a + 1 + p % 3;
+        const int e = 1 + p % 9;
+        const int c = (d - a) * x + e;
+        const bool algebra = p % 3 == 2;
+        const QString letter = algebra ? QStringLiteral("x") : QStringLiteral("b");
+        if (!giveUps) {
+            add(QStringLiteral("Level: %1").arg(algebra ? 9 : 3));
+        }
+        add(QStringLiteral("Solve"));
+        add(QStringLiteral("Puzzle: %1%2 + %3 = %4%2 + %5").arg(a).arg(letter).arg(c).arg(d).arg(e));
+        if (giveUps) {
+            add(algebra ? QStringLiteral("Give up") : QStringLiteral("Give Up"));
+        } else {
+            if (!algebra) {
+                add(QStringLiteral("Take off weights"));
+                add(QStringLiteral("Entry: %1").arg(e));
+            }
+            add(QStringLiteral("Guess"));
+            add(QStringLiteral("Entry: %1").arg(x + 1));
+            add(QStringLiteral("Guess"));
+            add(QStringLiteral("Entry: %1").arg(x));
+            add(QStringLiteral("Continue"));
+        }
+        add(separator);
+    }
+    while (lines.size() < maxEntries - 1) {
+        add(QStringLiteral("Level 3"));
+    }
+    add(QStringLiteral("Quit"));
+    add(QString());
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QString WriteLog(const QTemporaryDir& dir, const QString& name, const QString& text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text.toUtf8());
+    return path;
+}
+
+// Resident memory of this process in bytes.
+double ResidentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+struct Replayer {
+    SystemClock system;
+    LogFollowingClock clock{system};
+    SeededRandom random{1};
+    SilentDialogs dialogs;
+    Session session{clock, random, dialogs};
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ReplayWindows> windows;
+    std::unique_ptr<ReplayModel> replay;
+
+    Replayer()
+    {
+        session.Mode = OperatingMode::ReplayMode;
+        session.SessionStartTime = system.Now();
+        window = std::make_unique<MainWindow>(session);
+        windows = std::make_unique<ReplayWindows>(*window);
+        replay = std::make_unique<ReplayModel>(session, *windows, &clock);
+        replay->Start();
+    }
+};
+
+QTemporaryDir* gDir = nullptr;
+QString gLongLog;
+
+void BM_ReplayReport(benchmark::State& state)
+{
+    Replayer r;
+    r.replay->LoadLog(gLongLog);
+    const int entries = r.replay->EntryCount;
+    for (auto _ : state) {
+        const auto rows = ReplaySections(*r.replay, r.session);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * entries);
+    state.counters["entries"] = entries;
+    state.counters["sections"] = r.replay->Sections.SectionCount;
+}
+BENCHMARK(BM_ReplayReport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Memory after 100 and after 1000 replayed puzzles of one long replay.
+void MemoryCheck()
+{
+    Replayer r;
+    const QString path = WriteLog(*gDir, QStringLiteral("thousand.txt"), MakeLog(1000, true, 4999));
+    r.replay->LoadLog(path);
+    r.replay->ResetReplay();
+    double after100 = 0, after1000 = 0;
+    // Puzzles are counted as they start; the log has more of them than there are sections.
+    int done = 0;
+    r.replay->StepDone = [&](int entry, bool) {
+        if (!r.session.Log.LogTexts[entry].startsWith(QLatin1String("Puzzle: "))) {
+            return;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ++done;
+        if (done == 101) {
+            after100 = ResidentBytes();
+        } else if (done == 1000) {
+            after1000 = ResidentBytes();
+        }
+    };
+    while (r.replay->NextEntry < r.replay->EntryCount) {
+        r.replay->RStepButton_Click();
+    }
+    const double growth = (after1000 - after100) / (1024.0 * 1024.0);
+    std::printf("memory: %.1f MB after 100 puzzles, %.1f MB after 1000 puzzles: %+.1f MB "
+                "(goal: within 10 MB) %s\n",
+                after100 / (1024.0 * 1024.0), after1000 / (1024.0 * 1024.0), growth,
+                (done >= 1000 && growth <= 10) ? "OK" : "FAILED");
+}
+
+}  // namespace
+}  // namespace tarvelon
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    tarvelon::gDir = &dir;
+    const QString path = dir.filePath(QStringLiteral("long.txt"));
+    if (argc > 1 && QString::fromLocal8Bit(argv[argc - 1]) == QLatin1String("--write-log")) {
+        // Only writes the 4999-entry log to standard output, for timing the command itself.
+        std::fputs(tarvelon::MakeLog(2000, false, 4999).toUtf8().constData(), stdout);
+        return 0;
+    }
+    tarvelon::gLongLog = tarvelon::WriteLog(dir, QStringLiteral("long.txt"),
+                                            tarvelon::MakeLog(2000, false, 4999));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    tarvelon::MemoryCheck();
+    return 0;
+}
