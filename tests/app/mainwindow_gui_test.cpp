@@ -9,6 +9,7 @@
 #include "platform/shutdownsignals.h"
 #include "platform/ui/forms.h"
 #include "printers.h"
+#include "screens/puzzlescreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -175,11 +176,21 @@ TEST_F(MainWindowTest, AboutIsAChildWindowThatReturnsToTheMenu)
     EXPECT_EQ(window->AboutForm(), nullptr);
 }
 
-TEST_F(MainWindowTest, SolveReturnsToTheMenuUntilTheBalanceScreenOpensThere)
+TEST_F(MainWindowTest, SolveOpensThePuzzleScreenOfTheLevelAndItsClosingShowsTheMenu)
 {
-    Start(OperatingMode::StandardMode);
-    QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
-    EXPECT_FALSE(session.PuzzleText.isEmpty());
+    Start(OperatingMode::FreeLevelMode);
+    for (int level : {3, 9}) {
+        SCOPED_TRACE(level);
+        Menu()->LevelScroll()->setValue(-level);
+        QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
+        EXPECT_FALSE(Menu()->isVisible());
+        ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
+        EXPECT_EQ(session.CurrentPuzzleScreen->Name(),
+                  level > 8 ? QStringLiteral("AlgebraPicture") : QStringLiteral("BalancePicture"));
+        session.CurrentPuzzleScreen->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(Menu()->isVisible());
+    }
     EXPECT_TRUE(endStatus.empty());
 }
 

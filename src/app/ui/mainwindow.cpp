@@ -5,7 +5,10 @@
 #include "app/ui/mainmenuwindow.h"
 #include "log/ui/replaywindows.h"
 #include "platform/ui/forms.h"
+#include "log/ui/replaywindows.h"
+#include "puzzles/ui/enterequationdialog.h"
 #include "screens/ui/algebrapicture.h"
+#include "screens/ui/balancepicture.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -110,23 +113,21 @@ void MainWindow::MainMenuChanged()
     }
 }
 
-// PLUG-IN POINT (puzzle screens): the screen takes the puzzle from the session when it opens
-// and calls session.shell->DisplayMainMenu() when it closes.
+// The screen takes the puzzle from the session when it opens and calls
+// session.shell->DisplayMainMenu() when it closes.
 void MainWindow::OpenPuzzleScreen()
 {
     if (session_.Level > 8) {
         AlgebraPicture::Open(session_, area_);
-        return;
+    } else {
+        BalancePicture::Open(session_, area_);
     }
-    // BalancePicture::Open(session_, area_) goes here; until it lands the menu comes back.
-    menu_.DisplayMainMenu();
 }
 
-// PLUG-IN POINT (enter-an-equation dialog): open it here; it returns through DisplayMainMenu
-// or StartPuzzle. Until it lands the menu comes back.
+// The dialog returns through DisplayMainMenu or StartPuzzle.
 void MainWindow::OpenEnterAnEquation()
 {
-    menu_.DisplayMainMenu();
+    EnterEquationDialog::Open(session_, area_);
 }
 
 void MainWindow::OpenAbout()

@@ -2,10 +2,8 @@
 // holds every other window as a child. It carries the main menu (MainMenu with its window)
 // and answers the hub operations of Shell for the puzzle screens, dialogs and the replay.
 //
-// Where the other windows plug in:
-//   OpenPuzzleScreen()    - BalancePicture (levels 1 to 8) / AlgebraPicture (9 to 18).
-//   OpenEnterAnEquation() - the enter-an-equation dialog.
-//   OpenReplayWindow()    - the replay window, the first window in replay mode.
+// The windows it opens: OpenPuzzleScreen() (BalancePicture for levels 1 to 8, AlgebraPicture
+// for 9 to 18), OpenEnterAnEquation(), OpenAbout() and, in replay mode, OpenReplayWindow().
 // The replay drives the main menu through Menu() (its click handlers, DisplayMainMenu,
 // Unload() to close it from code without logging "Quit") and hosts its windows in Area().
 #pragma once

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/ui/mainwindow.h"
 #include "log/logclock.h"
+#include "log/logclock.h"
 #include "platform/shutdownsignals.h"
 #include "platform/ui/qtdialogs.h"
 
