@@ -2,6 +2,7 @@
 // template sizes, and every control at its twips, synced from the model after each handler.
 #include "screens/ui/balancepicture.h"
 
+#include "platform/ui/forms.h"
 #include "screens/ui/entrypanelwidget.h"
 
 #include <QCloseEvent>
@@ -101,7 +102,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     : QWidget(parent), session_(session), screen_(session)
 {
     setObjectName(QStringLiteral("BalancePicture"));
-    setFont(SizedFont(font(), 8.25, false));
+    setFont(FormFont());
     setFixedSize(Px(BalancePictureWidth), Px(BalancePictureHeight));
     setWindowTitle(QStringLiteral("Find the weight of a barrel"));
 
@@ -137,9 +138,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
 
     correctMsg_ = new QLabel(QStringLiteral("Correct!"), this);
     correctMsg_->setObjectName(QStringLiteral("CorrectMsg"));
-    QFont arial = SizedFont(font(), 27.75, true);
-    arial.setFamily(QStringLiteral("Arial"));
-    correctMsg_->setFont(arial);
+    correctMsg_->setFont(ArialFont(27.75, true));
     QPalette green = correctMsg_->palette();
     green.setColor(QPalette::WindowText, QColor(0x1B, 0x5E, 0x20));
     correctMsg_->setPalette(green);
@@ -192,11 +191,11 @@ BalancePicture* BalancePicture::Open(Session& session, QMdiArea* area)
                                                | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("BalancePictureWindow"));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(NoIcon());
     window->setWidget(picture);
     area->addSubWindow(window);
     picture->screen_.Open();
-    window->adjustSize();
-    window->setFixedSize(window->size());
+    FixChildWindowSize(window);
     window->move((area->width() - window->width()) / 2,
                  static_cast<int>((0.75 * area->height() - window->height()) / 2));
     window->show();
