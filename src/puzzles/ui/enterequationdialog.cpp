@@ -2,6 +2,7 @@
 #include "puzzles/ui/enterequationdialog.h"
 
 #include "platform/twips.h"
+#include "platform/ui/forms.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -20,9 +21,7 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("EnterEquationDialog"));
     setWindowTitle(QStringLiteral("Enter your equation"));
-    QFont small = font();
-    small.setPointSizeF(8.25);
-    setFont(small);
+    setFont(FormFont());
     setFixedSize(Px(L::Width), Px(L::Height));
 
     messageLabel_ = new QLabel(this);
@@ -76,12 +75,13 @@ EnterEquationDialog* EnterEquationDialog::Open(Session& session, QMdiArea* area)
     }
     auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint |
                                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("EnterEquationDialogWindow"));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(NoIcon());
     window->setWidget(dialog);
     window->setWindowTitle(dialog->windowTitle());
     area->addSubWindow(window);
-    window->adjustSize();
-    window->setFixedSize(window->size());
+    FixChildWindowSize(window);
     const DialogPlace place = EnterEquationPlace(area->width(), area->height(), window->width(), window->height());
     window->move(place.left, place.top);
     window->show();

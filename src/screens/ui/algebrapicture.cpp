@@ -2,6 +2,7 @@
 // handler.
 #include "screens/ui/algebrapicture.h"
 
+#include "platform/ui/forms.h"
 #include "screens/ui/entrypanelwidget.h"
 
 #include <QApplication>
@@ -33,11 +34,8 @@ const QColor DarkRed(192, 0, 0);
 const QColor DarkBlue(0, 0, 192);
 const QString CorrectArt = QStringLiteral(":/art/correct.svg");
 
-QFont SizedFont(QFont font, double pointSize, bool bold, const QString& family = QString())
+QFont SizedFont(QFont font, double pointSize, bool bold)
 {
-    if (!family.isEmpty()) {
-        font.setFamily(family);
-    }
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -57,7 +55,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     : QWidget(parent), session_(session), model_(session)
 {
     setObjectName(QStringLiteral("AlgebraPicture"));
-    setFont(SizedFont(font(), 8.25, false));
+    setFont(FormFont());
     setFixedSize(Px(AlgebraPictureWidth), Px(AlgebraPictureHeight));
     setWindowTitle(QStringLiteral("Find the value of the unknown"));
 
@@ -106,7 +104,10 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     correctPic_->setObjectName(QStringLiteral("CorrectPic"));
     correctMsg_ = new QLabel(QStringLiteral("Correct!"), this);
     correctMsg_->setObjectName(QStringLiteral("CorrectMsg"));
-    correctMsg_->setFont(SizedFont(font(), 27.75, true, QStringLiteral("Arial")));
+    correctMsg_->setFont(ArialFont(27.75, true));
+    QPalette green = correctMsg_->palette();
+    green.setColor(QPalette::WindowText, QColor(0x1B, 0x5E, 0x20));
+    correctMsg_->setPalette(green);
     correctMsg_->adjustSize();
     correctMsg_->move(Px(3240), Px(3000));
 
@@ -115,7 +116,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     problemLabel_->setObjectName(QStringLiteral("ProblemLabel"));
     problemLabel_->setReadOnly(true);
     problemLabel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    problemLabel_->setFont(SizedFont(font(), 9.75, false, QStringLiteral("Arial")));
+    problemLabel_->setFont(ArialFont(9.75));
     {
         QPalette palette = problemLabel_->palette();
         palette.setColor(QPalette::Base, QColor(128, 128, 128));
@@ -198,12 +199,13 @@ AlgebraPicture* AlgebraPicture::Open(Session& session, QMdiArea* area)
     }
     auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint |
                                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("AlgebraPictureWindow"));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(NoIcon());
     window->setWidget(picture);
     window->setWindowTitle(picture->windowTitle());
     area->addSubWindow(window);
-    window->adjustSize();
-    window->setFixedSize(window->size());
+    FixChildWindowSize(window);
     window->move((area->width() - window->width()) / 2,
                  static_cast<int>((0.75 * area->height() - window->height()) / 2));
     window->show();
