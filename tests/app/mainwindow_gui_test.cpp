@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -192,6 +193,21 @@ TEST_F(MainWindowTest, SolveOpensThePuzzleScreenOfTheLevelAndItsClosingShowsTheM
         EXPECT_TRUE(Menu()->isVisible());
     }
     EXPECT_TRUE(endStatus.empty());
+}
+
+TEST_F(MainWindowTest, ReplayModeOpensTheReplayWindowInsteadOfTheMenu)
+{
+    Start(OperatingMode::ReplayMode);
+    EXPECT_EQ(window->MainMenuForm(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    QStringList titles;
+    for (QMdiSubWindow* child : window->Area()->subWindowList()) {
+        if (child->isVisible()) {
+            titles << child->windowTitle();
+        }
+    }
+    EXPECT_TRUE(titles.contains(QStringLiteral("Replay Menu"))) << titles.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(MainWindowTest, ClosingTheMenuOrTheMainWindowQuitsOnce)

@@ -30,7 +30,6 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
     setObjectName(QStringLiteral("GetDir"));
     setWindowTitle(QStringLiteral("Select directory"));
     setFont(FormFont());
-    setFixedSize(Px(this, Width), Px(this, Height));
     setModal(true);
 
     label1_ = new QLabel(QStringLiteral("This session will be logged for research purposes."), this);
@@ -43,6 +42,14 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
     label2_ = new QLabel(QStringLiteral("Please select a directory where the logfile can be stored:"), this);
     label2_->setObjectName(QStringLiteral("Label2"));
     PlaceAt(label2_, Label2Place);
+    // The label never cuts its text short: it grows, and the dialog with it, when the font
+    // needs more room than the layout gives.
+    const int textWidth = label2_->sizeHint().width();
+    if (textWidth > label2_->width()) {
+        label2_->setFixedWidth(textWidth);
+    }
+    setFixedSize(std::max(Px(this, Width), label2_->geometry().right() + 1 + Px(this, 60)),
+                 Px(this, Height));
 
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -63,6 +70,10 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
     ok_->setAutoDefault(true);
     PlaceAt(ok_, OKPlace);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    // The file system is listed in the background: bring the selection into view as it arrives.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+        dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
 
     SelectDirectory(startDirectory.isEmpty() ? QDir::currentPath() : startDirectory);
 }
@@ -76,8 +87,10 @@ void GetDirDialog::SelectDirectory(const QString& path)
     start_ = directory;
     const QModelIndex index = model_->index(directory);
     dir1_->setCurrentIndex(index);
-    dir1_->expand(index);
-    dir1_->scrollTo(index, QAbstractItemView::PositionAtTop);
+    for (QModelIndex ancestor = index; ancestor.isValid(); ancestor = ancestor.parent()) {
+        dir1_->expand(ancestor);
+    }
+    dir1_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 QString GetDirDialog::SelectedDirectory() const

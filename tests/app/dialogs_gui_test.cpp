@@ -1,0 +1,82 @@
+// The real dialogs: the "Select directory" dialog and the open-file filter.
+#include "platform/ui/forms.h"
+#include "platform/ui/getdirdialog.h"
+#include "platform/ui/qtdialogs.h"
+#include "printers.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+
+namespace {
+
+TEST(QtNameFilters, TurnsDescriptionAndPatternPairsIntoQtFilters)
+{
+    EXPECT_EQ(QtNameFilters(QStringLiteral("(Textfiles)|*.txt")),
+              QStringList{QStringLiteral("(Textfiles) (*.txt)")});
+    EXPECT_EQ(QtNameFilters(QStringLiteral("Logs|*.txt;*.log|All files|*.*")),
+              (QStringList{QStringLiteral("Logs (*.txt *.log)"), QStringLiteral("All files (*.*)")}));
+    EXPECT_TRUE(QtNameFilters(QString()).isEmpty());
+}
+
+TEST(GetDirDialog, ShowsItsLabelsTreeAndOKAtTheirPlacesAndGivesTheChosenDirectory)
+{
+    QTemporaryDir root;
+    const QString logs = root.filePath(QStringLiteral("logs"));
+    ASSERT_TRUE(QDir().mkpath(logs + QStringLiteral("/7b")));
+    GetDirDialog dialog(logs);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select directory"));
+    EXPECT_GE(dialog.width(), Px(&dialog, 4050));
+    EXPECT_EQ(dialog.height(), Px(&dialog, 2430));
+    const auto* label1 = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    const auto* label2 = dialog.findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_TRUE(label1 && label2);
+    EXPECT_EQ(label1->text(), QStringLiteral("This session will be logged for research purposes."));
+    EXPECT_TRUE(label1->font().italic());
+    EXPECT_EQ(label1->pos(), QPoint(0, 0));
+    EXPECT_EQ(label2->text(), QStringLiteral("Please select a directory where the logfile can be stored:"));
+    EXPECT_EQ(label2->pos(), QPoint(0, Px(&dialog, 600)));
+    EXPECT_GE(label2->width(), std::max(Px(&dialog, 4095), label2->sizeHint().width()));
+    EXPECT_LE(label2->geometry().right(), dialog.width());
+    EXPECT_EQ(dialog.OK()->geometry(),
+              QRect(Px(&dialog, 3240), Px(&dialog, 2040), Px(&dialog, 735), Px(&dialog, 375)));
+    EXPECT_TRUE(dialog.OK()->isDefault());
+    EXPECT_EQ(dialog.Dir1()->pos(), QPoint(Px(&dialog, 120), Px(&dialog, 840)));
+
+    EXPECT_EQ(dialog.SelectedDirectory(), logs);
+    dialog.SelectDirectory(logs + QStringLiteral("/7b"));
+    EXPECT_EQ(dialog.SelectedDirectory(), logs + QStringLiteral("/7b"));
+    // A directory that does not exist selects the nearest one that does.
+    dialog.SelectDirectory(logs + QStringLiteral("/missing/deeper"));
+    EXPECT_EQ(dialog.SelectedDirectory(), logs);
+
+    dialog.SelectDirectory(logs);
+    dialog.show();
+    QTest::qWait(300);
+    QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/getdir.png")));
+}
+
+TEST(QtDialogs, GetDirReturnsTheDirectorySelectedWhenOKIsPressed)
+{
+    QTemporaryDir root;
+    QtDialogs dialogs;
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<GetDirDialog*>(widget); dialog && dialog->isVisible()) {
+                QTest::mouseClick(dialog->OK(), Qt::LeftButton);
+            }
+        }
+    });
+    EXPECT_EQ(dialogs.GetDir(root.path()), root.path());
+}
+
+}  // namespace
