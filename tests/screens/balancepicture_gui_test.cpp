@@ -3,12 +3,17 @@
 #include "screens/ui/balancepicture.h"
 
 #include "app/shell.h"
+#include "app/ui/mainmenuwindow.h"
+#include "app/ui/mainwindow.h"
 #include "fakedialogs.h"
+#include "log/sessionlog.h"
 #include "printers.h"
 #include "puzzles/generator.h"
 #include "screens/ui/entrypanelwidget.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -93,7 +98,7 @@ protected:
     void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     ManualClock clock;
-    ScriptedRandom random;
+    SeededRandom random{11};
     tarvelon::testing::FakeDialogs dialogs;
     RecordingShell shell;
     Session session{clock, random, dialogs};
@@ -203,6 +208,44 @@ TEST_F(BalancePictureGui, PressingTheSameButtonAgainSubmits)
     EXPECT_EQ(Logged(), (QStringList{"Take off weights", "Take off weights", "Entry: 4"}));
     picture->Screen().Close();
     ProcessDeletes();
+}
+
+TEST_F(BalancePictureGui, SolveAPuzzleOpensTheBalancePictureUpToLevel8)
+{
+    QTemporaryDir logs;
+    session.LogDirectory = logs.path() + QLatin1Char('/');
+    MainWindow window(session);
+    window.Menu().Load();
+    session.Level = 8;
+    window.Menu().SolveAPuzzle_Click();
+    ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen->Name(), "BalancePicture");
+    EXPECT_EQ(window.Area()->activeSubWindow()->windowTitle(),
+              "Level 8 - Find the weight of a barrel");
+    const QStringList opening = Logged();   // since the menu's separator wrote the log
+    const int solve = static_cast<int>(opening.indexOf("Solve"));
+    ASSERT_GE(solve, 0);
+    ASSERT_GT(opening.size(), solve + 1);
+    EXPECT_TRUE(opening[solve + 1].startsWith("Puzzle: "));
+
+    session.CurrentPuzzleScreen->GiveUp_Click();
+    ProcessDeletes();
+    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.Level, 7);
+    EXPECT_TRUE(window.MainMenuForm()->isVisible());
+    // The give-up entry comes before the main menu's entries and its separator.
+    QFile file(session.LogDirectory + session.LogFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList written;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const int quote = line.indexOf(",\"");
+        if (quote >= 0) {
+            written << QString::fromUtf8(line.mid(quote + 2, line.lastIndexOf('"') - quote - 2));
+        }
+    }
+    const int giveUp = static_cast<int>(written.indexOf("Give Up"));
+    ASSERT_GE(giveUp, 0) << written.join(" | ").toStdString();
+    EXPECT_EQ(written.mid(giveUp, 3), (QStringList{"Give Up", "Level 7", LogSeparator()}));
 }
 
 TEST_F(BalancePictureGui, Screenshots)
