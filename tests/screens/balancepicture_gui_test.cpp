@@ -62,10 +62,19 @@ protected:
         return BalancePicture::Open(session, area);
     }
 
-    BalancePicture* OpenGenerated(int level, std::uint64_t seed)
+    // A generated puzzle of the level that carries barrels and weights on both pans, so that
+    // the picture shows every kind of thing.
+    BalancePicture* OpenGenerated(int level)
     {
-        SeededRandom seeded(seed);
-        const GeneratedPuzzle puzzle = MakePuzzle(level, seeded);
+        SeededRandom seeded(level);
+        GeneratedPuzzle puzzle;
+        for (int i = 0; i < 200; ++i) {
+            puzzle = MakePuzzle(level, seeded);
+            const PuzzleShape& p = puzzle.Shape;
+            if (p.Barrels[1] > 0 && p.Barrels[2] > 0 && p.Weights[1] > 0 && p.Weights[2] > 0) {
+                break;
+            }
+        }
         return Open(level, puzzle.Shape.Barrels[1], puzzle.Shape.Weights[1],
                     puzzle.Shape.Barrels[2], puzzle.Shape.Weights[2], puzzle.Answer);
     }
@@ -252,12 +261,11 @@ TEST_F(BalancePictureGui, Screenshots)
 {
     struct Shot {
         int level;
-        std::uint64_t seed;
         const char* file;
     };
-    for (const Shot& shot : {Shot{2, 7, "balance_level2.png"}, Shot{7, 3, "balance_level7.png"},
-                             Shot{8, 5, "balance_level8.png"}}) {
-        BalancePicture* picture = OpenGenerated(shot.level, shot.seed);
+    for (const Shot& shot : {Shot{2, "balance_level2.png"}, Shot{7, "balance_level7.png"},
+                             Shot{8, "balance_level8.png"}}) {
+        BalancePicture* picture = OpenGenerated(shot.level);
         auto* window = qobject_cast<QMdiSubWindow*>(picture->parentWidget());
         if (shot.level == 8) {
             EXPECT_TRUE(Button(picture, "TakeAway")->isVisible());
