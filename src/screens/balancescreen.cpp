@@ -28,12 +28,6 @@ bool IsWeightPicture(BalancePictureKind kind)
     return kind <= BalancePictureKind::Weight500;
 }
 
-// An amount of the take-off actions, or nullopt when it can never be valid: 16-bit only.
-std::optional<std::int16_t> Amount(double value)
-{
-    return ToInt16(value);
-}
-
 }  // namespace
 
 std::optional<double> ReadAmount(const QString& text)
@@ -246,7 +240,8 @@ void BalanceScreen::ApplyTakeOffWeights()
         Say(text + QStringLiteral(" is not a number"));
         return;
     }
-    const std::optional<std::int16_t> n = Amount(*value);
+    // An amount beyond the 16-bit range can never be taken off: refused like any other.
+    const std::optional<std::int16_t> n = ToInt16(*value);
     if (!n || *n <= 0 || *n > session_.Weights[1] || *n > session_.Weights[2]) {
         Say(QStringLiteral("You can't take off ") + text + QStringLiteral("kg"));
         return;
@@ -265,7 +260,7 @@ void BalanceScreen::ApplyTakeOffBarrels()
         Say(text + QStringLiteral(" is not a number"));
         return;
     }
-    const std::optional<std::int16_t> n = Amount(*value);
+    const std::optional<std::int16_t> n = ToInt16(*value);
     if (!n || *n <= 0 || *n > session_.Barrels[1] || *n > session_.Barrels[2]) {
         Say(QStringLiteral("You can't take off ") + text + QStringLiteral(" barrels"));
         return;
@@ -281,7 +276,7 @@ void BalanceScreen::ApplyTakeAway()
     const QString text = Entry.Space;
     const QString cannot = QStringLiteral("You can't subtract ") + text;
     if (const std::optional<double> value = ReadAmount(text)) {
-        const std::optional<std::int16_t> n = Amount(*value);
+        const std::optional<std::int16_t> n = ToInt16(*value);
         if (!n || *n <= 0 || *n > session_.Weights[1] || *n > session_.Weights[2]) {
             Say(cannot);
             return;
@@ -300,7 +295,7 @@ void BalanceScreen::ApplyTakeAway()
             Say(text + QStringLiteral(" is not a number"));
             return;
         }
-        const std::optional<std::int16_t> n = Amount(*count);
+        const std::optional<std::int16_t> n = ToInt16(*count);
         if (!n || *n <= 0 || *n > session_.Barrels[1] || *n > session_.Barrels[2]) {
             Say(cannot);
             return;
