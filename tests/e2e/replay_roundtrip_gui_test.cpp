@@ -1,0 +1,289 @@
+// The round trip of a research session: a scripted class on the real windows writes a log;
+// replaying that log step by step gives the same score and level after every section, and
+// `tarvelon report --json` prints the same figures.
+#include "app/session.h"
+#include "app/ui/mainmenuwindow.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/windows.h"
+#include "fakedialogs.h"
+#include "log/logclock.h"
+#include "log/ui/replaywindow.h"
+#include "log/ui/replaywindows.h"
+#include "platform/numbers.h"
+#include "printers.h"
+#include "puzzles/ui/enterequationdialog.h"
+#include "screens/ui/algebrapicture.h"
+#include "screens/ui/balancepicture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+
+namespace {
+
+struct Standing {
+    int score;
+    int level;
+    friend bool operator==(const Standing&, const Standing&) = default;
+};
+
+void PrintTo(const Standing& s, std::ostream* os) { *os << "score " << s.score << ", level " << s.level; }
+
+class ReplayRoundTrip : public ::testing::Test {
+protected:
+    ReplayRoundTrip()
+    {
+        session.ProgramDirectory = home.path() + QLatin1Char('/');
+        session.EndProgram = [this](int status) { ended = status; };
+        dialogs.inputAnswers = {QStringLiteral("4a"), QStringLiteral("Ann and Bo")};
+        session.Mode = OperatingMode::ResearchMode;
+        window = std::make_unique<MainWindow>(session);
+        StartProgram(*window, StartOptions{OperatingMode::ResearchMode, {}, {}, false, false});
+        window->resize(1600, 900);
+        QApplication::processEvents();
+    }
+
+    MainMenuWindow* Menu() const { return window->MainMenuForm(); }
+    PuzzleScreen* Screen() const { return session.CurrentPuzzleScreen; }
+
+    QWidget* Control(const QString& name) const
+    {
+        if (auto* algebra = dynamic_cast<AlgebraPicture*>(Screen())) {
+            return algebra->Control(name);
+        }
+        for (BalancePicture* balance : window->Area()->findChildren<BalancePicture*>()) {
+            if (&balance->Screen() == Screen()) {
+                return balance->Control(name);
+            }
+        }
+        return nullptr;
+    }
+
+    void Click(const QString& name)
+    {
+        QWidget* control = Control(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+
+    void Type(const QString& name, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Control(name));
+        ASSERT_NE(edit, nullptr) << name.toStdString();
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    void Act(const QString& button, const QString& value)
+    {
+        clock.AdvanceSeconds(7);
+        Click(button);
+        Type(QStringLiteral("EntrySpace"), value);
+    }
+
+    // The section ends: the class's standing is noted.
+    void Note() { standings.push_back({session.Score, session.Level}); }
+
+    void Continue()
+    {
+        clock.AdvanceSeconds(3);
+        Click(QStringLiteral("Continue"));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Note();
+    }
+
+    void Solve()
+    {
+        clock.AdvanceSeconds(5);
+        QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
+        ASSERT_NE(Screen(), nullptr);
+    }
+
+    QTemporaryDir home;
+    ManualClock clock{46000.5};
+    ScriptedRandom random{{0.5}};
+    tarvelon::testing::FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+    std::unique_ptr<MainWindow> window;
+    std::vector<Standing> standings;
+    int ended = -1;
+};
+
+TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
+{
+    // A balance puzzle with take-offs and a wrong guess.
+    window->Menu().SetLevelScrollValue(3);
+    random.Set({0.3, 0.6, 0.1, 0.8, 0.45, 0.7});
+    Solve();
+    ASSERT_EQ(Screen()->Name(), "BalancePicture");
+    const float weights = std::min(session.Weights[1], session.Weights[2]);
+    const float barrels = std::min(session.Barrels[1], session.Barrels[2]);
+    const QString answer3 = SingleText(session.PuzzleAnswer);
+    if (weights > 0) {
+        Act(QStringLiteral("TakeOffWeights"), SingleText(weights));
+    }
+    if (barrels > 0) {
+        Act(QStringLiteral("TakeOffBarrels"), SingleText(barrels));
+    }
+    Act(QStringLiteral("Guess"), SingleText(session.PuzzleAnswer + 1));
+    EXPECT_FALSE(session.PuzzleSolved);
+    Act(QStringLiteral("Guess"), answer3);
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+
+    // Another at the same level: the score now earns a time bonus, which the replay must
+    // compute from the class's times, not from the researcher's.
+    random.Set({0.7, 0.2, 0.5, 0.3, 0.9, 0.15});
+    Solve();
+    ASSERT_EQ(Screen()->Name(), "BalancePicture");
+    Act(QStringLiteral("Guess"), SingleText(session.PuzzleAnswer));
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+    ASSERT_GT(session.Score, 215);
+    ASSERT_LT(session.Score, 245);
+
+    // A level 8 puzzle with "-".
+    window->Menu().SetLevelScrollValue(8);
+    random.Set({0.2, 0.7, 0.4, 0.9, 0.35, 0.6});
+    Solve();
+    ASSERT_EQ(Screen()->Name(), "BalancePicture");
+    const QString answer8 = SingleText(session.PuzzleAnswer);
+    Act(QStringLiteral("TakeAway"), QStringLiteral("1"));
+    Act(QStringLiteral("Guess"), answer8);
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+
+    // An entered equation refused once, then accepted.
+    clock.AdvanceSeconds(4);
+    QTest::mouseClick(Menu()->EnterAnEquation(), Qt::LeftButton);
+    auto* dialog = window->Area()->findChild<EnterEquationDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->EquationEntryEdit(), QStringLiteral("b = 3x"));
+    QTest::keyClick(dialog->EquationEntryEdit(), Qt::Key_Return);
+    ASSERT_EQ(Screen(), nullptr);
+    dialog->EquationEntryEdit()->clear();
+    QTest::keyClicks(dialog->EquationEntryEdit(), QStringLiteral("3b + 5 = 2b + 9"));
+    QTest::keyClick(dialog->EquationEntryEdit(), Qt::Key_Return);
+    ASSERT_NE(Screen(), nullptr);
+    Act(QStringLiteral("Guess"), QStringLiteral("4"));
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+
+    // A generated level 12 puzzle.
+    window->Menu().SetLevelScrollValue(12);
+    random.Set({0.3, 0.6, 0.1, 0.8, 0.45, 0.7});
+    Solve();
+    ASSERT_EQ(Screen()->Name(), "AlgebraPicture");
+    Act(QStringLiteral("Guess"), SingleText(session.PuzzleAnswer));
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+
+    // A word problem solved through a model.
+    window->Menu().SetLevelScrollValue(15);
+    random.Set({0.1});
+    Solve();
+    ASSERT_EQ(session.PuzzleAnswer, 120);
+    clock.AdvanceSeconds(30);
+    Click(QStringLiteral("EnterEq"));
+    Type(QStringLiteral("ModelSpace"), QStringLiteral("x + 1.1x = 252"));
+    Act(QStringLiteral("Guess"), QStringLiteral("119"));
+    Act(QStringLiteral("Guess"), QStringLiteral("120"));
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+
+    // A give-up.
+    random.Set({0.6, 0.1, 0.3, 0.85, 0.45, 0.7, 0.2, 0.95, 0.05, 0.5});
+    Solve();
+    clock.AdvanceSeconds(40);
+    Click(QStringLiteral("GiveUp"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Note();
+
+    // A file of two equations.
+    const QString file = home.filePath(QStringLiteral("two.txt"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("2b = 10\r\n3x + 1 = 7\r\n");
+    }
+    dialogs.openFileAnswers.push_back(file);
+    QTest::mouseClick(Menu()->GetAFileOfEquations(), Qt::LeftButton);
+    Note();
+    Solve();
+    Act(QStringLiteral("Guess"), QStringLiteral("5"));
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+    Solve();
+    Act(QStringLiteral("Guess"), QStringLiteral("2"));
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+
+    QTest::mouseClick(Menu()->Quit(), Qt::LeftButton);
+    EXPECT_EQ(ended, 0);
+    const QString log = home.filePath(QStringLiteral("logfile.txt"));
+    ASSERT_TRUE(QFile::exists(log));
+    window.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The replay, step by step, on fresh windows of its own.
+    ManualClock replayClock(47000.25);
+    LogFollowingClock followed(replayClock);
+    tarvelon::testing::FakeDialogs replayDialogs;
+    SeededRandom replayRandom(9);
+    Session replaySession(followed, replayRandom, replayDialogs);
+    replaySession.Mode = OperatingMode::ReplayMode;
+    replaySession.ProgramDirectory = session.ProgramDirectory;
+    replaySession.SessionStartTime = replayClock.Now();
+    MainWindow replayWindow(replaySession);
+    replayWindow.resize(1600, 900);
+    Replay* replay = OpenReplay(replayWindow, log);
+    ReplayModel& model = replay->Model();
+    ASSERT_EQ(model.Sections.SectionCount, static_cast<int>(standings.size()) + 1);
+    std::vector<Standing> replayed;
+    model.SectionDone = [&](int) { replayed.push_back({replaySession.Score, replaySession.Level}); };
+    while (model.NextEntry < model.EntryCount) {
+        model.RStepButton_Click();
+        replayClock.AdvanceSeconds(1);  // the researcher takes a moment between steps
+    }
+    EXPECT_EQ(replayed, standings);
+    EXPECT_EQ(replayDialogs.Count(QStringLiteral("message")), 0);
+
+    // The report prints the same figures.
+    QProcess report;
+    const QString program =
+        QDir(QStringLiteral(TARVELON_SCREENS_DIR "/..")).absoluteFilePath(QStringLiteral("tarvelon"));
+    report.start(program, {QStringLiteral("report"), QStringLiteral("--json"), log});
+    ASSERT_TRUE(report.waitForFinished(60000));
+    EXPECT_EQ(report.exitCode(), 0);
+    const QList<QByteArray> lines = report.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(standings.size()) + 2);
+    EXPECT_EQ(QJsonDocument::fromJson(lines[0]).object().value(QStringLiteral("students")).toString(),
+              "Ann and Bo");
+    for (std::size_t i = 0; i < standings.size(); ++i) {
+        const QJsonObject row = QJsonDocument::fromJson(lines[qsizetype(i) + 1]).object();
+        EXPECT_EQ((Standing{row.value(QStringLiteral("score")).toInt(),
+                            row.value(QStringLiteral("level_after")).toInt()}),
+                  standings[i])
+            << "section " << i + 1;
+    }
+    const QJsonObject first = QJsonDocument::fromJson(lines[1]).object();
+    EXPECT_EQ(first.value(QStringLiteral("outcome")).toString(), "solved");
+    EXPECT_EQ(first.value(QStringLiteral("tries")).toInt(), 2);
+    EXPECT_EQ(first.value(QStringLiteral("level")).toInt(), 3);
+    EXPECT_EQ(QJsonDocument::fromJson(lines[7]).object().value(QStringLiteral("outcome")).toString(),
+              "gave up");
+}
+
+}  // namespace
