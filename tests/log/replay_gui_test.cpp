@@ -29,28 +29,39 @@
 namespace tarvelon {
 namespace {
 
+// A balance puzzle, an algebra puzzle with a wrong guess, a give-up, and the end.
 const char* kLog =
     "0,\"Start: 15/12/2026, 09:00:00\"\r\n"
     "100,\"Class: 4a\"\r\n"
     "200,\"Students: Ann and Bo\"\r\n"
     "300,\"=====================\"\r\n"
-    "400,\"Level: 9\"\r\n"
+    "400,\"Level: 3\"\r\n"
     "500,\"Solve\"\r\n"
-    "600,\"Puzzle: 3x + 5 = 2x + 9\"\r\n"
-    "1500,\"Guess\"\r\n"
-    "2000,\"Entry: 3\"\r\n"
+    "600,\"Puzzle: 3b + 12 = 27\"\r\n"
+    "1500,\"Take off weights\"\r\n"
+    "2000,\"Entry: 12\"\r\n"
     "2500,\"Guess\"\r\n"
-    "3000,\"Entry: 4\"\r\n"
+    "3000,\"Entry: 5\"\r\n"
     "3500,\"Continue\"\r\n"
     "3600,\"=====================\"\r\n"
+    "3650,\"Level 9\"\r\n"
     "3700,\"Solve\"\r\n"
-    "3800,\"Puzzle: 2x + 1 = 7\"\r\n"
-    "4500,\"Give up\"\r\n"
-    "4600,\"Level 8\"\r\n"
-    "4700,\"=====================\"\r\n"
-    "4800,\"Level: 8\"\r\n"
-    "4900,\"Quit\"\r\n"
-    "5000,\"\"\r\n";
+    "3800,\"Puzzle: 3x + 5 = 2x + 9\"\r\n"
+    "3850,\"Level: 9\"\r\n"
+    "4500,\"Guess\"\r\n"
+    "5000,\"Entry: 3\"\r\n"
+    "5500,\"Guess\"\r\n"
+    "6000,\"Entry: 4\"\r\n"
+    "6500,\"Continue\"\r\n"
+    "6600,\"=====================\"\r\n"
+    "6700,\"Solve\"\r\n"
+    "6800,\"Puzzle: 2x + 1 = 7\"\r\n"
+    "7500,\"Give up\"\r\n"
+    "7600,\"Level 8\"\r\n"
+    "7700,\"=====================\"\r\n"
+    "7800,\"Level: 8\"\r\n"
+    "7900,\"Quit\"\r\n"
+    "8000,\"\"\r\n";
 
 class ReplayWindowTest : public ::testing::Test {
 protected:
@@ -64,7 +75,7 @@ protected:
         file.write(kLog);
         file.close();
         window = std::make_unique<MainWindow>(session);
-        window->resize(1600, 900);  // maximised on a common screen
+        window->resize(1920, 1080);  // maximised on a common screen
     }
 
     QPushButton* Button(Replay* replay, const char* name)
@@ -116,10 +127,10 @@ TEST_F(ReplayWindowTest, StartsEmptyAndOpensALogThroughTheOpenButton)
     EXPECT_EQ(dialogs.lastFilter, "(Textfiles)|*.txt");
     EXPECT_EQ(replay->windowTitle(), "Replay: 15/12/2026, 09:00:00, Ann and Bo");
     EXPECT_EQ(Text(replay, "PuzzleNum"), "1");
-    EXPECT_EQ(Text(replay, "PuzzleItem"), "3x + 5 = 2x + 9");
+    EXPECT_EQ(Text(replay, "PuzzleItem"), "3b + 12 = 27");
     EXPECT_EQ(Text(replay, "ClockValue"), "0:00:00");
     EXPECT_EQ(Text(replay, "TapeValue"), "000");
-    EXPECT_EQ(Text(replay, "LevelLabel"), "Level 9");
+    EXPECT_EQ(Text(replay, "LevelLabel"), "Level 3");
     EXPECT_EQ(Text(replay, "PuzzleTime"), "27s");
     EXPECT_TRUE(Button(replay, "RPlayButton")->isEnabled());
     EXPECT_TRUE(Button(replay, "StopButton")->isEnabled());
@@ -128,28 +139,30 @@ TEST_F(ReplayWindowTest, StartsEmptyAndOpensALogThroughTheOpenButton)
 TEST_F(ReplayWindowTest, StepsThroughTheRealScreensWithTheScriptBeside)
 {
     Replay* replay = OpenReplay(*window, logPath);
-    ASSERT_EQ(replay->Model().EntryCount, 21);
+    ASSERT_EQ(replay->Model().EntryCount, 31);
     QPushButton* step = Button(replay, "RStepButton");
-    QTest::mouseClick(step, Qt::LeftButton);  // "Level: 9"
+    QTest::mouseClick(step, Qt::LeftButton);  // "Level: 3"
     QTest::mouseClick(step, Qt::LeftButton);  // "Solve"
     QTest::mouseClick(step, Qt::LeftButton);  // "Puzzle: "
     ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
-    EXPECT_EQ(session.CurrentPuzzleScreen->Name(), "AlgebraPicture");
-    QTest::mouseClick(step, Qt::LeftButton);  // "Guess"
+    EXPECT_EQ(session.CurrentPuzzleScreen->Name(), "BalancePicture");
+    QTest::mouseClick(step, Qt::LeftButton);  // "Take off weights"
     EXPECT_TRUE(session.CurrentPuzzleScreen->EntryControlsVisible());
-    QTest::mouseClick(step, Qt::LeftButton);  // "Entry: 3", wrong
-    EXPECT_EQ(session.Score, -1);
+    QTest::mouseClick(step, Qt::LeftButton);  // "Entry: 12"
+    EXPECT_EQ(session.Weights[1], 0);
 
     QTest::mouseClick(Button(replay, "SeeScriptButton"), Qt::LeftButton);
     QListWidget* list = replay->Script().ScriptList();
     EXPECT_TRUE(replay->Model().ScriptShown);
-    EXPECT_EQ(list->count(), 5);  // heading, puzzle, two guesses, continue
-    EXPECT_EQ(list->item(3)->text().trimmed().section(QLatin1String("     "), -1), "Guess: 4");
-    EXPECT_EQ(list->currentRow(), 3);  // standing at the second guess
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_TRUE(list->item(2)->text().endsWith(QLatin1String("     Take off weights: 12")));
+    EXPECT_EQ(list->currentRow(), 3);  // standing at "Guess"
     QTest::mouseClick(step, Qt::LeftButton);  // "Guess"
-    QTest::mouseClick(step, Qt::LeftButton);  // "Entry: 4", right
-    EXPECT_EQ(session.Score, 810);
+    EXPECT_EQ(list->currentRow(), 3);  // "Entry: 5" is shown on the same line
+    QTest::mouseClick(step, Qt::LeftButton);  // "Entry: 5", right
+    EXPECT_EQ(session.Score, 210);
     EXPECT_TRUE(session.PuzzleSolved);
+    EXPECT_EQ(list->currentRow(), 4);
     Save(window.get(), "replay_script.png");
 
     replay->Script().SimplifyCheck()->click();
@@ -157,13 +170,28 @@ TEST_F(ReplayWindowTest, StepsThroughTheRealScreensWithTheScriptBeside)
     EXPECT_EQ(list->count(), 9);
     QTest::mouseClick(step, Qt::LeftButton);  // "Continue", on to section 2
     EXPECT_EQ(Text(replay, "PuzzleNum"), "2");
-    EXPECT_EQ(list->count(), 5);  // the script follows the section, still in full
-    EXPECT_EQ(Text(replay, "PuzzleItem"), "2x + 1 = 7");
+    EXPECT_EQ(list->count(), 10);  // the script follows the section, still in full
+    EXPECT_EQ(Text(replay, "PuzzleItem"), "3x + 5 = 2x + 9");
+    EXPECT_EQ(Text(replay, "LevelLabel"), "Level 9");
+    for (int i = 0; i < 6; ++i) {  // up to the wrong guess
+        QTest::mouseClick(step, Qt::LeftButton);
+    }
+    EXPECT_EQ(session.CurrentPuzzleScreen->Name(), "AlgebraPicture");
+    EXPECT_EQ(session.Score, 209);
     Save(replay->parentWidget(), "replay_window.png");
+
+    // The script's close box hides it; the button brings it back.
+    auto* scriptWindow = qobject_cast<QMdiSubWindow*>(replay->Script().parentWidget());
+    ASSERT_NE(scriptWindow, nullptr);
+    scriptWindow->close();
+    EXPECT_FALSE(replay->Model().ScriptShown);
+    QTest::mouseClick(Button(replay, "SeeScriptButton"), Qt::LeftButton);
+    EXPECT_TRUE(scriptWindow->isVisible());
 
     QTest::mouseClick(Button(replay, "QuitButton"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->Area()->findChildren<Replay*>().isEmpty());
+    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
     ASSERT_NE(window->MainMenuForm(), nullptr);
     EXPECT_FALSE(window->MainMenuForm()->isHidden());
 }
@@ -184,7 +212,7 @@ TEST_F(ReplayWindowTest, PlayRunsOnTheTimerAndTheScrollBarChoosesTheSection)
         clock.AdvanceSeconds(1);
         QTest::qWait(15);
     }
-    EXPECT_GE(replay->Model().NextEntry, 16);
+    EXPECT_GE(replay->Model().NextEntry, 17);
     QTest::mouseClick(Button(replay, "RPlayButton"), Qt::LeftButton);
     EXPECT_FALSE(replay->PlayTimer()->isActive());
     EXPECT_NE(Button(replay, "RPlayButton")->text(), "||");
