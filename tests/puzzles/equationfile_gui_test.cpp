@@ -29,7 +29,9 @@ protected:
         dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
         session.Mode = OperatingMode::ResearchMode;
         window = std::make_unique<MainWindow>(session);
-        StartProgram(*window, StartOptions{OperatingMode::ResearchMode});
+        StartOptions options;
+        options.mode = OperatingMode::ResearchMode;
+        StartProgram(*window, options);
         window->resize(1024, 700);
         QApplication::processEvents();
     }
