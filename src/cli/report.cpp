@@ -21,7 +21,7 @@ namespace {
 // No one is there to answer: message boxes pass, a disk error is given up at once.
 class UnattendedDialogs final : public Dialogs {
 public:
-    void Message(const QString&, const QString&) override {}
+    void Message(const QString&, const QString& text) override { messages << text; }
     bool RetryCancel(const QString&, const QString& text) override
     {
         lastError = text;
@@ -39,6 +39,7 @@ public:
     void Beep() override {}
 
     QString lastError;
+    QStringList messages;
 };
 
 enum class Format { Human, Json, Csv };
@@ -192,6 +193,8 @@ int Report(const QStringList& args, Streams& io)
             io.err << "tarvelon report: cannot read " << path << '\n';
             return 2;
         }
+        // What the window would have told the researcher (lines that could not be read).
+        const QStringList loadMessages = dialogs.messages;
         const QString shown = QFileInfo(path).absoluteFilePath();
         rows = ReplaySections(replay, session);
         switch (format) {
@@ -207,6 +210,12 @@ int Report(const QStringList& args, Streams& io)
         }
         io.out.flush();
         replay.Start();
+        for (const QString& message : loadMessages) {
+            io.err << "tarvelon report: " << path << ": " << message << '\n';
+        }
+        if (!loadMessages.isEmpty()) {
+            return 1;
+        }
     }
     return 0;
 }

@@ -166,6 +166,8 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     puzzleScroll_ = new QScrollBar(Qt::Vertical, this);
     puzzleScroll_->setObjectName(QStringLiteral("PuzzleScroll"));
     puzzleScroll_->setGeometry(Px(60), 0, Px(255), Px(1095));
+    // While the thumb is dragged only the number follows; the section changes on release.
+    puzzleScroll_->setTracking(false);
 
     puzzleControls_ = new QGroupBox(QStringLiteral("   #        Time     Puzzle"), this);
     puzzleControls_->setObjectName(QStringLiteral("PuzzleControls"));
