@@ -131,12 +131,10 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
     const float weights = std::min(session.Weights[1], session.Weights[2]);
     const float barrels = std::min(session.Barrels[1], session.Barrels[2]);
     const QString answer3 = SingleText(session.PuzzleAnswer);
-    if (weights > 0) {
-        Act(QStringLiteral("TakeOffWeights"), SingleText(weights));
-    }
-    if (barrels > 0) {
-        Act(QStringLiteral("TakeOffBarrels"), SingleText(barrels));
-    }
+    ASSERT_GT(weights, 0);
+    ASSERT_GT(barrels, 0);
+    Act(QStringLiteral("TakeOffWeights"), SingleText(weights));
+    Act(QStringLiteral("TakeOffBarrels"), SingleText(barrels));
     Act(QStringLiteral("Guess"), SingleText(session.PuzzleAnswer + 1));
     EXPECT_FALSE(session.PuzzleSolved);
     Act(QStringLiteral("Guess"), answer3);
