@@ -5,6 +5,7 @@
 #include "puzzles/numberreading.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelon {
 
@@ -107,10 +108,12 @@ std::optional<float> ReadAsNumber(const QString& text)
     }
     bool ok = false;
     const double value = t.toDouble(&ok);
-    if (!ok) {
+    const float single = static_cast<float>(value);
+    // A number beyond single precision cannot be shown or worked with.
+    if (!ok || !std::isfinite(single)) {
         return std::nullopt;
     }
-    return static_cast<float>(value);
+    return single;
 }
 
 AlgebraEntry ReadAlgebraEntry(const QString& text, const QString& letter)

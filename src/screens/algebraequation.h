@@ -73,7 +73,7 @@ struct AlgebraEntry {
 };
 
 // A text that is a decimal number with optional sign, decimal point and exponent, blanks
-// before or after allowed; nullopt otherwise.
+// before or after allowed; nullopt otherwise, and for a number beyond single precision.
 std::optional<float> ReadAsNumber(const QString& text);
 
 AlgebraEntry ReadAlgebraEntry(const QString& text, const QString& letter);

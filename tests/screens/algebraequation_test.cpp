@@ -181,6 +181,11 @@ TEST(AlgebraActions, Table)
         {"add a multiple", Action::Add, level12, "-3b", 0, "1.2 - b = 0.3 - 2b", ""},
         {"add nonsense", Action::Add, level12, "2 b b", 0, "1.2 + 2b = 0.3 + b",
          "2 b b is not a number"},
+        {"exponent", Action::Add, level12, "1e1", 0, "11.2 + 2b = 10.3 + b", ""},
+        {"beyond single precision", Action::Add, level12, "1e39", 0, "1.2 + 2b = 0.3 + b",
+         "1e39 is not a number"},
+        {"multiple beyond single precision", Action::Subtract, level12, "-1e39b", 0,
+         "1.2 + 2b = 0.3 + b", "-1e39b is not a number"},
     };
     for (const ActionCase& c : cases) {
         AlgebraEquation e = c.before;
