@@ -153,6 +153,7 @@ TEST_F(AlgebraPictureGui, Level9EquationIsDrawnFromTheEqualsSignAndSubtractionRe
     EXPECT_TRUE(picture->EntryControlsVisible());
     EXPECT_EQ(QApplication::focusWidget(), Get("EntrySpace"));
     Type(QStringLiteral("EntrySpace"), QStringLiteral("7"));
+    Screenshot(QStringLiteral("algebra_entry_panel.png"));
     Key(Qt::Key_Return);
     EXPECT_EQ(Log(), (QStringList{"Subtract", "Entry: 7"}));
     EXPECT_FALSE(picture->EntryControlsVisible());
@@ -262,6 +263,7 @@ TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
 
     Click(QStringLiteral("Add"));
     EXPECT_EQ(Get("EntryControls")->x(), Px(5771));
+    Screenshot(QStringLiteral("word_problem_entry_panel.png"));
     Type(QStringLiteral("EntrySpace"), QStringLiteral("4x"));
     Key(Qt::Key_Return);
     Click(QStringLiteral("Guess"));
