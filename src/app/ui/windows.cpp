@@ -24,7 +24,8 @@ void StartProgram(MainWindow& window, const StartOptions& options)
     }
 }
 
-int RunWindows(int& argc, char** argv, const StartOptions& options)
+int RunWindows(int& argc, char** argv, const StartOptions& options,
+               const std::function<void(MainWindow&)>& onStarted)
 {
     QApplication app(argc, argv);
     SystemClock systemClock;
@@ -56,6 +57,9 @@ int RunWindows(int& argc, char** argv, const StartOptions& options)
     mainWindow = &window;
     dialogs.SetHost(&window);
     StartProgram(window, options);
+    if (onStarted) {
+        onStarted(window);
+    }
     return app.exec();
 }
 

@@ -3,6 +3,8 @@
 
 #include "app/startoptions.h"
 
+#include <functional>
+
 namespace tarvelon {
 
 class MainWindow;
@@ -13,7 +15,9 @@ class MainWindow;
 void StartProgram(MainWindow& window, const StartOptions& options);
 
 // The whole run on real windows, clock and dialogs; SIGTERM, SIGINT and SIGHUP end it as
-// closing the main menu does. Returns the exit status.
-int RunWindows(int& argc, char** argv, const StartOptions& options);
+// closing the main menu does. onStarted, when given, runs once the first window is shown
+// (the start-up benchmark watches for its first frame). Returns the exit status.
+int RunWindows(int& argc, char** argv, const StartOptions& options,
+               const std::function<void(MainWindow&)>& onStarted = {});
 
 }  // namespace tarvelon
