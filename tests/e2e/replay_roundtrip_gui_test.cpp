@@ -11,6 +11,7 @@
 #include "log/ui/replaywindows.h"
 #include "platform/numbers.h"
 #include "printers.h"
+#include "puzzles/generator.h"
 #include "puzzles/ui/enterequationdialog.h"
 #include "screens/ui/algebrapicture.h"
 #include "screens/ui/balancepicture.h"
@@ -39,6 +40,31 @@ struct Standing {
 };
 
 void PrintTo(const Standing& s, std::ostream* os) { *os << "score " << s.score << ", level " << s.level; }
+
+// Draws of a seeded sequence, kept so that a scripted sequence can give them again.
+class RecordingRandom final : public Random {
+public:
+    explicit RecordingRandom(std::uint64_t seed) : inner_(seed) {}
+    double Next() override { return drawn.emplace_back(inner_.Next()); }
+    void Reseed() override {}
+    std::vector<double> drawn;
+
+private:
+    SeededRandom inner_;
+};
+
+// Draws with which the generator writes a level 12 puzzle with an empty side (" = 4b + 3").
+std::vector<double> EmptySideDraws()
+{
+    for (std::uint64_t seed = 1; seed < 200000; ++seed) {
+        RecordingRandom random(seed);
+        const GeneratedPuzzle puzzle = MakePuzzle(12, random);
+        if (puzzle.Text.startsWith(QLatin1String(" = ")) || puzzle.Text.endsWith(QLatin1String(" = "))) {
+            return random.drawn;
+        }
+    }
+    return {};
+}
 
 class ReplayRoundTrip : public ::testing::Test {
 protected:
@@ -188,6 +214,18 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
     ASSERT_TRUE(session.PuzzleSolved);
     Continue();
 
+    // A generated level 12 puzzle with an empty side.
+    const std::vector<double> draws = EmptySideDraws();
+    ASSERT_FALSE(draws.empty());
+    random.Set(draws);
+    Solve();
+    ASSERT_TRUE(session.PuzzleText.startsWith(QLatin1String(" = ")) ||
+                session.PuzzleText.endsWith(QLatin1String(" = ")))
+        << session.PuzzleText.toStdString();
+    Act(QStringLiteral("Guess"), SingleText(session.PuzzleAnswer));
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+
     // A word problem solved through a model.
     window->Menu().SetLevelScrollValue(15);
     random.Set({0.1});
@@ -280,7 +318,7 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
     EXPECT_EQ(first.value(QStringLiteral("outcome")).toString(), "solved");
     EXPECT_EQ(first.value(QStringLiteral("tries")).toInt(), 2);
     EXPECT_EQ(first.value(QStringLiteral("level")).toInt(), 3);
-    EXPECT_EQ(QJsonDocument::fromJson(lines[7]).object().value(QStringLiteral("outcome")).toString(),
+    EXPECT_EQ(QJsonDocument::fromJson(lines[8]).object().value(QStringLiteral("outcome")).toString(),
               "gave up");
 }
 
