@@ -218,6 +218,21 @@ TEST_F(ReplayTest, FindMovesToTheNextSectionHoldingTheText)
     EXPECT_EQ(model.PuzzleNum, 1);
 }
 
+TEST_F(ReplayTest, TheScrollBarsLargeChangeGrowsWithTwelveSections)
+{
+    for (int sections : {11, 12}) {
+        std::vector<Line> lines{{0, "Start: d"}};
+        for (int i = 0; i < sections; ++i) {
+            lines.push_back({10 * i + 1, kSep});
+            lines.push_back({10 * i + 2, "Solve"});
+        }
+        lines.push_back({500, ""});
+        Open(lines);
+        EXPECT_EQ(model.ScrollMaximum, sections);
+        EXPECT_EQ(model.ScrollLargeChange, sections < 12 ? 1 : 10) << sections;
+    }
+}
+
 TEST_F(ReplayTest, UnreadableLogsAndLogsWithoutSections)
 {
     model.LoadLog(dir.filePath(QStringLiteral("missing.txt")));
