@@ -72,6 +72,11 @@ MainMenuWindow::MainMenuWindow(MainMenu& menu, std::function<void()> onUserClose
     Refresh();
 }
 
+MainMenuWindow::~MainMenuWindow()
+{
+    levelScroll_->removeEventFilter(this);
+}
+
 QPushButton* MainMenuWindow::MakeButton(const QString& name, const QString& caption,
                                         const TwipRect& place, void (MainMenu::*handler)())
 {

@@ -20,6 +20,7 @@ public:
     // onUserClose runs when the learner closes the window (its close box, or the main window
     // closing); a close from code (CloseFromCode) does not run it.
     MainMenuWindow(MainMenu& menu, std::function<void()> onUserClose, QWidget* parent = nullptr);
+    ~MainMenuWindow() override;
 
     // Shows the captions, the selector's value and its visibility from the menu's state.
     void Refresh();

@@ -33,10 +33,12 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    area_->viewport()->removeEventFilter(this);
+    // The child windows go first, while the menu and the session they use are still here.
+    delete area_;
     if (session_.shell == this) {
         session_.shell = nullptr;
     }
-    area_->viewport()->removeEventFilter(this);
 }
 
 MainMenuWindow* MainWindow::MainMenuForm() const { return menuWindow_.data(); }
@@ -72,7 +74,7 @@ void MainWindow::LoadMainMenu()
 
 void MainWindow::PlaceMainMenu()
 {
-    if (!menuWindow_) {
+    if (!menuWindow_ || !area_) {
         return;
     }
     const QSize area = area_->viewport()->size();
@@ -178,7 +180,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == area_->viewport() && event->type() == QEvent::Resize) {
+    if (area_ && watched == area_->viewport() && event->type() == QEvent::Resize) {
         PlaceMainMenu();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -13,9 +13,9 @@
 #include "app/shell.h"
 
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 
-class QMdiArea;
 class QMdiSubWindow;
 
 namespace tarvelon {
@@ -77,7 +77,7 @@ private:
 
     Session& session_;
     MainMenu menu_;
-    QMdiArea* area_;
+    QPointer<QMdiArea> area_;
     QPointer<MainMenuWindow> menuWindow_;
     QPointer<AboutBox> about_;
 };
