@@ -99,7 +99,7 @@ Value JoinFactors(TermList& list, std::string& message)
     }
     bool negative = false;
     for (int i = 1; i <= kept; ++i) {
-        const std::string text = list[i].Str();
+        const std::string& text = list[i].Str();
         std::string sign;
         std::string_view rest;
         NormaliseSign(text, &sign, &rest);
@@ -113,7 +113,7 @@ Value JoinFactors(TermList& list, std::string& message)
     SortList(list, 1, kept);
     std::string p;
     for (int i = 1; i <= kept; ++i) {
-        const std::string f = list[i].Str();
+        const std::string& f = list[i].Str();
         if (f == "1") {
             continue;
         }

@@ -1,6 +1,8 @@
 // Normalisation of expressions: terms, factors, powers and brackets.
 #include "algebra/normalise.h"
 
+#include <algorithm>
+
 #include "algebra/enginetext.h"
 #include "algebra/factorlists.h"
 #include "algebra/numbers.h"
@@ -33,10 +35,33 @@ EngineResult SimplifyExpression(const QString& text, QString& message)
 
 namespace engine {
 
+namespace {
+
+// The deepest nesting of brackets in a text; a text this deep is refused before any work.
+int BracketDepth(std::string_view text)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (char c : text) {
+        if (c == '(') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ')') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
 Value SimplifyExpression(std::string_view text, std::string& message, TermList* terms, bool negate)
 {
     DepthGuard guard;
     if (guard.Exceeded(message)) {
+        return Value::Failure();
+    }
+    if (DepthGuard::Depth() == 1 && BracketDepth(text) > DepthGuard::MaxDepth / 4) {
+        message = kTooDeep;
         return Value::Failure();
     }
     TermList own;
@@ -93,7 +118,7 @@ namespace {
 bool SplitIfCompound(TermList& into, int i, TermList& other, std::string& message)
 {
     FactorInfo info;
-    const std::string text = into[i].Str();
+    const std::string& text = into[i].Str();
     if (ClassifyFactor(text, info)) {
         return true;
     }
@@ -249,7 +274,7 @@ OpenResult OpenBracketTerm(TermList& terms, int i, std::string& message)
 {
     std::string_view inner;
     std::string sign;
-    const std::string term = terms[i].Str();
+    const std::string& term = terms[i].Str();
     if (!UnwrapBracket(term, inner, sign)) {
         return OpenResult::NotOpened;
     }

@@ -103,8 +103,8 @@ Value FiniteNumber(double value, std::string& message)
 Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value& numerator,
                     Value& denominator)
 {
-    const std::string at = a.Str();
-    const std::string bt = b.Str();
+    const std::string& at = a.Str();
+    const std::string& bt = b.Str();
     std::string n;
     std::string d;
     if (!IsConstantTerm(at, n, d)) {
@@ -140,7 +140,7 @@ Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value&
 
 Value RoundNumber(const Value& x, Value& numerator, Value& denominator, std::string* message)
 {
-    const std::string text = x.Str();
+    const std::string& text = x.Str();
     if (!IsDecimal(text)) {
         return Value::Failure();
     }

@@ -85,8 +85,8 @@ Value MultiplyTerms(const Value& a, const Value& b, std::string& message, Simpli
     if (guard.Exceeded(message)) {
         return Value::Failure();
     }
-    const std::string at = a.Str();
-    const std::string bt = b.Str();
+    const std::string& at = a.Str();
+    const std::string& bt = b.Str();
     FactorInfo ca;
     FactorInfo cb;
     const bool okA = ClassifyFactor(at, ca);
@@ -203,13 +203,13 @@ Value DivideTerms(const Value& a, const Value& b, std::string& message, Simplify
     if (guard.Exceeded(message)) {
         return Value::Failure();
     }
-    const std::string bt = b.Str();
+    const std::string& bt = b.Str();
     if (bt == "1") {
         numerator = a;
         denominator = Value::Text("1");
         return a;
     }
-    const std::string at = a.Str();
+    const std::string& at = a.Str();
     FactorInfo ca;
     FactorInfo cb;
     const bool okA = ClassifyFactor(at, ca);

@@ -1,6 +1,9 @@
 // Sums and like terms.
 #include "algebra/sums.h"
 
+#include <cmath>
+#include <vector>
+
 #include "algebra/decomposition.h"
 #include "algebra/factorlists.h"
 #include "algebra/monomial.h"
@@ -39,7 +42,7 @@ bool AddByCommonFactors(const std::string& a, const std::string& b, std::string&
     Value common = Value::Text("1");
     for (int i = 1; i <= listA.Count(); ++i) {
         for (int j = 1; j <= listB.Count(); ++j) {
-            const std::string ai = listA[i].Str();
+            const std::string& ai = listA[i].Str();
             if (ai != "1" && listB[j].Str() == ai) {
                 if (common.Str() == "1") {
                     common = listA[i];
@@ -89,16 +92,44 @@ bool AddByCommonFactors(const std::string& a, const std::string& b, std::string&
     return true;
 }
 
+// The decomposition of a term, worked out once however often the term is added.
+struct Shape {
+    enum class State : unsigned char { Unknown, Decomposed, Refused };
+    State state = State::Unknown;
+    Decomposition parts;
+
+    bool Decompose(const std::string& term)
+    {
+        if (state == State::Unknown) {
+            state = DecomposeTerm(term, parts) ? State::Decomposed : State::Refused;
+        }
+        return state == State::Decomposed;
+    }
+};
+
+Value AddShaped(const Value& a, const Value& b, std::string& message, SimplifyMode mode,
+                Shape& shapeA, Shape& shapeB);
+
 }  // namespace
 
 Value AddTerms(const Value& a, const Value& b, std::string& message, SimplifyMode mode)
+{
+    Shape shapeA;
+    Shape shapeB;
+    return AddShaped(a, b, message, mode, shapeA, shapeB);
+}
+
+namespace {
+
+Value AddShaped(const Value& a, const Value& b, std::string& message, SimplifyMode mode,
+                Shape& shapeA, Shape& shapeB)
 {
     DepthGuard guard;
     if (guard.Exceeded(message)) {
         return Value::Failure();
     }
-    const std::string at = a.Str();
-    const std::string bt = b.Str();
+    const std::string& at = a.Str();
+    const std::string& bt = b.Str();
     if (IsDecimal(at) && IsDecimal(bt)) {
         const double av = a.IsNumber() ? a.number : DecimalValue(at);
         const double bv = b.IsNumber() ? b.number : DecimalValue(bt);
@@ -138,10 +169,10 @@ Value AddTerms(const Value& a, const Value& b, std::string& message, SimplifyMod
         }
     }
     if (tryOthers) {
-        Decomposition d1;
-        Decomposition d2;
-        const bool ok1 = DecomposeTerm(at, d1);
-        const bool ok2 = ok1 && DecomposeTerm(bt, d2);
+        const bool ok1 = shapeA.Decompose(at);
+        const bool ok2 = ok1 && shapeB.Decompose(bt);
+        const Decomposition& d1 = shapeA.parts;
+        const Decomposition& d2 = shapeB.parts;
         if (ok1 && ok2) {
             if (d1.BaseText == d2.BaseText && d1.ExponentText == d2.ExponentText) {
                 const double c1 = DecimalValue(d1.Coefficient);
@@ -170,7 +201,7 @@ Value AddTerms(const Value& a, const Value& b, std::string& message, SimplifyMod
                     }
                     return MultiplyTerms(power, k, message);
                 }
-                const std::string kt = k.Str();
+                const std::string& kt = k.Str();
                 const double kv = DecimalValue(kt);
                 if (kv == 1) {
                     return Value::Text(d1.BaseText);
@@ -205,6 +236,8 @@ Value AddTerms(const Value& a, const Value& b, std::string& message, SimplifyMod
     return b;
 }
 
+}  // namespace
+
 Value SubtractTerms(const Value& a, const Value& b, std::string& message, SimplifyMode mode)
 {
     return AddTerms(a, Value::Text(Negate(b.Str())), message, mode);
@@ -224,6 +257,7 @@ Value SumTerms(TermList& list, std::string& message)
         return list[1];
     }
     auto live = [&list](int i) { return !list[i].Str().empty() && !IsZeroValue(list[i]); };
+    std::vector<Shape> shapes(static_cast<size_t>(count) + 1);
     for (int j = 1; j <= count; ++j) {
         if (!live(j)) {
             continue;
@@ -232,12 +266,14 @@ Value SumTerms(TermList& list, std::string& message)
             if (!live(i)) {
                 continue;
             }
-            Value r = AddTerms(list[j], list[i], message, SimplifyMode::LikeOnly);
+            Value r = AddShaped(list[j], list[i], message, SimplifyMode::LikeOnly,
+                                shapes[static_cast<size_t>(j)], shapes[static_cast<size_t>(i)]);
             if (DepthGuard::Tripped()) {
                 return Value::Failure();
             }
             if (!r.IsFailure()) {
                 list[j] = std::move(r);
+                shapes[static_cast<size_t>(j)] = Shape();
                 list[i] = Value::Text(std::string());
                 if (IsZeroValue(list[j])) {
                     break;
@@ -251,6 +287,7 @@ Value SumTerms(TermList& list, std::string& message)
             ++kept;
             if (kept != j) {
                 list[kept] = std::move(list[j]);
+                shapes[static_cast<size_t>(kept)] = std::move(shapes[static_cast<size_t>(j)]);
             }
         }
     }
@@ -260,8 +297,11 @@ Value SumTerms(TermList& list, std::string& message)
         return Value::Text("0");
     }
     Value s = list[1];
+    Shape sumShape = shapes[1];
     for (int j = 2; j <= kept; ++j) {
-        Value r = AddTerms(s, list[j], message);
+        Value r = AddShaped(s, list[j], message, SimplifyMode::Normal, sumShape,
+                            shapes[static_cast<size_t>(j)]);
+        sumShape = Shape();
         if (r.IsFailure()) {
             return r;
         }

@@ -10,16 +10,9 @@ thread_local int depth = 0;
 thread_local bool tripped = false;
 }  // namespace
 
-std::string Value::Str() const
+void Value::FillNumberText() const
 {
-    switch (kind) {
-    case Kind::Text:
-        return text;
-    case Kind::Number:
-        return NumberText(number);
-    default:
-        return std::string();
-    }
+    text = NumberText(number);
 }
 
 DepthGuard::DepthGuard()

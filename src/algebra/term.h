@@ -15,7 +15,8 @@ struct Value {
     enum class Kind : unsigned char { Failure, Text, Number };
     Kind kind = Kind::Failure;
     double number = 0;
-    std::string text;
+    // For a number, its number text once asked for.
+    mutable std::string text;
 
     static Value Text(std::string t)
     {
@@ -36,7 +37,16 @@ struct Value {
     bool IsFailure() const { return kind == Kind::Failure; }
     bool IsNumber() const { return kind == Kind::Number; }
     // The text, or the number text of a number; empty for a failure.
-    std::string Str() const;
+    const std::string& Str() const
+    {
+        if (kind == Kind::Number && text.empty()) {
+            FillNumberText();
+        }
+        return text;
+    }
+
+private:
+    void FillNumberText() const;
 };
 
 // A list of pieces: terms of a sum or factors of a numerator or denominator. Positions are
