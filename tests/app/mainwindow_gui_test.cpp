@@ -170,6 +170,8 @@ TEST_F(MainWindowTest, AboutIsAChildWindowThatReturnsToTheMenu)
     const QString text = about->findChild<QLabel*>(QStringLiteral("AboutText"))->text();
     EXPECT_TRUE(text.contains(QStringLiteral("MIT License")));
     EXPECT_TRUE(text.contains(QStringLiteral("linear equations")));
+    QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
+    EXPECT_TRUE(window->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/about.png")));
 
     QTest::mouseClick(about->OK(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
