@@ -187,6 +187,31 @@ TEST_F(ReplayTest, DoubleClickOnTheClockPausesAndResumesAtTheDueEntry)
     EXPECT_EQ(model.NextEntry, 7);  // "Puzzle: " is executed at once
 }
 
+TEST_F(ReplayTest, TicksArrivingWhileAnEntryExecutesOnlyMoveTheCounters)
+{
+    Open(kTwoPuzzles);
+    int nested = 0;
+    windows.onStartPuzzle = [&] {
+        for (int i = 0; i < 300; ++i) {  // three seconds of ticks inside "Puzzle: "
+            clock.AdvanceSeconds(0.01);
+            model.PlayTimer_Timer();
+            ++nested;
+        }
+    };
+    model.RPlayButton_Click();
+    PlayFor(0.9);  // "Solve" at once, "Puzzle: " at 0.83 s
+    EXPECT_EQ(nested, 300);
+    EXPECT_EQ(model.NextEntry, 7);  // no entry ran inside the nested ticks
+    EXPECT_TRUE(model.Playing());
+    EXPECT_EQ(model.ClockText, "0:00:04");
+    windows.onStartPuzzle = nullptr;
+    // "Guess" is due 9.96 s after "Puzzle: " (0.83 s), that is at 10.79 s; it is 3.9 s now.
+    PlayFor(6.8);
+    EXPECT_EQ(model.NextEntry, 7);
+    PlayFor(0.2);
+    EXPECT_EQ(model.NextEntry, 8);
+}
+
 TEST_F(ReplayTest, TapeFollowsItsFactorOrTheCurve)
 {
     Open(kTwoPuzzles);

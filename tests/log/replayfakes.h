@@ -7,6 +7,7 @@
 #include "screens/puzzlescreen.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -122,9 +123,14 @@ public:
         screens.push_back(std::make_unique<FakeScreen>(session_));
         session_.PuzzleSolved = false;
         session_.CurrentPuzzleScreen = screens.back().get();
+        if (onStartPuzzle) {
+            onStartPuzzle();
+        }
     }
     void GetNextFilePuzzle() override {}
 
+    // Runs inside StartPuzzle, as the event loop of a dialog the screen opens would.
+    std::function<void()> onStartPuzzle;
     QStringList calls;
     bool menuVisible = false;
     QString equation;
