@@ -100,13 +100,12 @@ Value JoinFactors(TermList& list, std::string& message)
     bool negative = false;
     for (int i = 1; i <= kept; ++i) {
         const std::string& text = list[i].Str();
-        std::string sign;
-        std::string_view rest;
-        NormaliseSign(text, &sign, &rest);
+        bool minus = false;
+        const std::string_view rest = SplitSign(text, minus);
         if (rest.size() != text.size()) {
             list[i] = Value::Text(std::string(rest));
         }
-        if (sign == "-") {
+        if (minus) {
             negative = !negative;
         }
     }

@@ -262,8 +262,8 @@ Value SimplifyBracket(std::string_view factor, std::string& message, TermList* t
         return Value::Text("(" + r.Str() + ")");
     }
     if (terms) {
-        std::string_view rest;
-        NormaliseSign(factor, nullptr, &rest);
+        bool negative = false;
+        const std::string_view rest = SplitSign(factor, negative);
         terms->Clear();
         terms->Append(Value::Text(std::string(rest)));
     }

@@ -36,13 +36,17 @@ enum class Mode { Lists, Power };
 
 bool Scan(std::string_view original, char firstOp, char secondOp, std::string& message,
           Mode mode, TermList* firstList, TermList* secondList, std::string* base,
-          std::string* exponent, bool append)
+          std::string* exponent, bool append, int* counts = nullptr)
 {
+    int ownCounts[2] = {0, 0};
+    if (!counts) {
+        counts = ownCounts;
+    }
     if (!append) {
         if (mode == Mode::Power) {
             base->clear();
             exponent->clear();
-        } else {
+        } else if (firstList) {
             firstList->Clear();
             secondList->Clear();
         }
@@ -142,12 +146,20 @@ bool Scan(std::string_view original, char firstOp, char secondOp, std::string& m
             }
             if (mode == Mode::Power) {
                 *base = piece;
-            } else {
+            } else if (firstList) {
                 TermList& list = toDenominator ? *secondList : *firstList;
                 if (!list.Append(Value::Text(std::string(piece)))) {
                     message = kTooLargeTerms;
                     return false;
                 }
+            } else {
+                // Checking only: count the pieces.
+                int& count = toDenominator ? counts[1] : counts[0];
+                if (count >= TermList::Capacity) {
+                    message = kTooLargeTerms;
+                    return false;
+                }
+                ++count;
             }
             if (firstOp != '+' && symbol != '~') {
                 if (mode == Mode::Power) {
@@ -205,9 +217,8 @@ bool SplitProduct(std::string_view term, TermList& numerators, TermList& denomin
 
 bool SplitProduct(std::string_view term)
 {
-    TermList n;
-    TermList d;
-    return SplitProduct(term, n, d);
+    std::string message;
+    return Scan(term, '*', '/', message, Mode::Lists, nullptr, nullptr, nullptr, nullptr, false);
 }
 
 bool IsSimpleProduct(std::string_view term, TermList& numerators)
@@ -259,10 +270,10 @@ bool IsSingleExponent(std::string_view exponent)
         return true;
     }
     std::string message;
-    TermList n;
-    TermList d;
-    return SplitAtOperators(exponent, '*', '/', message, n, d) && n.Count() == 1
-        && d.Count() == 0;
+    int counts[2] = {0, 0};
+    return Scan(exponent, '*', '/', message, Mode::Lists, nullptr, nullptr, nullptr, nullptr, false,
+                counts)
+        && counts[0] == 1 && counts[1] == 0;
 }
 
 }  // namespace

@@ -256,8 +256,13 @@ Value SumTerms(TermList& list, std::string& message)
     if (count == 1) {
         return list[1];
     }
-    auto live = [&list](int i) { return !list[i].Str().empty() && !IsZeroValue(list[i]); };
+    auto isLive = [&list](int i) { return !list[i].Str().empty() && !IsZeroValue(list[i]); };
     std::vector<Shape> shapes(static_cast<size_t>(count) + 1);
+    std::vector<char> alive(static_cast<size_t>(count) + 1);
+    for (int i = 1; i <= count; ++i) {
+        alive[static_cast<size_t>(i)] = isLive(i);
+    }
+    auto live = [&alive](int i) { return alive[static_cast<size_t>(i)] != 0; };
     for (int j = 1; j <= count; ++j) {
         if (!live(j)) {
             continue;
@@ -275,6 +280,8 @@ Value SumTerms(TermList& list, std::string& message)
                 list[j] = std::move(r);
                 shapes[static_cast<size_t>(j)] = Shape();
                 list[i] = Value::Text(std::string());
+                alive[static_cast<size_t>(i)] = 0;
+                alive[static_cast<size_t>(j)] = isLive(j);
                 if (IsZeroValue(list[j])) {
                     break;
                 }

@@ -94,12 +94,37 @@ bool IsDecimal(std::string_view text)
     return i == n;
 }
 
+namespace {
+
+// The value of a run of at most 15 digits, which a double holds exactly; false otherwise.
+bool SmallInteger(std::string_view digits, double& value)
+{
+    if (digits.empty() || digits.size() > 15) {
+        return false;
+    }
+    long long v = 0;
+    for (char c : digits) {
+        if (!IsDigitChar(c)) {
+            return false;
+        }
+        v = v * 10 + (c - '0');
+    }
+    value = static_cast<double>(v);
+    return true;
+}
+
+}  // namespace
+
 double DecimalValue(std::string_view text)
 {
     bool negative = false;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         negative = text[0] == '-';
         text.remove_prefix(1);
+    }
+    double whole = 0;
+    if (SmallInteger(text, whole)) {
+        return negative ? -whole : whole;
     }
     double value = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -118,6 +143,10 @@ double DecimalValue(std::string_view text)
 
 bool IsWholeNumber(std::string_view text)
 {
+    double whole = 0;
+    if (SmallInteger(StripSign(text), whole)) {
+        return true;
+    }
     if (!IsDecimal(text)) {
         return false;
     }
@@ -221,10 +250,23 @@ std::string NormaliseSign(std::string_view text, std::string* sign, std::string_
     return out;
 }
 
+std::string_view SplitSign(std::string_view text, bool& negative)
+{
+    size_t i = 0;
+    negative = false;
+    for (; i < text.size() && (text[i] == '+' || text[i] == '-'); ++i) {
+        if (text[i] == '-') {
+            negative = !negative;
+        }
+    }
+    return text.substr(i);
+}
+
 bool UnwrapBracket(std::string_view text, std::string_view& inner, std::string& sign)
 {
-    std::string_view rest;
-    NormaliseSign(text, &sign, &rest);
+    bool negative = false;
+    const std::string_view rest = SplitSign(text, negative);
+    sign = negative ? "-" : "";
     if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')') {
         inner = rest;
         return false;

@@ -48,6 +48,8 @@ std::string_view StripSign(std::string_view text);
 // Collapses the leading run of signs: sign is "" or "-", rest what follows the run.
 std::string NormaliseSign(std::string_view text, std::string* sign = nullptr,
                           std::string_view* rest = nullptr);
+// The text after its leading run of signs; negative when the run holds an odd number of "-".
+std::string_view SplitSign(std::string_view text, bool& negative);
 bool UnwrapBracket(std::string_view text, std::string_view& inner, std::string& sign);
 // The sign output is set to "-" for a text beginning with "-" and otherwise left as it was.
 bool ClassifyOperand(std::string_view text, FactorKind* kind = nullptr, std::string* sign = nullptr);

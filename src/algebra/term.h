@@ -70,6 +70,9 @@ public:
         if (count_ >= Capacity) {
             return false;
         }
+        if (slots_.empty()) {
+            slots_.reserve(8);
+        }
         slots_.push_back(std::move(v));
         ++count_;
         return true;
