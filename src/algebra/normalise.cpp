@@ -2,6 +2,7 @@
 #include "algebra/normalise.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "algebra/enginetext.h"
 #include "algebra/factorlists.h"
@@ -52,6 +53,26 @@ int BracketDepth(std::string_view text)
     return deepest;
 }
 
+// Within one outermost call the same bracket is often simplified more than once (as a factor,
+// then again when it is expanded). The results are remembered for that call only. The message
+// never steers the engine, so a call's effect on it is either nothing or its last write.
+struct Remembered {
+    std::string text;
+    bool negate = false;
+    Value result;
+    TermList terms;
+    bool wrote = false;
+    std::string message;
+};
+
+constexpr const char* kUnwritten = "\x01unwritten";
+
+thread_local std::vector<Remembered> remembered;
+thread_local unsigned rememberedGeneration = 0;
+
+Value SimplifyExpressionOnce(std::string_view text, std::string& message, TermList& list,
+                             bool negate);
+
 }  // namespace
 
 Value SimplifyExpression(std::string_view text, std::string& message, TermList* terms, bool negate)
@@ -60,12 +81,56 @@ Value SimplifyExpression(std::string_view text, std::string& message, TermList* 
     if (guard.Exceeded(message)) {
         return Value::Failure();
     }
-    if (DepthGuard::Depth() == 1 && BracketDepth(text) > DepthGuard::MaxDepth / 4) {
-        message = kTooDeep;
-        return Value::Failure();
-    }
     TermList own;
     TermList& list = terms ? *terms : own;
+    if (DepthGuard::Depth() == 1) {
+        if (BracketDepth(text) > DepthGuard::MaxDepth / 4) {
+            message = kTooDeep;
+            return Value::Failure();
+        }
+        return SimplifyExpressionOnce(text, message, list, negate);
+    }
+    if (rememberedGeneration != DepthGuard::Generation()) {
+        remembered.clear();
+        rememberedGeneration = DepthGuard::Generation();
+    }
+    for (const Remembered& r : remembered) {
+        if (r.negate == negate && r.text == text) {
+            list = r.terms;
+            if (r.wrote) {
+                message = r.message;
+            }
+            return r.result;
+        }
+    }
+    std::string before = std::move(message);
+    message = kUnwritten;
+    Value result = SimplifyExpressionOnce(text, message, list, negate);
+    if (DepthGuard::Tripped()) {
+        return result;
+    }
+    Remembered entry;
+    entry.text.assign(text);
+    entry.negate = negate;
+    entry.result = result;
+    entry.terms = list;
+    entry.wrote = message != kUnwritten;
+    if (entry.wrote) {
+        entry.message = message;
+    } else {
+        message = std::move(before);
+    }
+    if (remembered.size() < 64) {
+        remembered.push_back(std::move(entry));
+    }
+    return result;
+}
+
+namespace {
+
+Value SimplifyExpressionOnce(std::string_view text, std::string& message, TermList& list,
+                             bool negate)
+{
     TermList unused;
     if (!SplitAtOperators(text, '+', '-', message, list, unused)) {
         return Value::Failure();
@@ -90,6 +155,8 @@ Value SimplifyExpression(std::string_view text, std::string& message, TermList* 
     }
     return SumTerms(list, message);
 }
+
+}  // namespace
 
 Value SimplifyTerm(std::string_view term, std::string& message)
 {

@@ -8,6 +8,7 @@ namespace tarvelon::engine {
 namespace {
 thread_local int depth = 0;
 thread_local bool tripped = false;
+thread_local unsigned generation = 0;
 }  // namespace
 
 void Value::FillNumberText() const
@@ -19,6 +20,7 @@ DepthGuard::DepthGuard()
 {
     if (depth == 0) {
         tripped = false;
+        ++generation;
     }
     ++depth;
 }
@@ -43,6 +45,11 @@ bool DepthGuard::Exceeded(std::string& message) const
 bool DepthGuard::Tripped()
 {
     return tripped;
+}
+
+unsigned DepthGuard::Generation()
+{
+    return generation;
 }
 
 int DepthGuard::Depth()

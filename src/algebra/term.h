@@ -109,6 +109,8 @@ public:
     // True when a deep failure happened somewhere during the current outermost call.
     static bool Tripped();
     static int Depth();
+    // Changes each time an outermost engine call begins.
+    static unsigned Generation();
 };
 
 }  // namespace tarvelon::engine
