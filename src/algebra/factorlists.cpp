@@ -130,6 +130,12 @@ Value JoinFactors(TermList& list, std::string& message)
             p += '(';
             p += f;
             p += ')';
+        } else if (info.kind == FactorKind::Power && !p.empty()
+                   && (IsDigitChar(p.back()) || p.back() == '.')
+                   && (IsDigitChar(f[0]) || f[0] == '.')) {
+            // 6 and 2^x side by side would read as the power 62^x.
+            p += '*';
+            p += f;
         } else {
             p += f;
         }

@@ -286,7 +286,8 @@ Value SimplifyPower(const std::string& base, const std::string& exponent, const 
     std::string exponent2;
     std::string sign2;
     if (!ClassifyOperand(e) && ParsePower(e, base2, exponent2, sign2)) {
-        b = SimplifyPower(b.Str(), base2, sign2, message);
+        // A chain a^b^c is (a^b)^c; a minus in front of b belongs to the exponent b.
+        b = SimplifyPower(b.Str(), sign2 == "-" ? Negate(base2) : base2, std::string(), message);
         if (b.IsFailure()) {
             return b;
         }

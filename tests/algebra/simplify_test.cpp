@@ -15,8 +15,8 @@ namespace {
 using testing::Show;
 
 struct Row {
-    const char* input;
-    const char* expected;  // "!" + message for a failure
+    std::string input;
+    std::string expected;  // "!" + message for a failure
 };
 
 std::string Simplify(const std::string& text)
@@ -64,6 +64,15 @@ TEST(SimplifyExpressionTest, WorkedExamples)
         {"-x^2", "-x^2"},
         {"(-2)^3", "-8"},
         {"x^-2", "1/x^2"},
+        // A minus before the middle of a chain belongs to that exponent: (2^-3)^2.
+        {"2^-3^2", "0.01563"},
+        // A number and a power of a number are kept apart.
+        {"6*2^x", "6*2^x"},
+        {"(x+1)^2*b", "((x+1)^2)b"},
+        {"x^2y", "(x^2)y"},
+        {"1E5", "5E"},
+        {"1" + std::string(400, '0') + "*10", "!This number is too large."},
+        {"2^99999", "!This number is too large."},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Simplify(row.input), row.expected) << "input: " << row.input;
