@@ -2,7 +2,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/getdirdialog.h"
 #include "platform/ui/qtdialogs.h"
-#include "printers.h"
+#include "guisession.h"
 
 #include <QDir>
 #include <QFileSystemModel>
@@ -61,8 +61,7 @@ TEST(GetDirDialog, ShowsItsLabelsTreeAndOKAtTheirPlacesAndGivesTheChosenDirector
     dialog.SelectDirectory(logs);
     dialog.show();
     QTest::qWait(300);
-    QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/getdir.png")));
+    EXPECT_TRUE(tarvelon::testing::SaveScreenshot(&dialog, QStringLiteral("getdir.png")));
 }
 
 TEST(QtDialogs, GetDirReturnsTheDirectorySelectedWhenOKIsPressed)

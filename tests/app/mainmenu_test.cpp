@@ -1,9 +1,8 @@
 // The main menu's rules: log order, level selector, captions, buttons and Quit.
 #include "app/mainmenu.h"
 #include "app/session.h"
-#include "fakedialogs.h"
 #include "log/sessionlog.h"
-#include "printers.h"
+#include "sessiontest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,19 +41,8 @@ protected:
     // Written and buffered entries, without their stamps.
     QStringList Logged() const
     {
-        QStringList entries;
-        QFile file(session.LogDirectory + session.LogFileName);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QString text = QString::fromUtf8(file.readAll());
-            for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-                const qsizetype comma = line.indexOf(QLatin1Char(','));
-                entries << line.mid(comma + 2, line.size() - comma - 3);
-            }
-        }
-        for (int i = 1; i <= session.Log.LogCount; ++i) {
-            entries << session.Log.LogTexts[i];
-        }
-        return entries;
+        return tarvelon::testing::LogFileTexts(session.LogDirectory + session.LogFileName)
+               + tarvelon::testing::LoggedTexts(session);
     }
 
     QTemporaryDir dir;

@@ -5,14 +5,12 @@
 #include "app/ui/mainmenuwindow.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/windows.h"
-#include "fakedialogs.h"
+#include "guisession.h"
 #include "platform/shutdownsignals.h"
 #include "platform/ui/forms.h"
-#include "printers.h"
 #include "screens/puzzlescreen.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -116,9 +114,7 @@ TEST_F(MainWindowTest, TheMainMenuHasEveryControlAtItsPlace)
     EXPECT_EQ(Menu()->x(), (area.width() - Menu()->width()) / 2);
     EXPECT_EQ(Menu()->y(), static_cast<int>((0.75 * area.height() - Menu()->height()) / 2));
 
-    const QString screens = QStringLiteral(TARVELON_SCREENS_DIR);
-    QDir().mkpath(screens);
-    EXPECT_TRUE(window->grab().save(screens + QStringLiteral("/main_menu.png")));
+    EXPECT_TRUE(tarvelon::testing::SaveScreenshot(window.get(), QStringLiteral("main_menu.png")));
 }
 
 TEST_F(MainWindowTest, TheSelectorsUpArrowRaisesTheLevelInFreeLevelMode)
@@ -154,8 +150,7 @@ TEST_F(MainWindowTest, TheSelectorsUpArrowRaisesTheLevelInFreeLevelMode)
     EXPECT_EQ(Menu()->ScoreDisplay()->text(), QStringLiteral("0"));
 
     QTest::mouseClick(scroll, Qt::LeftButton, {}, up.center());
-    QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
-    EXPECT_TRUE(Menu()->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/main_menu_free.png")));
+    EXPECT_TRUE(tarvelon::testing::SaveScreenshot(Menu(), QStringLiteral("main_menu_free.png")));
 }
 
 TEST_F(MainWindowTest, AboutIsAChildWindowThatReturnsToTheMenu)
@@ -170,8 +165,7 @@ TEST_F(MainWindowTest, AboutIsAChildWindowThatReturnsToTheMenu)
     const QString text = about->findChild<QLabel*>(QStringLiteral("AboutText"))->text();
     EXPECT_TRUE(text.contains(QStringLiteral("MIT License")));
     EXPECT_TRUE(text.contains(QStringLiteral("linear equations")));
-    QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
-    EXPECT_TRUE(window->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/about.png")));
+    EXPECT_TRUE(tarvelon::testing::SaveScreenshot(window.get(), QStringLiteral("about.png")));
 
     QTest::mouseClick(about->OK(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -266,10 +260,7 @@ TEST_F(MainWindowTest, AResearchRunEndedBySigtermLeavesTheSameLog)
 // The real program, in a process of its own, ends in order on SIGTERM.
 class ProgramProcessTest : public ::testing::Test {
 protected:
-    static QString Program()
-    {
-        return QDir(QStringLiteral(TARVELON_SCREENS_DIR "/..")).absoluteFilePath(QStringLiteral("tarvelon"));
-    }
+    static QString Program() { return tarvelon::testing::TarvelonProgram(); }
 
     // Waits until the process catches SIGTERM, that is until its handler is installed.
     static bool WaitForHandler(qint64 pid)

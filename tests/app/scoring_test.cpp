@@ -2,8 +2,7 @@
 // the give-up rule.
 #include "app/scoring.h"
 
-#include "fakedialogs.h"
-#include "printers.h"
+#include "sessiontest.h"
 #include "screens/puzzlescreen.h"
 
 #include <gtest/gtest.h>
@@ -52,14 +51,7 @@ protected:
         ASSERT_TRUE(TryAnswer(session, 4.0));
     }
 
-    QStringList Logged() const
-    {
-        QStringList texts;
-        for (int i = 1; i <= session.Log.LogCount; ++i) {
-            texts << session.Log.LogTexts[i];
-        }
-        return texts;
-    }
+    QStringList Logged() const { return tarvelon::testing::LoggedTexts(session); }
 
     std::chrono::milliseconds savedPause{};
     ManualClock clock;

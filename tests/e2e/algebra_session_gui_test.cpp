@@ -1,23 +1,12 @@
 // A research session on the real windows: an entered equation played on the balance, a
 // generated level 12 equation and a level 15 word problem solved through a model; the log
 // file and the score after each puzzle.
-#include "app/session.h"
-#include "app/ui/mainmenuwindow.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/windows.h"
-#include "fakedialogs.h"
+#include "guisession.h"
 #include "platform/numbers.h"
-#include "printers.h"
 #include "puzzles/ui/enterequationdialog.h"
-#include "screens/ui/algebrapicture.h"
-#include "screens/ui/balancepicture.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,78 +14,9 @@ using namespace tarvelon;
 
 namespace {
 
-class AlgebraSession : public ::testing::Test {
+class AlgebraSession : public tarvelon::testing::ResearchWindowTest {
 protected:
-    AlgebraSession()
-    {
-        session.ProgramDirectory = home.path() + QLatin1Char('/');
-        session.EndProgram = [this](int status) { ended = status; };
-        dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
-        session.Mode = OperatingMode::ResearchMode;
-        window = std::make_unique<MainWindow>(session);
-        StartOptions options;
-        options.mode = OperatingMode::ResearchMode;
-        StartProgram(*window, options);
-        window->resize(1024, 700);
-        QApplication::processEvents();
-    }
-
-    MainMenuWindow* Menu() const { return window->MainMenuForm(); }
-    PuzzleScreen* Screen() const { return session.CurrentPuzzleScreen; }
-
-    QWidget* Control(const QString& name) const
-    {
-        if (auto* algebra = dynamic_cast<AlgebraPicture*>(Screen())) {
-            return algebra->Control(name);
-        }
-        auto* balance = window->Area()->findChild<BalancePicture*>();
-        return balance != nullptr ? balance->Control(name) : nullptr;
-    }
-
-    void Click(const QString& name)
-    {
-        QWidget* control = Control(name);
-        ASSERT_NE(control, nullptr) << name.toStdString();
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
-
-    void Type(const QString& name, const QString& text)
-    {
-        auto* edit = qobject_cast<QLineEdit*>(Control(name));
-        ASSERT_NE(edit, nullptr) << name.toStdString();
-        edit->setFocus();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-
-    void Continue()
-    {
-        Click(QStringLiteral("Continue"));
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QStringList LogFile() const
-    {
-        QStringList texts;
-        QFile file(home.filePath(QStringLiteral("logfile.txt")));
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : file.readAll().split('\n')) {
-                const qsizetype comma = line.indexOf(',');
-                if (comma > 0) {
-                    texts << QString::fromUtf8(line.mid(comma + 2).chopped(2));
-                }
-            }
-        }
-        return texts;
-    }
-
-    QTemporaryDir home;
-    ManualClock clock{46000.5};
-    ScriptedRandom random{{0.5}};
-    tarvelon::testing::FakeDialogs dialogs;
-    Session session{clock, random, dialogs};
-    std::unique_ptr<MainWindow> window;
-    int ended = -1;
+    AlgebraSession() : ResearchWindowTest(QStringLiteral("7b"), QStringLiteral("Ann"), {1024, 700}) {}
 };
 
 // The entries of `expected` appear in `log` in this order (others may come between).

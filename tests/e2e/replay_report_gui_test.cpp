@@ -1,8 +1,7 @@
 // tarvelon report as a command: its three output forms, usage errors, unreadable logs and
 // logs with lines that cannot be read.
-#include "printers.h"
+#include "guisession.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,9 +18,7 @@ struct Outcome {
 Outcome Report(const QStringList& args)
 {
     QProcess process;
-    const QString program =
-        QDir(QStringLiteral(TARVELON_SCREENS_DIR "/..")).absoluteFilePath(QStringLiteral("tarvelon"));
-    process.start(program, QStringList{QStringLiteral("report")} + args);
+    process.start(tarvelon::testing::TarvelonProgram(), QStringList{QStringLiteral("report")} + args);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};

@@ -1,31 +1,20 @@
 // The round trip of a research session: a scripted class on the real windows writes a log;
 // replaying that log step by step gives the same score and level after every section, and
 // `tarvelon report --json` prints the same figures.
-#include "app/session.h"
-#include "app/ui/mainmenuwindow.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/windows.h"
-#include "fakedialogs.h"
+#include "guisession.h"
 #include "log/logclock.h"
 #include "log/ui/replaywindow.h"
 #include "log/ui/replaywindows.h"
 #include "platform/numbers.h"
-#include "printers.h"
 #include "puzzles/generator.h"
 #include "puzzles/ui/enterequationdialog.h"
-#include "screens/ui/algebrapicture.h"
-#include "screens/ui/balancepicture.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,50 +55,11 @@ std::vector<double> EmptySideDraws()
     return {};
 }
 
-class ReplayRoundTrip : public ::testing::Test {
+class ReplayRoundTrip : public tarvelon::testing::ResearchWindowTest {
 protected:
     ReplayRoundTrip()
+        : ResearchWindowTest(QStringLiteral("4a"), QStringLiteral("Ann and Bo"), {1600, 900})
     {
-        session.ProgramDirectory = home.path() + QLatin1Char('/');
-        session.EndProgram = [this](int status) { ended = status; };
-        dialogs.inputAnswers = {QStringLiteral("4a"), QStringLiteral("Ann and Bo")};
-        session.Mode = OperatingMode::ResearchMode;
-        window = std::make_unique<MainWindow>(session);
-        StartProgram(*window, StartOptions{OperatingMode::ResearchMode, {}, {}, false, false});
-        window->resize(1600, 900);
-        QApplication::processEvents();
-    }
-
-    MainMenuWindow* Menu() const { return window->MainMenuForm(); }
-    PuzzleScreen* Screen() const { return session.CurrentPuzzleScreen; }
-
-    QWidget* Control(const QString& name) const
-    {
-        if (auto* algebra = dynamic_cast<AlgebraPicture*>(Screen())) {
-            return algebra->Control(name);
-        }
-        for (BalancePicture* balance : window->Area()->findChildren<BalancePicture*>()) {
-            if (&balance->Screen() == Screen()) {
-                return balance->Control(name);
-            }
-        }
-        return nullptr;
-    }
-
-    void Click(const QString& name)
-    {
-        QWidget* control = Control(name);
-        ASSERT_NE(control, nullptr) << name.toStdString();
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
-
-    void Type(const QString& name, const QString& text)
-    {
-        auto* edit = qobject_cast<QLineEdit*>(Control(name));
-        ASSERT_NE(edit, nullptr) << name.toStdString();
-        edit->setFocus();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
     }
 
     void Act(const QString& button, const QString& value)
@@ -125,8 +75,7 @@ protected:
     void Continue()
     {
         clock.AdvanceSeconds(3);
-        Click(QStringLiteral("Continue"));
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResearchWindowTest::Continue();
         Note();
     }
 
@@ -137,14 +86,7 @@ protected:
         ASSERT_NE(Screen(), nullptr);
     }
 
-    QTemporaryDir home;
-    ManualClock clock{46000.5};
-    ScriptedRandom random{{0.5}};
-    tarvelon::testing::FakeDialogs dialogs;
-    Session session{clock, random, dialogs};
-    std::unique_ptr<MainWindow> window;
     std::vector<Standing> standings;
-    int ended = -1;
 };
 
 TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
@@ -244,7 +186,7 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
     Solve();
     clock.AdvanceSeconds(40);
     Click(QStringLiteral("GiveUp"));
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tarvelon::testing::ProcessDeletes();
     Note();
 
     // A file of two equations.
@@ -271,7 +213,7 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
     const QString log = home.filePath(QStringLiteral("logfile.txt"));
     ASSERT_TRUE(QFile::exists(log));
     window.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tarvelon::testing::ProcessDeletes();
 
     // The replay, step by step, on fresh windows of its own.
     ManualClock replayClock(47000.25);
@@ -298,9 +240,7 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
 
     // The report prints the same figures.
     QProcess report;
-    const QString program =
-        QDir(QStringLiteral(TARVELON_SCREENS_DIR "/..")).absoluteFilePath(QStringLiteral("tarvelon"));
-    report.start(program, {QStringLiteral("report"), QStringLiteral("--json"), log});
+    report.start(tarvelon::testing::TarvelonProgram(), {QStringLiteral("report"), QStringLiteral("--json"), log});
     ASSERT_TRUE(report.waitForFinished(60000));
     EXPECT_EQ(report.exitCode(), 0);
     const QList<QByteArray> lines = report.readAllStandardOutput().trimmed().split('\n');

@@ -2,16 +2,14 @@
 // stepping through the real screens, the script window, Quit; screenshots for people.
 #include "app/ui/mainmenuwindow.h"
 #include "app/ui/mainwindow.h"
-#include "fakedialogs.h"
+#include "guisession.h"
 #include "log/logclock.h"
 #include "log/ui/replaywindow.h"
 #include "log/ui/replaywindows.h"
 #include "platform/random.h"
-#include "printers.h"
 #include "screens/puzzlescreen.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,8 +93,7 @@ protected:
     }
     void Save(QWidget* widget, const char* name)
     {
-        QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
-        widget->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/") + QString::fromLatin1(name));
+        testing::SaveScreenshot(widget, QString::fromLatin1(name));
     }
 
     QTemporaryDir dir;

@@ -2,15 +2,10 @@
 // and logged, Cancel with Esc and with the close box.
 #include "puzzles/ui/enterequationdialog.h"
 
-#include "app/shell.h"
-#include "fakedialogs.h"
-#include "platform/clock.h"
-#include "platform/random.h"
+#include "guisession.h"
 #include "platform/twips.h"
-#include "printers.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -24,21 +19,10 @@ using namespace tarvelon;
 
 namespace {
 
-class RecordingShell final : public Shell {
-public:
-    void DisplayMainMenu() override { calls << QStringLiteral("DisplayMainMenu"); }
-    void DisplayMode() override {}
-    void StartPuzzle() override { calls << QStringLiteral("StartPuzzle"); }
-    void GetNextFilePuzzle() override {}
-    QStringList calls;
-};
-
-class EnterEquationGui : public ::testing::Test {
+class EnterEquationGui : public tarvelon::testing::SessionTest<> {
 protected:
     EnterEquationGui()
     {
-        session.Mode = OperatingMode::ResearchMode;
-        session.shell = &shell;
         area.resize(1000, 700);
         area.show();
         dialog = EnterEquationDialog::Open(session, &area);
@@ -50,7 +34,7 @@ protected:
         if (dialog) {
             dialog->Discard();
         }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tarvelon::testing::ProcessDeletes();
     }
 
     QMdiSubWindow* window() const { return qobject_cast<QMdiSubWindow*>(dialog->parentWidget()); }
@@ -65,26 +49,12 @@ protected:
         QTest::keyClick(edit, key);
     }
 
-    QStringList Log() const
-    {
-        QStringList texts;
-        for (int i = 1; i <= session.Log.LogCount; ++i) {
-            texts << session.Log.LogTexts[i];
-        }
-        return texts;
-    }
-
     bool Closed()
     {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tarvelon::testing::ProcessDeletes();
         return dialog.isNull();
     }
 
-    ManualClock clock;
-    ScriptedRandom random;
-    tarvelon::testing::FakeDialogs dialogs;
-    Session session{clock, random, dialogs};
-    RecordingShell shell;
     QMdiArea area;
     QPointer<EnterEquationDialog> dialog;
 };
@@ -121,7 +91,7 @@ TEST_F(EnterEquationGui, AcceptedEquationReplacesTheLevelAndStarts)
     EXPECT_EQ(session.EnteredEquationText, QStringLiteral("3b + 5 = 2b + 9"));
     EXPECT_EQ(session.Barrels[1], 3);
     EXPECT_EQ(session.Weights[2], 9);
-    EXPECT_EQ(Log(), QStringList{"Entry: 3b + 5 = 2b + 9"});
+    EXPECT_EQ(Logged(), QStringList{"Entry: 3b + 5 = 2b + 9"});
 }
 
 TEST_F(EnterEquationGui, OtherLettersPlayOnTheAlgebraLevels)
@@ -143,14 +113,13 @@ TEST_F(EnterEquationGui, RefusalIsShownAboveTheBoxAndLogged)
     EXPECT_EQ(session.EnteredEquationText, QString());
     EXPECT_TRUE(shell.calls.isEmpty());
     QApplication::processEvents();
-    QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
-    window()->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/enter_equation_rejected.png"));
+    tarvelon::testing::SaveScreenshot(window(), QStringLiteral("enter_equation_rejected.png"));
 
     // The next OK logs a new entry; a blank entry is refused with an empty message.
     QTest::mouseClick(dialog->OKButton(), Qt::LeftButton);
     TypeAndPress(QStringLiteral("   "), Qt::Key_Return);
     EXPECT_EQ(dialog->MessageLabel()->text(), QString());
-    EXPECT_EQ(Log(), (QStringList{"Entry: b = 3x",
+    EXPECT_EQ(Logged(), (QStringList{"Entry: b = 3x",
                                   "Error in equation (b = 3x): This program cannot handle more than one letter",
                                   "Entry: b = 3x",
                                   "Error in equation (b = 3x): This program cannot handle more than one letter",
@@ -162,7 +131,7 @@ TEST_F(EnterEquationGui, EscAndTheCloseBoxCancel)
 {
     TypeAndPress(QStringLiteral("2b = 10"), Qt::Key_Escape);
     EXPECT_TRUE(Closed());
-    EXPECT_EQ(Log(), QStringList{"ESC"});
+    EXPECT_EQ(Logged(), QStringList{"ESC"});
     EXPECT_EQ(shell.calls, QStringList{"DisplayMainMenu"});
     EXPECT_EQ(session.EnteredEquationText, QString());
 
@@ -170,7 +139,7 @@ TEST_F(EnterEquationGui, EscAndTheCloseBoxCancel)
     session.EnteredEquationText = QStringLiteral("left over");
     window()->close();
     EXPECT_TRUE(Closed());
-    EXPECT_EQ(Log(), (QStringList{"ESC", "ESC"}));
+    EXPECT_EQ(Logged(), (QStringList{"ESC", "ESC"}));
     EXPECT_EQ(shell.calls, (QStringList{"DisplayMainMenu", "DisplayMainMenu"}));
     EXPECT_EQ(session.EnteredEquationText, QString());
 }

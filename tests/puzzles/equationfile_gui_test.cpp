@@ -1,18 +1,9 @@
 // "Get a file of equations" on the real main window: the open-file dialog, the log entries,
 // "Puzzle n / m" on the first button, skipped entries, the end of the file, giving up.
-#include "app/session.h"
-#include "app/ui/mainmenuwindow.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/windows.h"
-#include "fakedialogs.h"
-#include "printers.h"
-#include "screens/ui/algebrapicture.h"
+#include "guisession.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,27 +11,15 @@ using namespace tarvelon;
 
 namespace {
 
-class EquationFileGui : public ::testing::Test {
+class EquationFileGui : public tarvelon::testing::ResearchWindowTest {
 protected:
-    EquationFileGui()
-    {
-        session.ProgramDirectory = home.path() + QLatin1Char('/');
-        session.EndProgram = [](int) {};
-        dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
-        session.Mode = OperatingMode::ResearchMode;
-        window = std::make_unique<MainWindow>(session);
-        StartOptions options;
-        options.mode = OperatingMode::ResearchMode;
-        StartProgram(*window, options);
-        window->resize(1024, 700);
-        QApplication::processEvents();
-    }
+    EquationFileGui() : ResearchWindowTest(QStringLiteral("7b"), QStringLiteral("Ann"), {1024, 700}) {}
     ~EquationFileGui() override
     {
         if (auto* picture = Picture()) {
             picture->Discard();
         }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tarvelon::testing::ProcessDeletes();
     }
 
     QString WriteFile(const QString& name, const QByteArray& content)
@@ -57,7 +36,6 @@ protected:
         QTest::mouseClick(Menu()->GetAFileOfEquations(), Qt::LeftButton);
     }
 
-    MainMenuWindow* Menu() const { return window->MainMenuForm(); }
     QString Button() const { return Menu()->SolveAPuzzle()->text(); }
     AlgebraPicture* Picture() const { return dynamic_cast<AlgebraPicture*>(session.CurrentPuzzleScreen); }
 
@@ -78,33 +56,11 @@ protected:
         Enter(qobject_cast<QLineEdit*>(picture->Control(QStringLiteral("EntrySpace"))), answer);
         ASSERT_TRUE(session.PuzzleSolved);
         QTest::mouseClick(picture->Control(QStringLiteral("Continue")), Qt::LeftButton);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tarvelon::testing::ProcessDeletes();
     }
 
-    QStringList Log() const
-    {
-        QStringList texts;
-        QFile file(home.filePath(QStringLiteral("logfile.txt")));
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : file.readAll().split('\n')) {
-                const qsizetype comma = line.indexOf(',');
-                if (comma > 0) {
-                    texts << QString::fromUtf8(line.mid(comma + 2).chopped(2));
-                }
-            }
-        }
-        for (int i = 1; i <= session.Log.LogCount; ++i) {
-            texts << session.Log.LogTexts[i];
-        }
-        return texts;
-    }
-
-    QTemporaryDir home;
-    ManualClock clock{46000.5};
-    ScriptedRandom random{{0.5}};
-    tarvelon::testing::FakeDialogs dialogs;
-    Session session{clock, random, dialogs};
-    std::unique_ptr<MainWindow> window;
+    // Written and buffered entries.
+    QStringList Log() const { return LogFile() + tarvelon::testing::LoggedTexts(session); }
 };
 
 }  // namespace
@@ -182,7 +138,7 @@ TEST_F(EquationFileGui, GivingUpOffersTheSamePuzzleAgain)
     Solve();
     ASSERT_NE(Picture(), nullptr);
     QTest::mouseClick(Picture()->Control(QStringLiteral("GiveUp")), Qt::LeftButton);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tarvelon::testing::ProcessDeletes();
     EXPECT_EQ(Button(), QStringLiteral("Puzzle 1 / 2"));
     Solve();
     EXPECT_EQ(session.PuzzleText, QStringLiteral("2x + 1 = 7"));

@@ -2,16 +2,11 @@
 // to the model, the model panel, the close box. Saves screenshots for people to look at.
 #include "screens/ui/algebrapicture.h"
 
-#include "app/shell.h"
-#include "fakedialogs.h"
-#include "platform/clock.h"
-#include "platform/random.h"
+#include "guisession.h"
 #include "platform/twips.h"
-#include "printers.h"
 #include "screens/ui/entrypanelwidget.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,22 +21,10 @@ using namespace tarvelon;
 
 namespace {
 
-class RecordingShell final : public Shell {
-public:
-    void DisplayMainMenu() override { ++menus; }
-    void DisplayMode() override {}
-    void StartPuzzle() override {}
-    void GetNextFilePuzzle() override {}
-    int menus = 0;
-};
-
-class AlgebraPictureGui : public ::testing::Test {
+class AlgebraPictureGui : public tarvelon::testing::SessionTest<> {
 protected:
     AlgebraPictureGui()
     {
-        session.Mode = OperatingMode::ResearchMode;
-        session.FeedbackEnabled = true;
-        session.shell = &shell;
         area.resize(1024, 720);
         area.show();
     }
@@ -55,11 +38,7 @@ protected:
 
     AlgebraPicture* OpenEquation(int level, float a1, float c1, float a2, float c2, float answer)
     {
-        session.Level = static_cast<std::int16_t>(level);
-        session.Barrels = {0, a1, a2};
-        session.Weights = {0, c1, c2};
-        session.UnknownLetter = QStringLiteral("b");
-        session.PuzzleAnswer = answer;
+        tarvelon::testing::SetPuzzle(session, level, a1, c1, a2, c2, answer);
         return Open();
     }
 
@@ -95,29 +74,14 @@ protected:
         QTest::keyClick(target, key);
     }
 
-    QStringList Log() const
-    {
-        QStringList texts;
-        for (int i = 1; i <= session.Log.LogCount; ++i) {
-            texts << session.Log.LogTexts[i];
-        }
-        return texts;
-    }
-
     void Screenshot(const QString& name)
     {
         QApplication::processEvents();
-        QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
-        window()->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/") + name);
+        tarvelon::testing::SaveScreenshot(window(), name);
     }
 
     int Px(int twips) const { return TwipsToPixels(twips, picture->logicalDpiX()); }
 
-    ManualClock clock;
-    ScriptedRandom random;
-    tarvelon::testing::FakeDialogs dialogs;
-    Session session{clock, random, dialogs};
-    RecordingShell shell;
     QMdiArea area;
     QPointer<AlgebraPicture> picture;
 };
@@ -155,7 +119,7 @@ TEST_F(AlgebraPictureGui, Level9EquationIsDrawnFromTheEqualsSignAndSubtractionRe
     Type(QStringLiteral("EntrySpace"), QStringLiteral("7"));
     Screenshot(QStringLiteral("algebra_entry_panel.png"));
     Key(Qt::Key_Return);
-    EXPECT_EQ(Log(), (QStringList{"Subtract", "Entry: 7"}));
+    EXPECT_EQ(Logged(), (QStringList{"Subtract", "Entry: 7"}));
     EXPECT_FALSE(picture->EntryControlsVisible());
     EXPECT_EQ(Label("NumberPic(1)"), QStringLiteral("8"));
     EXPECT_FALSE(Get("NumberPic(2)")->isVisible());
@@ -204,7 +168,7 @@ TEST_F(AlgebraPictureGui, Level12AddAndSubtractWithFeedback)
     EXPECT_EQ(Get<QLabel>("FeedbackBox")->text(), QString());
     Key(Qt::Key_Escape);
     EXPECT_FALSE(picture->EntryControlsVisible());
-    EXPECT_EQ(Log().mid(Log().size() - 2), (QStringList{"Guess", "ESC"}));
+    EXPECT_EQ(Logged().mid(Logged().size() - 2), (QStringList{"Guess", "ESC"}));
 }
 
 TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
@@ -282,7 +246,7 @@ TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
     QApplication::processEvents();
     EXPECT_EQ(shell.menus, 1);
     EXPECT_TRUE(picture.isNull());
-    EXPECT_EQ(Log().last(), QStringLiteral("Continue"));
+    EXPECT_EQ(Logged().last(), QStringLiteral("Continue"));
 }
 
 TEST_F(AlgebraPictureGui, CloseBoxCountsAsGivingUp)
@@ -290,9 +254,9 @@ TEST_F(AlgebraPictureGui, CloseBoxCountsAsGivingUp)
     OpenEquation(11, 3, 20, 0, 5, -5);
     session.Score = 1000;
     window()->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tarvelon::testing::ProcessDeletes();
     EXPECT_TRUE(picture.isNull());
-    EXPECT_EQ(Log(), QStringList{"Give up"});
+    EXPECT_EQ(Logged(), QStringList{"Give up"});
     EXPECT_EQ(session.Level, 10);
     EXPECT_EQ(session.Score, 970);
     EXPECT_EQ(shell.menus, 1);

@@ -2,12 +2,8 @@
 // the entry panel, the guess, the model panel of word problems, and closing.
 #include "screens/algebrapicturemodel.h"
 
-#include "app/shell.h"
-#include "fakedialogs.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "printers.h"
 #include "screens/puzzlescreen.h"
+#include "sessiontest.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -15,15 +11,6 @@
 using namespace tarvelon;
 
 namespace {
-
-class RecordingShell final : public Shell {
-public:
-    void DisplayMainMenu() override { ++menus; }
-    void DisplayMode() override {}
-    void StartPuzzle() override {}
-    void GetNextFilePuzzle() override {}
-    int menus = 0;
-};
 
 // The puzzle-screen interface over the model alone, as Win and the replay see a screen.
 class ModelScreen final : public PuzzleScreen {
@@ -46,24 +33,13 @@ public:
     AlgebraPictureModel& m;
 };
 
-class AlgebraPictureModelTest : public ::testing::Test {
+class AlgebraPictureModelTest : public tarvelon::testing::SessionTest<> {
 protected:
-    AlgebraPictureModelTest()
-    {
-        session.Mode = OperatingMode::ResearchMode;
-        session.FeedbackEnabled = true;
-        session.shell = &shell;
-    }
-
     // Opens the screen on a1 x + c1 = a2 x + c2 at a level of 9 to 12.
     void OpenEquation(int level, float a1, float c1, float a2, float c2, float answer,
                       const QString& letter = QStringLiteral("b"))
     {
-        session.Level = static_cast<std::int16_t>(level);
-        session.Barrels = {0, a1, a2};
-        session.Weights = {0, c1, c2};
-        session.UnknownLetter = letter;
-        session.PuzzleAnswer = answer;
+        tarvelon::testing::SetPuzzle(session, level, a1, c1, a2, c2, answer, letter);
         model.Load(&screen);
     }
 
@@ -114,18 +90,10 @@ protected:
 
     QStringList LogTail(int count) const
     {
-        QStringList texts;
-        for (int i = std::max(1, session.Log.LogCount - count + 1); i <= session.Log.LogCount; ++i) {
-            texts << session.Log.LogTexts[i];
-        }
-        return texts;
+        const QStringList texts = Logged();
+        return texts.mid(std::max<qsizetype>(0, texts.size() - count));
     }
 
-    ManualClock clock;
-    ScriptedRandom random;
-    tarvelon::testing::FakeDialogs dialogs;
-    Session session{clock, random, dialogs};
-    RecordingShell shell;
     AlgebraPictureModel model{session};
     ModelScreen screen{model};
 };

@@ -2,16 +2,13 @@
 // research mode, closing by the close box, and screenshots of the screen at several levels.
 #include "screens/ui/balancepicture.h"
 
-#include "app/shell.h"
 #include "app/ui/mainmenuwindow.h"
 #include "app/ui/mainwindow.h"
-#include "fakedialogs.h"
+#include "guisession.h"
 #include "log/sessionlog.h"
-#include "printers.h"
 #include "puzzles/generator.h"
 #include "screens/ui/entrypanelwidget.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -25,25 +22,14 @@
 #include <memory>
 
 using namespace tarvelon;
+using namespace tarvelon::testing;
 
 namespace {
 
-class RecordingShell final : public Shell {
-public:
-    void DisplayMainMenu() override { ++menus; }
-    void DisplayMode() override {}
-    void StartPuzzle() override {}
-    void GetNextFilePuzzle() override {}
-    int menus = 0;
-};
-
-class BalancePictureGui : public ::testing::Test {
+class BalancePictureGui : public SessionTest<SeededRandom> {
 protected:
-    BalancePictureGui()
+    BalancePictureGui() : SessionTest(SeededRandom(11))
     {
-        session.Mode = OperatingMode::ResearchMode;
-        session.FeedbackEnabled = true;
-        session.shell = &shell;
         main.setCentralWidget(area);
         main.resize(1000, 700);
         main.show();
@@ -54,11 +40,7 @@ protected:
     BalancePicture* Open(int level, float barrels1, float weights1, float barrels2,
                          float weights2, float answer)
     {
-        session.Level = static_cast<std::int16_t>(level);
-        session.Barrels = {0, barrels1, barrels2};
-        session.Weights = {0, weights1, weights2};
-        session.UnknownLetter = QStringLiteral("b");
-        session.PuzzleAnswer = answer;
+        SetPuzzle(session, level, barrels1, weights1, barrels2, weights2, answer);
         return BalancePicture::Open(session, area);
     }
 
@@ -89,28 +71,8 @@ protected:
         return qobject_cast<QLineEdit*>(picture->Control(QStringLiteral("EntrySpace")));
     }
 
-    QStringList Logged() const
-    {
-        QStringList texts;
-        for (int i = 1; i <= session.Log.LogCount; ++i) {
-            texts << session.Log.LogTexts[i];
-        }
-        return texts;
-    }
+    void Save(QWidget* window, const QString& name) { EXPECT_TRUE(SaveScreenshot(window, name)); }
 
-    void Save(QWidget* window, const QString& name)
-    {
-        QDir().mkpath(QStringLiteral(TARVELON_SCREENS_DIR));
-        EXPECT_TRUE(window->grab().save(QStringLiteral(TARVELON_SCREENS_DIR "/") + name));
-    }
-
-    void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    ManualClock clock;
-    SeededRandom random{11};
-    tarvelon::testing::FakeDialogs dialogs;
-    RecordingShell shell;
-    Session session{clock, random, dialogs};
     QMainWindow main;
     QMdiArea* area = new QMdiArea;
 };
@@ -245,13 +207,7 @@ TEST_F(BalancePictureGui, SolveAPuzzleOpensTheBalancePictureUpToLevel8)
     // The give-up entry comes before the main menu's entries and its separator.
     QFile file(session.LogDirectory + session.LogFileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QStringList written;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const int quote = line.indexOf(",\"");
-        if (quote >= 0) {
-            written << QString::fromUtf8(line.mid(quote + 2, line.lastIndexOf('"') - quote - 2));
-        }
-    }
+    const QStringList written = LogFileTexts(file.fileName());
     const int giveUp = static_cast<int>(written.indexOf("Give Up"));
     ASSERT_GE(giveUp, 0) << written.join(" | ").toStdString();
     EXPECT_EQ(written.mid(giveUp, 3), (QStringList{"Give Up", "Level 7", LogSeparator()}));
