@@ -70,6 +70,12 @@ struct WinCase {
     int levelAfter;
 };
 
+void PrintTo(const WinCase& c, std::ostream* os)
+{
+    *os << c.name << ": level " << c.level << ", score " << c.score << ", answered after " << c.seconds
+        << " s";
+}
+
 class WinTable : public ScoringTest, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(WinTable, ScoreAndLevelAfterACorrectAnswer)
@@ -177,6 +183,12 @@ struct GiveUpCase {
     int scoreAfter;
     int fileIndexAfter;
 };
+
+void PrintTo(const GiveUpCase& c, std::ostream* os)
+{
+    *os << c.name << ": level " << c.level << ", score " << c.score << ", " << c.filePuzzles
+        << " puzzles in the file";
+}
 
 class GiveUpTable : public ScoringTest, public ::testing::WithParamInterface<GiveUpCase> {};
 

@@ -25,6 +25,13 @@ constexpr Button Weights = &BalanceScreen::TakeOffWeights_Click;
 constexpr Button Barrels = &BalanceScreen::TakeOffBarrels_Click;
 constexpr Button Minus = &BalanceScreen::TakeAway_Click;
 
+void PrintTo(const ActionCase& c, std::ostream* os)
+{
+    const char* button = c.button == Weights ? "Take off weights" : c.button == Barrels ? "Take off barrels" : "-";
+    *os << c.name << ": level " << c.level << ", " << c.barrels1 << "b + " << c.weights1 << " = "
+        << c.barrels2 << "b + " << c.weights2 << ", " << button << " \"" << c.entry << '"';
+}
+
 class ActionTable : public BalanceFixture, public ::testing::WithParamInterface<ActionCase> {};
 
 TEST_P(ActionTable, MessageAndPansAfter)
@@ -158,6 +165,8 @@ struct GuessCase {
     bool solved;
     const char* message;
 };
+
+void PrintTo(const GuessCase& c, std::ostream* os) { *os << c.name << ": guess \"" << c.entry << '"'; }
 
 class GuessTable : public BalanceFixture, public ::testing::WithParamInterface<GuessCase> {};
 
