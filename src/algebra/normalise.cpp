@@ -21,7 +21,7 @@ EngineResult SimplifyExpression(const QString& text, QString& message)
     std::string engineMessage = codec.ToEngine(message);
     const engine::Value r = engine::SimplifyExpression(input, engineMessage);
     if (engine::DepthGuard::Tripped()) {
-        message = QString::fromLatin1(engine::kTooDeep);
+        message = QString::fromLatin1(engine::DepthGuard::TrippedMessage());
         return EngineResult::Failure();
     }
     message = codec.FromEngine(engineMessage);
@@ -51,6 +51,25 @@ int BracketDepth(std::string_view text)
         }
     }
     return deepest;
+}
+
+// The longest run of powers not broken by a bracket or another operator: a bound on how deeply
+// a chain such as 2^2^2 nests.
+int PowerChain(std::string_view text)
+{
+    int run = 0;
+    int longest = 0;
+    char previous = 0;
+    for (char c : text) {
+        if (c == '^') {
+            longest = std::max(longest, ++run);
+        } else if (c == '+' || c == '*' || c == '/' || c == '(' || c == ')'
+                   || (c == '-' && previous != '^')) {
+            run = 0;
+        }
+        previous = c;
+    }
+    return longest;
 }
 
 // Within one outermost call the same bracket is often simplified more than once (as a factor,
@@ -84,11 +103,17 @@ Value SimplifyExpression(std::string_view text, std::string& message, TermList* 
     TermList own;
     TermList& list = terms ? *terms : own;
     if (DepthGuard::Depth() == 1) {
-        if (BracketDepth(text) > DepthGuard::MaxDepth / 4) {
+        if (BracketDepth(text) > DepthGuard::MaxDepth / 4
+            || PowerChain(text) > DepthGuard::MaxDepth / 4) {
             message = kTooDeep;
             return Value::Failure();
         }
-        return SimplifyExpressionOnce(text, message, list, negate);
+        Value result = SimplifyExpressionOnce(text, message, list, negate);
+        if (DepthGuard::Tripped()) {
+            message = DepthGuard::TrippedMessage();
+            return Value::Failure();
+        }
+        return result;
     }
     if (rememberedGeneration != DepthGuard::Generation()) {
         remembered.clear();

@@ -91,10 +91,23 @@ double ConstantValue(std::string_view text)
     return DecimalValue(text.substr(0, k)) / DecimalValue(text.substr(k + 1));
 }
 
+bool IsWritableNumber(double value, std::string& message)
+{
+    const double magnitude = std::fabs(value);
+    if (value == 0 || (magnitude >= 1e-5 && magnitude < 1e14)) {
+        return true;
+    }
+    if (std::isfinite(value) && NumberText(value).find('E') == std::string::npos) {
+        return true;
+    }
+    message = magnitude < 1 ? kTooSmall : kNotFinite;
+    DepthGuard::Abandon(message == kTooSmall ? kTooSmall : kNotFinite);
+    return false;
+}
+
 Value FiniteNumber(double value, std::string& message)
 {
-    if (!std::isfinite(value)) {
-        message = kNotFinite;
+    if (!IsWritableNumber(value, message)) {
         return Value::Failure();
     }
     return Value::Number(value);
@@ -132,6 +145,9 @@ Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value&
     if (!IsWholeNumber(text)) {
         q = RoundToPlaces(q);
         text = NumberText(q);
+    }
+    if (!IsWritableNumber(q, message)) {
+        return Value::Failure();
     }
     numerator = Value::Number(q);
     denominator = Value::Number(1);

@@ -30,7 +30,12 @@ Value RoundNumber(const Value& x, Value& numerator, Value& denominator,
                   std::string* message = nullptr);
 Value RoundNumber(const Value& x);
 
-// A computed number as a value, or a failure with kNotFinite when it is not finite.
+// True when a computed number can stand in an expression text: its number text is plain
+// (zero, or a magnitude from 1E-05 up to below 1E+15). A number written in exponent form
+// would be read back as a product with the letter E, so otherwise the message says the number
+// is too large (or too small) and the answer is false.
+bool IsWritableNumber(double value, std::string& message);
+// A computed number as a value, or a failure when it is not writable.
 Value FiniteNumber(double value, std::string& message);
 
 }  // namespace tarvelon::engine

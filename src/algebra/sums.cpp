@@ -150,8 +150,7 @@ Value AddShaped(const Value& a, const Value& b, std::string& message, SimplifyMo
             if (qv1 != 0 && qv2 != 0) {
                 const double top = pv1 * qv2 + pv2 * qv1;
                 const double bottom = qv1 * qv2;
-                if (!std::isfinite(top) || !std::isfinite(bottom)) {
-                    message = kNotFinite;
+                if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
                     return Value::Failure();
                 }
                 return DivideTerms(Value::Text(NumberText(top)), Value::Text(NumberText(bottom)),
@@ -181,8 +180,7 @@ Value AddShaped(const Value& a, const Value& b, std::string& message, SimplifyMo
                 const double e2 = DecimalValue(d2.DenominatorText);
                 const double top = c1 * e2 + c2 * e1;
                 const double bottom = e1 * e2;
-                if (!std::isfinite(top) || !std::isfinite(bottom)) {
-                    message = kNotFinite;
+                if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
                     return Value::Failure();
                 }
                 Value k = DivideTerms(Value::Text(NumberText(top)),

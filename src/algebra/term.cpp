@@ -8,6 +8,7 @@ namespace tarvelon::engine {
 namespace {
 thread_local int depth = 0;
 thread_local bool tripped = false;
+thread_local const char* trippedMessage = kTooDeep;
 thread_local unsigned generation = 0;
 }  // namespace
 
@@ -32,11 +33,11 @@ DepthGuard::~DepthGuard()
 
 bool DepthGuard::Exceeded(std::string& message) const
 {
-    if (depth > MaxDepth) {
-        tripped = true;
+    if (depth > MaxDepth && !tripped) {
+        Abandon(kTooDeep);
     }
     if (tripped) {
-        message = kTooDeep;
+        message = trippedMessage;
         return true;
     }
     return false;
@@ -45,6 +46,19 @@ bool DepthGuard::Exceeded(std::string& message) const
 bool DepthGuard::Tripped()
 {
     return tripped;
+}
+
+const char* DepthGuard::TrippedMessage()
+{
+    return trippedMessage;
+}
+
+void DepthGuard::Abandon(const char* message)
+{
+    if (!tripped) {
+        tripped = true;
+        trippedMessage = message;
+    }
 }
 
 unsigned DepthGuard::Generation()

@@ -92,11 +92,13 @@ private:
 inline constexpr const char* kTooLargeTerms = "This program cannot handle such large terms.";
 inline constexpr const char* kTooDeep = "This expression is too deeply nested.";
 inline constexpr const char* kNotFinite = "This number is too large.";
+inline constexpr const char* kTooSmall = "This number is too small.";
 inline constexpr const char* kUnlike = "Terms are unlike";
 
 // Counts the nesting of the recursive engine procedures. Past a depth no honest input reaches,
 // the engine fails with kTooDeep; once tripped, every procedure fails at once until the
-// outermost call returns, so that the failure unwinds quickly.
+// outermost call returns, so that the failure unwinds quickly. A number too large to write
+// abandons the outermost call the same way, with its own message.
 class DepthGuard {
 public:
     static constexpr int MaxDepth = 3000;
@@ -108,6 +110,10 @@ public:
     bool Exceeded(std::string& message) const;
     // True when a deep failure happened somewhere during the current outermost call.
     static bool Tripped();
+    // The message of that failure.
+    static const char* TrippedMessage();
+    // Abandons the current outermost call with a message.
+    static void Abandon(const char* message);
     static int Depth();
     // Changes each time an outermost engine call begins.
     static unsigned Generation();

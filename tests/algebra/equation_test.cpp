@@ -102,6 +102,11 @@ TEST(EquationTest, SimplifyExpression)
     }
     r = SimplifyExpression(QStringLiteral("\u00C3+2\u00C3"), message);
     EXPECT_EQ(r.ToText(), QStringLiteral("3\u00C3"));
+    // Deep failures keep their own message whatever an inner step wrote last.
+    EXPECT_TRUE(SimplifyExpression(QStringLiteral("3(2^99999x+1)+x"), message).IsFailure());
+    EXPECT_EQ(message, "This number is too large.");
+    EXPECT_TRUE(SimplifyExpression(QString(5000, '(') + "x" + QString(5000, ')'), message).IsFailure());
+    EXPECT_EQ(message, "This expression is too deeply nested.");
     EXPECT_EQ(EngineResult::Number(1e15).ToText(), "1E+15");
     EXPECT_EQ(EngineResult::Number(0.000001).ToText(), "1E-06");
     EXPECT_EQ(EngineResult::Failure().ToText(), "");

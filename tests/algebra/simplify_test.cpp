@@ -73,6 +73,14 @@ TEST(SimplifyExpressionTest, WorkedExamples)
         {"1E5", "5E"},
         {"1" + std::string(400, '0') + "*10", "!This number is too large."},
         {"2^99999", "!This number is too large."},
+        // A number that would need exponent form cannot stand in a text that is read again.
+        {"999999999999999+1", "!This number is too large."},
+        {"99999999999999x+1", "99999999999999x+1"},
+        {"2^50x", "!This number is too large."},
+        {"2^-20", "0"},
+        {"2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2("
+         "x+1))))))))))))))))))))))))))))))))))))))))))))))))))",
+         "!This number is too large."},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Simplify(row.input), row.expected) << "input: " << row.input;
@@ -107,6 +115,11 @@ TEST(SimplifyExpressionTest, DeepNestingFailsClearly)
     EXPECT_EQ(Simplify(chain), std::string("!") + kTooDeep);
     const std::string honest = std::string(200, '(') + "x+1" + std::string(200, ')');
     EXPECT_EQ(Simplify(honest), "x+1");
+    std::string products;
+    for (int i = 0; i < 200; ++i) {
+        products += "-1(";
+    }
+    EXPECT_EQ(Simplify(products + "x-1" + std::string(200, ')')), "x-1");
 }
 
 }  // namespace
