@@ -183,8 +183,61 @@ Value SimplifyExpressionOnce(std::string_view text, std::string& message, TermLi
 
 }  // namespace
 
-Value SimplifyTerm(std::string_view term, std::string& message)
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The general steps on [-]digits, [-]letter and [-]digits letter: a whole number stays as typed,
+// a letter stays, and a coefficient and letter are written side by side; the pairing of the
+// two factors combines only a coefficient 0 (giving 0) or 1 (giving the letter), and otherwise
+// leaves "Terms are unlike" in the message.
+bool SimpleTerm(std::string_view term, std::string& message, Value& result)
 {
+    const size_t n = term.size();
+    size_t i = n > 0 && term[0] == '-' ? 1 : 0;
+    const size_t digitsStart = i;
+    while (i < n && IsDigitChar(term[i])) {
+        ++i;
+    }
+    const std::string_view digits = term.substr(digitsStart, i - digitsStart);
+    if (digits.size() > 15) {
+        return false;
+    }
+    if (i == n) {
+        if (digits.empty()) {
+            return false;
+        }
+        result = Value::Text(std::string(term));
+        return true;
+    }
+    if (i + 1 != n || !IsAsciiLetter(term[i])) {
+        return false;
+    }
+    if (digits.empty()) {
+        result = Value::Text(std::string(term));
+        return true;
+    }
+    if (digits == "0") {
+        result = Value::Text("0");
+    } else if (digits == "1") {
+        std::string text(term.substr(0, digitsStart));
+        text += term[i];
+        result = Value::Text(std::move(text));
+    } else {
+        message = kUnlike;
+        result = Value::Text(std::string(term));
+    }
+    return true;
+}
+
+}  // namespace
+
+Value SimplifyTerm(std::string_view term, std::string& message, bool shortcut)
+{
+    Value simple;
+    if (shortcut && SimpleTerm(term, message, simple)) {
+        return simple;
+    }
     TermList numerators;
     TermList denominators;
     if (!SplitAtOperators(term, '*', '/', message, numerators, denominators)) {

@@ -22,7 +22,9 @@ namespace tarvelon::engine {
 
 Value SimplifyExpression(std::string_view text, std::string& message, TermList* terms = nullptr,
                          bool negate = false);
-Value SimplifyTerm(std::string_view term, std::string& message);
+// shortcut: the commonest terms (a whole number, a letter, a whole number and a letter, each
+// with an optional minus) are read directly, with the result and message the general steps give.
+Value SimplifyTerm(std::string_view term, std::string& message, bool shortcut = true);
 bool SimplifyFactorList(TermList& list, TermList& other, std::string& message);
 // kind, numerator and denominator are written when given.
 Value SimplifyFactor(std::string_view factor, std::string& message, Value* numerator = nullptr,

@@ -237,3 +237,29 @@ TEST(ConsistencyTest, SimplifiedFormKeepsTheValues)
 
 }  // namespace
 }  // namespace tarvelon::engine
+
+namespace tarvelon::engine {
+namespace {
+
+// The direct reading of the commonest terms gives what the general steps give, message included.
+TEST(ConsistencyTest, ShortcutTermsMatchTheGeneralSteps)
+{
+    std::mt19937 random(7);
+    const char* coefficients[] = {"", "0", "1", "2", "10", "05", "00", "999999999999999", "7"};
+    const char* letters[] = {"", "x", "X", "b"};
+    for (int i = 0; i < 2000; ++i) {
+        std::string term = (random() % 2) ? "-" : "";
+        term += coefficients[random() % 9];
+        term += letters[random() % 4];
+        std::string fastMessage = "before";
+        std::string slowMessage = "before";
+        const Value fast = SimplifyTerm(term, fastMessage, true);
+        const Value slow = SimplifyTerm(term, slowMessage, false);
+        EXPECT_EQ(fast.IsFailure(), slow.IsFailure()) << term;
+        EXPECT_EQ(fast.Str(), slow.Str()) << term;
+        EXPECT_EQ(fastMessage, slowMessage) << term;
+    }
+}
+
+}  // namespace
+}  // namespace tarvelon::engine
