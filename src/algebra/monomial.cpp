@@ -65,11 +65,14 @@ bool SplitTwoFactors(std::string_view text, std::string& first, std::string& sec
         return false;
     }
     if (!r.empty() && (IsDigitChar(r[0]) || (r[0] == '.' && r.size() > 1 && IsDigitChar(r[1])))) {
-        size_t length = r[0] == '.' ? 2 : 1;
-        while (length <= r.size() && IsDecimal(r.substr(0, length))) {
-            ++length;
+        // The longest number prefix: digits with at most one point (a letter such as E
+        // never belongs to it, since a prefix ending in E is no number).
+        size_t prefix = 0;
+        bool point = false;
+        while (prefix < r.size() && (IsDigitChar(r[prefix]) || (r[prefix] == '.' && !point))) {
+            point = point || r[prefix] == '.';
+            ++prefix;
         }
-        const size_t prefix = length - 1;
         if (prefix >= r.size()) {
             first = work;
             second.clear();

@@ -183,8 +183,9 @@ Value AddShaped(const Value& a, const Value& b, std::string& message, SimplifyMo
                 if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
                     return Value::Failure();
                 }
-                Value k = DivideTerms(Value::Text(NumberText(top)),
-                                      Value::Text(NumberText(bottom)), message);
+                Value k = bottom == 1 ? Value::Text(NumberText(top))
+                                      : DivideTerms(Value::Text(NumberText(top)),
+                                                    Value::Text(NumberText(bottom)), message);
                 if (k.IsFailure()) {
                     return k;
                 }
