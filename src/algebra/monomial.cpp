@@ -14,6 +14,14 @@ bool IsSimpleFactor(std::string_view text) { return IsDecimal(text) || IsLetter(
 
 bool IsNumericFraction(std::string_view term, std::string& numerator, std::string& denominator)
 {
+    // Number literals and the "/" between them use no other characters.
+    for (char c : term) {
+        if (!IsDigitChar(c) && c != '.' && c != '+' && c != '-' && c != '/' && c != 'e' && c != 'E') {
+            numerator.assign(term);
+            denominator = "1";
+            return false;
+        }
+    }
     return SplitFraction(term, numerator, denominator) && IsDecimal(numerator)
         && IsDecimal(denominator);
 }
