@@ -424,11 +424,7 @@ void Replay::CloseWindow()
     if (scriptWindow_) {
         scriptWindow_->hide();
     }
-    if (QMdiSubWindow* sub = SubWindowOf(this)) {
-        sub->close();
-    } else {
-        close();
-    }
+    CloseWindowOf(this);
 }
 
 void Replay::closeEvent(QCloseEvent* event)

@@ -1,6 +1,9 @@
 // Helpers for windows laid out in twips.
 #include "platform/ui/forms.h"
 
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,6 +25,12 @@ void PlaceAt(QWidget* control, const TwipRect& rect)
     }
 }
 
+void SetTwipGeometry(QWidget* widget, const TwipRect& rect)
+{
+    widget->setGeometry(Px(widget, rect.left), Px(widget, rect.top), Px(widget, rect.width),
+                        Px(widget, rect.height));
+}
+
 QFont FormFont()
 {
     // The narrow sans of the fonts the program installs: captions then fit the button and
@@ -41,6 +50,21 @@ QFont ArialFont(double points, bool bold)
     return font;
 }
 
+QFont SizedFont(QFont font, double points, bool bold)
+{
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void SetSizedText(QLabel* label, const QString& text)
+{
+    if (label->text() != text) {
+        label->setText(text);
+    }
+    label->adjustSize();
+}
+
 void FixChildWindowSize(QWidget* child)
 {
     child->setMinimumSize(0, 0);
@@ -54,6 +78,43 @@ QIcon NoIcon()
     QPixmap blank(16, 16);
     blank.fill(Qt::transparent);
     return QIcon(blank);
+}
+
+QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* content, const QString& name)
+{
+    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(name);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(NoIcon());
+    window->setWidget(content);
+    window->setWindowTitle(content->windowTitle());
+    area->addSubWindow(window);
+    return window;
+}
+
+void ShowChildWindow(QMdiSubWindow* window, const std::function<QPoint(QSize area, QSize own)>& place)
+{
+    QMdiArea* area = window->mdiArea();
+    FixChildWindowSize(window);
+    window->move(place(area->size(), window->size()));
+    window->show();
+    area->setActiveSubWindow(window);
+}
+
+void CloseWindowOf(QWidget* content)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(content->parentWidget())) {
+        sub->close();
+    } else {
+        content->close();
+    }
+}
+
+QPoint UpperCentre(QSize area, QSize own)
+{
+    return {(area.width() - own.width()) / 2,
+            static_cast<int>((0.75 * area.height() - own.height()) / 2)};
 }
 
 }  // namespace tarvelon

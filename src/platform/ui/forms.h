@@ -6,7 +6,14 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPoint>
+#include <QSize>
 
+#include <functional>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace tarvelon {
@@ -18,11 +25,21 @@ int Px(const QWidget* widget, int twips);
 // size (a label that sizes itself to its text).
 void PlaceAt(QWidget* control, const TwipRect& rect);
 
+// Gives widget exactly the place and size of rect inside its parent, as a geometry that later
+// placing may change again.
+void SetTwipGeometry(QWidget* widget, const TwipRect& rect);
+
 // The windows' ordinary font: a plain sans at 8.25 pt (Liberation Sans).
 QFont FormFont();
 
 // "Arial" at the given size: Liberation Sans, which has Arial's metrics.
 QFont ArialFont(double points, bool bold = false);
+
+// font at another size, bold or not.
+QFont SizedFont(QFont font, double points, bool bold);
+
+// Shows text in label (setting it only when it changed) and sizes the label to it.
+void SetSizedText(QLabel* label, const QString& text);
 
 // Makes a child window (QMdiSubWindow) fit its fixed-size content with the title bar and
 // frame of the area it was added to, and keeps it at that size. Call after addSubWindow.
@@ -30,5 +47,19 @@ void FixChildWindowSize(QWidget* child);
 
 // A blank window icon, for child windows that show no icon in their title bar.
 QIcon NoIcon();
+
+// A child window of area named name around content, with a title bar and a close box only, a
+// blank icon and content's title; it deletes itself when closed. It is not shown yet.
+QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* content, const QString& name);
+
+// Fits window to its content, moves it to where place puts it (given the area's size and its
+// own), shows it and makes it the area's active window.
+void ShowChildWindow(QMdiSubWindow* window, const std::function<QPoint(QSize area, QSize own)>& place);
+
+// Closes the child window around content, or content itself when it stands alone.
+void CloseWindowOf(QWidget* content);
+
+// Centred across the area, and centred in its upper three quarters down.
+QPoint UpperCentre(QSize area, QSize own);
 
 }  // namespace tarvelon

@@ -38,7 +38,7 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
     cancel_->setAutoDefault(false);
     for (const auto& [widget, rect] : {std::pair<QWidget*, TwipRect>{equationEntry_, L::EquationEntry},
                                        {ok_, L::OK}, {cancel_, L::Cancel}}) {
-        widget->setGeometry(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
+        SetTwipGeometry(widget, rect);
     }
 
     connect(equationEntry_, &QLineEdit::textEdited, this,
@@ -73,19 +73,12 @@ EnterEquationDialog* EnterEquationDialog::Open(Session& session, QMdiArea* area)
         dialog->equationEntry_->setFocus();
         return dialog;
     }
-    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window->setObjectName(QStringLiteral("EnterEquationDialogWindow"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowIcon(NoIcon());
-    window->setWidget(dialog);
-    window->setWindowTitle(dialog->windowTitle());
-    area->addSubWindow(window);
-    FixChildWindowSize(window);
-    const DialogPlace place = EnterEquationPlace(area->width(), area->height(), window->width(), window->height());
-    window->move(place.left, place.top);
-    window->show();
-    area->setActiveSubWindow(window);
+    ShowChildWindow(AddChildWindow(area, dialog, QStringLiteral("EnterEquationDialogWindow")),
+                    [](QSize main, QSize own) {
+                        const DialogPlace place =
+                            EnterEquationPlace(main.width(), main.height(), own.width(), own.height());
+                        return QPoint(place.left, place.top);
+                    });
     dialog->equationEntry_->setFocus();
     return dialog;
 }
@@ -136,11 +129,7 @@ void EnterEquationDialog::Refresh()
 
 void EnterEquationDialog::CloseWindow()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->close();
-    } else {
-        close();
-    }
+    CloseWindowOf(this);
 }
 
 void EnterEquationDialog::closeEvent(QCloseEvent* event)

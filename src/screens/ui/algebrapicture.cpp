@@ -34,21 +34,6 @@ const QColor DarkRed(192, 0, 0);
 const QColor DarkBlue(0, 0, 192);
 const QString CorrectArt = QStringLiteral(":/art/correct.svg");
 
-QFont SizedFont(QFont font, double pointSize, bool bold)
-{
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextSized(QLabel* label, const QString& text)
-{
-    if (label->text() != text) {
-        label->setText(text);
-    }
-    label->adjustSize();
-}
-
 }  // namespace
 
 AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
@@ -62,7 +47,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     // The equation: labels inside a borderless panel, laid out from the equals sign.
     linearEqPic_ = new QWidget(this);
     linearEqPic_->setObjectName(QStringLiteral("LinearEqPic"));
-    Place(linearEqPic_, {0, 2040, 8655, 615});
+    SetTwipGeometry(linearEqPic_, {0, 2040, 8655, 615});
     for (int s = 1; s <= 2; ++s) {
         const QString index = QStringLiteral("(%1)").arg(s);
         numberPic_[s] = MakeEquationLabel(QStringLiteral("NumberPic") + index, Qt::black);
@@ -71,7 +56,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
         unkPic_[s] = MakeEquationLabel(QStringLiteral("UnkPic") + index, DarkBlue);
     }
     equals_ = MakeEquationLabel(QStringLiteral("Equals"), DarkRed);
-    SetTextSized(equals_, QStringLiteral("="));
+    SetSizedText(equals_, QStringLiteral("="));
     equals_->move(Px(EqualsLeft), 0);
     model_.MeasureEquationText = [this](const QString& text) {
         return PixelsToTwips(QFontMetrics(equals_->font()).horizontalAdvance(text), logicalDpiX());
@@ -123,7 +108,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
         palette.setColor(QPalette::Text, Qt::white);
         problemLabel_->setPalette(palette);
     }
-    Place(problemLabel_, {240, 120, 4215, 1455});
+    SetTwipGeometry(problemLabel_, {240, 120, 4215, 1455});
     enterEq_ = MakeButton(QStringLiteral("EnterEq"), QStringLiteral("Model"), {4440, 120, 855, 375});
     connect(enterEq_, &QPushButton::clicked, this, [this] { EnterEq_Click(); });
     enteredEqLabel_ = new QLabel(this);
@@ -133,7 +118,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     enteredEqLabel_->setFont(SizedFont(font(), 12, true));
     enteredEqLabel_->setCursor(Qt::PointingHandCursor);
     enteredEqLabel_->installEventFilter(this);
-    Place(enteredEqLabel_, {5400, 120, 3015, 615});
+    SetTwipGeometry(enteredEqLabel_, {5400, 120, 3015, 615});
 
     const ModelPanelLayout& ml = model_.ModelLayout;
     modelControls_ = new QFrame(this);
@@ -141,7 +126,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     modelControls_->setFrameShape(QFrame::StyledPanel);
     modelControls_->setFrameShadow(QFrame::Raised);
     modelControls_->setAutoFillBackground(true);
-    Place(modelControls_, ml.panel);
+    SetTwipGeometry(modelControls_, ml.panel);
     modelTitle_ = new QLabel(QStringLiteral("Enter your equation"), modelControls_);
     modelTitle_->setObjectName(QStringLiteral("ModelTitle"));
     modelTitle_->setFont(SizedFont(font(), 8.25, true));
@@ -153,15 +138,15 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     modelSpace_ = new QLineEdit(modelControls_);
     modelSpace_->setObjectName(QStringLiteral("ModelSpace"));
     modelSpace_->setMaxLength(ModelSpaceMaxLength);
-    Place(modelSpace_, ml.space);
+    SetTwipGeometry(modelSpace_, ml.space);
     modelOK_ = new QPushButton(QStringLiteral("OK"), modelControls_);
     modelOK_->setObjectName(QStringLiteral("ModelOK"));
     modelOK_->setAutoDefault(false);
-    Place(modelOK_, ml.ok);
+    SetTwipGeometry(modelOK_, ml.ok);
     modelCancel_ = new QPushButton(QStringLiteral("Cancel"), modelControls_);
     modelCancel_->setObjectName(QStringLiteral("ModelCancel"));
     modelCancel_->setAutoDefault(false);
-    Place(modelCancel_, ml.cancel);
+    SetTwipGeometry(modelCancel_, ml.cancel);
     modelControls_->hide();
     connect(modelSpace_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.Model.Space = text; });
     connect(modelOK_, &QPushButton::clicked, this, [this] { ModelOK_Click(); });
@@ -197,30 +182,13 @@ AlgebraPicture* AlgebraPicture::Open(Session& session, QMdiArea* area)
         picture->show();
         return picture;
     }
-    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window->setObjectName(QStringLiteral("AlgebraPictureWindow"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowIcon(NoIcon());
-    window->setWidget(picture);
-    window->setWindowTitle(picture->windowTitle());
-    area->addSubWindow(window);
-    FixChildWindowSize(window);
-    window->move((area->width() - window->width()) / 2,
-                 static_cast<int>((0.75 * area->height() - window->height()) / 2));
-    window->show();
-    area->setActiveSubWindow(window);
+    ShowChildWindow(AddChildWindow(area, picture, QStringLiteral("AlgebraPictureWindow")), UpperCentre);
     return picture;
 }
 
 int AlgebraPicture::Px(int twips) const
 {
     return TwipsToPixels(twips, logicalDpiX());
-}
-
-void AlgebraPicture::Place(QWidget* widget, const TwipRect& rect)
-{
-    widget->setGeometry(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
 }
 
 QPushButton* AlgebraPicture::MakeButton(const QString& name, const QString& caption,
@@ -232,7 +200,7 @@ QPushButton* AlgebraPicture::MakeButton(const QString& name, const QString& capt
     if (boldPointSize > 0) {
         button->setFont(SizedFont(font(), boldPointSize, true));
     }
-    Place(button, rect);
+    SetTwipGeometry(button, rect);
     button->hide();
     return button;
 }
@@ -342,12 +310,7 @@ void AlgebraPicture::Show()
 
 void AlgebraPicture::Close()
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub != nullptr) {
-        sub->close();
-    } else {
-        close();
-    }
+    CloseWindowOf(this);
 }
 
 void AlgebraPicture::Discard()
@@ -413,12 +376,12 @@ void AlgebraPicture::Refresh()
     subtract_[1]->setVisible(m.Subtract1Visible);
     giveUp_->setVisible(m.GiveUpVisible);
     continue_->setVisible(m.ContinueVisible);
-    SetTextSized(feedbackBox_, m.Feedback);
-    Place(correctPic_, m.CorrectPicPlace);
+    SetSizedText(feedbackBox_, m.Feedback);
+    SetTwipGeometry(correctPic_, m.CorrectPicPlace);
     correctPic_->setVisible(m.CorrectVisible);
     correctMsg_->setVisible(m.CorrectVisible);
 
-    SetTextSized(modelMessage_, m.Model.Message);
+    SetSizedText(modelMessage_, m.Model.Message);
     if (modelSpace_->text() != m.Model.Space) {
         modelSpace_->setText(m.Model.Space);
     }

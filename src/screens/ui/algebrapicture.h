@@ -71,7 +71,6 @@ protected:
 
 private:
     int Px(int twips) const;
-    void Place(QWidget* widget, const TwipRect& rect);
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
                             double boldPointSize = 0);
     QLabel* MakeEquationLabel(const QString& name, const QColor& colour);

@@ -61,21 +61,6 @@ QString ArtPath(BalancePictureKind kind)
     return {};
 }
 
-QFont SizedFont(QFont font, double pointSize, bool bold)
-{
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void SetSizedText(QLabel* label, const QString& text)
-{
-    if (label->text() != text) {
-        label->setText(text);
-    }
-    label->adjustSize();
-}
-
 }  // namespace
 
 void LoadArt()
@@ -187,19 +172,9 @@ BalancePicture* BalancePicture::Open(Session& session, QMdiArea* area)
         picture->show();
         return picture;
     }
-    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint
-                                               | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window->setObjectName(QStringLiteral("BalancePictureWindow"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowIcon(NoIcon());
-    window->setWidget(picture);
-    area->addSubWindow(window);
+    QMdiSubWindow* window = AddChildWindow(area, picture, QStringLiteral("BalancePictureWindow"));
     picture->screen_.Open();
-    FixChildWindowSize(window);
-    window->move((area->width() - window->width()) / 2,
-                 static_cast<int>((0.75 * area->height() - window->height()) / 2));
-    window->show();
-    area->setActiveSubWindow(window);
+    ShowChildWindow(window, UpperCentre);
     picture->Refresh();
     return picture;
 }
@@ -214,18 +189,13 @@ int BalancePicture::Px(int twips) const
     return TwipsToPixels(twips, logicalDpiX());
 }
 
-void BalancePicture::Place(QWidget* widget, const TwipRect& rect)
-{
-    widget->setGeometry(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
-}
-
 QPushButton* BalancePicture::MakeButton(const QString& name, const QString& caption,
                                         const TwipRect& rect, void (BalanceScreen::*handler)())
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    Place(button, rect);
+    SetTwipGeometry(button, rect);
     connect(button, &QPushButton::clicked, this, [this, handler] { (screen_.*handler)(); });
     return button;
 }
@@ -234,7 +204,7 @@ QWidget* BalancePicture::MakeArt(const QString& name, const QString& path, const
 {
     auto* picture = new ArtPicture(path, this);
     picture->setObjectName(name);
-    Place(picture, rect);
+    SetTwipGeometry(picture, rect);
     picture->hide();
     return picture;
 }
@@ -286,7 +256,7 @@ void BalancePicture::SyncPictures()
             widget->setObjectName(QStringLiteral("%1(%2)").arg(PictureArrayName(placed.picture))
                                       .arg(placed.element));
         }
-        Place(widget, placed.rect);
+        SetTwipGeometry(widget, placed.rect);
         widget->show();
         widget->raise();
         kept.emplace(key, widget);
@@ -362,11 +332,7 @@ void BalancePicture::CloseWindow()
     if (inCloseEvent_) {
         return;
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->close();
-    } else {
-        close();
-    }
+    CloseWindowOf(this);
 }
 
 void BalancePicture::closeEvent(QCloseEvent* event)

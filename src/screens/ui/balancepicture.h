@@ -56,7 +56,6 @@ protected:
 
 private:
     int Px(int twips) const;
-    void Place(QWidget* widget, const TwipRect& rect);
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
                             void (BalanceScreen::*handler)());
     QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect);

@@ -1,6 +1,8 @@
 // The entry panel widget: a frame with title, prompt, text box, OK and Cancel at their twips.
 #include "screens/ui/entrypanelwidget.h"
 
+#include "platform/ui/forms.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -30,10 +32,7 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
 
-    QFont bold = title_->font();
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    title_->setFont(bold);
+    title_->setFont(SizedFont(title_->font(), 8.25, true));
     plainFont_ = message_->font();
     plainFont_.setPointSizeF(8.25);
     message_->setFont(plainFont_);
@@ -42,12 +41,12 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
     ok_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
 
-    Place(this, layout.panel);
+    SetTwipGeometry(this, layout.panel);
     title_->move(0, Px(layout.titleTop));
     message_->move(0, Px(layout.messageTop));
-    Place(space_, layout.space);
-    Place(ok_, layout.ok);
-    Place(cancel_, layout.cancel);
+    SetTwipGeometry(space_, layout.space);
+    SetTwipGeometry(ok_, layout.ok);
+    SetTwipGeometry(cancel_, layout.cancel);
     hide();
 
     connect(ok_, &QPushButton::clicked, this, &EntryPanelWidget::okClicked);
@@ -63,11 +62,6 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
 int EntryPanelWidget::Px(int twips) const
 {
     return TwipsToPixels(twips, logicalDpiX());
-}
-
-void EntryPanelWidget::Place(QWidget* widget, const TwipRect& rect)
-{
-    widget->setGeometry(Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height));
 }
 
 QFont EntryPanelWidget::PromptFont(const QString& text) const
@@ -98,7 +92,7 @@ int EntryPanelWidget::MeasureText(const QString& text, bool bold) const
 
 void EntryPanelWidget::Sync(const EntryPanel& model)
 {
-    Place(this, model.Place);
+    SetTwipGeometry(this, model.Place);
     if (title_->text() != model.Title) {
         title_->setText(model.Title);
         title_->adjustSize();

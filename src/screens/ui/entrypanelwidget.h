@@ -59,7 +59,6 @@ signals:
 
 private:
     int Px(int twips) const;
-    void Place(QWidget* widget, const TwipRect& rect);
     void PressEnter();
 
     QLabel* title_;
