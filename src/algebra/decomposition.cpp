@@ -33,10 +33,58 @@ bool SplitPowerPart(std::string_view whole, size_t caret, std::string& c, std::s
     return true;
 }
 
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// [-]number, [-]letter and [-]number letter, the number plain (digits with at most one point).
+bool DecomposeSimple(std::string_view term, Decomposition& out)
+{
+    const size_t n = term.size();
+    const size_t start = n > 0 && term[0] == '-' ? 1 : 0;
+    size_t i = start;
+    bool point = false;
+    bool digit = false;
+    while (i < n && (IsDigitChar(term[i]) || (term[i] == '.' && !point))) {
+        point = point || term[i] == '.';
+        digit = digit || term[i] != '.';
+        ++i;
+    }
+    if (i == start) {
+        if (i + 1 != n || !IsAsciiLetter(term[i])) {
+            return false;
+        }
+        out.Coefficient = start == 1 ? "-1" : "1";
+        out.BaseText.assign(1, term[i]);
+        out.ExponentText = "1";
+        out.DenominatorText = "1";
+        return true;
+    }
+    if (!digit) {
+        return false;
+    }
+    if (i == n) {
+        out.Coefficient.assign(term);
+        out.BaseText = "1";
+        out.ExponentText = "-1";
+        out.DenominatorText = "1";
+        return true;
+    }
+    if (i + 1 != n || !IsAsciiLetter(term[i])) {
+        return false;
+    }
+    out.Coefficient.assign(term.substr(0, i));
+    out.BaseText.assign(1, term[i]);
+    out.ExponentText = "1";
+    out.DenominatorText = "1";
+    return true;
+}
+
 }  // namespace
 
-bool DecomposeTerm(std::string_view term, Decomposition& out)
+bool DecomposeTerm(std::string_view term, Decomposition& out, bool shortcut)
 {
+    if (shortcut && DecomposeSimple(term, out)) {
+        return true;
+    }
     const std::string s = NormaliseSign(term);
     if (!HasOnlyLinearChars(s) || s.empty() || s == "-" || s == "+") {
         return false;

@@ -13,7 +13,8 @@ struct Decomposition {
     std::string DenominatorText;
 };
 
-// False when the term is no monomial; the outputs are then unusable.
-bool DecomposeTerm(std::string_view term, Decomposition& out);
+// False when the term is no monomial; the outputs are then unusable. shortcut: a number or a
+// number and a letter (with at most one minus) is read directly, as the general steps read it.
+bool DecomposeTerm(std::string_view term, Decomposition& out, bool shortcut = true);
 
 }  // namespace tarvelon::engine

@@ -41,6 +41,9 @@ std::string EngineText::ToEngine(const QString& text)
 
 QString EngineText::FromEngine(std::string_view text) const
 {
+    if (used_ == 0) {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
     for (char ch : text) {

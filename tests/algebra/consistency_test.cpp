@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "algebra/decomposition.h"
 #include "algebra/normalise.h"
 
 namespace tarvelon::engine {
@@ -258,6 +259,36 @@ TEST(ConsistencyTest, ShortcutTermsMatchTheGeneralSteps)
         EXPECT_EQ(fast.IsFailure(), slow.IsFailure()) << term;
         EXPECT_EQ(fast.Str(), slow.Str()) << term;
         EXPECT_EQ(fastMessage, slowMessage) << term;
+    }
+}
+
+}  // namespace
+}  // namespace tarvelon::engine
+
+namespace tarvelon::engine {
+namespace {
+
+TEST(ConsistencyTest, ShortcutDecompositionsMatchTheGeneralSteps)
+{
+    std::mt19937 random(11);
+    const char* numbers[] = {"", "0", "1", "2.5", "5.", ".5", "10", ".", "1.2.3", "007"};
+    const char* letters[] = {"", "x", "X", "b", "2", "^2", "/2"};
+    for (int i = 0; i < 3000; ++i) {
+        std::string term = (random() % 3 == 0) ? "-" : "";
+        term += numbers[random() % 10];
+        term += letters[random() % 7];
+        Decomposition fast;
+        Decomposition slow;
+        const bool fastOk = DecomposeTerm(term, fast, true);
+        const bool slowOk = DecomposeTerm(term, slow, false);
+        ASSERT_EQ(fastOk, slowOk) << term;
+        if (slowOk) {
+            EXPECT_EQ(fast.Coefficient + "," + fast.BaseText + "," + fast.ExponentText + ","
+                          + fast.DenominatorText,
+                      slow.Coefficient + "," + slow.BaseText + "," + slow.ExponentText + ","
+                          + slow.DenominatorText)
+                << term;
+        }
     }
 }
 
