@@ -241,6 +241,17 @@ bool IsSimpleProduct(std::string_view term, TermList& numerators)
 
 bool IsSimpleProduct(std::string_view term)
 {
+    // Digits and letters alone always split into whole numbers and letters.
+    bool plain = true;
+    for (char c : term) {
+        if (!IsDigitChar(c) && !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        return true;
+    }
     TermList numerators;
     return IsSimpleProduct(term, numerators);
 }

@@ -303,9 +303,9 @@ Value SumTerms(TermList& list, std::string& message)
         return Value::Text("0");
     }
     Value s = list[1];
-    Shape sumShape = shapes[1];
+    Shape sumShape;
     for (int j = 2; j <= kept; ++j) {
-        Value r = AddShaped(s, list[j], message, SimplifyMode::Normal, sumShape,
+        Value r = AddShaped(s, list[j], message, SimplifyMode::Normal, j == 2 ? shapes[1] : sumShape,
                             shapes[static_cast<size_t>(j)]);
         sumShape = Shape();
         if (r.IsFailure()) {
