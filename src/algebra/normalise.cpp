@@ -194,38 +194,57 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 bool SimpleTerm(std::string_view term, std::string& message, Value& result)
 {
     const size_t n = term.size();
-    size_t i = n > 0 && term[0] == '-' ? 1 : 0;
-    const size_t digitsStart = i;
-    while (i < n && IsDigitChar(term[i])) {
+    const size_t signEnd = n > 0 && term[0] == '-' ? 1 : 0;
+    size_t i = signEnd;
+    bool point = false;
+    int digits = 0;
+    while (i < n && (IsDigitChar(term[i]) || (term[i] == '.' && !point))) {
+        point = point || term[i] == '.';
+        digits += term[i] != '.' ? 1 : 0;
         ++i;
     }
-    const std::string_view digits = term.substr(digitsStart, i - digitsStart);
-    if (digits.size() > 15) {
+    if (digits > 15 || (point && digits == 0)) {
         return false;
     }
-    if (i == n) {
-        if (digits.empty()) {
+    const bool letter = i + 1 == n && IsAsciiLetter(term[i]);
+    if (i != n && !letter) {
+        return false;
+    }
+    if (digits == 0) {
+        if (!letter) {
             return false;
         }
         result = Value::Text(std::string(term));
         return true;
     }
-    if (i + 1 != n || !IsAsciiLetter(term[i])) {
-        return false;
+    // The number, with its sign, as the factor simplification gives it.
+    const std::string_view number = term.substr(0, i);
+    Value coefficient;
+    Value unusedN;
+    Value unusedD;
+    if (point) {
+        coefficient = RoundNumber(Value::Text(std::string(number)), unusedN, unusedD, &message);
+        if (coefficient.IsFailure()) {
+            return false;
+        }
+    } else {
+        coefficient = Value::Text(std::string(number));
     }
-    if (digits.empty()) {
-        result = Value::Text(std::string(term));
+    if (!letter) {
+        result = std::move(coefficient);
         return true;
     }
-    if (digits == "0") {
+    const std::string& c = coefficient.Str();
+    const std::string_view magnitude = StripSign(c);
+    if (magnitude == "0") {
         result = Value::Text("0");
-    } else if (digits == "1") {
-        std::string text(term.substr(0, digitsStart));
+    } else if (magnitude == "1") {
+        std::string text = StartsWithMinus(c) ? "-" : "";
         text += term[i];
         result = Value::Text(std::move(text));
     } else {
         message = kUnlike;
-        result = Value::Text(std::string(term));
+        result = Value::Text(c + term[i]);
     }
     return true;
 }

@@ -172,7 +172,11 @@ Value RoundNumber(const Value& x, Value& numerator, Value& denominator, std::str
         }
         return Value::Failure();
     }
-    Value r = Value::Text(NumberText(RoundToPlaces(v)));
+    const double rounded = RoundToPlaces(v);
+    if (message && !IsWritableNumber(rounded, *message)) {
+        return Value::Failure();
+    }
+    Value r = Value::Text(NumberText(rounded));
     numerator = r;
     denominator = Value::Text("1");
     return r;

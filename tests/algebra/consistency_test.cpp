@@ -246,12 +246,14 @@ namespace {
 TEST(ConsistencyTest, ShortcutTermsMatchTheGeneralSteps)
 {
     std::mt19937 random(7);
-    const char* coefficients[] = {"", "0", "1", "2", "10", "05", "00", "999999999999999", "7"};
-    const char* letters[] = {"", "x", "X", "b"};
-    for (int i = 0; i < 2000; ++i) {
+    const char* coefficients[] = {"", "0", "1", "2", "10", "05", "00", "999999999999999", "7",
+                                  "2.50", "0.000001", "0.999999", "1.0", ".5", "5.", ".", "1.2.3",
+                                  "0.123456", "-0.000004", "1234567890.123456"};
+    const char* letters[] = {"", "x", "X", "b", "\xE3"};
+    for (int i = 0; i < 4000; ++i) {
         std::string term = (random() % 2) ? "-" : "";
-        term += coefficients[random() % 9];
-        term += letters[random() % 4];
+        term += coefficients[random() % 20];
+        term += letters[random() % 5];
         std::string fastMessage = "before";
         std::string slowMessage = "before";
         const Value fast = SimplifyTerm(term, fastMessage, true);
