@@ -116,34 +116,30 @@ void AlgebraPictureModel::SetFeedback(const QString& text)
     }
 }
 
-void AlgebraPictureModel::Add_Click()
+void AlgebraPictureModel::StartAction(const QString& caption, const QString& prompt, const QString& tag)
 {
-    LogInput(session_, QStringLiteral("Add"));
+    LogInput(session_, caption);
     ClearFeedback();
     Model.Visible = false;
     Model.HasDefaultRoles = false;
-    Entry.ShowEntryPanel(QStringLiteral("Add"), ActionPrompt(), QStringLiteral("Add_Action"));
+    Entry.ShowEntryPanel(caption, prompt, tag);
+}
+
+void AlgebraPictureModel::Add_Click()
+{
+    StartAction(QStringLiteral("Add"), ActionPrompt(), QStringLiteral("Add_Action"));
 }
 
 void AlgebraPictureModel::Subtract_Click(int index)
 {
-    LogInput(session_, QStringLiteral("Subtract"));
-    ClearFeedback();
-    Model.Visible = false;
-    Model.HasDefaultRoles = false;
-    Entry.ShowEntryPanel(QStringLiteral("Subtract"), ActionPrompt(),
-                         index == 0 ? QStringLiteral("Subtract_Action0")
-                                    : QStringLiteral("Subtract_Action1"));
+    StartAction(QStringLiteral("Subtract"), ActionPrompt(),
+                index == 0 ? QStringLiteral("Subtract_Action0") : QStringLiteral("Subtract_Action1"));
 }
 
 void AlgebraPictureModel::Guess_Click()
 {
-    LogInput(session_, QStringLiteral("Guess"));
-    ClearFeedback();
-    Model.Visible = false;
-    Model.HasDefaultRoles = false;
-    Entry.ShowEntryPanel(QStringLiteral("Guess"), QStringLiteral("What is the value of the unknown?"),
-                         QStringLiteral("Guess_Action"));
+    StartAction(QStringLiteral("Guess"), QStringLiteral("What is the value of the unknown?"),
+                QStringLiteral("Guess_Action"));
 }
 
 void AlgebraPictureModel::EntryOK_Click()

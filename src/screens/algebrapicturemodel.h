@@ -99,6 +99,8 @@ public:
 private:
     QString Letter() const { return session_.UnknownLetter; }
     QString ActionPrompt() const;
+    // Logs the action's caption, closes the model panel and opens the entry panel on the action.
+    void StartAction(const QString& caption, const QString& prompt, const QString& tag);
     void ClearFeedback();
     void SetFeedback(const QString& text);
     void Finish(const ActionOutcome& outcome);

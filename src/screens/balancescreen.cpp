@@ -28,6 +28,16 @@ bool IsWeightPicture(BalancePictureKind kind)
     return kind <= BalancePictureKind::Weight500;
 }
 
+// The amount as a whole number when it is more than nothing and no more than either pan holds.
+std::optional<std::int16_t> TakeableFromBothPans(double amount, const std::array<float, 3>& pans)
+{
+    const std::optional<std::int16_t> n = ToInt16(amount);
+    if (!n || *n <= 0 || *n > pans[1] || *n > pans[2]) {
+        return std::nullopt;
+    }
+    return n;
+}
+
 }  // namespace
 
 std::optional<double> ReadAmount(const QString& text)
@@ -241,8 +251,8 @@ void BalanceScreen::ApplyTakeOffWeights()
         return;
     }
     // An amount beyond the 16-bit range can never be taken off: refused like any other.
-    const std::optional<std::int16_t> n = ToInt16(*value);
-    if (!n || *n <= 0 || *n > session_.Weights[1] || *n > session_.Weights[2]) {
+    const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Weights);
+    if (!n) {
         Say(QStringLiteral("You can't take off ") + text + QStringLiteral("kg"));
         return;
     }
@@ -260,8 +270,8 @@ void BalanceScreen::ApplyTakeOffBarrels()
         Say(text + QStringLiteral(" is not a number"));
         return;
     }
-    const std::optional<std::int16_t> n = ToInt16(*value);
-    if (!n || *n <= 0 || *n > session_.Barrels[1] || *n > session_.Barrels[2]) {
+    const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Barrels);
+    if (!n) {
         Say(QStringLiteral("You can't take off ") + text + QStringLiteral(" barrels"));
         return;
     }
@@ -276,8 +286,8 @@ void BalanceScreen::ApplyTakeAway()
     const QString text = Entry.Space;
     const QString cannot = QStringLiteral("You can't subtract ") + text;
     if (const std::optional<double> value = ReadAmount(text)) {
-        const std::optional<std::int16_t> n = ToInt16(*value);
-        if (!n || *n <= 0 || *n > session_.Weights[1] || *n > session_.Weights[2]) {
+        const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Weights);
+        if (!n) {
             Say(cannot);
             return;
         }
@@ -295,8 +305,8 @@ void BalanceScreen::ApplyTakeAway()
             Say(text + QStringLiteral(" is not a number"));
             return;
         }
-        const std::optional<std::int16_t> n = ToInt16(*count);
-        if (!n || *n <= 0 || *n > session_.Barrels[1] || *n > session_.Barrels[2]) {
+        const std::optional<std::int16_t> n = TakeableFromBothPans(*count, session_.Barrels);
+        if (!n) {
             Say(cannot);
             return;
         }
@@ -374,40 +384,33 @@ void BalanceScreen::EntryCancel_Click()
     Changed();
 }
 
+void BalanceScreen::StartAction(const QString& caption, const QString& prompt, const QString& tag)
+{
+    LogInput(session_, caption);
+    ClearFeedback();
+    Entry.ShowEntryPanel(caption, prompt, tag);
+    Changed();
+}
+
 void BalanceScreen::Guess_Click()
 {
-    LogInput(session_, QStringLiteral("Guess"));
-    ClearFeedback();
-    Entry.ShowEntryPanel(QStringLiteral("Guess"), QStringLiteral("What is the weight of a barrel?"),
-                         GuessTag);
-    Changed();
+    StartAction(QStringLiteral("Guess"), QStringLiteral("What is the weight of a barrel?"), GuessTag);
 }
 
 void BalanceScreen::TakeOffWeights_Click()
 {
-    LogInput(session_, QStringLiteral("Take off weights"));
-    ClearFeedback();
-    Entry.ShowEntryPanel(QStringLiteral("Take off weights"), QStringLiteral("How many kilos?"),
-                         TakeOffWeightsTag);
-    Changed();
+    StartAction(QStringLiteral("Take off weights"), QStringLiteral("How many kilos?"), TakeOffWeightsTag);
 }
 
 void BalanceScreen::TakeOffBarrels_Click()
 {
-    LogInput(session_, QStringLiteral("Take off barrels"));
-    ClearFeedback();
-    Entry.ShowEntryPanel(QStringLiteral("Take off barrels"), QStringLiteral("How many barrels?"),
-                         TakeOffBarrelsTag);
-    Changed();
+    StartAction(QStringLiteral("Take off barrels"), QStringLiteral("How many barrels?"), TakeOffBarrelsTag);
 }
 
 void BalanceScreen::TakeAway_Click()
 {
-    LogInput(session_, QStringLiteral("Subtract"));
-    ClearFeedback();
-    Entry.ShowEntryPanel(QStringLiteral("Subtract"),
-                         QStringLiteral("5 is 5kg, b is a barrel, 2b is 2 barrels"), TakeAwayTag);
-    Changed();
+    StartAction(QStringLiteral("Subtract"), QStringLiteral("5 is 5kg, b is a barrel, 2b is 2 barrels"),
+                TakeAwayTag);
 }
 
 void BalanceScreen::GiveUp_Click()

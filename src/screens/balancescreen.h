@@ -147,6 +147,8 @@ public:
     };
 
 private:
+    // Logs the action's caption and opens the entry panel on it.
+    void StartAction(const QString& caption, const QString& prompt, const QString& tag);
     void Say(const QString& message);
     void ClearFeedback();
     void PlaceWeightLabel(int pan);
