@@ -15,6 +15,11 @@ std::string NumberText(double value)
         return value == 0 ? std::string("0") : std::string(std::isnan(value) ? "nan" : "inf");
     }
     char buffer[40];
+    if (std::fabs(value) < 1e15 && value == std::floor(value)) {
+        // A whole number below 1E+15 is exact in 15 digits.
+        const auto w = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+        return std::string(buffer, static_cast<size_t>(w.ptr - buffer));
+    }
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value,
                                  std::chars_format::scientific, 14);
     const std::string_view sci(buffer, static_cast<size_t>(r.ptr - buffer));
