@@ -197,7 +197,13 @@ ActionOutcome ApplySubtractLimited(AlgebraEquation& equation, const QString& tex
     return {true, {}};
 }
 
-ActionOutcome ApplySubtract(AlgebraEquation& equation, const QString& text, const QString& letter)
+namespace {
+
+// Changes both sides by the entry: a number changes the constants and a multiple of the letter
+// the coefficients, each through change; the letter alone (amount 1, or -1 for "-b") moves the
+// coefficients by letterSign times its amount, exactly.
+ActionOutcome ChangeBothSides(AlgebraEquation& equation, const QString& text, const QString& letter,
+                              float (*change)(float side, float amount), float letterSign)
 {
     using Kind = AlgebraEntry::Kind;
     auto& a = equation.Coefficients;
@@ -205,20 +211,17 @@ ActionOutcome ApplySubtract(AlgebraEquation& equation, const QString& text, cons
     const AlgebraEntry entry = ReadAlgebraEntry(text, letter);
     switch (entry.kind) {
     case Kind::Number:
-        c[1] = RoundDifference(c[1], entry.amount);
-        c[2] = RoundDifference(c[2], entry.amount);
+        c[1] = change(c[1], entry.amount);
+        c[2] = change(c[2], entry.amount);
         break;
     case Kind::Letter:
-        a[1] -= 1;
-        a[2] -= 1;
-        break;
     case Kind::MinusLetter:
-        a[1] += 1;
-        a[2] += 1;
+        a[1] += letterSign * entry.amount;
+        a[2] += letterSign * entry.amount;
         break;
     case Kind::Multiple:
-        a[1] = RoundDifference(a[1], entry.amount);
-        a[2] = RoundDifference(a[2], entry.amount);
+        a[1] = change(a[1], entry.amount);
+        a[2] = change(a[2], entry.amount);
         break;
     case Kind::NotANumber:
         return {false, NotANumber(text)};
@@ -226,33 +229,18 @@ ActionOutcome ApplySubtract(AlgebraEquation& equation, const QString& text, cons
     return {true, {}};
 }
 
+float Sum(float side, float amount) { return side + amount; }
+
+}  // namespace
+
+ActionOutcome ApplySubtract(AlgebraEquation& equation, const QString& text, const QString& letter)
+{
+    return ChangeBothSides(equation, text, letter, RoundDifference, -1);
+}
+
 ActionOutcome ApplyAdd(AlgebraEquation& equation, const QString& text, const QString& letter)
 {
-    using Kind = AlgebraEntry::Kind;
-    auto& a = equation.Coefficients;
-    auto& c = equation.Constants;
-    const AlgebraEntry entry = ReadAlgebraEntry(text, letter);
-    switch (entry.kind) {
-    case Kind::Number:
-        c[1] += entry.amount;
-        c[2] += entry.amount;
-        break;
-    case Kind::Letter:
-        a[1] += 1;
-        a[2] += 1;
-        break;
-    case Kind::MinusLetter:
-        a[1] -= 1;
-        a[2] -= 1;
-        break;
-    case Kind::Multiple:
-        a[1] += entry.amount;
-        a[2] += entry.amount;
-        break;
-    case Kind::NotANumber:
-        return {false, NotANumber(text)};
-    }
-    return {true, {}};
+    return ChangeBothSides(equation, text, letter, Sum, 1);
 }
 
 }  // namespace tarvelon
