@@ -56,12 +56,18 @@ public:
     static constexpr int Capacity = 100;
 
     int Count() const { return count_; }
-    Value& operator[](int i) { return slots_[static_cast<size_t>(i - 1)]; }
-    const Value& operator[](int i) const { return slots_[static_cast<size_t>(i - 1)]; }
+    Value& operator[](int i)
+    {
+        return i <= InlineSlots ? first_[i - 1] : rest_[static_cast<size_t>(i - 1 - InlineSlots)];
+    }
+    const Value& operator[](int i) const
+    {
+        return i <= InlineSlots ? first_[i - 1] : rest_[static_cast<size_t>(i - 1 - InlineSlots)];
+    }
     void Clear()
     {
         count_ = 0;
-        slots_.clear();
+        rest_.clear();
     }
     bool IsFull() const { return count_ >= Capacity; }
     // Appends a piece; false (and nothing appended) when the list already holds 100.
@@ -70,10 +76,11 @@ public:
         if (count_ >= Capacity) {
             return false;
         }
-        if (slots_.empty()) {
-            slots_.reserve(8);
+        if (count_ < InlineSlots) {
+            first_[count_] = std::move(v);
+        } else {
+            rest_.push_back(std::move(v));
         }
-        slots_.push_back(std::move(v));
         ++count_;
         return true;
     }
@@ -81,12 +88,15 @@ public:
     void Truncate(int n)
     {
         count_ = n;
-        slots_.resize(static_cast<size_t>(n));
+        rest_.resize(static_cast<size_t>(n > InlineSlots ? n - InlineSlots : 0));
     }
 
 private:
+    // Most lists are short: their first pieces live in the list itself.
+    static constexpr int InlineSlots = 4;
     int count_ = 0;
-    std::vector<Value> slots_;
+    Value first_[InlineSlots];
+    std::vector<Value> rest_;
 };
 
 inline constexpr const char* kTooLargeTerms = "This program cannot handle such large terms.";
