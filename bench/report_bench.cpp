@@ -7,6 +7,7 @@
 #include "log/sectionreport.h"
 #include "log/ui/replaywindows.h"
 #include "platform/random.h"
+#include "platform/unattendeddialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,22 +18,6 @@
 
 namespace tarvelon {
 namespace {
-
-class SilentDialogs final : public Dialogs {
-public:
-    void Message(const QString&, const QString&) override {}
-    bool RetryCancel(const QString&, const QString&) override { return false; }
-    std::optional<QString> Input(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    QString OpenFile(const QString&, const QString&, const QString&, const QString&, bool) override
-    {
-        return {};
-    }
-    QString GetDir(const QString&) override { return {}; }
-    void Beep() override {}
-};
 
 // A research log of many puzzles: balance puzzles (level 3) played with a take-off, a wrong
 // and a right guess, and algebra puzzles (level 9); with giveUps, every puzzle is given up
@@ -112,7 +97,7 @@ struct Replayer {
     SystemClock system;
     LogFollowingClock clock{system};
     SeededRandom random{1};
-    SilentDialogs dialogs;
+    UnattendedDialogs dialogs;
     Session session{clock, random, dialogs};
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ReplayWindows> windows;

@@ -9,6 +9,7 @@
 #include "log/ui/replaywindows.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/unattendeddialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,30 +18,6 @@
 namespace tarvelon::cli {
 
 namespace {
-
-// No one is there to answer: message boxes pass, a disk error is given up at once.
-class UnattendedDialogs final : public Dialogs {
-public:
-    void Message(const QString&, const QString& text) override { messages << text; }
-    bool RetryCancel(const QString&, const QString& text) override
-    {
-        lastError = text;
-        return false;
-    }
-    std::optional<QString> Input(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    QString OpenFile(const QString&, const QString&, const QString&, const QString&, bool) override
-    {
-        return {};
-    }
-    QString GetDir(const QString&) override { return {}; }
-    void Beep() override {}
-
-    QString lastError;
-    QStringList messages;
-};
 
 enum class Format { Human, Json, Csv };
 
