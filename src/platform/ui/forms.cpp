@@ -102,6 +102,26 @@ void ShowChildWindow(QMdiSubWindow* window, const std::function<QPoint(QSize are
     area->setActiveSubWindow(window);
 }
 
+void SetWindowTitleOf(QWidget* content, const QString& title)
+{
+    content->setWindowTitle(title);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(content->parentWidget())) {
+        sub->setWindowTitle(title);
+    }
+}
+
+void BringWindowToFront(QWidget* content)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(content->parentWidget());
+    QWidget* window = sub != nullptr ? static_cast<QWidget*>(sub) : content;
+    window->show();
+    if (sub != nullptr && sub->mdiArea() != nullptr) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+    }
+    window->raise();
+    window->activateWindow();
+}
+
 void CloseWindowOf(QWidget* content)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(content->parentWidget())) {

@@ -56,6 +56,13 @@ QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* content, const QString& n
 // own), shows it and makes it the area's active window.
 void ShowChildWindow(QMdiSubWindow* window, const std::function<QPoint(QSize area, QSize own)>& place);
 
+// Gives content and the child window around it (if any) the title.
+void SetWindowTitleOf(QWidget* content, const QString& title);
+
+// Shows the child window around content (or content itself when it stands alone), in front
+// and active.
+void BringWindowToFront(QWidget* content);
+
 // Closes the child window around content, or content itself when it stands alone.
 void CloseWindowOf(QWidget* content);
 

@@ -297,15 +297,7 @@ void AlgebraPicture::EnteredEqLabel_Click() { Run([this] { model_.EnteredEqLabel
 
 void AlgebraPicture::Show()
 {
-    QWidget* window = parentWidget() != nullptr ? parentWidget() : this;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window); sub != nullptr && sub->mdiArea() != nullptr) {
-        sub->show();
-        sub->mdiArea()->setActiveSubWindow(sub);
-    } else {
-        window->show();
-    }
-    window->raise();
-    window->activateWindow();
+    BringWindowToFront(this);
 }
 
 void AlgebraPicture::Close()
@@ -356,10 +348,7 @@ void AlgebraPicture::SyncEquation()
 void AlgebraPicture::Refresh()
 {
     const AlgebraPictureModel& m = model_;
-    setWindowTitle(m.Caption);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->setWindowTitle(m.Caption);
-    }
+    SetWindowTitleOf(this, m.Caption);
     SyncEquation();
     linearEqPic_->setVisible(m.LinearEqVisible);
     problemLabel_->setVisible(m.ProblemVisible);

@@ -278,10 +278,7 @@ void BalancePicture::SyncFocus()
 void BalancePicture::Refresh()
 {
     const BalanceScreen& m = screen_;
-    setWindowTitle(m.Caption);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->setWindowTitle(m.Caption);
-    }
+    SetWindowTitleOf(this, m.Caption);
     SyncPictures();
     for (int pan = 1; pan <= 2; ++pan) {
         weightPic_[pan]->setVisible(m.WeightPicVisible[pan]);
@@ -317,14 +314,7 @@ void BalancePicture::Refresh()
 
 void BalancePicture::BringToFront()
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* window = sub != nullptr ? static_cast<QWidget*>(sub) : this;
-    window->show();
-    if (sub != nullptr && sub->mdiArea() != nullptr) {
-        sub->mdiArea()->setActiveSubWindow(sub);
-    }
-    window->raise();
-    window->activateWindow();
+    BringWindowToFront(this);
 }
 
 void BalancePicture::CloseWindow()
