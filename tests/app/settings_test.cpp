@@ -68,7 +68,7 @@ const SettingsCase kCases[] = {
 
 void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
-class SettingsTest : public ::testing::TestWithParam<SettingsCase> {
+class StartupTest : public ::testing::Test {
 protected:
     QTemporaryDir home;
     ManualClock clock;
@@ -76,6 +76,8 @@ protected:
     FakeDialogs dialogs;
     Session session{clock, random, dialogs};
 };
+
+class SettingsTest : public StartupTest, public ::testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(SettingsTest, ReadsTheFileIntoTheSession)
 {
@@ -123,15 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsTest, ::testing::ValuesIn(kCases),
                              }
                              return name;
                          });
-
-class StartupTest : public ::testing::Test {
-protected:
-    QTemporaryDir home;
-    ManualClock clock;
-    ScriptedRandom random;
-    FakeDialogs dialogs;
-    Session session{clock, random, dialogs};
-};
 
 TEST_F(StartupTest, FindsTheSettingsFileInAnyLetterCaseAndOnlyAsAFile)
 {
