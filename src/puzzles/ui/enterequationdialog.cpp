@@ -22,11 +22,11 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("EnterEquationDialog"));
     setWindowTitle(QStringLiteral("Enter your equation"));
     setFont(FormFont());
-    setFixedSize(Px(L::Width), Px(L::Height));
+    setFixedSize(Px(this, L::Width), Px(this, L::Height));
 
     messageLabel_ = new QLabel(this);
     messageLabel_->setObjectName(QStringLiteral("MessageLabel"));
-    messageLabel_->move(Px(L::MessageLeft), Px(L::MessageTop));
+    messageLabel_->move(Px(this, L::MessageLeft), Px(this, L::MessageTop));
     equationEntry_ = new QLineEdit(this);
     equationEntry_->setObjectName(QStringLiteral("EquationEntry"));
     equationEntry_->setMaxLength(L::EquationEntryMaxLength);
@@ -81,11 +81,6 @@ EnterEquationDialog* EnterEquationDialog::Open(Session& session, QMdiArea* area)
                     });
     dialog->equationEntry_->setFocus();
     return dialog;
-}
-
-int EnterEquationDialog::Px(int twips) const
-{
-    return TwipsToPixels(twips, logicalDpiX());
 }
 
 void EnterEquationDialog::SetEquationEntry(const QString& text)

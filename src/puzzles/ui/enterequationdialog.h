@@ -42,7 +42,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    int Px(int twips) const;
     void Refresh();
     void CloseWindow();
 

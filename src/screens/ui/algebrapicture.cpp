@@ -41,7 +41,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("AlgebraPicture"));
     setFont(FormFont());
-    setFixedSize(Px(AlgebraPictureWidth), Px(AlgebraPictureHeight));
+    setFixedSize(Px(this, AlgebraPictureWidth), Px(this, AlgebraPictureHeight));
     setWindowTitle(QStringLiteral("Find the value of the unknown"));
 
     // The equation: labels inside a borderless panel, laid out from the equals sign.
@@ -57,7 +57,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     }
     equals_ = MakeEquationLabel(QStringLiteral("Equals"), DarkRed);
     SetSizedText(equals_, QStringLiteral("="));
-    equals_->move(Px(EqualsLeft), 0);
+    equals_->move(Px(this, EqualsLeft), 0);
     model_.MeasureEquationText = [this](const QString& text) {
         return PixelsToTwips(QFontMetrics(equals_->font()).horizontalAdvance(text), logicalDpiX());
     };
@@ -78,7 +78,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     feedbackBox_ = new QLabel(this);
     feedbackBox_->setObjectName(QStringLiteral("FeedbackBox"));
     feedbackBox_->setFont(SizedFont(font(), 12, true));
-    feedbackBox_->move(Px(120), Px(2880));
+    feedbackBox_->move(Px(this, 120), Px(this, 2880));
 
     InitialiseArtResource();
     if (QFile::exists(CorrectArt)) {
@@ -94,7 +94,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     green.setColor(QPalette::WindowText, QColor(0x1B, 0x5E, 0x20));
     correctMsg_->setPalette(green);
     correctMsg_->adjustSize();
-    correctMsg_->move(Px(3240), Px(3000));
+    correctMsg_->move(Px(this, 3240), Px(this, 3000));
 
     // The word problem and its model.
     problemLabel_ = new QPlainTextEdit(this);
@@ -131,10 +131,10 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     modelTitle_->setObjectName(QStringLiteral("ModelTitle"));
     modelTitle_->setFont(SizedFont(font(), 8.25, true));
     modelTitle_->adjustSize();
-    modelTitle_->move(Px(ml.titleLeft), Px(ml.titleTop));
+    modelTitle_->move(Px(this, ml.titleLeft), Px(this, ml.titleTop));
     modelMessage_ = new QLabel(modelControls_);
     modelMessage_->setObjectName(QStringLiteral("ModelMessage"));
-    modelMessage_->move(Px(ml.messageLeft), Px(ml.messageTop));
+    modelMessage_->move(Px(this, ml.messageLeft), Px(this, ml.messageTop));
     modelSpace_ = new QLineEdit(modelControls_);
     modelSpace_->setObjectName(QStringLiteral("ModelSpace"));
     modelSpace_->setMaxLength(ModelSpaceMaxLength);
@@ -184,11 +184,6 @@ AlgebraPicture* AlgebraPicture::Open(Session& session, QMdiArea* area)
     }
     ShowChildWindow(AddChildWindow(area, picture, QStringLiteral("AlgebraPictureWindow")), UpperCentre);
     return picture;
-}
-
-int AlgebraPicture::Px(int twips) const
-{
-    return TwipsToPixels(twips, logicalDpiX());
 }
 
 QPushButton* AlgebraPicture::MakeButton(const QString& name, const QString& caption,
@@ -338,7 +333,7 @@ void AlgebraPicture::SyncEquation()
         for (const auto& [label, place] : labels) {
             label->setText(*place.first);
             const QFontMetrics metrics(label->font());
-            label->setGeometry(Px(place.second), 0, metrics.horizontalAdvance(*place.first),
+            label->setGeometry(Px(this, place.second), 0, metrics.horizontalAdvance(*place.first),
                                metrics.height());
             label->setVisible(!place.first->isEmpty());
         }

@@ -70,7 +70,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int Px(int twips) const;
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
                             double boldPointSize = 0);
     QLabel* MakeEquationLabel(const QString& name, const QColor& colour);

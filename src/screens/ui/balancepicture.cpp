@@ -88,7 +88,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("BalancePicture"));
     setFont(FormFont());
-    setFixedSize(Px(BalancePictureWidth), Px(BalancePictureHeight));
+    setFixedSize(Px(this, BalancePictureWidth), Px(this, BalancePictureHeight));
     setWindowTitle(QStringLiteral("Find the weight of a barrel"));
 
     scales_ = MakeArt(QStringLiteral("ScalesImage"), QStringLiteral(":/art/scales.svg"),
@@ -106,7 +106,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
             palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
             label->setPalette(palette);
         }
-        label->move(0, Px(WeightLabelTop));
+        label->move(0, Px(this, WeightLabelTop));
         label->hide();
         weightLabel_[pan] = label;
     }
@@ -119,7 +119,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     feedbackBox_ = new QLabel(this);
     feedbackBox_->setObjectName(QStringLiteral("FeedbackBox"));
     feedbackBox_->setFont(SizedFont(font(), 12, true));
-    feedbackBox_->move(Px(BalanceLayout::FeedbackBox.left), Px(BalanceLayout::FeedbackBox.top));
+    feedbackBox_->move(Px(this, BalanceLayout::FeedbackBox.left), Px(this, BalanceLayout::FeedbackBox.top));
 
     correctMsg_ = new QLabel(QStringLiteral("Correct!"), this);
     correctMsg_->setObjectName(QStringLiteral("CorrectMsg"));
@@ -128,7 +128,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     green.setColor(QPalette::WindowText, QColor(0x1B, 0x5E, 0x20));
     correctMsg_->setPalette(green);
     correctMsg_->adjustSize();
-    correctMsg_->move(Px(BalanceLayout::CorrectMsg.left), Px(BalanceLayout::CorrectMsg.top));
+    correctMsg_->move(Px(this, BalanceLayout::CorrectMsg.left), Px(this, BalanceLayout::CorrectMsg.top));
     correctMsg_->hide();
 
     guess_ = MakeButton(QStringLiteral("Guess"), QStringLiteral("Guess"), BalanceLayout::Guess,
@@ -182,11 +182,6 @@ BalancePicture* BalancePicture::Open(Session& session, QMdiArea* area)
 PuzzleScreen* OpenBalancePicture(Session& session, QMdiArea* area)
 {
     return &BalancePicture::Open(session, area)->Screen();
-}
-
-int BalancePicture::Px(int twips) const
-{
-    return TwipsToPixels(twips, logicalDpiX());
 }
 
 QPushButton* BalancePicture::MakeButton(const QString& name, const QString& caption,
@@ -287,7 +282,7 @@ void BalancePicture::Refresh()
     for (int pan = 1; pan <= 2; ++pan) {
         QLabel* label = weightLabel_[pan];
         SetSizedText(label, m.WeightLabel[pan].text);
-        label->move(Px(m.WeightLabel[pan].left), Px(WeightLabelTop));
+        label->move(Px(this, m.WeightLabel[pan].left), Px(this, WeightLabelTop));
         label->setVisible(m.WeightLabel[pan].visible);
         label->raise();
     }

@@ -55,7 +55,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    int Px(int twips) const;
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
                             void (BalanceScreen::*handler)());
     QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect);

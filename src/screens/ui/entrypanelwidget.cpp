@@ -42,8 +42,8 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
     cancel_->setAutoDefault(false);
 
     SetTwipGeometry(this, layout.panel);
-    title_->move(0, Px(layout.titleTop));
-    message_->move(0, Px(layout.messageTop));
+    title_->move(0, Px(this, layout.titleTop));
+    message_->move(0, Px(this, layout.messageTop));
     SetTwipGeometry(space_, layout.space);
     SetTwipGeometry(ok_, layout.ok);
     SetTwipGeometry(cancel_, layout.cancel);
@@ -57,11 +57,6 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
             emit okClicked();
         }
     });
-}
-
-int EntryPanelWidget::Px(int twips) const
-{
-    return TwipsToPixels(twips, logicalDpiX());
 }
 
 QFont EntryPanelWidget::PromptFont(const QString& text) const
@@ -102,8 +97,8 @@ void EntryPanelWidget::Sync(const EntryPanel& model)
         message_->setText(model.Message);
         message_->adjustSize();
     }
-    title_->move(Px(model.TitleLeft), Px(model.Layout().titleTop));
-    message_->move(Px(model.MessageLeft), Px(model.Layout().messageTop));
+    title_->move(Px(this, model.TitleLeft), Px(this, model.Layout().titleTop));
+    message_->move(Px(this, model.MessageLeft), Px(this, model.Layout().messageTop));
     if (space_->text() != model.Space) {
         space_->setText(model.Space);
     }

@@ -58,7 +58,6 @@ signals:
     void textEdited(const QString& text);
 
 private:
-    int Px(int twips) const;
     void PressEnter();
 
     QLabel* title_;
