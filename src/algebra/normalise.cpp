@@ -282,7 +282,7 @@ namespace {
 bool SplitIfCompound(TermList& into, int i, TermList& other, std::string& message)
 {
     FactorInfo info;
-    const std::string& text = into[i].Str();
+    const std::string text = into[i].Str();
     if (ClassifyFactor(text, info)) {
         return true;
     }
@@ -439,7 +439,7 @@ OpenResult OpenBracketTerm(TermList& terms, int i, std::string& message)
 {
     std::string_view inner;
     std::string sign;
-    const std::string& term = terms[i].Str();
+    const std::string term = terms[i].Str();
     if (!UnwrapBracket(term, inner, sign)) {
         return OpenResult::NotOpened;
     }

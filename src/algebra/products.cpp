@@ -102,6 +102,13 @@ Value MultiplyTerms(const Value& a, const Value& b, std::string& message, Simpli
                 || !SplitAtOperators(bp, '*', '/', message, f, g, true)) {
                 return Value::Failure();
             }
+            // Operands that split into nothing but themselves (an empty bracket, say) would
+            // be paired again with the same two factors for ever: they can only be written.
+            const bool unsplit = g.Count() == 0 && f.Count() == 2 && f[1].text == ap
+                && f[2].text == bp;
+            if (unsplit) {
+                return WrittenProduct(std::move(ap), std::move(bp), s, message, mode);
+            }
             bool combined = false;
             Value n;
             Value d;

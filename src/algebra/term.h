@@ -111,7 +111,7 @@ inline constexpr const char* kUnlike = "Terms are unlike";
 // abandons the outermost call the same way, with its own message.
 class DepthGuard {
 public:
-    static constexpr int MaxDepth = 3000;
+    static constexpr int MaxDepth = 2000;
     DepthGuard();
     ~DepthGuard();
     DepthGuard(const DepthGuard&) = delete;

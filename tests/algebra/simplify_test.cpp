@@ -95,6 +95,11 @@ TEST(SimplifyExpressionTest, NonLinearInputsEndWithAnAnswer)
         {"(2x(x+1)^2+1)x", "2((x+1)^2)x^2+x"},
         {"(7xaa-x)x", "7(a^2)x^2-x^2"},
         {"(x(x+1)^2)2", "2((x+1)^2)x"},
+        // Factors that split into nothing but themselves are written, not paired again.
+        {"()x*()", "!"},
+        {"6a10478/\xE3" "3()", "20956a/((())*\xE3)"},
+        // A factor replaced by its own factors while the list grows.
+        {"1yy2(8a^4)", "16(a^4)y^2"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Simplify(row.input), row.expected) << "input: " << row.input;
