@@ -107,17 +107,16 @@ ScriptForm::ScriptForm(Replay& replay, QWidget* parent) : QWidget(parent), repla
     simplifyCheck_ = new QCheckBox(QStringLiteral("Simplify"), this);
     simplifyCheck_->setObjectName(QStringLiteral("SimplifyCheck"));
     simplifyCheck_->setChecked(true);
-    simplifyCheck_->setGeometry(0, 0, TwipsToPixels(855, logicalDpiX()),
-                                TwipsToPixels(255, logicalDpiX()));
+    SetTwipGeometry(simplifyCheck_, {0, 0, 855, 255});
     scriptList_ = new QListWidget(this);
     scriptList_->setObjectName(QStringLiteral("ScriptList"));
     scriptList_->setStyleSheet(
         QStringLiteral("QListWidget { background: #C0C0C0; color: black; }"));
     scriptList_->setFont(replay.font());
-    scriptList_->move(0, TwipsToPixels(ScriptListTop, logicalDpiX()));
+    scriptList_->move(0, Px(this, ScriptListTop));
     connect(simplifyCheck_, &QCheckBox::clicked, this,
             [this](bool checked) { replay_.Model().SimplifyCheck_Click(checked); });
-    resize(TwipsToPixels(ScriptWidth, logicalDpiX()), TwipsToPixels(ScriptHeight, logicalDpiX()));
+    resize(Px(this, ScriptWidth), Px(this, ScriptHeight));
 }
 
 void ScriptForm::ShowLines(const QStringList& lines, int selected)
@@ -146,7 +145,7 @@ void ScriptForm::closeEvent(QCloseEvent* event)
 void ScriptForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int top = TwipsToPixels(ScriptListTop, logicalDpiX());
+    const int top = Px(this, ScriptListTop);
     scriptList_->setFixedSize(std::max(0, width()), std::max(0, height() - top));
 }
 
@@ -159,19 +158,19 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     setObjectName(QStringLiteral("Replay"));
     setWindowTitle(QStringLiteral("Replay Menu"));
     setFont(FormFont());
-    setFixedSize(Px(ReplayWidth), Px(ReplayHeight));
+    setFixedSize(Px(this, ReplayWidth), Px(this, ReplayHeight));
     host_ = std::make_unique<Host>(*this, windows);
     model_ = std::make_unique<ReplayModel>(session, *host_, clock);
 
     puzzleScroll_ = new QScrollBar(Qt::Vertical, this);
     puzzleScroll_->setObjectName(QStringLiteral("PuzzleScroll"));
-    puzzleScroll_->setGeometry(Px(60), 0, Px(255), Px(1095));
+    SetTwipGeometry(puzzleScroll_, {60, 0, 255, 1095});
     // While the thumb is dragged only the number follows; the section changes on release.
     puzzleScroll_->setTracking(false);
 
     puzzleControls_ = new QGroupBox(QStringLiteral("   #        Time     Puzzle"), this);
     puzzleControls_->setObjectName(QStringLiteral("PuzzleControls"));
-    puzzleControls_->setGeometry(Px(360), 0, Px(4095), Px(615));
+    SetTwipGeometry(puzzleControls_, {360, 0, 4095, 615});
     puzzleNum_ = MakeLabel(puzzleControls_, QStringLiteral("0"), 120, 240, 495, 255,
                            QStringLiteral("background: #FFFF00; color: black;"),
                            Qt::AlignRight | Qt::AlignVCenter);
@@ -184,7 +183,7 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     puzzleItem_->setObjectName(QStringLiteral("PuzzleItem"));
     puzzleItem_->setReadOnly(true);
     puzzleItem_->setStyleSheet(QStringLiteral("background: #00FFFF; color: black;"));
-    puzzleItem_->setGeometry(Px(1320), Px(200), Px(2655), Px(350));
+    SetTwipGeometry(puzzleItem_, {1320, 200, 2655, 350});
 
     clockLabel_ = MakeLabel(this, QStringLiteral("Clock"), 480, 600, 0, 0, {}, Qt::AlignLeft);
     clockValue_ = MakeLabel(this, QStringLiteral("0:00:00"), 360, 840, 735, 255,
@@ -257,12 +256,12 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
         window->setWidget(script_);
         window->setWindowTitle(script_->windowTitle());
         area_->addSubWindow(window);
-        window->resize(Px(ScriptWidth), Px(ScriptHeight));
-        window->move(Px(ScriptLeft), Px(ScriptTop));
+        window->resize(Px(this, ScriptWidth), Px(this, ScriptHeight));
+        window->move(Px(this, ScriptLeft), Px(this, ScriptTop));
         window->hide();
         scriptWindow_ = window;
     } else {
-        script_->move(Px(ScriptLeft), Px(ScriptTop));
+        script_->move(Px(this, ScriptLeft), Px(this, ScriptTop));
         scriptWindow_ = script_;
     }
 
@@ -295,13 +294,11 @@ Replay* Replay::Open(Session& session, ReplayHost& windows, LogFollowingClock* c
     area->addSubWindow(window);
     window->adjustSize();
     window->setFixedSize(window->size());
-    window->move(replay->Px(ReplayLeft), replay->Px(ReplayTop));
+    window->move(Px(replay, ReplayLeft), Px(replay, ReplayTop));
     window->show();
     connect(replay, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     return replay;
 }
-
-int Replay::Px(int twips) const { return TwipsToPixels(twips, logicalDpiX()); }
 
 QLabel* Replay::MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
                           int height, const QString& style, Qt::Alignment alignment)
@@ -312,9 +309,9 @@ QLabel* Replay::MakeLabel(QWidget* parent, const QString& text, int left, int to
         label->setStyleSheet(style);
         label->setAutoFillBackground(true);
     }
-    label->move(Px(left), Px(top));
+    label->move(Px(this, left), Px(this, top));
     if (width > 0) {
-        label->setFixedSize(Px(width), Px(height));
+        label->setFixedSize(Px(this, width), Px(this, height));
     } else {
         label->adjustSize();
     }
@@ -324,7 +321,7 @@ QLabel* Replay::MakeLabel(QWidget* parent, const QString& text, int left, int to
 QPushButton* Replay::MakeButton(const QString& face, int left, int top, int width, int height)
 {
     auto* button = new QPushButton(face, this);
-    button->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    SetTwipGeometry(button, {left, top, width, height});
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }

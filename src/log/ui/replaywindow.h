@@ -79,7 +79,6 @@ private:
     class Host;
     friend class ScriptForm;
 
-    int Px(int twips) const;
     QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
                       int height, const QString& style, Qt::Alignment alignment);
     QPushButton* MakeButton(const QString& face, int left, int top, int width, int height);
