@@ -80,9 +80,7 @@ MainMenuWindow::~MainMenuWindow()
 QPushButton* MainMenuWindow::MakeButton(const QString& name, const QString& caption,
                                         const TwipRect& place, void (MainMenu::*handler)())
 {
-    auto* button = new QPushButton(caption, form_);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = MakePushButton(form_, name, caption);
     PlaceAt(button, place);
     connect(button, &QPushButton::clicked, this, [this, handler] { (menu_.*handler)(); });
     return button;

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tarvelon {
@@ -23,6 +24,14 @@ void PlaceAt(QWidget* control, const TwipRect& rect)
     } else {
         control->adjustSize();
     }
+}
+
+QPushButton* MakePushButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
 }
 
 void SetTwipGeometry(QWidget* widget, const TwipRect& rect)

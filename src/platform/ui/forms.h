@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -24,6 +25,10 @@ int Px(const QWidget* widget, int twips);
 // Puts control at rect inside its parent; a zero width or height keeps the control's own
 // size (a label that sizes itself to its text).
 void PlaceAt(QWidget* control, const TwipRect& rect);
+
+// A push button named name with caption on parent, which Enter does not press unless it is
+// made the default.
+QPushButton* MakePushButton(QWidget* parent, const QString& name, const QString& caption);
 
 // Gives widget exactly the place and size of rect inside its parent, as a geometry that later
 // placing may change again.

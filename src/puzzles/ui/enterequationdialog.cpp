@@ -33,9 +33,7 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("Cancel"));
-    cancel_->setAutoDefault(false);
+    cancel_ = MakePushButton(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"));
     for (const auto& [widget, rect] : {std::pair<QWidget*, TwipRect>{equationEntry_, L::EquationEntry},
                                        {ok_, L::OK}, {cancel_, L::Cancel}}) {
         SetTwipGeometry(widget, rect);

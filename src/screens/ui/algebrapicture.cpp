@@ -4,6 +4,7 @@
 
 #include "platform/ui/forms.h"
 #include "screens/ui/entrypanelwidget.h"
+#include "screens/ui/puzzlecontrols.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,10 +76,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     connect(giveUp_, &QPushButton::clicked, this, [this] { GiveUp_Click(); });
     connect(continue_, &QPushButton::clicked, this, [this] { Continue_Click(); });
 
-    feedbackBox_ = new QLabel(this);
-    feedbackBox_->setObjectName(QStringLiteral("FeedbackBox"));
-    feedbackBox_->setFont(SizedFont(font(), 12, true));
-    feedbackBox_->move(Px(this, 120), Px(this, 2880));
+    feedbackBox_ = MakeFeedbackBox(this, 120, 2880);
 
     InitialiseArtResource();
     if (QFile::exists(CorrectArt)) {
@@ -87,14 +85,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
         correctPic_ = new QWidget(this);
     }
     correctPic_->setObjectName(QStringLiteral("CorrectPic"));
-    correctMsg_ = new QLabel(QStringLiteral("Correct!"), this);
-    correctMsg_->setObjectName(QStringLiteral("CorrectMsg"));
-    correctMsg_->setFont(ArialFont(27.75, true));
-    QPalette green = correctMsg_->palette();
-    green.setColor(QPalette::WindowText, QColor(0x1B, 0x5E, 0x20));
-    correctMsg_->setPalette(green);
-    correctMsg_->adjustSize();
-    correctMsg_->move(Px(this, 3240), Px(this, 3000));
+    correctMsg_ = MakeCorrectMsg(this, 3240, 3000);
 
     // The word problem and its model.
     problemLabel_ = new QPlainTextEdit(this);
@@ -139,13 +130,9 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     modelSpace_->setObjectName(QStringLiteral("ModelSpace"));
     modelSpace_->setMaxLength(ModelSpaceMaxLength);
     SetTwipGeometry(modelSpace_, ml.space);
-    modelOK_ = new QPushButton(QStringLiteral("OK"), modelControls_);
-    modelOK_->setObjectName(QStringLiteral("ModelOK"));
-    modelOK_->setAutoDefault(false);
+    modelOK_ = MakePushButton(modelControls_, QStringLiteral("ModelOK"), QStringLiteral("OK"));
     SetTwipGeometry(modelOK_, ml.ok);
-    modelCancel_ = new QPushButton(QStringLiteral("Cancel"), modelControls_);
-    modelCancel_->setObjectName(QStringLiteral("ModelCancel"));
-    modelCancel_->setAutoDefault(false);
+    modelCancel_ = MakePushButton(modelControls_, QStringLiteral("ModelCancel"), QStringLiteral("Cancel"));
     SetTwipGeometry(modelCancel_, ml.cancel);
     modelControls_->hide();
     connect(modelSpace_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.Model.Space = text; });
@@ -189,9 +176,7 @@ AlgebraPicture* AlgebraPicture::Open(Session& session, QMdiArea* area)
 QPushButton* AlgebraPicture::MakeButton(const QString& name, const QString& caption,
                                         const TwipRect& rect, double boldPointSize)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = MakePushButton(this, name, caption);
     if (boldPointSize > 0) {
         button->setFont(SizedFont(font(), boldPointSize, true));
     }

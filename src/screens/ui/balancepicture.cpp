@@ -4,6 +4,7 @@
 
 #include "platform/ui/forms.h"
 #include "screens/ui/entrypanelwidget.h"
+#include "screens/ui/puzzlecontrols.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -116,19 +117,8 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     correctPic_ = MakeArt(QStringLiteral("CorrectPic"), QStringLiteral(":/art/correct.svg"),
                           BalanceLayout::CorrectPic);
 
-    feedbackBox_ = new QLabel(this);
-    feedbackBox_->setObjectName(QStringLiteral("FeedbackBox"));
-    feedbackBox_->setFont(SizedFont(font(), 12, true));
-    feedbackBox_->move(Px(this, BalanceLayout::FeedbackBox.left), Px(this, BalanceLayout::FeedbackBox.top));
-
-    correctMsg_ = new QLabel(QStringLiteral("Correct!"), this);
-    correctMsg_->setObjectName(QStringLiteral("CorrectMsg"));
-    correctMsg_->setFont(ArialFont(27.75, true));
-    QPalette green = correctMsg_->palette();
-    green.setColor(QPalette::WindowText, QColor(0x1B, 0x5E, 0x20));
-    correctMsg_->setPalette(green);
-    correctMsg_->adjustSize();
-    correctMsg_->move(Px(this, BalanceLayout::CorrectMsg.left), Px(this, BalanceLayout::CorrectMsg.top));
+    feedbackBox_ = MakeFeedbackBox(this, BalanceLayout::FeedbackBox.left, BalanceLayout::FeedbackBox.top);
+    correctMsg_ = MakeCorrectMsg(this, BalanceLayout::CorrectMsg.left, BalanceLayout::CorrectMsg.top);
     correctMsg_->hide();
 
     guess_ = MakeButton(QStringLiteral("Guess"), QStringLiteral("Guess"), BalanceLayout::Guess,
@@ -187,9 +177,7 @@ PuzzleScreen* OpenBalancePicture(Session& session, QMdiArea* area)
 QPushButton* BalancePicture::MakeButton(const QString& name, const QString& caption,
                                         const TwipRect& rect, void (BalanceScreen::*handler)())
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = MakePushButton(this, name, caption);
     SetTwipGeometry(button, rect);
     connect(button, &QPushButton::clicked, this, [this, handler] { (screen_.*handler)(); });
     return button;
