@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 
 namespace tarvelon {
@@ -80,6 +81,19 @@ void FixChildWindowSize(QWidget* child)
     child->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     child->adjustSize();
     child->setFixedSize(child->sizeHint());
+}
+
+void OnEnterAndEscape(QWidget* window, QObject* receiver, const std::function<void()>& enter,
+                      const std::function<void()>& escape)
+{
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, window);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, receiver, enter);
+    }
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, receiver, escape);
 }
 
 QIcon NoIcon()

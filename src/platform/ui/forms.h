@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class QObject;
 class QPushButton;
 class QMdiArea;
 class QMdiSubWindow;
@@ -49,6 +50,11 @@ void SetSizedText(QLabel* label, const QString& text);
 // Makes a child window (QMdiSubWindow) fit its fixed-size content with the title bar and
 // frame of the area it was added to, and keeps it at that size. Call after addSubWindow.
 void FixChildWindowSize(QWidget* child);
+
+// Return and Enter run enter, Esc runs escape, while the focus is anywhere in window; the
+// calls are made in receiver's context and stop with it.
+void OnEnterAndEscape(QWidget* window, QObject* receiver, const std::function<void()>& enter,
+                      const std::function<void()>& escape);
 
 // A blank window icon, for child windows that show no icon in their title bar.
 QIcon NoIcon();

@@ -10,7 +10,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace tarvelon {
 
@@ -43,20 +42,13 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
             [this](const QString& text) { model_.EquationEntry = text; });
     connect(ok_, &QPushButton::clicked, this, &EnterEquationDialog::OK);
     connect(cancel_, &QPushButton::clicked, this, &EnterEquationDialog::Cancel);
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (cancel_->hasFocus()) {
-                Cancel();
-            } else {
-                OK();
-            }
-        });
-    }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &EnterEquationDialog::Cancel);
+    OnEnterAndEscape(this, this, [this] {
+        if (cancel_->hasFocus()) {
+            Cancel();
+        } else {
+            OK();
+        }
+    }, [this] { Cancel(); });
 
     model_.Unload = [this] { CloseWindow(); };
     equationEntry_->setFocus();

@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSvgWidget>
 
 static void InitialiseArtResource()
@@ -200,14 +199,7 @@ QLabel* AlgebraPicture::MakeEquationLabel(const QString& name, const QColor& col
 
 void AlgebraPicture::InstallKeys()
 {
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &AlgebraPicture::PressEnter);
-    }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &AlgebraPicture::PressEscape);
+    OnEnterAndEscape(this, this, [this] { PressEnter(); }, [this] { PressEscape(); });
 }
 
 void AlgebraPicture::PressEnter()

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace tarvelon {
 
@@ -148,14 +147,7 @@ void EntryPanelWidget::PressEnter()
 void EntryPanelWidget::InstallKeys(QWidget* screen)
 {
     screen_ = screen;
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(key, screen);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &EntryPanelWidget::PressEnter);
-    }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
+    OnEnterAndEscape(screen, this, [this] { PressEnter(); }, [this] {
         if (hasRoles_ && isVisible()) {
             emit cancelClicked();
         }
