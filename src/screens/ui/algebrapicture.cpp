@@ -21,11 +21,6 @@
 #include <QPushButton>
 #include <QSvgWidget>
 
-static void InitialiseArtResource()
-{
-    Q_INIT_RESOURCE(tarvelon);
-}
-
 namespace tarvelon {
 
 namespace {
@@ -77,7 +72,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
 
     feedbackBox_ = MakeFeedbackBox(this, 120, 2880);
 
-    InitialiseArtResource();
+    LoadArt();
     if (QFile::exists(CorrectArt)) {
         correctPic_ = new QSvgWidget(CorrectArt, this);
     } else {

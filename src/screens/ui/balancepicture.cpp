@@ -15,11 +15,6 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-static void InitialiseArtResource()
-{
-    Q_INIT_RESOURCE(tarvelon);
-}
-
 namespace tarvelon {
 
 namespace {
@@ -63,15 +58,6 @@ QString ArtPath(BalancePictureKind kind)
 }
 
 }  // namespace
-
-void LoadArt()
-{
-    static const bool loaded = [] {
-        InitialiseArtResource();
-        return true;
-    }();
-    (void)loaded;
-}
 
 QSvgRenderer* ArtRenderer(const QString& path)
 {

@@ -19,9 +19,6 @@ namespace tarvelon {
 
 class EntryPanelWidget;
 
-// Makes the artwork under ":/art/" available (idempotent).
-void LoadArt();
-
 // The shared renderer of a piece of artwork, e.g. ":/art/scales.svg".
 QSvgRenderer* ArtRenderer(const QString& path);
 

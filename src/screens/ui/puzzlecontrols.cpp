@@ -1,11 +1,25 @@
-// The labels both puzzle pictures show.
+// What both puzzle pictures show: their artwork and labels.
 #include "screens/ui/puzzlecontrols.h"
 
 #include "platform/ui/forms.h"
 
 #include <QLabel>
 
+static void InitialiseArtResource()
+{
+    Q_INIT_RESOURCE(tarvelon);
+}
+
 namespace tarvelon {
+
+void LoadArt()
+{
+    static const bool loaded = [] {
+        InitialiseArtResource();
+        return true;
+    }();
+    (void)loaded;
+}
 
 QLabel* MakeFeedbackBox(QWidget* picture, int left, int top)
 {
