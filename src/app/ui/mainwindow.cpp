@@ -5,12 +5,13 @@
 #include "app/ui/mainmenuwindow.h"
 #include "log/ui/replaywindows.h"
 #include "platform/ui/forms.h"
-#include "log/ui/replaywindows.h"
 #include "puzzles/ui/enterequationdialog.h"
 #include "screens/ui/algebrapicture.h"
 #include "screens/ui/balancepicture.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -52,6 +53,10 @@ void MainWindow::GetNextFilePuzzle() { menu_.GetNextFilePuzzle(); }
 void MainWindow::ShowMaximisedOnce()
 {
     if (!isVisible()) {
+        // Without a window manager a maximise request is not honoured: fill the screen anyway.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            setGeometry(screen->availableGeometry());
+        }
         showMaximized();
     }
 }

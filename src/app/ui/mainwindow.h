@@ -67,13 +67,15 @@ public:
     void OpenEnterAnEquation() override;
     void OpenAbout() override;
 
+    // Shows the main window filling the screen, the first time only.
+    void ShowMaximisedOnce();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceMainMenu();
-    void ShowMaximisedOnce();
 
     Session& session_;
     MainMenu menu_;

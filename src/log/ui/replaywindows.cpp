@@ -88,9 +88,7 @@ void ReplayWindows::CloseAll()
 Replay* OpenReplay(MainWindow& window, const QString& logFile)
 {
     Session& session = window.session();
-    if (!window.isVisible()) {
-        window.showMaximized();
-    }
+    window.ShowMaximisedOnce();
     auto* host = new ReplayWindows(window);
     auto* replay = Replay::Open(session, *host, dynamic_cast<LogFollowingClock*>(&session.clock),
                                 window.Area());
