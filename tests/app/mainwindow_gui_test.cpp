@@ -44,7 +44,9 @@ protected:
     {
         session.Mode = mode;
         window = std::make_unique<MainWindow>(session);
-        StartProgram(*window, StartOptions{mode});
+        StartOptions options;
+        options.mode = mode;
+        StartProgram(*window, options);
         window->resize(1024, 700);
         QApplication::processEvents();
     }
