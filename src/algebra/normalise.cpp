@@ -8,13 +8,14 @@
 #include "algebra/factorlists.h"
 #include "algebra/numbers.h"
 #include "algebra/powers.h"
+#include "algebra/quickpath.h"
 #include "algebra/scanner.h"
 #include "algebra/sums.h"
 #include "algebra/syntax.h"
 
 namespace tarvelon {
 
-EngineResult SimplifyExpression(const QString& text, QString& message)
+EngineResult SimplifyExpressionStepByStep(const QString& text, QString& message)
 {
     engine::EngineText codec;
     const std::string input = codec.ToEngine(text);
@@ -32,6 +33,15 @@ EngineResult SimplifyExpression(const QString& text, QString& message)
         return EngineResult::Number(r.number);
     }
     return EngineResult::Text(codec.FromEngine(r.text));
+}
+
+EngineResult SimplifyExpression(const QString& text, QString& message)
+{
+    EngineResult quick;
+    if (engine::QuickSimplify(text, message, quick)) {
+        return quick;
+    }
+    return SimplifyExpressionStepByStep(text, message);
 }
 
 namespace engine {
@@ -187,6 +197,8 @@ namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+}  // namespace
+
 // The general steps on [-]digits, [-]letter and [-]digits letter: a whole number stays as typed,
 // a letter stays, and a coefficient and letter are written side by side; the pairing of the
 // two factors combines only a coefficient 0 (giving 0) or 1 (giving the letter), and otherwise
@@ -248,8 +260,6 @@ bool SimpleTerm(std::string_view term, std::string& message, Value& result)
     }
     return true;
 }
-
-}  // namespace
 
 Value SimplifyTerm(std::string_view term, std::string& message, bool shortcut)
 {
