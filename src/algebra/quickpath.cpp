@@ -1,7 +1,9 @@
 // The quick reading of the commonest expression shapes.
 #include "algebra/quickpath.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "algebra/normalise.h"
@@ -63,35 +65,43 @@ bool Writable(double value)
     return std::isfinite(value) && NumberText(value).find('E') == std::string::npos;
 }
 
-bool IsZero(const Value& v)
-{
-    if (v.IsNumber()) {
-        return v.number == 0;
-    }
-    return IsDecimal(v.text) && DecimalValue(v.text) == 0;
-}
+// A term of the quick reading: a text, or a number with its number text, kept in place so that
+// terms copy without allocating. A text too long for it abandons the quick reading.
+struct QTerm {
+    static constexpr size_t Room = 40;
+    double number;
+    bool isNumber;
+    unsigned char size;
+    char text[Room];
 
-bool IsLive(const Value& v) { return !v.Str().empty() && !IsZero(v); }
+    std::string_view View() const { return {text, size}; }
+};
+
+// A short list of terms, 1-based like the engine's term lists.
+struct QList {
+    static constexpr int Room = 24;
+    int count = 0;
+    QTerm items[Room];
+
+    QTerm& operator[](int i) { return items[i - 1]; }
+    const QTerm& operator[](int i) const { return items[i - 1]; }
+};
 
 enum class Step { Done, Unlike, Leave };
+enum class Simple { Yes, No, Leave };
 
 class Reader {
 public:
     bool unlike = false;
+    bool overflow = false;
 
     // The nested or outermost simplification of a sum text; list keeps the surviving terms.
-    bool Sum(std::string_view text, bool negate, TermList& list, Value& result, int nesting)
+    bool Sum(std::string_view text, bool negate, QList& list, QTerm& result, int nesting)
     {
         if (nesting > MaxNesting) {
             return false;
         }
-        return SumOnce(text, negate, list, result, nesting);
-    }
-
-private:
-    bool SumOnce(std::string_view text, bool negate, TermList& list, Value& result, int nesting)
-    {
-        list.Clear();
+        list.count = 0;
         // The terms of the sum: a cut before each "+" or "-" outside brackets.
         int depth = 0;
         size_t start = 0;
@@ -105,15 +115,18 @@ private:
                     return false;
                 }
             } else if ((c == '+' || c == '-') && depth == 0 && i > 0) {
-                std::string_view piece = text.substr(start, i - start);
-                if (piece.empty() || piece == "-" || list.IsFull()) {
+                const std::string_view piece = text.substr(start, i - start);
+                if (piece.empty() || piece == "-" || list.count >= QList::Room) {
                     return false;
                 }
-                Value term;
+                QTerm& term = list.items[list.count++];
                 if (!Term(piece, term, nesting)) {
                     return false;
                 }
-                list.Append(negate ? Value::Text(Negate(term.Str())) : std::move(term));
+                if (negate) {
+                    const QTerm copy = term;
+                    SetNegated(term, copy.View());
+                }
                 start = c == '+' ? i + 1 : i;
             }
         }
@@ -123,8 +136,9 @@ private:
         // Bracket terms are opened: the first piece takes the bracket's place, the others go
         // to the end.
         int i = 1;
-        while (i <= list.Count()) {
-            const std::string& t = list[i].Str();
+        while (i <= list.count) {
+            const QTerm bracket = list[i];
+            const std::string_view t = bracket.View();
             const bool minus = !t.empty() && t[0] == '-';
             if (t.size() < 2 + (minus ? 1 : 0) || t[minus ? 1 : 0] != '(') {
                 ++i;
@@ -133,8 +147,8 @@ private:
             if (t.back() != ')') {
                 return false;
             }
-            const std::string inner = t.substr(minus ? 2 : 1, t.size() - (minus ? 3 : 2));
-            if (inner.empty() || inner.find_first_of("()") != std::string::npos) {
+            const std::string_view inner = t.substr(minus ? 2 : 1, t.size() - (minus ? 3 : 2));
+            if (inner.empty() || inner.find_first_of("()") != std::string_view::npos) {
                 return false;
             }
             bool first = true;
@@ -142,16 +156,22 @@ private:
             for (size_t k = 0; k <= inner.size(); ++k) {
                 if (k == inner.size() || ((inner[k] == '+' || inner[k] == '-') && k > 0)) {
                     const size_t from = inner[s] == '+' ? s + 1 : s;
-                    const std::string_view piece = std::string_view(inner).substr(from, k - from);
+                    const std::string_view piece = inner.substr(from, k - from);
                     if (piece.empty() || piece == "-") {
                         return false;
                     }
-                    Value v = Value::Text(minus ? Negate(piece) : std::string(piece));
-                    if (first) {
-                        list[i] = std::move(v);
-                        first = false;
-                    } else if (!list.Append(std::move(v))) {
-                        return false;
+                    QTerm* slot = &list[i];
+                    if (!first) {
+                        if (list.count >= QList::Room) {
+                            return false;
+                        }
+                        slot = &list.items[list.count++];
+                    }
+                    first = false;
+                    if (minus) {
+                        SetNegated(*slot, piece);
+                    } else {
+                        SetText(*slot, piece);
                     }
                     s = k;
                 }
@@ -160,21 +180,138 @@ private:
         return SumTerms(list, result);
     }
 
-    // One term of a sum, simplified.
-    bool Term(std::string_view piece, Value& result, int nesting)
+    void SetText(QTerm& t, std::string_view text)
     {
-        // The scratch message keeps its room from call to call.
-        thread_local std::string scratch;
-        scratch.assign(1, '\x01');
-        if (SimpleTerm(piece, scratch, result)) {
-            return Wrote(scratch) && ShapeOf(result.Str()) != Shape::Other;
+        t.isNumber = false;
+        t.number = 0;
+        if (text.size() > QTerm::Room) {
+            overflow = true;
+            t.size = 0;
+            return;
         }
-        if (scratch.size() != 1 || scratch[0] != '\x01') {
-            return false;
+        std::memcpy(t.text, text.data(), text.size());
+        t.size = static_cast<unsigned char>(text.size());
+    }
+
+    // Two pieces side by side, as one text.
+    void SetJoined(QTerm& t, std::string_view a, std::string_view b, std::string_view c = {})
+    {
+        t.isNumber = false;
+        t.number = 0;
+        const size_t n = a.size() + b.size() + c.size();
+        if (n > QTerm::Room) {
+            overflow = true;
+            t.size = 0;
+            return;
+        }
+        std::memcpy(t.text, a.data(), a.size());
+        std::memcpy(t.text + a.size(), b.data(), b.size());
+        std::memcpy(t.text + a.size() + b.size(), c.data(), c.size());
+        t.size = static_cast<unsigned char>(n);
+    }
+
+    // The text with its leading minus taken off, or one put in front.
+    void SetNegated(QTerm& t, std::string_view text)
+    {
+        if (text.empty()) {
+            SetText(t, text);
+        } else if (text[0] == '-') {
+            SetText(t, text.substr(1));
+        } else {
+            SetJoined(t, "-", text);
+        }
+    }
+
+    // A computed number with its number text.
+    void SetNumber(QTerm& t, double v)
+    {
+        t.isNumber = true;
+        t.number = v;
+        if (v != 0 && std::fabs(v) < 1e15 && v == std::floor(v)) {
+            const auto w = std::to_chars(t.text, t.text + QTerm::Room, static_cast<long long>(v));
+            t.size = static_cast<unsigned char>(w.ptr - t.text);
+            return;
+        }
+        const std::string text = NumberText(v);
+        SetText(t, text);
+        t.isNumber = true;
+        t.number = v;
+    }
+
+private:
+    static bool IsZero(const QTerm& v)
+    {
+        if (v.isNumber) {
+            return v.number == 0;
+        }
+        return IsDecimal(v.View()) && DecimalValue(v.View()) == 0;
+    }
+
+    static bool IsLive(const QTerm& v) { return v.size != 0 && !IsZero(v); }
+
+    // The direct reading of [-]number, [-]letter and [-]number letter.
+    Simple SimpleTermOf(std::string_view term, QTerm& result)
+    {
+        const size_t n = term.size();
+        const size_t signEnd = n > 0 && term[0] == '-' ? 1 : 0;
+        size_t i = signEnd;
+        bool point = false;
+        int digits = 0;
+        while (i < n && (IsDigitChar(term[i]) || (term[i] == '.' && !point))) {
+            point = point || term[i] == '.';
+            digits += term[i] != '.' ? 1 : 0;
+            ++i;
+        }
+        if (digits > 15 || (point && digits == 0)) {
+            return Simple::No;
+        }
+        const bool letter = i + 1 == n
+            && ((term[i] >= 'A' && term[i] <= 'Z') || (term[i] >= 'a' && term[i] <= 'z'));
+        if (i != n && !letter) {
+            return Simple::No;
+        }
+        if (letter && !IsQuickLetter(term[i])) {
+            return Simple::Leave;
+        }
+        if (digits == 0) {
+            if (!letter) {
+                return Simple::No;
+            }
+            SetText(result, term);
+            return Simple::Yes;
+        }
+        QTerm coefficient;
+        if (!RoundTyped(term.substr(0, i), coefficient)) {
+            return Simple::Leave;
+        }
+        if (!letter) {
+            result = coefficient;
+            return Simple::Yes;
+        }
+        const std::string_view c = coefficient.View();
+        const std::string_view magnitude = StripSign(c);
+        const std::string_view l = term.substr(i, 1);
+        if (magnitude == "0") {
+            SetText(result, "0");
+        } else if (magnitude == "1") {
+            SetJoined(result, StartsWithMinus(c) ? "-" : "", l);
+        } else {
+            unlike = true;
+            SetJoined(result, c, l);
+        }
+        return Simple::Yes;
+    }
+
+    // One term of a sum, simplified.
+    bool Term(std::string_view piece, QTerm& result, int nesting)
+    {
+        const Simple simple = SimpleTermOf(piece, result);
+        if (simple != Simple::No) {
+            return simple == Simple::Yes;
         }
         const bool minus = piece[0] == '-';
         const std::string_view rest = piece.substr(minus ? 1 : 0);
-        // A bracket alone, or a number times a bracket.
+        // A number times a letter, a bracket alone, or a number times a bracket.
         size_t open = 0;
         while (open < rest.size() && (IsDigitChar(rest[open]) || rest[open] == '.')) {
             ++open;
@@ -182,11 +319,10 @@ private:
         const std::string_view number = rest.substr(0, open);
         if (open > 0 && open + 2 == rest.size() && rest[open] == '*' && IsQuickLetter(rest.back())
             && ShapeOf(number) == Shape::Number) {
-            // A number times a letter pairs its two factors as the direct reading does.
-            std::string joined(piece.substr(0, piece.size() - 2));
-            joined += rest.back();
-            scratch.assign(1, '\x01');
-            return SimpleTerm(joined, scratch, result) && Wrote(scratch);
+            // It pairs its two factors as the direct reading of the two side by side does.
+            QTerm joined;
+            SetJoined(joined, piece.substr(0, piece.size() - 2), rest.substr(rest.size() - 1));
+            return !overflow && SimpleTermOf(joined.View(), result) == Simple::Yes;
         }
         if (open < rest.size() && rest[open] == '*' && open > 0) {
             ++open;
@@ -211,129 +347,119 @@ private:
         if (ShapeOf(number) != Shape::Number || number.size() > 16) {
             return false;
         }
-        std::string signedNumber = minus ? "-" : "";
-        signedNumber += number;
-        Value factor;
-        if (!RoundTyped(signedNumber, factor)) {
+        QTerm signedNumber;
+        SetJoined(signedNumber, minus ? "-" : "", number);
+        QTerm factor;
+        if (!RoundTyped(signedNumber.View(), factor)) {
             return false;
         }
-        TermList terms;
-        Value bracket;
-        if (!Sum(inner, false, terms, bracket, nesting + 1) || terms.Count() < 2) {
+        QList terms;
+        QTerm bracket;
+        if (!Sum(inner, false, terms, bracket, nesting + 1) || terms.count < 2) {
             return false;
         }
-        return NumberTimesBracket(factor.Str(), "(" + bracket.Str() + ")", result, nesting + 1);
+        return NumberTimesBracket(factor, bracket, result, nesting + 1);
     }
 
     // The simplification of a bracket factor with its sign.
-    bool Bracket(std::string_view inner, bool negate, Value& result, int nesting)
+    bool Bracket(std::string_view inner, bool negate, QTerm& result, int nesting)
     {
-        TermList terms;
-        Value r;
+        QList terms;
+        QTerm r;
         if (!Sum(inner, negate, terms, r, nesting)) {
             return false;
         }
-        result = terms.Count() == 1 ? std::move(r) : Value::Text("(" + r.Str() + ")");
+        if (terms.count == 1) {
+            result = r;
+        } else {
+            SetJoined(result, "(", r.View(), ")");
+        }
         return true;
     }
 
-    // Records a message written by a step: only "Terms are unlike" is expected.
-    bool Wrote(const std::string& scratch)
-    {
-        if (scratch.size() == 1 && scratch[0] == '\x01') {
-            return true;
-        }
-        if (scratch == kUnlike) {
-            unlike = true;
-            return true;
-        }
-        return false;
-    }
-
     // A number factor as the factor simplification gives it: as typed when whole, else rounded.
-    static bool RoundTyped(const std::string& text, Value& result)
+    bool RoundTyped(std::string_view text, QTerm& result)
     {
         if (IsWholeNumber(text)) {
-            result = Value::Text(text);
+            SetText(result, text);
             return true;
         }
         const double rounded = RoundToPlaces(DecimalValue(text));
         if (!Writable(rounded)) {
             return false;
         }
-        result = Value::Text(NumberText(rounded));
+        SetText(result, NumberText(rounded));
         return true;
     }
 
-    // A computed product of numbers as a value: the number itself when its text is whole,
-    // else the rounded text.
-    static bool RoundComputed(double v, Value& result)
+    // A computed product of numbers: the number itself when its text is whole, else the
+    // rounded text.
+    bool RoundComputed(double v, QTerm& result)
     {
         if (!Writable(v)) {
             return false;
         }
-        Value number = Value::Number(v);
-        if (IsWholeNumber(number.Str())) {
-            result = std::move(number);
+        SetNumber(result, v);
+        if (IsWholeNumber(result.View())) {
             return true;
         }
         const double rounded = RoundToPlaces(v);
         if (!Writable(rounded)) {
             return false;
         }
-        result = Value::Text(NumberText(rounded));
+        SetText(result, NumberText(rounded));
         return true;
     }
 
     // The pairing of a number factor with a simplified bracket of at least two terms: each
     // surviving term of the bracket (simplified once more) times the number, then summed.
-    bool NumberTimesBracket(const std::string& factor, const std::string& bracket, Value& result,
-                            int nesting)
+    bool NumberTimesBracket(const QTerm& factor, const QTerm& bracket, QTerm& result, int nesting)
     {
-        const bool minus = StartsWithMinus(factor);
-        const std::string unsigned_(StripSign(factor));
-        TermList second;
-        Value unused;
-        if (!Sum(std::string_view(bracket).substr(1, bracket.size() - 2), false, second, unused,
-                 nesting)
-            || second.Count() < 2) {
+        const bool minus = StartsWithMinus(factor.View());
+        const std::string_view a = StripSign(factor.View());
+        QList second;
+        QTerm unused;
+        if (!Sum(bracket.View(), false, second, unused, nesting) || second.count < 2) {
             return false;
         }
-        TermList products;
-        for (int j = 1; j <= second.Count(); ++j) {
-            const std::string term = NormaliseSign((minus ? "-" : "") + second[j].Str());
-            Value p;
-            if (!NumberTimesTerm(unsigned_, term, p)) {
+        QList products;
+        for (int j = 1; j <= second.count; ++j) {
+            QTerm term;
+            if (minus) {
+                SetNegated(term, second[j].View());
+            } else {
+                term = second[j];
+            }
+            if (!NumberTimesTerm(a, term.View(), products.items[products.count++])) {
                 return false;
             }
-            products.Append(std::move(p));
         }
-        Value sum;
+        QTerm sum;
         if (!SumTerms(products, sum)) {
             return false;
         }
-        const Value m = products.Count() > 1 ? Value::Text("(" + sum.Str() + ")") : sum;
+        QTerm m;
+        if (products.count > 1) {
+            SetJoined(m, "(", sum.View(), ")");
+        } else {
+            m = sum;
+        }
         // The product standing alone in its factor list is written out again.
-        const std::string& text = m.Str();
         bool negative = false;
-        const std::string_view rest = SplitSign(text, negative);
-        std::string p;
+        const std::string_view rest = SplitSign(m.View(), negative);
         if (rest != "1") {
             const bool bracketed = rest.size() > 1 && rest[0] == '(';
             const Shape shape = ShapeOf(rest);
             if (!bracketed && shape != Shape::Number && shape != Shape::Letter) {
                 return false;
             }
-            p.assign(rest);
-        } else {
-            p = "1";
         }
-        result = Value::Text(negative ? "-" + p : p);
+        SetJoined(result, negative ? "-" : "", rest);
         return true;
     }
 
     // An unsigned number text times a term of a sum, in the general mode.
-    bool NumberTimesTerm(const std::string& a, const std::string& b, Value& result)
+    bool NumberTimesTerm(std::string_view a, std::string_view b, QTerm& result)
     {
         size_t coefficientEnd = 0;
         const Shape shape = ShapeOf(b, &coefficientEnd);
@@ -349,33 +475,36 @@ private:
         }
         case Shape::Letter:
             if (a == "0") {
-                result = Value::Text("0");
+                SetText(result, "0");
             } else if (a == "1") {
-                result = Value::Text(std::string(b));
+                SetText(result, b);
             } else {
-                result = Value::Text((minus ? "-" : "") + a + std::string(bp));
+                SetJoined(result, minus ? "-" : "", a, bp);
             }
             return true;
         case Shape::Monomial: {
-            const std::string_view coefficient =
-                bp.substr(0, coefficientEnd - (minus ? 1 : 0));
-            const char letter = b.back();
-            Value product;
+            const std::string_view coefficient = bp.substr(0, coefficientEnd - (minus ? 1 : 0));
+            const std::string_view letter = b.substr(b.size() - 1);
+            QTerm product;
             if (!RoundComputed(DecimalValue(a) * DecimalValue(coefficient), product)) {
                 return false;
             }
-            const std::string& pt = product.Str();
-            std::string r;
+            const std::string_view pt = product.View();
+            QTerm r;
             if (pt == "0") {
-                r = "0";
+                SetText(r, "0");
             } else if (pt == "1") {
-                r.assign(1, letter);
+                SetText(r, letter);
             } else {
                 // The number and the letter do not combine when the factors are paired.
                 unlike = true;
-                r = pt + letter;
+                SetJoined(r, pt, letter);
             }
-            result = Value::Text(minus ? Negate(r) : std::move(r));
+            if (minus) {
+                SetNegated(result, r.View());
+            } else {
+                result = r;
+            }
             return true;
         }
         default:
@@ -384,10 +513,10 @@ private:
     }
 
     // The addition of two terms of the shapes above.
-    Step Add(const Value& a, const Value& b, bool likeOnly, Value& result)
+    Step Add(const QTerm& a, const QTerm& b, bool likeOnly, QTerm& result)
     {
-        const std::string& at = a.Str();
-        const std::string& bt = b.Str();
+        const std::string_view at = a.View();
+        const std::string_view bt = b.View();
         size_t endA = 0;
         size_t endB = 0;
         const Shape sa = ShapeOf(at, &endA);
@@ -396,51 +525,49 @@ private:
             return Step::Leave;
         }
         if (sa == Shape::Number && sb == Shape::Number) {
-            const double av = a.IsNumber() ? a.number : DecimalValue(at);
-            const double bv = b.IsNumber() ? b.number : DecimalValue(bt);
+            const double av = a.isNumber ? a.number : DecimalValue(at);
+            const double bv = b.isNumber ? b.number : DecimalValue(bt);
             if (!Writable(av + bv)) {
                 return Step::Leave;
             }
-            result = Value::Number(av + bv);
+            SetNumber(result, av + bv);
             return Step::Done;
         }
         bool tryOthers = true;
         if (sa == Shape::Letter && sb == Shape::Letter) {
             tryOthers = false;
             if (at == bt) {
-                result = Value::Text(StartsWithMinus(at) ? "-2" + at.substr(1) : "2" + at);
+                SetJoined(result, StartsWithMinus(at) ? "-2" : "2", StripSign(at));
                 return Step::Done;
             }
-            if (at == Negate(bt)) {
-                result = Value::Text("0");
+            if (StripSign(at) == StripSign(bt)) {
+                SetText(result, "0");
                 return Step::Done;
             }
         }
         if (tryOthers && sa != Shape::Number && sb != Shape::Number && at.back() == bt.back()) {
             // Like terms: the coefficients add up.
-            auto coefficient = [](const std::string& t, Shape s, size_t end) {
+            auto coefficient = [](std::string_view t, Shape s, size_t end) {
                 if (s == Shape::Letter) {
                     return StartsWithMinus(t) ? -1.0 : 1.0;
                 }
-                return DecimalValue(std::string_view(t).substr(0, end));
+                return DecimalValue(t.substr(0, end));
             };
             const double top = coefficient(at, sa, endA) * 1 + coefficient(bt, sb, endB) * 1;
             if (!Writable(top)) {
                 return Step::Leave;
             }
-            std::string k = NumberText(top);
-            const std::string letter(1, at.back());
-            if (IsDecimal(k) && DecimalValue(k) == 0) {
-                result = Value::Text(std::move(k));
-                return Step::Done;
-            }
+            const std::string k = NumberText(top);
+            const std::string_view letter = at.substr(at.size() - 1);
             const double kv = DecimalValue(k);
-            if (kv == 1) {
-                result = Value::Text(letter);
+            if (IsDecimal(k) && kv == 0) {
+                SetText(result, k);
+            } else if (kv == 1) {
+                SetText(result, letter);
             } else if (kv == -1) {
-                result = Value::Text("-" + letter);
+                SetJoined(result, "-", letter);
             } else {
-                result = Value::Text(k + letter);
+                SetJoined(result, k, letter);
             }
             return Step::Done;
         }
@@ -453,12 +580,7 @@ private:
                 unlike = true;
                 return Step::Unlike;
             }
-            std::string out = at;
-            if (!StartsWithMinus(bt)) {
-                out += '+';
-            }
-            out += bt;
-            result = Value::Text(std::move(out));
+            SetJoined(result, at, StartsWithMinus(bt) ? "" : "+", bt);
             return Step::Done;
         }
         result = b;
@@ -466,18 +588,18 @@ private:
     }
 
     // Like terms combined anywhere in the list, then the survivors (at most two) added.
-    bool SumTerms(TermList& list, Value& result)
+    bool SumTerms(QList& list, QTerm& result)
     {
-        const int count = list.Count();
+        const int count = list.count;
         if (count == 0) {
-            result = Value::Text("0");
+            SetText(result, "0");
             return true;
         }
         if (count == 1) {
             result = list[1];
             return true;
         }
-        bool alive[TermList::Capacity + 1];
+        bool alive[QList::Room + 1];
         for (int i = 1; i <= count; ++i) {
             alive[i] = IsLive(list[i]);
         }
@@ -489,14 +611,14 @@ private:
                 if (!alive[i]) {
                     continue;
                 }
-                Value r;
+                QTerm r;
                 const Step step = Add(list[j], list[i], true, r);
                 if (step == Step::Leave) {
                     return false;
                 }
                 if (step == Step::Done) {
-                    list[j] = std::move(r);
-                    list[i] = Value::Text(std::string());
+                    list[j] = r;
+                    SetText(list[i], "");
                     alive[i] = false;
                     alive[j] = IsLive(list[j]);
                     if (IsZero(list[j])) {
@@ -510,32 +632,34 @@ private:
             if (alive[j]) {
                 ++kept;
                 if (kept != j) {
-                    list[kept] = std::move(list[j]);
+                    list[kept] = list[j];
                 }
             }
         }
-        list.Truncate(kept);
+        list.count = kept;
         if (kept == 0) {
-            list.Append(Value::Number(0));
-            result = Value::Text("0");
+            list.count = 1;
+            SetNumber(list[1], 0);
+            SetText(result, "0");
             return true;
         }
         if (kept > 2) {
             return false;
         }
-        Value s = list[1];
+        QTerm s = list[1];
         if (kept == 2) {
-            Value r;
+            QTerm r;
             if (Add(s, list[2], false, r) != Step::Done) {
                 return false;
             }
-            s = Value::Text(r.Str());
+            s = r;
+            s.isNumber = false;
         }
-        if (s.Str() == "0") {
-            list.Truncate(0);
-            list.Append(Value::Number(0));
+        if (s.View() == "0") {
+            list.count = 1;
+            SetNumber(list[1], 0);
         }
-        result = std::move(s);
+        result = s;
         return true;
     }
 };
@@ -548,7 +672,9 @@ bool IsQuickChar(char c)
 
 }  // namespace
 
-bool QuickSimplify(std::string_view text, Value& result, bool& unlike)
+namespace {
+
+bool Read(std::string_view text, QTerm& result, bool& unlike)
 {
     if (text.empty() || text[0] == '+') {
         return false;
@@ -572,13 +698,23 @@ bool QuickSimplify(std::string_view text, Value& result, bool& unlike)
         return false;
     }
     Reader reader;
-    TermList list;
-    Value r;
-    if (!reader.Sum(text, false, list, r, 0)) {
+    QList list;
+    if (!reader.Sum(text, false, list, result, 0) || reader.overflow) {
         return false;
     }
     unlike = reader.unlike;
-    result = std::move(r);
+    return true;
+}
+
+}  // namespace
+
+bool QuickSimplify(std::string_view text, Value& result, bool& unlike)
+{
+    QTerm r;
+    if (!Read(text, r, unlike)) {
+        return false;
+    }
+    result = r.isNumber ? Value::Number(r.number) : Value::Text(std::string(r.View()));
     return true;
 }
 
@@ -598,9 +734,9 @@ bool QuickSimplify(const QString& text, QString& message, EngineResult& result)
         }
         buffer[i] = static_cast<char>(c);
     }
-    Value r;
+    QTerm r;
     bool unlike = false;
-    if (!QuickSimplify(std::string_view(buffer, static_cast<size_t>(n)), r, unlike)) {
+    if (!Read(std::string_view(buffer, static_cast<size_t>(n)), r, unlike)) {
         return false;
     }
     if (unlike) {
@@ -616,11 +752,10 @@ bool QuickSimplify(const QString& text, QString& message, EngineResult& result)
             }
         }
     }
-    if (r.IsNumber()) {
+    if (r.isNumber) {
         result = EngineResult::Number(r.number);
     } else {
-        result = EngineResult::Text(QString::fromLatin1(r.text.data(),
-                                                       static_cast<qsizetype>(r.text.size())));
+        result = EngineResult::Text(QString::fromLatin1(r.text, r.size));
     }
     return true;
 }
