@@ -19,15 +19,15 @@ constexpr int MaxNesting = 16;
 
 // The shapes of term text this reading works on. A letter is any ASCII letter but E and e,
 // which could be read as part of a number in exponent form.
-enum class Shape : unsigned char { Number, Letter, Monomial, Other };
+enum class Shape : unsigned char { Number, Letter, Monomial, Quotient, Other };
 
 bool IsQuickLetter(char c)
 {
     return ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && c != 'E' && c != 'e';
 }
 
-// Number: [-]digits with at most one point; Letter: [-]letter; Monomial: [-]number letter.
-// coefficientEnd is where the number of a monomial ends.
+// Number: [-]digits with at most one point; Letter: [-]letter; Monomial: [-]number letter;
+// Quotient: [-][number]letter/number. coefficientEnd is where the letter stands.
 Shape ShapeOf(std::string_view t, size_t* coefficientEnd = nullptr)
 {
     const size_t n = t.size();
@@ -42,16 +42,19 @@ Shape ShapeOf(std::string_view t, size_t* coefficientEnd = nullptr)
     if (i == n) {
         return digit ? Shape::Number : Shape::Other;
     }
-    if (i + 1 != n || !IsQuickLetter(t[i])) {
+    if (!IsQuickLetter(t[i]) || (point && !digit)) {
         return Shape::Other;
     }
     if (coefficientEnd) {
         *coefficientEnd = i;
     }
-    if (digit) {
-        return Shape::Monomial;
+    if (i + 1 == n) {
+        return digit ? Shape::Monomial : Shape::Letter;
     }
-    return point ? Shape::Other : Shape::Letter;
+    if (t[i + 1] != '/' || i + 2 == n || t[i + 2] == '-') {
+        return Shape::Other;
+    }
+    return ShapeOf(t.substr(i + 2)) == Shape::Number ? Shape::Quotient : Shape::Other;
 }
 
 // The writability test of computed numbers, without its message and abandonment: where it
@@ -311,6 +314,18 @@ private:
         }
         const bool minus = piece[0] == '-';
         const std::string_view rest = piece.substr(minus ? 1 : 0);
+        // The last "/" outside brackets.
+        size_t slash = std::string_view::npos;
+        int level = 0;
+        for (size_t k = 0; k < rest.size(); ++k) {
+            level += rest[k] == '(' ? 1 : rest[k] == ')' ? -1 : 0;
+            if (rest[k] == '/' && level == 0) {
+                slash = k;
+            }
+        }
+        if (slash != std::string_view::npos) {
+            return Quotient(minus, rest.substr(0, slash), rest.substr(slash + 1), result, nesting);
+        }
         // A number times a letter, a bracket alone, or a number times a bracket.
         size_t open = 0;
         while (open < rest.size() && (IsDigitChar(rest[open]) || rest[open] == '.')) {
@@ -359,6 +374,84 @@ private:
             return false;
         }
         return NumberTimesBracket(factor, bracket, result, nesting + 1);
+    }
+
+    // A letter or a bracket over a number: the letter written over it, the bracket's terms each
+    // divided by it.
+    bool Quotient(bool minus, std::string_view top, std::string_view bottom, QTerm& result,
+                  int nesting)
+    {
+        if (ShapeOf(bottom) != Shape::Number || bottom[0] == '-' || bottom.size() > 16
+            || top.empty()) {
+            return false;
+        }
+        QTerm divisor;
+        if (!RoundTyped(bottom, divisor)) {
+            return false;
+        }
+        const bool one = divisor.View() == "1";
+        if (top.size() == 1 && IsQuickLetter(top[0])) {
+            if (one) {
+                SetJoined(result, minus ? "-" : "", top);
+            } else {
+                SetJoined(result, minus ? "-" : "", top, "/");
+                const QTerm written = result;
+                SetJoined(result, written.View(), divisor.View());
+            }
+            return true;
+        }
+        if (top.size() < 3 || top[0] != '(' || top.back() != ')') {
+            return false;
+        }
+        const std::string_view inner = top.substr(1, top.size() - 2);
+        int depth = 0;
+        for (char c : inner) {
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            if (depth < 0) {
+                return false;
+            }
+        }
+        if (depth != 0) {
+            return false;
+        }
+        QTerm bracket;
+        if (!Bracket(inner, minus, bracket, nesting + 1)) {
+            return false;
+        }
+        const std::string_view b = bracket.View();
+        if (one) {
+            // A single term that is a written product would be taken apart as factors.
+            const Shape shape = ShapeOf(b);
+            if (b[0] != '(' && shape != Shape::Number && shape != Shape::Letter) {
+                return false;
+            }
+            result = bracket;
+            return true;
+        }
+        if (b.size() < 2 || b[0] != '(') {
+            return false;
+        }
+        QList terms;
+        QTerm unused;
+        if (!Sum(b.substr(1, b.size() - 2), false, terms, unused, nesting + 1)) {
+            return false;
+        }
+        for (int i = 1; i <= terms.count; ++i) {
+            const QTerm term = terms[i];
+            if (!TermOverNumber(term, divisor.View(), terms[i])) {
+                return false;
+            }
+        }
+        QTerm sum;
+        if (!SumTerms(terms, sum)) {
+            return false;
+        }
+        if (terms.count > 1) {
+            SetJoined(result, "(", sum.View(), ")");
+        } else {
+            result = sum;
+        }
+        return true;
     }
 
     // The simplification of a bracket factor with its sign.
@@ -545,20 +638,32 @@ private:
                 return Step::Done;
             }
         }
-        if (tryOthers && sa != Shape::Number && sb != Shape::Number && at.back() == bt.back()) {
-            // Like terms: the coefficients add up.
-            auto coefficient = [](std::string_view t, Shape s, size_t end) {
-                if (s == Shape::Letter) {
-                    return StartsWithMinus(t) ? -1.0 : 1.0;
+        if (tryOthers && sa != Shape::Number && sb != Shape::Number && at[endA] == bt[endB]) {
+            // Like terms: c1/e1 + c2/e2 = (c1*e2 + c2*e1) / (e1*e2).
+            auto coefficient = [](std::string_view t, size_t end) {
+                const std::string_view c = t.substr(0, end);
+                if (c.empty() || c == "-") {
+                    return c.empty() ? 1.0 : -1.0;
                 }
-                return DecimalValue(t.substr(0, end));
+                return DecimalValue(c);
             };
-            const double top = coefficient(at, sa, endA) * 1 + coefficient(bt, sb, endB) * 1;
-            if (!Writable(top)) {
+            auto denominator = [](std::string_view t, Shape s, size_t end) {
+                return s == Shape::Quotient ? DecimalValue(t.substr(end + 2)) : 1.0;
+            };
+            const double c1 = coefficient(at, endA);
+            const double c2 = coefficient(bt, endB);
+            const double e1 = denominator(at, sa, endA);
+            const double e2 = denominator(bt, sb, endB);
+            const double top = c1 * e2 + c2 * e1;
+            const double bottom = e1 * e2;
+            if (!Writable(top) || !Writable(bottom)) {
                 return Step::Leave;
             }
-            const std::string k = NumberText(top);
-            const std::string_view letter = at.substr(at.size() - 1);
+            std::string k = NumberText(top);
+            if (bottom != 1 && !DivideNumberTexts(k, NumberText(bottom), k)) {
+                return Step::Leave;
+            }
+            const std::string_view letter = at.substr(endA, 1);
             const double kv = DecimalValue(k);
             if (IsDecimal(k) && kv == 0) {
                 SetText(result, k);
@@ -585,6 +690,57 @@ private:
         }
         result = b;
         return Step::Done;
+    }
+
+    // A number text over another, as the division of two terms gives it.
+    static bool DivideNumberTexts(const std::string& a, const std::string& b, std::string& out)
+    {
+        if (b == "1") {
+            out = a;
+            return true;
+        }
+        const bool minus = StartsWithMinus(a) != StartsWithMinus(b);
+        const double bv = DecimalValue(StripSign(b));
+        const double av = DecimalValue(StripSign(a));
+        if (bv == 0) {
+            return false;
+        }
+        double q = av / bv;
+        if (!std::isfinite(q) || !std::isfinite(av)) {
+            return false;
+        }
+        std::string text = NumberText(q);
+        if (!IsWholeNumber(text)) {
+            q = RoundToPlaces(q);
+            text = NumberText(q);
+        }
+        if (!Writable(q)) {
+            return false;
+        }
+        out = minus ? "-" + text : text;
+        return true;
+    }
+
+    // A term of a bracket divided by a number (a text, unsigned, not "1").
+    bool TermOverNumber(const QTerm& term, std::string_view divisor, QTerm& result)
+    {
+        const std::string_view t = term.View();
+        switch (ShapeOf(t)) {
+        case Shape::Number: {
+            std::string q;
+            if (!DivideNumberTexts(std::string(t), std::string(divisor), q)) {
+                return false;
+            }
+            SetText(result, q);
+            return true;
+        }
+        case Shape::Letter:
+        case Shape::Monomial:
+            SetJoined(result, t, "/", divisor);
+            return true;
+        default:
+            return false;
+        }
     }
 
     // Like terms combined anywhere in the list, then the survivors (at most two) added.
@@ -667,7 +823,7 @@ private:
 bool IsQuickChar(char c)
 {
     return IsDigitChar(c) || IsQuickLetter(c) || c == '.' || c == '+' || c == '-' || c == '*'
-        || c == '(' || c == ')';
+        || c == '/' || c == '(' || c == ')';
 }
 
 }  // namespace
@@ -687,9 +843,9 @@ bool Read(std::string_view text, QTerm& result, bool& unlike)
         const bool sign = c == '+' || c == '-';
         // Sign pairs, a sign opening a bracket with "+", and a sign before ")" or "*" are left
         // to the general steps.
-        if ((sign && (previous == '+' || previous == '-' || previous == '*'))
+        if ((sign && (previous == '+' || previous == '-' || previous == '*' || previous == '/'))
             || (c == '+' && previous == '(')
-            || ((c == ')' || c == '*') && (previous == '+' || previous == '-'))) {
+            || ((c == ')' || c == '*' || c == '/') && (previous == '+' || previous == '-'))) {
             return false;
         }
         previous = c;
