@@ -738,6 +738,33 @@ private:
         case Shape::Monomial:
             SetJoined(result, t, "/", divisor);
             return true;
+        case Shape::Quotient: {
+            // [-]letter/d over n: the letter over the product d*n, computed as the product
+            // of two numbers.
+            size_t letterAt = 0;
+            ShapeOf(t, &letterAt);
+            const bool minus = StartsWithMinus(t);
+            if (letterAt != (minus ? 1u : 0u)) {
+                return false;
+            }
+            const std::string_view d = t.substr(letterAt + 2);
+            if (d == "1") {
+                return false;
+            }
+            QTerm product;
+            if (!RoundComputed(DecimalValue(divisor) * DecimalValue(d), product)) {
+                return false;
+            }
+            const std::string_view letter = t.substr(letterAt, 1);
+            if (product.View() == "1") {
+                SetJoined(result, minus ? "-" : "", letter);
+            } else {
+                SetJoined(result, minus ? "-" : "", letter, "/");
+                const QTerm written = result;
+                SetJoined(result, written.View(), product.View());
+            }
+            return true;
+        }
         default:
             return false;
         }
