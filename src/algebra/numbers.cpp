@@ -1,6 +1,7 @@
 // Number texts and the numeric operations of the engine.
 #include "algebra/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -20,8 +21,17 @@ std::string NumberText(double value)
         const auto w = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
         return std::string(buffer, static_cast<size_t>(w.ptr - buffer));
     }
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                 std::chars_format::scientific, 14);
+    // The shortest text that reads back as the value, when it has at most 15 significant
+    // digits, is also the value rounded to 15 digits (a double is closer to it than half a unit
+    // of the 15th digit, unless it is subnormal); it is much cheaper to find than the rounding.
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const size_t mantissaEnd = static_cast<size_t>(
+        std::find(buffer, r.ptr, 'e') - buffer);
+    const size_t mantissa = mantissaEnd - (buffer[0] == '-' ? 1 : 0);
+    const size_t significant = mantissa > 1 ? mantissa - 1 : mantissa;
+    if (significant > 15 || std::fabs(value) < 1e-300) {
+        r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    }
     const std::string_view sci(buffer, static_cast<size_t>(r.ptr - buffer));
     // sci: [-]d.ddddddddddddddde[+-]xx
     size_t i = 0;

@@ -126,6 +126,25 @@ double DecimalValue(std::string_view text)
     if (SmallInteger(text, whole)) {
         return negative ? -whole : whole;
     }
+    // digits.digits with at most 15 digits: a whole number over a power of ten, both exact,
+    // whose quotient is the correctly rounded value.
+    const size_t point = text.find('.');
+    if (point != std::string_view::npos && text.size() <= 16) {
+        static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        long long v = 0;
+        bool plain = text.size() > 1;
+        for (size_t i = 0; i < text.size() && plain; ++i) {
+            if (i != point) {
+                plain = IsDigitChar(text[i]);
+                v = v * 10 + (text[i] - '0');
+            }
+        }
+        if (plain) {
+            const double value = static_cast<double>(v) / powers[text.size() - 1 - point];
+            return negative ? -value : value;
+        }
+    }
     double value = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec == std::errc::result_out_of_range) {

@@ -5,13 +5,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "algebra/equation.h"
 #include "algebra/normalise.h"
+#include "algebra/numbers.h"
 #include "algebra/quickpath.h"
+#include "algebra/syntax.h"
 
 namespace tarvelon {
 namespace {
@@ -175,3 +180,39 @@ TEST(QuickPathTest, RandomExpressionsMatchTheGeneralSteps)
 
 }  // namespace
 }  // namespace tarvelon
+
+namespace tarvelon::engine {
+namespace {
+
+// The cheap readings and writings of numbers agree with the C library's: a decimal text reads
+// as strtod reads it, and a number text holds the value rounded to 15 significant digits.
+TEST(QuickPathTest, NumberTextsAndValuesAgreeWithTheLibrary)
+{
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        const int digits = static_cast<int>(random() % 15) + 1;
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int k = 0; k < digits; ++k) {
+            text += k == point ? "." : "";
+            text += static_cast<char>('0' + random() % 10);
+        }
+        EXPECT_EQ(DecimalValue(text), std::strtod(text.c_str(), nullptr)) << text;
+
+        const double values[] = {std::floor(unit(random) * 1e9) / 1e5,
+                                 unit(random) * std::pow(10.0, static_cast<int>(random() % 24) - 8),
+                                 std::floor(unit(random) * 1e6) / 1e5 + std::floor(unit(random) * 1e6) / 1e5};
+        for (double v : values) {
+            char rounded[40];
+            std::snprintf(rounded, sizeof rounded, "%.14e", v);
+            const std::string written = NumberText(v);
+            if (written.find('E') == std::string::npos) {
+                EXPECT_EQ(DecimalValue(written), std::strtod(rounded, nullptr)) << rounded;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvelon::engine
