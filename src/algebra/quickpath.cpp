@@ -390,6 +390,10 @@ private:
             return false;
         }
         const bool one = divisor.View() == "1";
+        size_t letterAt = 0;
+        if (ShapeOf(top, &letterAt) == Shape::Monomial) {
+            return MonomialOverNumber(minus, top, letterAt, divisor, result);
+        }
         if (top.size() == 1 && IsQuickLetter(top[0])) {
             if (one) {
                 SetJoined(result, minus ? "-" : "", top);
@@ -451,6 +455,66 @@ private:
         } else {
             result = sum;
         }
+        return true;
+    }
+
+    // [-]number letter/divisor: the number and the letter are paired, then each divided by the
+    // divisor.
+    bool MonomialOverNumber(bool minus, std::string_view top, size_t letterAt,
+                            const QTerm& divisor, QTerm& result)
+    {
+        const std::string_view d = divisor.View();
+        if (DecimalValue(d) == 0 || top.size() > 16) {
+            return false;
+        }
+        QTerm signedNumber;
+        SetJoined(signedNumber, minus ? "-" : "", top.substr(0, letterAt));
+        QTerm coefficient;
+        if (!RoundTyped(signedNumber.View(), coefficient)) {
+            return false;
+        }
+        const std::string_view c = coefficient.View();
+        const bool negative = StartsWithMinus(c);
+        const std::string_view magnitude = StripSign(c);
+        const std::string_view letter = top.substr(letterAt, 1);
+        const std::string_view sign = negative ? "-" : "";
+        if (magnitude == "0") {
+            SetText(result, "0");
+            return true;
+        }
+        if (magnitude == "1") {
+            if (d == "1") {
+                SetJoined(result, sign, letter);
+            } else {
+                QTerm written;
+                SetJoined(written, sign, letter, "/");
+                SetJoined(result, written.View(), d);
+            }
+            return true;
+        }
+        unlike = true;
+        if (d == "1") {
+            SetJoined(result, sign, magnitude, letter);
+            return true;
+        }
+        // The number over the divisor, as a number (rounded when not whole).
+        const double bv = DecimalValue(d);
+        const double av = DecimalValue(magnitude);
+        double q = av / bv;
+        if (!std::isfinite(q) || !std::isfinite(av)) {
+            return false;
+        }
+        if (!IsWholeNumber(NumberText(q))) {
+            q = RoundToPlaces(q);
+        }
+        if (!Writable(q)) {
+            return false;
+        }
+        QTerm quotient;
+        SetNumber(quotient, negative ? -q : q);
+        bool below = false;
+        const std::string_view rest = SplitSign(quotient.View(), below);
+        SetJoined(result, below ? "-" : "", rest == "1" ? "" : rest, letter);
         return true;
     }
 
