@@ -197,8 +197,6 @@ namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-}  // namespace
-
 // The general steps on [-]digits, [-]letter and [-]digits letter: a whole number stays as typed,
 // a letter stays, and a coefficient and letter are written side by side; the pairing of the
 // two factors combines only a coefficient 0 (giving 0) or 1 (giving the letter), and otherwise
@@ -260,6 +258,8 @@ bool SimpleTerm(std::string_view term, std::string& message, Value& result)
     }
     return true;
 }
+
+}  // namespace
 
 Value SimplifyTerm(std::string_view term, std::string& message, bool shortcut)
 {

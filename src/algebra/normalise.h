@@ -27,9 +27,6 @@ Value SimplifyExpression(std::string_view text, std::string& message, TermList* 
 // shortcut: the commonest terms (a whole number, a letter, a whole number and a letter, each
 // with an optional minus) are read directly, with the result and message the general steps give.
 Value SimplifyTerm(std::string_view term, std::string& message, bool shortcut = true);
-// The direct reading behind that shortcut: false (message possibly written) when the term is
-// none of those shapes.
-bool SimpleTerm(std::string_view term, std::string& message, Value& result);
 bool SimplifyFactorList(TermList& list, TermList& other, std::string& message);
 // kind, numerator and denominator are written when given.
 Value SimplifyFactor(std::string_view factor, std::string& message, Value* numerator = nullptr,

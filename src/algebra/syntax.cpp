@@ -122,26 +122,32 @@ double DecimalValue(std::string_view text)
         negative = text[0] == '-';
         text.remove_prefix(1);
     }
-    double whole = 0;
-    if (SmallInteger(text, whole)) {
-        return negative ? -whole : whole;
-    }
-    // digits.digits with at most 15 digits: a whole number over a power of ten, both exact,
+    // Up to 15 digits with at most one point: a whole number over a power of ten, both exact,
     // whose quotient is the correctly rounded value.
-    const size_t point = text.find('.');
-    if (point != std::string_view::npos && text.size() <= 16) {
+    if (!text.empty() && text.size() <= 16) {
         static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         long long v = 0;
-        bool plain = text.size() > 1;
-        for (size_t i = 0; i < text.size() && plain; ++i) {
-            if (i != point) {
-                plain = IsDigitChar(text[i]);
-                v = v * 10 + (text[i] - '0');
+        int digits = 0;
+        size_t point = std::string_view::npos;
+        bool plain = true;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (IsDigitChar(c)) {
+                v = v * 10 + (c - '0');
+                ++digits;
+            } else if (c == '.' && point == std::string_view::npos) {
+                point = i;
+            } else {
+                plain = false;
+                break;
             }
         }
-        if (plain) {
-            const double value = static_cast<double>(v) / powers[text.size() - 1 - point];
+        if (plain && digits > 0 && digits <= 15) {
+            double value = static_cast<double>(v);
+            if (point != std::string_view::npos) {
+                value /= powers[text.size() - 1 - point];
+            }
             return negative ? -value : value;
         }
     }
