@@ -72,9 +72,9 @@ bool Writable(double value)
 // terms copy without allocating. A text too long for it abandons the quick reading.
 struct QTerm {
     static constexpr size_t Room = 40;
-    double number;
-    bool isNumber;
-    unsigned char size;
+    double number = 0;
+    bool isNumber = false;
+    unsigned char size = 0;
     char text[Room];
 
     std::string_view View() const { return {text, size}; }
