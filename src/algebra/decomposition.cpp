@@ -33,23 +33,15 @@ bool SplitPowerPart(std::string_view whole, size_t caret, std::string& c, std::s
     return true;
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // [-]number, [-]letter and [-]number letter, the number plain (digits with at most one point).
 bool DecomposeSimple(std::string_view term, Decomposition& out)
 {
     const size_t n = term.size();
-    const size_t start = n > 0 && term[0] == '-' ? 1 : 0;
-    size_t i = start;
-    bool point = false;
-    bool digit = false;
-    while (i < n && (IsDigitChar(term[i]) || (term[i] == '.' && !point))) {
-        point = point || term[i] == '.';
-        digit = digit || term[i] != '.';
-        ++i;
-    }
+    const PlainTermShape shape = ReadPlainTermShape(term);
+    const size_t start = shape.numberStart;
+    const size_t i = shape.numberEnd;
     if (i == start) {
-        if (i + 1 != n || !IsAsciiLetter(term[i])) {
+        if (!shape.letter) {
             return false;
         }
         out.Coefficient = start == 1 ? "-1" : "1";
@@ -58,7 +50,7 @@ bool DecomposeSimple(std::string_view term, Decomposition& out)
         out.DenominatorText = "1";
         return true;
     }
-    if (!digit) {
+    if (shape.digits == 0) {
         return false;
     }
     if (i == n) {
@@ -68,7 +60,7 @@ bool DecomposeSimple(std::string_view term, Decomposition& out)
         out.DenominatorText = "1";
         return true;
     }
-    if (i + 1 != n || !IsAsciiLetter(term[i])) {
+    if (!shape.letter) {
         return false;
     }
     out.Coefficient.assign(term.substr(0, i));

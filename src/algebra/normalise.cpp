@@ -195,7 +195,6 @@ Value SimplifyExpressionOnce(std::string_view text, std::string& message, TermLi
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The general steps on [-]digits, [-]letter and [-]digits letter: a whole number stays as typed,
 // a letter stays, and a coefficient and letter are written side by side; the pairing of the
@@ -203,21 +202,12 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 // leaves "Terms are unlike" in the message.
 bool SimpleTerm(std::string_view term, std::string& message, Value& result)
 {
-    const size_t n = term.size();
-    const size_t signEnd = n > 0 && term[0] == '-' ? 1 : 0;
-    size_t i = signEnd;
-    bool point = false;
-    int digits = 0;
-    while (i < n && (IsDigitChar(term[i]) || (term[i] == '.' && !point))) {
-        point = point || term[i] == '.';
-        digits += term[i] != '.' ? 1 : 0;
-        ++i;
-    }
-    if (digits > 15 || (point && digits == 0)) {
-        return false;
-    }
-    const bool letter = i + 1 == n && IsAsciiLetter(term[i]);
-    if (i != n && !letter) {
+    const PlainTermShape shape = ReadPlainTermShape(term);
+    const size_t i = shape.numberEnd;
+    const bool point = shape.point;
+    const int digits = shape.digits;
+    const bool letter = shape.letter;
+    if (digits > 15 || (point && digits == 0) || !shape.Fits(term.size())) {
         return false;
     }
     if (digits == 0) {

@@ -31,14 +31,10 @@ bool IsQuickLetter(char c)
 Shape ShapeOf(std::string_view t, size_t* coefficientEnd = nullptr)
 {
     const size_t n = t.size();
-    size_t i = n > 0 && t[0] == '-' ? 1 : 0;
-    bool point = false;
-    bool digit = false;
-    while (i < n && (IsDigitChar(t[i]) || (t[i] == '.' && !point))) {
-        point = point || t[i] == '.';
-        digit = digit || t[i] != '.';
-        ++i;
-    }
+    const PlainTermShape shape = ReadPlainTermShape(t);
+    const size_t i = shape.numberEnd;
+    const bool point = shape.point;
+    const bool digit = shape.digits > 0;
     if (i == n) {
         return digit ? Shape::Number : Shape::Other;
     }
@@ -255,22 +251,11 @@ private:
     // The direct reading of [-]number, [-]letter and [-]number letter.
     Simple SimpleTermOf(std::string_view term, QTerm& result)
     {
-        const size_t n = term.size();
-        const size_t signEnd = n > 0 && term[0] == '-' ? 1 : 0;
-        size_t i = signEnd;
-        bool point = false;
-        int digits = 0;
-        while (i < n && (IsDigitChar(term[i]) || (term[i] == '.' && !point))) {
-            point = point || term[i] == '.';
-            digits += term[i] != '.' ? 1 : 0;
-            ++i;
-        }
-        if (digits > 15 || (point && digits == 0)) {
-            return Simple::No;
-        }
-        const bool letter = i + 1 == n
-            && ((term[i] >= 'A' && term[i] <= 'Z') || (term[i] >= 'a' && term[i] <= 'z'));
-        if (i != n && !letter) {
+        const PlainTermShape shape = ReadPlainTermShape(term);
+        const size_t i = shape.numberEnd;
+        const int digits = shape.digits;
+        const bool letter = shape.letter;
+        if (digits > 15 || (shape.point && digits == 0) || !shape.Fits(term.size())) {
             return Simple::No;
         }
         if (letter && !IsQuickLetter(term[i])) {

@@ -30,6 +30,36 @@ inline bool IsLetterChar(char c)
         || c == ConstantSymbolUpper;
 }
 inline bool IsOperandChar(char c) { return IsDigitChar(c) || c == '.' || IsLetterChar(c); }
+inline bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// How a term reads as [-]number[letter], the number plain (digits with at most one point):
+// where the number ends, how many digits it has, whether it has a point, and whether one
+// ASCII letter closes the term. The shape fits only when the term ends with the number or
+// with that letter.
+struct PlainTermShape {
+    size_t numberStart = 0;
+    size_t numberEnd = 0;
+    int digits = 0;
+    bool point = false;
+    bool letter = false;
+    bool Fits(size_t length) const { return numberEnd == length || letter; }
+};
+
+inline PlainTermShape ReadPlainTermShape(std::string_view term)
+{
+    PlainTermShape shape;
+    const size_t n = term.size();
+    shape.numberStart = n > 0 && term[0] == '-' ? 1 : 0;
+    size_t i = shape.numberStart;
+    while (i < n && (IsDigitChar(term[i]) || (term[i] == '.' && !shape.point))) {
+        shape.point = shape.point || term[i] == '.';
+        shape.digits += term[i] != '.' ? 1 : 0;
+        ++i;
+    }
+    shape.numberEnd = i;
+    shape.letter = i + 1 == n && IsAsciiLetter(term[i]);
+    return shape;
+}
 
 // The binding code of an operator symbol; 0 when it has none.
 int OperatorCode(char symbol);
