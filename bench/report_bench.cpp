@@ -1,11 +1,11 @@
 // Replaying research logs on never-shown windows: entries re-executed a second on a
 // 4999-entry log of many puzzles, and the memory held after 1000 replayed puzzles against
 // the memory after 100 (windows closed must be freed).
-#include "app/session.h"
+#include "session/session.h"
 #include "app/ui/mainwindow.h"
 #include "log/logclock.h"
 #include "log/sectionreport.h"
-#include "log/ui/replaywindows.h"
+#include "app/ui/replaywindows.h"
 #include "platform/random.h"
 #include "platform/unattendeddialogs.h"
 

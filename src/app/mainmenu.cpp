@@ -1,7 +1,7 @@
 // The main menu's rules.
 #include "app/mainmenu.h"
 
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 #include "platform/numbers.h"
 #include "puzzles/generator.h"
 #include "puzzles/wordproblems.h"

@@ -4,7 +4,7 @@
 // call the same handlers directly.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/twips.h"
 #include "puzzles/equationfile.h"
 

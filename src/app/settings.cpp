@@ -1,7 +1,7 @@
 // Reading tarvelon.ini.
 #include "app/settings.h"
 
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 #include "platform/fieldreader.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // the directory and name of the log file.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The command line of the windowed program: --mode, --home, --log, --help, --version.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 #include "app/startup.h"
 
 #include "app/settings.h"
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 // research session. Which first window opens is the windows' part (app/ui/windows.h).
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // tarvelon analyse: what the equation analysis decides for each equation, with level and answer.
 #include "cli/commands.h"
 
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/numbers.h"
 #include "puzzles/equationanalysis.h"
 

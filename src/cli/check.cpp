@@ -1,7 +1,7 @@
 // tarvelon check: what the program will do with each entry of a file of equations.
 #include "cli/commands.h"
 
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/random.h"

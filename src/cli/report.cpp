@@ -2,11 +2,11 @@
 // row per section with its level, puzzle, outcome, costly tries, seconds, score and level.
 #include "cli/commands.h"
 
-#include "app/session.h"
+#include "session/session.h"
 #include "app/ui/mainwindow.h"
 #include "log/logclock.h"
 #include "log/sectionreport.h"
-#include "log/ui/replaywindows.h"
+#include "app/ui/replaywindows.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/unattendeddialogs.h"

@@ -1,7 +1,7 @@
 // Reading a session log back: one entry a line, a time stamp, a comma and the text in quotes.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 #include <cstdint>

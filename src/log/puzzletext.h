@@ -1,7 +1,7 @@
 // Rebuilding a logged puzzle from its text.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 // The replay of a research log: sections, playback clock, play controls and PlayStep.
 #include "log/replay.h"
 
-#include "app/shell.h"
+#include "session/shell.h"
 #include "log/logreader.h"
 #include "log/playback.h"
 #include "log/puzzletext.h"
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 #include "platform/numbers.h"
 #include "puzzles/numberreading.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <QDir>
 

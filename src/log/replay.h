@@ -4,7 +4,7 @@
 // its events here.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 #include "log/logclock.h"
 #include "log/replayhost.h"
 #include "log/script.h"

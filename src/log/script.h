@@ -1,7 +1,7 @@
 // The script of a section: a numbered list of its steps with the seconds each took.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,7 +1,7 @@
 // Sections of a loaded log and the replay caption.
 #include "log/sections.h"
 
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 
 namespace tarvelon {
 

@@ -2,7 +2,7 @@
 // replay window's caption.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 #include <array>

@@ -1,8 +1,8 @@
 // The enter-an-equation dialog's OK and Cancel.
 #include "puzzles/enterequation.h"
 
-#include "app/shell.h"
-#include "log/sessionlog.h"
+#include "session/shell.h"
+#include "session/sessionlog.h"
 #include "puzzles/equationanalysis.h"
 
 namespace tarvelon {

@@ -2,7 +2,7 @@
 // reason or started as a puzzle at the level the analysis gives.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/twips.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // generated puzzles it resembles most.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 #include <cstdint>

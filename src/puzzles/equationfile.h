@@ -19,7 +19,7 @@
 //              SolveAPuzzle to "Solve a puzzle" and call DisplayMainMenu.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 #include <array>

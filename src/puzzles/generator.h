@@ -2,7 +2,7 @@
 // known by construction, in the shape the puzzle screens draw.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "puzzles/wordproblems.h"
 
 #include "algebra/syntax.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 

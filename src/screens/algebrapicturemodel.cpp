@@ -2,12 +2,12 @@
 // guess and the closing steps.
 #include "screens/algebrapicturemodel.h"
 
-#include "app/scoring.h"
-#include "app/shell.h"
-#include "log/sessionlog.h"
+#include "session/scoring.h"
+#include "session/shell.h"
+#include "session/sessionlog.h"
 #include "puzzles/equationanalysis.h"
 #include "puzzles/numberreading.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 // state after each handler and forwards clicks and typing; tests drive the model alone.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/twips.h"
 #include "screens/algebraequation.h"
 #include "screens/entrypanel.h"

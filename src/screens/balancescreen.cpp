@@ -1,9 +1,9 @@
 // The balance picture's rules: opening, drawing, taking off, guessing, closing.
 #include "screens/balancescreen.h"
 
-#include "app/scoring.h"
-#include "app/shell.h"
-#include "log/sessionlog.h"
+#include "session/scoring.h"
+#include "session/shell.h"
+#include "session/sessionlog.h"
 #include "platform/numbers.h"
 #include "puzzles/numberreading.h"
 

@@ -9,11 +9,11 @@
 // typing and the close box; without a view the model still runs every rule.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/twips.h"
 #include "screens/balancelayout.h"
 #include "screens/entrypanel.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <QString>
 #include <array>

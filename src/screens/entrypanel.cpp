@@ -1,7 +1,7 @@
 // The entry panel model: set-up for an action, OK and Cancel dispatch by action tag.
 #include "screens/entrypanel.h"
 
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 #include "platform/numbers.h"
 
 namespace tarvelon {

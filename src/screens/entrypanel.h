@@ -27,7 +27,7 @@
 // holds the Enter and Esc roles.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/twips.h"
 
 #include <QString>

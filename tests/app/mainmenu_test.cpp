@@ -1,7 +1,7 @@
 // The main menu's rules: log order, level selector, captions, buttons and Quit.
 #include "app/mainmenu.h"
-#include "app/session.h"
-#include "log/sessionlog.h"
+#include "session/session.h"
+#include "session/sessionlog.h"
 #include "sessiontest.h"
 
 #include <QFile>

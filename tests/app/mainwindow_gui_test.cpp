@@ -1,6 +1,6 @@
 // The main window and the main menu on screen: layout, selector, About box, Quit, shutdown
 // signals, and whole research runs from start-up to the written log.
-#include "app/session.h"
+#include "session/session.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/mainmenuwindow.h"
 #include "app/ui/mainwindow.h"
@@ -8,7 +8,7 @@
 #include "guisession.h"
 #include "platform/shutdownsignals.h"
 #include "platform/ui/forms.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

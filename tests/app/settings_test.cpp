@@ -1,9 +1,9 @@
 // The settings file and the opening of a research session.
-#include "app/session.h"
+#include "session/session.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "fakedialogs.h"
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 #include "printers.h"
 
 #include <QDir>

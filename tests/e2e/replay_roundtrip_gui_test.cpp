@@ -4,7 +4,7 @@
 #include "guisession.h"
 #include "log/logclock.h"
 #include "log/ui/replaywindow.h"
-#include "log/ui/replaywindows.h"
+#include "app/ui/replaywindows.h"
 #include "platform/numbers.h"
 #include "puzzles/generator.h"
 #include "puzzles/ui/enterequationdialog.h"

@@ -5,9 +5,9 @@
 #include "guisession.h"
 #include "log/logclock.h"
 #include "log/ui/replaywindow.h"
-#include "log/ui/replaywindows.h"
+#include "app/ui/replaywindows.h"
 #include "platform/random.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // and PlayStep's re-execution of entries on the windows (recording fakes).
 #include "fakedialogs.h"
 #include "log/replay.h"
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 #include "platform/random.h"
 #include "printers.h"
 #include "replayfakes.h"

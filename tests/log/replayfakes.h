@@ -1,10 +1,10 @@
 // Recording stand-ins for the windows the replay drives: main menu and dialogs, shell, screen.
 #pragma once
 
-#include "app/session.h"
-#include "app/shell.h"
+#include "session/session.h"
+#include "session/shell.h"
 #include "log/replayhost.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <QStringList>
 #include <functional>

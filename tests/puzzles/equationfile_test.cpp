@@ -1,5 +1,5 @@
 // Files of equations: reading the table and choosing the next usable entry.
-#include "app/session.h"
+#include "session/session.h"
 #include "fakedialogs.h"
 #include "platform/clock.h"
 #include "platform/random.h"

@@ -1,6 +1,6 @@
 // The balance-puzzle generator: recipes followed draw by draw, and properties over seeded draws.
 #include "algebra/syntax.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "fakedialogs.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"

@@ -1,5 +1,5 @@
 // Word problems: each kind's text for a scripted draw, money texts, names and pronouns.
-#include "app/session.h"
+#include "session/session.h"
 #include "fakedialogs.h"
 #include "platform/clock.h"
 #include "platform/random.h"

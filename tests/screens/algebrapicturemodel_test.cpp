@@ -2,7 +2,7 @@
 // the entry panel, the guess, the model panel of word problems, and closing.
 #include "screens/algebrapicturemodel.h"
 
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 #include "sessiontest.h"
 
 #include <QStringList>

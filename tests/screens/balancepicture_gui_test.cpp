@@ -5,7 +5,7 @@
 #include "app/ui/mainmenuwindow.h"
 #include "app/ui/mainwindow.h"
 #include "guisession.h"
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 #include "puzzles/generator.h"
 #include "screens/ui/entrypanelwidget.h"
 

@@ -2,7 +2,7 @@
 // built program, and the main window started in research mode over a fresh home directory.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 #include "app/ui/mainmenuwindow.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/windows.h"

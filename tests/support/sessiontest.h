@@ -2,8 +2,8 @@
 // into the session, and the log read back without its stamps.
 #pragma once
 
-#include "app/session.h"
-#include "app/shell.h"
+#include "session/session.h"
+#include "session/shell.h"
 #include "fakedialogs.h"
 #include "platform/clock.h"
 #include "platform/random.h"

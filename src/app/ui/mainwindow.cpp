@@ -3,7 +3,7 @@
 
 #include "app/ui/aboutbox.h"
 #include "app/ui/mainmenuwindow.h"
-#include "log/ui/replaywindows.h"
+#include "app/ui/replaywindows.h"
 #include "platform/ui/forms.h"
 #include "puzzles/ui/enterequationdialog.h"
 #include "screens/ui/algebrapicture.h"

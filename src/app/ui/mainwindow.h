@@ -9,8 +9,8 @@
 #pragma once
 
 #include "app/mainmenu.h"
-#include "app/session.h"
-#include "app/shell.h"
+#include "session/session.h"
+#include "session/shell.h"
 
 #include <QMainWindow>
 #include <QMdiArea>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "screens/algebrapicturemodel.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <QWidget>
 #include <array>

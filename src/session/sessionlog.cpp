@@ -1,5 +1,5 @@
 // The session log writer: the buffer, the time stamps, the batch writes and disk-error recovery.
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 
 #include <QFile>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The session log writer: flush triggers, time stamps, line format, disk errors.
-#include "app/session.h"
+#include "session/session.h"
 #include "fakedialogs.h"
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 #include "printers.h"
 
 #include <QDir>

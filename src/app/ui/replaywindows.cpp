@@ -1,12 +1,12 @@
 // The replay's hold on the main window.
-#include "log/ui/replaywindows.h"
+#include "app/ui/replaywindows.h"
 
 #include "app/ui/mainmenuwindow.h"
 #include "app/ui/mainwindow.h"
 #include "log/logclock.h"
 #include "log/ui/replaywindow.h"
 #include "puzzles/ui/enterequationdialog.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <QMdiArea>
 #include <memory>

@@ -1,9 +1,9 @@
 // The scoring rules: the cost of a try, Win, Congratulate, the tune, the give-up rule.
-#include "app/scoring.h"
+#include "session/scoring.h"
 
-#include "log/sessionlog.h"
+#include "session/sessionlog.h"
 #include "platform/numbers.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <algorithm>
 #include <cmath>

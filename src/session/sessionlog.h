@@ -2,7 +2,7 @@
 // written in batches (at the separator, at an empty entry, at the 900th entry).
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The scoring rules: a correct answer's points and level, the completion, the cost of a try,
 // the give-up rule.
-#include "app/scoring.h"
+#include "session/scoring.h"
 
 #include "sessiontest.h"
-#include "screens/puzzlescreen.h"
+#include "session/puzzlescreen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // completion of the last level and its tune.
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QString>
 #include <chrono>
