@@ -23,11 +23,10 @@ int main(int argc, char** argv)
 
     if (!args.isEmpty() && !args.first().startsWith(QLatin1String("-"))) {
         const QString command = args.takeFirst();
+        QCoreApplication app(argc, argv);
         if (command == QLatin1String("report")) {
-            // The report drives the real windows, never shown; it makes its own application.
             return tarvelon::cli::Report(args, io);
         }
-        QCoreApplication app(argc, argv);
         if (command == QLatin1String("simplify")) {
             return tarvelon::cli::Simplify(args, io);
         }

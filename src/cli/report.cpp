@@ -1,17 +1,16 @@
-// tarvelon report: replays a research log on windows that are never shown and prints one
-// row per section with its level, puzzle, outcome, costly tries, seconds, score and level.
+// tarvelon report: replays a research log on the windows' models, without a display, and
+// prints one row per section with its level, puzzle, outcome, costly tries, seconds, score
+// and level.
 #include "cli/commands.h"
 
-#include "session/session.h"
-#include "app/ui/mainwindow.h"
+#include "app/headlesswindows.h"
 #include "log/logclock.h"
 #include "log/sectionreport.h"
-#include "app/ui/replaywindows.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/unattendeddialogs.h"
+#include "session/session.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -136,21 +135,6 @@ int Report(const QStringList& args, Streams& io)
     }
     probe.close();
 
-    // The screens are real widgets; they need an application, on a platform without display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // Warnings of the display-less platform are no concern of the report's reader.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            QTextStream(stderr) << text << '\n';
-        }
-    });
-    static int argc = 1;
-    static char name[] = "tarvelon";
-    static char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-
     SystemClock system;
     LogFollowingClock clock(system);
     SeededRandom random(1);
@@ -162,8 +146,7 @@ int Report(const QStringList& args, Streams& io)
     std::vector<SectionRow> rows;
     QString date, students;
     {
-        MainWindow window(session);
-        ReplayWindows windows(window);
+        HeadlessWindows windows(session);
         ReplayModel replay(session, windows, &clock);
         replay.Start();
         if (!replay.LoadLog(path)) {

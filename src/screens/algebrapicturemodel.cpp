@@ -2,14 +2,14 @@
 // guess and the closing steps.
 #include "screens/algebrapicturemodel.h"
 
-#include "session/scoring.h"
-#include "session/shell.h"
-#include "session/sessionlog.h"
 #include "puzzles/equationanalysis.h"
 #include "puzzles/numberreading.h"
-#include "session/puzzlescreen.h"
+#include "session/scoring.h"
+#include "session/sessionlog.h"
+#include "session/shell.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tarvelon {
 
@@ -33,23 +33,46 @@ AlgebraPictureModel::AlgebraPictureModel(Session& session)
     : Entry(session, AlgebraEntryPanelLayout()), MeasureEquationText(ApproximateEquationWidth),
       session_(session)
 {
-    RequestClose = [this] { Closing(); };
-    Entry.AddAction(QStringLiteral("Add_Action"), QStringLiteral("Add"), [this] { ApplyAdd(); });
-    Entry.AddAction(QStringLiteral("Subtract_Action0"), QStringLiteral("Subtract(0)"),
+    Entry.AddAction(QStringLiteral("Add_Action"), FocusTarget::Add, [this] { ApplyAdd(); });
+    Entry.AddAction(QStringLiteral("Subtract_Action0"), FocusTarget::Subtract0,
                     [this] { ApplySubtractLimited(); });
-    Entry.AddAction(QStringLiteral("Subtract_Action1"), QStringLiteral("Subtract(1)"),
+    Entry.AddAction(QStringLiteral("Subtract_Action1"), FocusTarget::Subtract1,
                     [this] { ApplySubtract(); });
-    Entry.AddAction(QStringLiteral("Guess_Action"), QStringLiteral("Guess"), [this] { CheckGuess(); });
-    Entry.GiveFocus = [this](const QString& control) { focus_ = control; };
+    Entry.AddAction(QStringLiteral("Guess_Action"), FocusTarget::Guess, [this] { CheckGuess(); });
+    Entry.GiveFocus = [this](FocusTarget control) { focus_ = control; };
     Entry.RunEntryOK = [this] { EntryOK_Click(); };
     Entry.BeforeDispatch = [this] { ClearFeedback(); };
 }
 
-void AlgebraPictureModel::Load(PuzzleScreen* self)
+AlgebraPictureModel::~AlgebraPictureModel()
+{
+    if (session_.CurrentPuzzleScreen == this) {
+        session_.CurrentPuzzleScreen = nullptr;
+    }
+}
+
+void AlgebraPictureModel::Changed()
+{
+    if (view_ != nullptr && !closed_) {
+        view_->Refresh();
+    }
+}
+
+template <typename Handler> void AlgebraPictureModel::Run(Handler handler)
+{
+    handler();
+    Changed();
+}
+
+void AlgebraPictureModel::Open()
+{
+    Run([this] { Load(); });
+}
+
+void AlgebraPictureModel::Load()
 {
     session_.PuzzleSolved = false;
-    self_ = self;
-    session_.CurrentPuzzleScreen = self;
+    session_.CurrentPuzzleScreen = this;
     session_.PuzzleStartTime = session_.clock.Now();
     Feedback.clear();
 
@@ -92,7 +115,7 @@ void AlgebraPictureModel::DrawLinearEq()
     if (!AddVisible) {
         Subtract0Enabled = tarvelon::Subtract0Enabled(Equation);
         if (!Subtract0Enabled) {
-            focus_ = QStringLiteral("Guess");
+            focus_ = FocusTarget::Guess;
         }
     }
 }
@@ -127,29 +150,39 @@ void AlgebraPictureModel::StartAction(const QString& caption, const QString& pro
 
 void AlgebraPictureModel::Add_Click()
 {
-    StartAction(QStringLiteral("Add"), ActionPrompt(), QStringLiteral("Add_Action"));
+    Run([this] {
+        StartAction(QStringLiteral("Add"), ActionPrompt(), QStringLiteral("Add_Action"));
+    });
 }
 
 void AlgebraPictureModel::Subtract_Click(int index)
 {
-    StartAction(QStringLiteral("Subtract"), ActionPrompt(),
-                index == 0 ? QStringLiteral("Subtract_Action0") : QStringLiteral("Subtract_Action1"));
+    Run([this, index] {
+        StartAction(QStringLiteral("Subtract"), ActionPrompt(),
+                    index == 0 ? QStringLiteral("Subtract_Action0") : QStringLiteral("Subtract_Action1"));
+    });
 }
 
 void AlgebraPictureModel::Guess_Click()
 {
-    StartAction(QStringLiteral("Guess"), QStringLiteral("What is the value of the unknown?"),
-                QStringLiteral("Guess_Action"));
+    Run([this] {
+        StartAction(QStringLiteral("Guess"), QStringLiteral("What is the value of the unknown?"),
+                    QStringLiteral("Guess_Action"));
+    });
 }
 
 void AlgebraPictureModel::EntryOK_Click()
 {
-    Entry.EntryOK_Click();
+    Run([this] {
+        Entry.EntryOK_Click();
+    });
 }
 
 void AlgebraPictureModel::EntryCancel_Click()
 {
-    Entry.EntryCancel_Click();
+    Run([this] {
+        Entry.EntryCancel_Click();
+    });
 }
 
 void AlgebraPictureModel::Finish(const ActionOutcome& outcome)
@@ -190,109 +223,151 @@ void AlgebraPictureModel::CheckGuess()
 
 void AlgebraPictureModel::EnterEq_Click()
 {
-    LogInput(session_, QStringLiteral("Model"));
-    ClearFeedback();
-    if (Model.Visible && !Model.Space.isEmpty()) {
-        ModelOK_Click();
-        return;
-    }
-    Entry.Visible = false;
-    Entry.HasDefaultRoles = false;
-    Model.Message.clear();
-    Model.Space.clear();
-    Model.HasDefaultRoles = true;
-    Model.Visible = true;
-    focus_ = QStringLiteral("ModelSpace");
+    Run([this] {
+        LogInput(session_, QStringLiteral("Model"));
+        ClearFeedback();
+        if (Model.Visible && !Model.Space.isEmpty()) {
+            ModelOK_Click();
+            return;
+        }
+        Entry.Visible = false;
+        Entry.HasDefaultRoles = false;
+        Model.Message.clear();
+        Model.Space.clear();
+        Model.HasDefaultRoles = true;
+        Model.Visible = true;
+        focus_ = FocusTarget::ModelSpace;
+    });
 }
 
 void AlgebraPictureModel::ModelOK_Click()
 {
-    ClearFeedback();
-    const QString text = Model.Space;
-    LogInput(session_, QStringLiteral("Entry: ") + text);
-    if (text.isEmpty()) {
-        return;
-    }
-    QString message;
-    if (!AnalyseEquation(text, message, session_)) {
-        focus_ = QStringLiteral("ModelSpace");
-        Model.Message = message;
-        LogInput(session_, QStringLiteral("Error in equation (") + text + QStringLiteral("): ") + message);
-        return;
-    }
-    focus_ = QStringLiteral("EnterEq");
-    Model.Visible = false;
-    Model.HasDefaultRoles = false;
-    EnteredEq = text;
-    EnteredEqVisible = true;
-    for (int s = 1; s <= 2; ++s) {
-        Equation.Coefficients[s] = session_.Barrels[s];
-        Equation.Constants[s] = session_.Weights[s];
-    }
-    DrawLinearEq();
-    LinearEqVisible = true;
-    Subtract1Visible = true;
-    AddVisible = true;
+    Run([this] {
+        ClearFeedback();
+        const QString text = Model.Space;
+        LogInput(session_, QStringLiteral("Entry: ") + text);
+        if (text.isEmpty()) {
+            return;
+        }
+        QString message;
+        if (!AnalyseEquation(text, message, session_)) {
+            focus_ = FocusTarget::ModelSpace;
+            Model.Message = message;
+            LogInput(session_, QStringLiteral("Error in equation (") + text + QStringLiteral("): ") + message);
+            return;
+        }
+        focus_ = FocusTarget::EnterEq;
+        Model.Visible = false;
+        Model.HasDefaultRoles = false;
+        EnteredEq = text;
+        EnteredEqVisible = true;
+        for (int s = 1; s <= 2; ++s) {
+            Equation.Coefficients[s] = session_.Barrels[s];
+            Equation.Constants[s] = session_.Weights[s];
+        }
+        DrawLinearEq();
+        LinearEqVisible = true;
+        Subtract1Visible = true;
+        AddVisible = true;
+    });
 }
 
 void AlgebraPictureModel::ModelCancel_Click()
 {
-    LogInput(session_, QStringLiteral("ESC"));
-    ClearFeedback();
-    focus_ = QStringLiteral("EnterEq");
-    Model.Visible = false;
-    Model.HasDefaultRoles = false;
+    Run([this] {
+        LogInput(session_, QStringLiteral("ESC"));
+        ClearFeedback();
+        focus_ = FocusTarget::EnterEq;
+        Model.Visible = false;
+        Model.HasDefaultRoles = false;
+    });
 }
 
 void AlgebraPictureModel::EnteredEqLabel_Click()
 {
-    if (Model.Visible && !EnteredEq.isEmpty() && Model.Space.isEmpty()) {
-        Model.Space = EnteredEq;
-    }
+    Run([this] {
+        if (Model.Visible && !EnteredEq.isEmpty() && Model.Space.isEmpty()) {
+            Model.Space = EnteredEq;
+        }
+    });
 }
 
 void AlgebraPictureModel::GiveUp_Click()
 {
-    RequestClose();
+    Close();
 }
 
 void AlgebraPictureModel::Continue_Click()
 {
     LogInput(session_, QStringLiteral("Continue"));
-    RequestClose();
+    Close();
+}
+
+void AlgebraPictureModel::SetEntrySpace(const QString& text)
+{
+    Entry.Space = text;
+    Changed();
+}
+
+void AlgebraPictureModel::SetModelSpace(const QString& text)
+{
+    Model.Space = text;
+    Changed();
+}
+
+void AlgebraPictureModel::Show()
+{
+    if (view_ != nullptr && !closed_) {
+        view_->BringToFront();
+    }
 }
 
 void AlgebraPictureModel::ShowCorrect()
 {
-    CorrectVisible = true;
-    GuessVisible = false;
-    GiveUpVisible = false;
-    ContinueVisible = true;
-    focus_ = QStringLiteral("Continue");
-    Subtract0Visible = false;
-    Subtract1Visible = false;
-    AddVisible = false;
-    EnterEqVisible = false;
+    Run([this] {
+        CorrectVisible = true;
+        GuessVisible = false;
+        GiveUpVisible = false;
+        ContinueVisible = true;
+        focus_ = FocusTarget::Continue;
+        Subtract0Visible = false;
+        Subtract1Visible = false;
+        AddVisible = false;
+        EnterEqVisible = false;
+    });
 }
 
-void AlgebraPictureModel::Closing()
+void AlgebraPictureModel::Close()
 {
+    if (closed_) {
+        return;
+    }
     if (!session_.PuzzleSolved) {
         ApplyGiveUp(session_, QStringLiteral("Give up"));
     }
-    if (session_.CurrentPuzzleScreen == self_) {
+    closed_ = true;
+    if (session_.CurrentPuzzleScreen == this) {
         session_.CurrentPuzzleScreen = nullptr;
+    }
+    if (view_ != nullptr) {
+        view_->CloseWindow();
     }
     if (session_.shell != nullptr) {
         session_.shell->DisplayMainMenu();
     }
 }
 
-QString AlgebraPictureModel::TakeFocus()
+void AlgebraPictureModel::Discard()
 {
-    QString focus = focus_;
-    focus_.clear();
-    return focus;
+    closed_ = true;
+    if (session_.CurrentPuzzleScreen == this) {
+        session_.CurrentPuzzleScreen = nullptr;
+    }
+}
+
+FocusTarget AlgebraPictureModel::TakeFocus()
+{
+    return std::exchange(focus_, FocusTarget::None);
 }
 
 }  // namespace tarvelon

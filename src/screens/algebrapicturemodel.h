@@ -4,14 +4,18 @@
 // and "-" (level 12) before guessing the unknown. Levels 13 to 18 pose a word problem: the
 // learner models it with an equation in the model panel, and the accepted model is drawn and
 // solved as at level 12. The widget AlgebraPicture (screens/ui/algebrapicture.h) shows this
-// state after each handler and forwards clicks and typing; tests drive the model alone.
+// state after each handler and forwards clicks, typing and the close box. The model is the
+// PuzzleScreen that Win, the replay and the tests drive; without a view it still runs every
+// rule.
 #pragma once
 
-#include "session/session.h"
 #include "platform/twips.h"
 #include "screens/algebraequation.h"
 #include "screens/entrypanel.h"
+#include "screens/focustarget.h"
 #include "screens/modelpanel.h"
+#include "session/puzzlescreen.h"
+#include "session/session.h"
 
 #include <QString>
 #include <array>
@@ -19,38 +23,83 @@
 
 namespace tarvelon {
 
-class PuzzleScreen;
-
 // The screen's size in twips (the client area the controls are placed in).
 constexpr int AlgebraPictureWidth = 8685;
 constexpr int AlgebraPictureHeight = 3660;
 
-class AlgebraPictureModel {
+// The places of the fixed controls, in twips.
+namespace AlgebraPictureLayout {
+inline constexpr TwipRect LinearEqPic{0, 2040, 8655, 615};
+inline constexpr TwipRect Guess{120, 3240, 975, 375};
+inline constexpr TwipRect Add{3360, 3240, 495, 375};
+inline constexpr TwipRect Subtract0{3960, 3240, 495, 375};
+inline constexpr TwipRect Subtract1{4560, 3240, 495, 375};
+inline constexpr TwipRect GiveUp{7440, 3240, 975, 375};
+inline constexpr TwipRect Continue{7440, 3240, 975, 375};
+inline constexpr TwipRect FeedbackBox{120, 2880, 0, 0};   // sized to its text
+inline constexpr TwipRect CorrectMsg{3240, 3000, 0, 0};   // sized to its text
+inline constexpr TwipRect CorrectPic{3120, 0, 1755, 1755};
+inline constexpr TwipRect ProblemLabel{240, 120, 4215, 1455};
+inline constexpr TwipRect EnterEq{4440, 120, 855, 375};
+inline constexpr TwipRect EnteredEqLabel{5400, 120, 3015, 615};
+}  // namespace AlgebraPictureLayout
+
+// What the model asks of its window.
+class AlgebraPictureView {
+public:
+    virtual ~AlgebraPictureView() = default;
+    // The model changed: show it.
+    virtual void Refresh() = 0;
+    virtual void BringToFront() = 0;
+    // Destroys the window; the closing steps have run already.
+    virtual void CloseWindow() = 0;
+};
+
+class AlgebraPictureModel final : public PuzzleScreen {
 public:
     explicit AlgebraPictureModel(Session& session);
+    ~AlgebraPictureModel() override;
 
-    // Opening the screen: takes the puzzle from the session, makes `self` the current puzzle
+    // Opening the screen: takes the puzzle from the session, becomes the current puzzle
     // screen, and sets the controls up for the level.
-    void Load(PuzzleScreen* self);
+    void Open();
+    void SetView(AlgebraPictureView* view) { view_ = view; }
+    bool Closed() const { return closed_; }
+
+    // PuzzleScreen.
+    QString Name() const override { return QStringLiteral("AlgebraPicture"); }
+    bool EntryControlsVisible() const override { return Entry.Visible; }
+    QString EntrySpace() const override { return Entry.Space; }
+    void SetEntrySpace(const QString& text) override;
+    QString WhereNext() const override { return Entry.WhereNext; }
+    bool ModelControlsVisible() const override { return Model.Visible; }
+    QString ModelSpace() const override { return Model.Space; }
+    void SetModelSpace(const QString& text) override;
+    QString FeedbackText() const override { return Feedback; }
+    // The correct-answer display that Win asks for.
+    void ShowCorrect() override;
+    void Show() override;
+    // The closing steps, whoever closes the screen: the give-up rule for an unsolved puzzle,
+    // the window closed, then the main menu.
+    void Close() override;
 
     // The handlers, exactly as clicks run them.
-    void Add_Click();
-    void Subtract_Click(int index);
-    void Guess_Click();
-    void EntryOK_Click();
-    void EntryCancel_Click();
-    void EnterEq_Click();
-    void ModelOK_Click();
-    void ModelCancel_Click();
+    void Add_Click() override;
+    void Subtract_Click(int index) override;
+    void Guess_Click() override;
+    void EntryOK_Click() override;
+    void EntryCancel_Click() override;
+    void EnterEq_Click() override;
+    void ModelOK_Click() override;
+    void ModelCancel_Click() override;
+    void GiveUp_Click() override;
+    void Continue_Click() override;
     void EnteredEqLabel_Click();
-    void GiveUp_Click();
-    void Continue_Click();
-
-    // The correct-answer display that Win asks for.
-    void ShowCorrect();
-    // The closing steps, whoever closes the screen: the give-up rule for an unsolved puzzle,
-    // then the main menu.
-    void Closing();
+    // Marks the screen closed without the closing steps (no give-up, no main menu).
+    void Discard();
+    // Typing in the text boxes, shown without running a handler.
+    void TypeEntrySpace(const QString& text) { Entry.Space = text; }
+    void TypeModelSpace(const QString& text) { Model.Space = text; }
 
     // Shows Coefficients and Constants: the label texts of both sides, their layout, and
     // whether Subtract(0) can still be used.
@@ -62,8 +111,8 @@ public:
     void ApplyAdd();
     void CheckGuess();
 
-    // Takes the control the handlers last asked to give the focus to ("" when none).
-    QString TakeFocus();
+    // Takes the control the handlers last asked to give the focus to (None when none).
+    FocusTarget TakeFocus();
 
     // State shown by the widget.
     QString Caption;
@@ -85,16 +134,14 @@ public:
     bool ContinueVisible = false;
     bool CorrectVisible = false;
     QString Feedback;
-    TwipRect CorrectPicPlace{3120, 0, 1755, 1755};
+    TwipRect CorrectPicPlace = AlgebraPictureLayout::CorrectPic;
     EntryPanel Entry;
     ModelPanel Model;
     ModelPanelLayout ModelLayout;
 
-    // Hooks set by the widget.
-    // Width in twips of a text in the equation's font (24 point bold).
+    // Width in twips of a text in the equation's font (24 point bold); the widget measures
+    // with its font.
     std::function<int(const QString& text)> MeasureEquationText;
-    // Closes the screen (GiveUp and Continue); the widget's close runs Closing.
-    std::function<void()> RequestClose = [] {};
 
 private:
     QString Letter() const { return session_.UnknownLetter; }
@@ -104,10 +151,16 @@ private:
     void ClearFeedback();
     void SetFeedback(const QString& text);
     void Finish(const ActionOutcome& outcome);
+    // Opening without showing (Open shows).
+    void Load();
+    // Runs a handler and shows its outcome.
+    template <typename Handler> void Run(Handler handler);
+    void Changed();
 
     Session& session_;
-    PuzzleScreen* self_ = nullptr;
-    QString focus_;
+    AlgebraPictureView* view_ = nullptr;
+    bool closed_ = false;
+    FocusTarget focus_ = FocusTarget::None;
 };
 
 }  // namespace tarvelon

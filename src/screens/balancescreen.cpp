@@ -62,13 +62,13 @@ std::optional<double> ReadAmount(const QString& text)
 BalanceScreen::BalanceScreen(Session& session)
     : Entry(session, BalanceEntryPanelLayout()), session_(session)
 {
-    Entry.AddAction(TakeOffWeightsTag, QStringLiteral("TakeOffWeights"),
+    Entry.AddAction(TakeOffWeightsTag, FocusTarget::TakeOffWeights,
                     [this] { ApplyTakeOffWeights(); });
-    Entry.AddAction(TakeOffBarrelsTag, QStringLiteral("TakeOffBarrels"),
+    Entry.AddAction(TakeOffBarrelsTag, FocusTarget::TakeOffBarrels,
                     [this] { ApplyTakeOffBarrels(); });
-    Entry.AddAction(TakeAwayTag, QStringLiteral("TakeAway"), [this] { ApplyTakeAway(); });
-    Entry.AddAction(GuessTag, QStringLiteral("Guess"), [this] { CheckGuess(); });
-    Entry.GiveFocus = [this](const QString& control) { Focus = control; };
+    Entry.AddAction(TakeAwayTag, FocusTarget::TakeAway, [this] { ApplyTakeAway(); });
+    Entry.AddAction(GuessTag, FocusTarget::Guess, [this] { CheckGuess(); });
+    Entry.GiveFocus = [this](FocusTarget control) { Focus = control; };
     Entry.RunEntryOK = [this] { EntryOK_Click(); };
 }
 
@@ -112,13 +112,13 @@ void BalanceScreen::Open()
 
     // The first action the learner can take has the focus.
     if (TakeOffWeights.visible && TakeOffWeights.enabled) {
-        Focus = QStringLiteral("TakeOffWeights");
+        Focus = FocusTarget::TakeOffWeights;
     } else if (TakeOffBarrels.visible && TakeOffBarrels.enabled) {
-        Focus = QStringLiteral("TakeOffBarrels");
+        Focus = FocusTarget::TakeOffBarrels;
     } else if (TakeAway.visible && TakeAway.enabled) {
-        Focus = QStringLiteral("TakeAway");
+        Focus = FocusTarget::TakeAway;
     } else {
-        Focus = QStringLiteral("Guess");
+        Focus = FocusTarget::Guess;
     }
     Changed();
 }
@@ -258,7 +258,7 @@ void BalanceScreen::ApplyTakeOffWeights()
     }
     RemoveWeights(*n);
     if (!TakeOffWeights.enabled) {
-        Focus = TakeOffBarrels.enabled ? QStringLiteral("TakeOffBarrels") : QStringLiteral("Guess");
+        Focus = TakeOffBarrels.enabled ? FocusTarget::TakeOffBarrels : FocusTarget::Guess;
     }
 }
 
@@ -277,7 +277,7 @@ void BalanceScreen::ApplyTakeOffBarrels()
     }
     RemoveBarrels(*n);
     if (!TakeOffBarrels.enabled) {
-        Focus = TakeOffWeights.enabled ? QStringLiteral("TakeOffWeights") : QStringLiteral("Guess");
+        Focus = TakeOffWeights.enabled ? FocusTarget::TakeOffWeights : FocusTarget::Guess;
     }
 }
 
@@ -314,7 +314,7 @@ void BalanceScreen::ApplyTakeAway()
     }
     if (!TakeOffBarrels.enabled && !TakeOffWeights.enabled) {
         TakeAway.enabled = false;
-        Focus = QStringLiteral("Guess");
+        Focus = FocusTarget::Guess;
     }
 }
 
@@ -338,7 +338,7 @@ void BalanceScreen::ShowCorrect()
     Guess.visible = false;
     GiveUp.visible = false;
     Continue.visible = true;
-    Focus = QStringLiteral("Continue");
+    Focus = FocusTarget::Continue;
     TakeOffBarrels.visible = false;
     TakeOffWeights.visible = false;
     TakeAway.visible = false;

@@ -130,8 +130,8 @@ public:
     std::array<LabelState, 3> WeightLabel;                        // pans 1 and 2
     // Every weight piece and barrel on the scales, back to front.
     std::vector<PlacedPicture> Pictures;
-    // The control that has the focus, by name ("Guess", "EntrySpace", ...).
-    QString Focus;
+    // The control that has the focus.
+    FocusTarget Focus = FocusTarget::None;
     EntryPanel Entry;
 
     BarrelKind Barrel = BarrelKind::Big;

@@ -36,7 +36,7 @@ EntryPanel::EntryPanel(Session& session, const EntryPanelLayout& layout)
 {
 }
 
-void EntryPanel::AddAction(const QString& tag, const QString& button, std::function<void()> apply)
+void EntryPanel::AddAction(const QString& tag, FocusTarget button, std::function<void()> apply)
 {
     actions_.push_back({tag, button, std::move(apply)});
 }
@@ -74,7 +74,7 @@ void EntryPanel::ShowEntryPanel(const QString& title, const QString& prompt, con
     Space.clear();
     HasDefaultRoles = true;
     Visible = true;
-    GiveFocus(QStringLiteral("EntrySpace"));
+    GiveFocus(FocusTarget::EntrySpace);
     WhereNext = tag;
 }
 

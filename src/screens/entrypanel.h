@@ -10,8 +10,8 @@
 // How a screen uses it:
 //
 //   EntryPanel panel(session, BalanceEntryPanelLayout());
-//   panel.AddAction("Guess_Action", "Guess", [this] { CheckGuess(); });
-//   panel.GiveFocus = [this](const QString& control) { focus = control; };
+//   panel.AddAction("Guess_Action", FocusTarget::Guess, [this] { CheckGuess(); });
+//   panel.GiveFocus = [this](FocusTarget control) { focus = control; };
 //   panel.RunEntryOK = [this] { EntryOK_Click(); };  // the screen's own OK handler
 //
 //   void Screen::Guess_Click() {
@@ -27,8 +27,9 @@
 // holds the Enter and Esc roles.
 #pragma once
 
-#include "session/session.h"
 #include "platform/twips.h"
+#include "screens/focustarget.h"
+#include "session/session.h"
 
 #include <QString>
 #include <functional>
@@ -60,8 +61,8 @@ public:
     EntryPanel(Session& session, const EntryPanelLayout& layout);
 
     // Registers what OK does for an action tag, and the control that gets the focus back
-    // when OK or Cancel completes that action (by its name, e.g. "TakeOffWeights").
-    void AddAction(const QString& tag, const QString& button, std::function<void()> apply);
+    // when OK or Cancel completes that action.
+    void AddAction(const QString& tag, FocusTarget button, std::function<void()> apply);
 
     // Sets the panel up for an action. When the panel is already open with this title and
     // text typed in it, the press counts as OK instead (RunEntryOK runs).
@@ -89,7 +90,7 @@ public:
     const EntryPanelLayout& Layout() const { return layout_; }
 
     // Hooks set by the screen.
-    std::function<void(const QString& control)> GiveFocus = [](const QString&) {};
+    std::function<void(FocusTarget control)> GiveFocus = [](FocusTarget) {};
     std::function<void()> RunEntryOK;  // defaults to EntryOK_Click
     std::function<void()> BeforeDispatch = [] {};
     // Width of a text in twips in the title's (bold) or the prompt's font.
@@ -98,7 +99,7 @@ public:
 private:
     struct Action {
         QString tag;
-        QString button;
+        FocusTarget button = FocusTarget::None;
         std::function<void()> apply;
     };
     const Action* Find(const QString& tag) const;

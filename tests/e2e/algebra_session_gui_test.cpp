@@ -60,14 +60,14 @@ TEST_F(AlgebraSession, EnteredEquationThenLevel12ThenAWordProblem)
     window->Menu().SetLevelScrollValue(12);
     random.Set({0.3, 0.6, 0.1, 0.8, 0.45, 0.7});
     QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
-    auto* algebra = dynamic_cast<AlgebraPicture*>(Screen());
+    auto* algebra = dynamic_cast<AlgebraPictureModel*>(Screen());
     ASSERT_NE(algebra, nullptr);
     EXPECT_EQ(session.Level, 12);
     const QString level12 = session.PuzzleText;
     const QString constant = SingleText(session.Weights[1]);
     Click(QStringLiteral("Subtract(1)"));
     Type(QStringLiteral("EntrySpace"), constant);
-    EXPECT_EQ(algebra->Model().Equation.Constants[1], 0);
+    EXPECT_EQ(algebra->Equation.Constants[1], 0);
     const QString answer = SingleText(session.PuzzleAnswer);
     Click(QStringLiteral("Guess"));
     Type(QStringLiteral("EntrySpace"), answer);
@@ -79,7 +79,7 @@ TEST_F(AlgebraSession, EnteredEquationThenLevel12ThenAWordProblem)
     window->Menu().SetLevelScrollValue(15);
     random.Set({0.1});
     QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
-    ASSERT_NE(dynamic_cast<AlgebraPicture*>(Screen()), nullptr);
+    ASSERT_NE(dynamic_cast<AlgebraPictureModel*>(Screen()), nullptr);
     EXPECT_TRUE(session.PuzzleText.startsWith(QStringLiteral("At a cinema there are 1.1 times")));
     EXPECT_EQ(session.PuzzleAnswer, 120);
     Click(QStringLiteral("EnterEq"));

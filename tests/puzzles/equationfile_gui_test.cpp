@@ -37,7 +37,15 @@ protected:
     }
 
     QString Button() const { return Menu()->SolveAPuzzle()->text(); }
-    AlgebraPicture* Picture() const { return dynamic_cast<AlgebraPicture*>(session.CurrentPuzzleScreen); }
+    AlgebraPicture* Picture() const
+    {
+        for (AlgebraPicture* picture : window->Area()->findChildren<AlgebraPicture*>()) {
+            if (&picture->Screen() == session.CurrentPuzzleScreen) {
+                return picture;
+            }
+        }
+        return nullptr;
+    }
 
     void Solve() { QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton); }
 

@@ -114,13 +114,13 @@ TEST_F(AlgebraPictureGui, Level9EquationIsDrawnFromTheEqualsSignAndSubtractionRe
     Screenshot(QStringLiteral("algebra_level9.png"));
 
     Click(QStringLiteral("Subtract(0)"));
-    EXPECT_TRUE(picture->EntryControlsVisible());
+    EXPECT_TRUE(picture->Screen().EntryControlsVisible());
     EXPECT_EQ(QApplication::focusWidget(), Get("EntrySpace"));
     Type(QStringLiteral("EntrySpace"), QStringLiteral("7"));
     Screenshot(QStringLiteral("algebra_entry_panel.png"));
     Key(Qt::Key_Return);
     EXPECT_EQ(Logged(), (QStringList{"Subtract", "Entry: 7"}));
-    EXPECT_FALSE(picture->EntryControlsVisible());
+    EXPECT_FALSE(picture->Screen().EntryControlsVisible());
     EXPECT_EQ(Label("NumberPic(1)"), QStringLiteral("8"));
     EXPECT_FALSE(Get("NumberPic(2)")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Get("Subtract(0)"));
@@ -167,7 +167,7 @@ TEST_F(AlgebraPictureGui, Level12AddAndSubtractWithFeedback)
     Click(QStringLiteral("Guess"));
     EXPECT_EQ(Get<QLabel>("FeedbackBox")->text(), QString());
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(picture->EntryControlsVisible());
+    EXPECT_FALSE(picture->Screen().EntryControlsVisible());
     EXPECT_EQ(Logged().mid(Logged().size() - 2), (QStringList{"Guess", "ESC"}));
 }
 

@@ -2,7 +2,6 @@
 // the entry panel, the guess, the model panel of word problems, and closing.
 #include "screens/algebrapicturemodel.h"
 
-#include "session/puzzlescreen.h"
 #include "sessiontest.h"
 
 #include <QStringList>
@@ -12,27 +11,6 @@ using namespace tarvelon;
 
 namespace {
 
-// The puzzle-screen interface over the model alone, as Win and the replay see a screen.
-class ModelScreen final : public PuzzleScreen {
-public:
-    explicit ModelScreen(AlgebraPictureModel& m) : m(m) {}
-    QString Name() const override { return QStringLiteral("AlgebraPicture"); }
-    bool EntryControlsVisible() const override { return m.Entry.Visible; }
-    QString EntrySpace() const override { return m.Entry.Space; }
-    void SetEntrySpace(const QString& text) override { m.Entry.Space = text; }
-    QString WhereNext() const override { return m.Entry.WhereNext; }
-    QString FeedbackText() const override { return m.Feedback; }
-    void ShowCorrect() override { m.ShowCorrect(); }
-    void Show() override {}
-    void Close() override { m.Closing(); }
-    void EntryOK_Click() override { m.EntryOK_Click(); }
-    void EntryCancel_Click() override { m.EntryCancel_Click(); }
-    void Guess_Click() override { m.Guess_Click(); }
-    void GiveUp_Click() override { m.GiveUp_Click(); }
-    void Continue_Click() override { m.Continue_Click(); }
-    AlgebraPictureModel& m;
-};
-
 class AlgebraPictureModelTest : public tarvelon::testing::SessionTest<> {
 protected:
     // Opens the screen on a1 x + c1 = a2 x + c2 at a level of 9 to 12.
@@ -40,7 +18,7 @@ protected:
                       const QString& letter = QStringLiteral("b"))
     {
         tarvelon::testing::SetPuzzle(session, level, a1, c1, a2, c2, answer, letter);
-        model.Load(&screen);
+        model.Open();
     }
 
     void OpenWordProblem(int level, float answer)
@@ -49,7 +27,7 @@ protected:
         session.PuzzleText = QStringLiteral("Some story. What is the weight of a jar?");
         session.PuzzleAnswer = answer;
         session.UnknownLetter = QStringLiteral("b");
-        model.Load(&screen);
+        model.Open();
     }
 
     // Presses an action button, types text and presses OK.
@@ -95,7 +73,6 @@ protected:
     }
 
     AlgebraPictureModel model{session};
-    ModelScreen screen{model};
 };
 
 }  // namespace
@@ -115,7 +92,7 @@ TEST_F(AlgebraPictureModelTest, ButtonsAndCaptionByLevel)
         session.Level = static_cast<std::int16_t>(c.level);
         session.Barrels = {0, 2, 3};
         session.Weights = {0, 15, 7};
-        m.Load(&screen);
+        m.Open();
         EXPECT_EQ(m.Caption, QString::fromUtf8(c.caption));
         EXPECT_EQ(m.Subtract0Visible, c.subtract0) << c.level;
         EXPECT_EQ(m.Subtract1Visible, c.subtract1) << c.level;
@@ -126,8 +103,9 @@ TEST_F(AlgebraPictureModelTest, ButtonsAndCaptionByLevel)
         // Word problems move the entry panel and the correct-answer picture to the right edge.
         EXPECT_EQ(m.Entry.Place.left, c.level > 12 ? 5771 : 2640) << c.level;
         EXPECT_EQ(m.CorrectPicPlace.left, c.level > 12 ? 6842 : 3120) << c.level;
+        EXPECT_EQ(session.CurrentPuzzleScreen, &m) << c.level;
     }
-    EXPECT_EQ(session.CurrentPuzzleScreen, &screen);
+    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
     EXPECT_FALSE(session.PuzzleSolved);
 }
 
@@ -143,7 +121,7 @@ TEST_F(AlgebraPictureModelTest, Level9SubtractionRedrawsAndLogs)
     model.EntryOK_Click();
     EXPECT_EQ(Drawn(), QStringLiteral("8 + 2b = 3b"));
     EXPECT_FALSE(model.Entry.Visible);
-    EXPECT_EQ(model.TakeFocus(), QStringLiteral("Subtract(0)"));
+    EXPECT_EQ(model.TakeFocus(), FocusTarget::Subtract0);
     EXPECT_EQ(LogTail(2), (QStringList{"Subtract", "Entry: 7"}));
     // The session keeps the puzzle as posed.
     EXPECT_EQ(session.Weights[2], 7);
@@ -156,7 +134,7 @@ TEST_F(AlgebraPictureModelTest, Level10SubtractionDisablesSubtractAndFocusesGues
     Subtract(0, QStringLiteral("7"));
     EXPECT_EQ(Drawn(), QStringLiteral("3b = 15"));
     EXPECT_FALSE(model.Subtract0Enabled);
-    EXPECT_EQ(model.TakeFocus(), QStringLiteral("Guess"));
+    EXPECT_EQ(model.TakeFocus(), FocusTarget::Guess);
 }
 
 TEST_F(AlgebraPictureModelTest, RefusalsShowOnlyWithFeedbackOn)
@@ -206,7 +184,7 @@ TEST_F(AlgebraPictureModelTest, GuessCostsAPointAndWinsWhenRight)
     EXPECT_TRUE(model.ContinueVisible);
     EXPECT_FALSE(model.GuessVisible || model.GiveUpVisible || model.Subtract0Visible ||
                  model.Subtract1Visible || model.AddVisible || model.EnterEqVisible);
-    EXPECT_EQ(model.TakeFocus(), QStringLiteral("Continue"));
+    EXPECT_EQ(model.TakeFocus(), FocusTarget::Continue);
     const int score = session.Score;
     model.Continue_Click();
     EXPECT_EQ(LogTail(1), QStringList{"Continue"});
@@ -234,7 +212,7 @@ TEST_F(AlgebraPictureModelTest, ModelWithoutEqualsSignIsRefusedAndLogged)
     EXPECT_TRUE(model.Model.Visible);
     EXPECT_EQ(model.Model.Space, QStringLiteral("3x + 4"));
     EXPECT_EQ(model.Model.Message, QStringLiteral("An equation must have an equals sign"));
-    EXPECT_EQ(model.TakeFocus(), QStringLiteral("ModelSpace"));
+    EXPECT_EQ(model.TakeFocus(), FocusTarget::ModelSpace);
     EXPECT_EQ(LogTail(3), (QStringList{"Model", "Entry: 3x + 4",
                                        "Error in equation (3x + 4): An equation must have an equals sign"}));
     EXPECT_FALSE(model.LinearEqVisible);
@@ -269,7 +247,7 @@ TEST_F(AlgebraPictureModelTest, AcceptedModelIsDrawnAndNamesItsLetter)
     EXPECT_TRUE(model.AddVisible);
     EXPECT_TRUE(model.Subtract1Visible);
     EXPECT_EQ(Drawn(), QStringLiteral("4 + 3x = 19"));
-    EXPECT_EQ(model.TakeFocus(), QStringLiteral("EnterEq"));
+    EXPECT_EQ(model.TakeFocus(), FocusTarget::EnterEq);
     model.Add_Click();
     EXPECT_EQ(model.Entry.Message, QStringLiteral("For example: 5, x, 2x"));
     model.EntryCancel_Click();
@@ -344,6 +322,6 @@ TEST_F(AlgebraPictureModelTest, OnlyOnePanelIsOpenAtATime)
     EXPECT_TRUE(model.Model.Visible);
     model.ModelCancel_Click();
     EXPECT_FALSE(model.Model.Visible);
-    EXPECT_EQ(model.TakeFocus(), QStringLiteral("EnterEq"));
+    EXPECT_EQ(model.TakeFocus(), FocusTarget::EnterEq);
     EXPECT_EQ(LogTail(1), QStringList{"ESC"});
 }

@@ -94,17 +94,17 @@ TEST_F(BalanceActions, FocusAfterTheLastWeights)
     Open(3, 2, 12, 3, 30);
     Enter(Weights, "12");
     EXPECT_FALSE(screen->TakeOffWeights.enabled);
-    EXPECT_EQ(screen->Focus, "TakeOffBarrels");
+    EXPECT_EQ(screen->Focus, FocusTarget::TakeOffBarrels);
 
     // No barrel can come off: to Guess.
     Open(2, 0, 12, 3, 30);
     Enter(Weights, "12");
-    EXPECT_EQ(screen->Focus, "Guess");
+    EXPECT_EQ(screen->Focus, FocusTarget::Guess);
 
     // Weights left: the button keeps the focus.
     Open(3, 2, 12, 3, 30);
     Enter(Weights, "5");
-    EXPECT_EQ(screen->Focus, "TakeOffWeights");
+    EXPECT_EQ(screen->Focus, FocusTarget::TakeOffWeights);
 }
 
 TEST_F(BalanceActions, FocusAfterTheLastBarrels)
@@ -112,16 +112,16 @@ TEST_F(BalanceActions, FocusAfterTheLastBarrels)
     Open(3, 2, 12, 3, 30);
     Enter(Barrels, "2");
     EXPECT_FALSE(screen->TakeOffBarrels.enabled);
-    EXPECT_EQ(screen->Focus, "TakeOffWeights");
+    EXPECT_EQ(screen->Focus, FocusTarget::TakeOffWeights);
 
     Open(3, 2, 0, 3, 30);
     Enter(Barrels, "2");
-    EXPECT_EQ(screen->Focus, "Guess");
+    EXPECT_EQ(screen->Focus, FocusTarget::Guess);
 
     // A refused entry leaves the focus on the action's button.
     Open(3, 2, 12, 3, 30);
     Enter(Barrels, "9");
-    EXPECT_EQ(screen->Focus, "TakeOffBarrels");
+    EXPECT_EQ(screen->Focus, FocusTarget::TakeOffBarrels);
 }
 
 TEST_F(BalanceActions, MinusIsDisabledOnceNothingCanComeOff)
@@ -129,11 +129,11 @@ TEST_F(BalanceActions, MinusIsDisabledOnceNothingCanComeOff)
     Open(8, 3, 10, 5, 20);
     Enter(Minus, "3b");
     EXPECT_TRUE(screen->TakeAway.enabled);
-    EXPECT_EQ(screen->Focus, "TakeAway");
+    EXPECT_EQ(screen->Focus, FocusTarget::TakeAway);
     EXPECT_FALSE(screen->TakeOffBarrels.enabled);   // judged while hidden
     Enter(Minus, "10");
     EXPECT_FALSE(screen->TakeAway.enabled);
-    EXPECT_EQ(screen->Focus, "Guess");
+    EXPECT_EQ(screen->Focus, FocusTarget::Guess);
 }
 
 TEST_F(BalanceActions, WithFeedbackOffARefusedEntryShowsNothing)
@@ -206,7 +206,7 @@ TEST_F(BalanceActions, ARightGuessShowsTheCorrectAnswerDisplay)
     EXPECT_FALSE(screen->TakeOffWeights.visible);
     EXPECT_FALSE(screen->TakeOffBarrels.visible);
     EXPECT_TRUE(screen->Continue.visible);
-    EXPECT_EQ(screen->Focus, "Continue");
+    EXPECT_EQ(screen->Focus, FocusTarget::Continue);
     EXPECT_EQ(dialogs.beeps, 1);
 }
 

@@ -237,7 +237,7 @@ TEST_F(BalancePictures, OpeningSetsCaptionTimeAndButtonsByLevel)
     // Level 8 with nothing that can come off: "-" disabled at once.
     Open(8, 3, 0, 0, 12);
     EXPECT_FALSE(screen->TakeAway.enabled);
-    EXPECT_EQ(screen->Focus, "Guess");
+    EXPECT_EQ(screen->Focus, FocusTarget::Guess);
 }
 
 }  // namespace

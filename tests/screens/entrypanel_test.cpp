@@ -23,7 +23,7 @@ TEST_F(EntryPanelTest, ShowingSetsTitlePromptTagAndFocus)
     EXPECT_EQ(panel.Message, "How many barrels?");
     EXPECT_EQ(panel.WhereNext, "TakeOffBarrels_Action");
     EXPECT_TRUE(panel.HasDefaultRoles);
-    EXPECT_EQ(screen->Focus, "EntrySpace");
+    EXPECT_EQ(screen->Focus, FocusTarget::EntrySpace);
     // Centred in the 2775-twip panel, halves to even: (2775 - 1600) / 2 and (2775 - 1530) / 2.
     ASSERT_EQ(ApproximateTextWidth("Take off barrels", true), 1600);
     EXPECT_EQ(panel.TitleLeft, 588);
@@ -71,7 +71,7 @@ TEST_F(EntryPanelTest, CancelGivesTheFocusBackAndChangesNothing)
     screen->SetEntrySpace("1");
     screen->EntryCancel_Click();
     EXPECT_FALSE(screen->Entry.Visible);
-    EXPECT_EQ(screen->Focus, "TakeOffBarrels");
+    EXPECT_EQ(screen->Focus, FocusTarget::TakeOffBarrels);
     EXPECT_EQ(session.Barrels[1], 2);
     EXPECT_EQ(screen->WhereNext(), "TakeOffBarrels_Action");   // kept after hiding
     EXPECT_EQ(Logged(), (QStringList{"Take off barrels", "ESC"}));
@@ -81,8 +81,8 @@ TEST_F(EntryPanelTest, UnknownTagLogsButKeepsThePanel)
 {
     EntryPanel panel(session, AlgebraEntryPanelLayout());
     QStringList calls;
-    panel.AddAction("Add_Action", "Add", [&] { calls << "add:" + panel.Space; });
-    panel.GiveFocus = [&](const QString& control) { calls << "focus:" + control; };
+    panel.AddAction("Add_Action", FocusTarget::Add, [&] { calls << "add:" + panel.Space; });
+    panel.GiveFocus = [&](FocusTarget control) { calls << "focus:" + FocusTargetName(control); };
     panel.BeforeDispatch = [&] { calls << "before"; };
 
     panel.ShowEntryPanel("Subtract", "For example: 5, x, 2x", "Subtract_Action9");

@@ -66,8 +66,10 @@ protected:
     // A control of the current puzzle screen.
     QWidget* Control(const QString& name) const
     {
-        if (auto* algebra = dynamic_cast<AlgebraPicture*>(Screen())) {
-            return algebra->Control(name);
+        for (AlgebraPicture* algebra : window->Area()->findChildren<AlgebraPicture*>()) {
+            if (&algebra->Screen() == Screen()) {
+                return algebra->Control(name);
+            }
         }
         for (BalancePicture* balance : window->Area()->findChildren<BalancePicture*>()) {
             if (&balance->Screen() == Screen()) {

@@ -32,7 +32,7 @@ const QString CorrectArt = QStringLiteral(":/art/correct.svg");
 }  // namespace
 
 AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
-    : QWidget(parent), session_(session), model_(session)
+    : QWidget(parent), screen_(session)
 {
     setObjectName(QStringLiteral("AlgebraPicture"));
     setFont(FormFont());
@@ -42,7 +42,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     // The equation: labels inside a borderless panel, laid out from the equals sign.
     linearEqPic_ = new QWidget(this);
     linearEqPic_->setObjectName(QStringLiteral("LinearEqPic"));
-    SetTwipGeometry(linearEqPic_, {0, 2040, 8655, 615});
+    SetTwipGeometry(linearEqPic_, AlgebraPictureLayout::LinearEqPic);
     for (int s = 1; s <= 2; ++s) {
         const QString index = QStringLiteral("(%1)").arg(s);
         numberPic_[s] = MakeEquationLabel(QStringLiteral("NumberPic") + index, Qt::black);
@@ -53,24 +53,25 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     equals_ = MakeEquationLabel(QStringLiteral("Equals"), DarkRed);
     SetSizedText(equals_, QStringLiteral("="));
     equals_->move(Px(this, EqualsLeft), 0);
-    model_.MeasureEquationText = [this](const QString& text) {
+    screen_.MeasureEquationText = [this](const QString& text) {
         return PixelsToTwips(QFontMetrics(equals_->font()).horizontalAdvance(text), logicalDpiX());
     };
 
-    guess_ = MakeButton(QStringLiteral("Guess"), QStringLiteral("Guess"), {120, 3240, 975, 375});
-    add_ = MakeButton(QStringLiteral("Add"), QStringLiteral("+"), {3360, 3240, 495, 375}, 13.5);
-    subtract_[0] = MakeButton(QStringLiteral("Subtract(0)"), QStringLiteral("-"), {3960, 3240, 495, 375}, 13.5);
-    subtract_[1] = MakeButton(QStringLiteral("Subtract(1)"), QStringLiteral("-"), {4560, 3240, 495, 375}, 13.5);
-    giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), {7440, 3240, 975, 375});
-    continue_ = MakeButton(QStringLiteral("Continue"), QStringLiteral("Continue"), {7440, 3240, 975, 375});
-    connect(guess_, &QPushButton::clicked, this, [this] { Guess_Click(); });
-    connect(add_, &QPushButton::clicked, this, [this] { Add_Click(); });
-    connect(subtract_[0], &QPushButton::clicked, this, [this] { Subtract_Click(0); });
-    connect(subtract_[1], &QPushButton::clicked, this, [this] { Subtract_Click(1); });
-    connect(giveUp_, &QPushButton::clicked, this, [this] { GiveUp_Click(); });
-    connect(continue_, &QPushButton::clicked, this, [this] { Continue_Click(); });
+    namespace L = AlgebraPictureLayout;
+    guess_ = MakeButton(QStringLiteral("Guess"), QStringLiteral("Guess"), L::Guess);
+    add_ = MakeButton(QStringLiteral("Add"), QStringLiteral("+"), L::Add, 13.5);
+    subtract_[0] = MakeButton(QStringLiteral("Subtract(0)"), QStringLiteral("-"), L::Subtract0, 13.5);
+    subtract_[1] = MakeButton(QStringLiteral("Subtract(1)"), QStringLiteral("-"), L::Subtract1, 13.5);
+    giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), L::GiveUp);
+    continue_ = MakeButton(QStringLiteral("Continue"), QStringLiteral("Continue"), L::Continue);
+    connect(guess_, &QPushButton::clicked, this, [this] { screen_.Guess_Click(); });
+    connect(add_, &QPushButton::clicked, this, [this] { screen_.Add_Click(); });
+    connect(subtract_[0], &QPushButton::clicked, this, [this] { screen_.Subtract_Click(0); });
+    connect(subtract_[1], &QPushButton::clicked, this, [this] { screen_.Subtract_Click(1); });
+    connect(giveUp_, &QPushButton::clicked, this, [this] { screen_.GiveUp_Click(); });
+    connect(continue_, &QPushButton::clicked, this, [this] { screen_.Continue_Click(); });
 
-    feedbackBox_ = MakeFeedbackBox(this, 120, 2880);
+    feedbackBox_ = MakeFeedbackBox(this, L::FeedbackBox.left, L::FeedbackBox.top);
 
     LoadArt();
     if (QFile::exists(CorrectArt)) {
@@ -79,7 +80,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
         correctPic_ = new QWidget(this);
     }
     correctPic_->setObjectName(QStringLiteral("CorrectPic"));
-    correctMsg_ = MakeCorrectMsg(this, 3240, 3000);
+    correctMsg_ = MakeCorrectMsg(this, L::CorrectMsg.left, L::CorrectMsg.top);
 
     // The word problem and its model.
     problemLabel_ = new QPlainTextEdit(this);
@@ -93,9 +94,9 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
         palette.setColor(QPalette::Text, Qt::white);
         problemLabel_->setPalette(palette);
     }
-    SetTwipGeometry(problemLabel_, {240, 120, 4215, 1455});
-    enterEq_ = MakeButton(QStringLiteral("EnterEq"), QStringLiteral("Model"), {4440, 120, 855, 375});
-    connect(enterEq_, &QPushButton::clicked, this, [this] { EnterEq_Click(); });
+    SetTwipGeometry(problemLabel_, L::ProblemLabel);
+    enterEq_ = MakeButton(QStringLiteral("EnterEq"), QStringLiteral("Model"), L::EnterEq);
+    connect(enterEq_, &QPushButton::clicked, this, [this] { screen_.EnterEq_Click(); });
     enteredEqLabel_ = new QLabel(this);
     enteredEqLabel_->setObjectName(QStringLiteral("EnteredEqLabel"));
     enteredEqLabel_->setWordWrap(true);
@@ -103,9 +104,9 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     enteredEqLabel_->setFont(SizedFont(font(), 12, true));
     enteredEqLabel_->setCursor(Qt::PointingHandCursor);
     enteredEqLabel_->installEventFilter(this);
-    SetTwipGeometry(enteredEqLabel_, {5400, 120, 3015, 615});
+    SetTwipGeometry(enteredEqLabel_, L::EnteredEqLabel);
 
-    const ModelPanelLayout& ml = model_.ModelLayout;
+    const ModelPanelLayout& ml = screen_.ModelLayout;
     modelControls_ = new QFrame(this);
     modelControls_->setObjectName(QStringLiteral("ModelControls"));
     modelControls_->setFrameShape(QFrame::StyledPanel);
@@ -129,30 +130,27 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     modelCancel_ = MakePushButton(modelControls_, QStringLiteral("ModelCancel"), QStringLiteral("Cancel"));
     SetTwipGeometry(modelCancel_, ml.cancel);
     modelControls_->hide();
-    connect(modelSpace_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.Model.Space = text; });
-    connect(modelOK_, &QPushButton::clicked, this, [this] { ModelOK_Click(); });
-    connect(modelCancel_, &QPushButton::clicked, this, [this] { ModelCancel_Click(); });
+    connect(modelSpace_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { screen_.TypeModelSpace(text); });
+    connect(modelOK_, &QPushButton::clicked, this, [this] { screen_.ModelOK_Click(); });
+    connect(modelCancel_, &QPushButton::clicked, this, [this] { screen_.ModelCancel_Click(); });
 
-    entryControls_ = new EntryPanelWidget(model_.Entry.Layout(), this);
-    model_.Entry.MeasureText = [this](const QString& text, bool bold) {
+    entryControls_ = new EntryPanelWidget(screen_.Entry.Layout(), this);
+    screen_.Entry.MeasureText = [this](const QString& text, bool bold) {
         return entryControls_->MeasureText(text, bold);
     };
-    connect(entryControls_, &EntryPanelWidget::okClicked, this, [this] { EntryOK_Click(); });
-    connect(entryControls_, &EntryPanelWidget::cancelClicked, this, [this] { EntryCancel_Click(); });
+    connect(entryControls_, &EntryPanelWidget::okClicked, this, [this] { screen_.EntryOK_Click(); });
+    connect(entryControls_, &EntryPanelWidget::cancelClicked, this,
+            [this] { screen_.EntryCancel_Click(); });
     connect(entryControls_, &EntryPanelWidget::textEdited, this,
-            [this](const QString& text) { model_.Entry.Space = text; });
+            [this](const QString& text) { screen_.TypeEntrySpace(text); });
     InstallKeys();
-
-    model_.RequestClose = [this] { Close(); };
-    model_.Load(this);
-    Refresh();
+    screen_.SetView(this);
 }
 
 AlgebraPicture::~AlgebraPicture()
 {
-    if (session_.CurrentPuzzleScreen == this) {
-        session_.CurrentPuzzleScreen = nullptr;
-    }
+    screen_.SetView(nullptr);
 }
 
 AlgebraPicture* AlgebraPicture::Open(Session& session, QMdiArea* area)
@@ -160,10 +158,14 @@ AlgebraPicture* AlgebraPicture::Open(Session& session, QMdiArea* area)
     auto* picture = new AlgebraPicture(session);
     if (area == nullptr) {
         picture->setAttribute(Qt::WA_DeleteOnClose);
+        picture->screen_.Open();
         picture->show();
         return picture;
     }
-    ShowChildWindow(AddChildWindow(area, picture, QStringLiteral("AlgebraPictureWindow")), UpperCentre);
+    QMdiSubWindow* window = AddChildWindow(area, picture, QStringLiteral("AlgebraPictureWindow"));
+    picture->screen_.Open();
+    ShowChildWindow(window, UpperCentre);
+    picture->Refresh();
     return picture;
 }
 
@@ -205,19 +207,19 @@ void AlgebraPicture::PressEnter()
         focused->click();
         return;
     }
-    if (model_.Model.Visible && model_.Model.HasDefaultRoles) {
-        ModelOK_Click();
-    } else if (model_.Entry.Visible && model_.Entry.HasDefaultRoles) {
-        EntryOK_Click();
+    if (screen_.Model.Visible && screen_.Model.HasDefaultRoles) {
+        screen_.ModelOK_Click();
+    } else if (screen_.Entry.Visible && screen_.Entry.HasDefaultRoles) {
+        screen_.EntryOK_Click();
     }
 }
 
 void AlgebraPicture::PressEscape()
 {
-    if (model_.Model.Visible && model_.Model.HasDefaultRoles) {
-        ModelCancel_Click();
-    } else if (model_.Entry.Visible && model_.Entry.HasDefaultRoles) {
-        EntryCancel_Click();
+    if (screen_.Model.Visible && screen_.Model.HasDefaultRoles) {
+        screen_.ModelCancel_Click();
+    } else if (screen_.Entry.Visible && screen_.Entry.HasDefaultRoles) {
+        screen_.EntryCancel_Click();
     }
 }
 
@@ -225,77 +227,47 @@ bool AlgebraPicture::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == enteredEqLabel_ && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        EnteredEqLabel_Click();
+        screen_.EnteredEqLabel_Click();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-template <typename Handler> void AlgebraPicture::Run(Handler handler)
-{
-    handler();
-    Refresh();
-}
-
-void AlgebraPicture::SetEntrySpace(const QString& text)
-{
-    model_.Entry.Space = text;
-    Refresh();
-}
-
-void AlgebraPicture::SetModelSpace(const QString& text)
-{
-    model_.Model.Space = text;
-    Refresh();
-}
-
-void AlgebraPicture::ShowCorrect() { Run([this] { model_.ShowCorrect(); }); }
-void AlgebraPicture::EntryOK_Click() { Run([this] { model_.EntryOK_Click(); }); }
-void AlgebraPicture::EntryCancel_Click() { Run([this] { model_.EntryCancel_Click(); }); }
-void AlgebraPicture::Guess_Click() { Run([this] { model_.Guess_Click(); }); }
-void AlgebraPicture::GiveUp_Click() { Run([this] { model_.GiveUp_Click(); }); }
-void AlgebraPicture::Continue_Click() { Run([this] { model_.Continue_Click(); }); }
-void AlgebraPicture::Add_Click() { Run([this] { model_.Add_Click(); }); }
-void AlgebraPicture::Subtract_Click(int index) { Run([this, index] { model_.Subtract_Click(index); }); }
-void AlgebraPicture::EnterEq_Click() { Run([this] { model_.EnterEq_Click(); }); }
-void AlgebraPicture::ModelOK_Click() { Run([this] { model_.ModelOK_Click(); }); }
-void AlgebraPicture::ModelCancel_Click() { Run([this] { model_.ModelCancel_Click(); }); }
-void AlgebraPicture::EnteredEqLabel_Click() { Run([this] { model_.EnteredEqLabel_Click(); }); }
-
-void AlgebraPicture::Show()
+void AlgebraPicture::BringToFront()
 {
     BringWindowToFront(this);
 }
 
-void AlgebraPicture::Close()
+void AlgebraPicture::CloseWindow()
 {
+    if (inCloseEvent_) {
+        return;
+    }
     CloseWindowOf(this);
 }
 
 void AlgebraPicture::Discard()
 {
-    closed_ = true;
-    if (session_.CurrentPuzzleScreen == this) {
-        session_.CurrentPuzzleScreen = nullptr;
-    }
-    Close();
+    screen_.Discard();
+    CloseWindowOf(this);
 }
 
 void AlgebraPicture::closeEvent(QCloseEvent* event)
 {
+    // Closed by the close box, or by the main window going away: the closing steps still run.
     event->accept();
-    if (closed_) {
-        return;
+    if (!screen_.Closed()) {
+        inCloseEvent_ = true;
+        screen_.Close();
+        inCloseEvent_ = false;
     }
-    closed_ = true;
-    model_.Closing();
 }
 
 void AlgebraPicture::SyncEquation()
 {
     for (int s = 1; s <= 2; ++s) {
-        const SideTexts& texts = model_.Sides[s];
-        const SideLefts& lefts = s == 1 ? model_.Layout.Left : model_.Layout.Right;
+        const SideTexts& texts = screen_.Sides[s];
+        const SideLefts& lefts = s == 1 ? screen_.Layout.Left : screen_.Layout.Right;
         const std::pair<QLabel*, std::pair<const QString*, int>> labels[] = {
             {numberPic_[s], {&texts.NumberPic, lefts.NumberPic}},
             {middleSign_[s], {&texts.MiddleSign, lefts.MiddleSign}},
@@ -314,7 +286,7 @@ void AlgebraPicture::SyncEquation()
 
 void AlgebraPicture::Refresh()
 {
-    const AlgebraPictureModel& m = model_;
+    const AlgebraPictureModel& m = screen_;
     SetWindowTitleOf(this, m.Caption);
     SyncEquation();
     linearEqPic_->setVisible(m.LinearEqVisible);
@@ -348,12 +320,13 @@ void AlgebraPicture::Refresh()
     }
     entryControls_->Sync(m.Entry);
 
-    const QString focus = model_.TakeFocus();
+    const FocusTarget focus = screen_.TakeFocus();
     if (!isVisible()) {
-        if (!focus.isEmpty()) {
+        if (focus != FocusTarget::None) {
             pendingFocus_ = focus;
         }
-    } else if (QWidget* target = Control(focus); target != nullptr && target->isVisible()) {
+    } else if (QWidget* target = Control(FocusTargetName(focus));
+               target != nullptr && target->isVisible()) {
         target->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -361,10 +334,10 @@ void AlgebraPicture::Refresh()
 void AlgebraPicture::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (QWidget* target = Control(pendingFocus_); target != nullptr) {
+    if (QWidget* target = Control(FocusTargetName(pendingFocus_)); target != nullptr) {
         target->setFocus(Qt::OtherFocusReason);
     }
-    pendingFocus_.clear();
+    pendingFocus_ = FocusTarget::None;
 }
 
 QWidget* AlgebraPicture::Control(const QString& name) const

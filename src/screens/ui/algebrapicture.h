@@ -1,10 +1,10 @@
 // The algebra picture on screen: the equation in large coloured characters, the word problem
 // with its model panel, the action buttons and the entry panel. Shows an AlgebraPictureModel
-// and forwards clicks and typing to it.
+// after every handler and forwards clicks, typing and the close box to it; the model is the
+// PuzzleScreen that Win, the replay and the tests drive.
 #pragma once
 
 #include "screens/algebrapicturemodel.h"
-#include "session/puzzlescreen.h"
 
 #include <QWidget>
 #include <array>
@@ -21,7 +21,7 @@ namespace tarvelon {
 
 class EntryPanelWidget;
 
-class AlgebraPicture : public QWidget, public PuzzleScreen {
+class AlgebraPicture : public QWidget, public AlgebraPictureView {
     Q_OBJECT
 
 public:
@@ -29,40 +29,21 @@ public:
     ~AlgebraPicture() override;
 
     // Opens the screen for the session's puzzle: inside area as a fixed-size child window
-    // placed like the balance picture, or as a window of its own when area is null.
+    // placed like the balance picture, or as a window of its own when area is null. The
+    // window deletes itself when it closes.
     static AlgebraPicture* Open(Session& session, QMdiArea* area);
 
-    AlgebraPictureModel& Model() { return model_; }
+    AlgebraPictureModel& Screen() { return screen_; }
     // A control by its name ("Guess", "Subtract(0)", "EntrySpace", "ModelSpace", ...).
     QWidget* Control(const QString& name) const;
-
-    // PuzzleScreen.
-    QString Name() const override { return QStringLiteral("AlgebraPicture"); }
-    bool EntryControlsVisible() const override { return model_.Entry.Visible; }
-    QString EntrySpace() const override { return model_.Entry.Space; }
-    void SetEntrySpace(const QString& text) override;
-    QString WhereNext() const override { return model_.Entry.WhereNext; }
-    bool ModelControlsVisible() const override { return model_.Model.Visible; }
-    QString ModelSpace() const override { return model_.Model.Space; }
-    void SetModelSpace(const QString& text) override;
-    QString FeedbackText() const override { return model_.Feedback; }
-    void ShowCorrect() override;
-    void Show() override;
-    void Close() override;
-    void EntryOK_Click() override;
-    void EntryCancel_Click() override;
-    void Guess_Click() override;
-    void GiveUp_Click() override;
-    void Continue_Click() override;
-    void Add_Click() override;
-    void Subtract_Click(int index) override;
-    void EnterEq_Click() override;
-    void ModelOK_Click() override;
-    void ModelCancel_Click() override;
-    void EnteredEqLabel_Click();
-    // Closes the window without the closing steps (no give-up, no main menu): the replay
-    // clearing the desktop.
+    // Closes the window without the closing steps (no give-up, no main menu): a test or the
+    // replay clearing the desktop.
     void Discard();
+
+    // AlgebraPictureView.
+    void Refresh() override;
+    void BringToFront() override;
+    void CloseWindow() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,15 +57,11 @@ private:
     void InstallKeys();
     void PressEnter();
     void PressEscape();
-    // Shows the model's state and moves the focus where the handlers asked.
-    void Refresh();
     void SyncEquation();
-    template <typename Handler> void Run(Handler handler);
 
-    Session& session_;
-    AlgebraPictureModel model_;
-    bool closed_ = false;
-    QString pendingFocus_;   // asked for before the window was first shown
+    AlgebraPictureModel screen_;
+    bool inCloseEvent_ = false;
+    FocusTarget pendingFocus_ = FocusTarget::None;   // asked for before the window was first shown
 
     QWidget* linearEqPic_;
     std::array<QLabel*, 3> numberPic_{};

@@ -238,7 +238,7 @@ void BalancePicture::SyncPictures()
 
 void BalancePicture::SyncFocus()
 {
-    QWidget* target = Control(screen_.Focus);
+    QWidget* target = Control(FocusTargetName(screen_.Focus));
     if (target != nullptr && target->isVisibleTo(this) && target->isEnabled()) {
         target->setFocus(Qt::OtherFocusReason);
     }

@@ -1,0 +1,134 @@
+// The program's windows as models alone.
+#include "app/headlesswindows.h"
+
+#include "screens/algebrapicturemodel.h"
+#include "screens/balancescreen.h"
+
+namespace tarvelon {
+
+HeadlessWindows::HeadlessWindows(Session& session) : session_(session), menu_(session, *this)
+{
+    session_.shell = this;
+}
+
+HeadlessWindows::~HeadlessWindows()
+{
+    if (session_.shell == this) {
+        session_.shell = nullptr;
+    }
+    // Screens leave without their closing steps, as windows destroyed with the program do.
+    screen_.reset();
+    closedScreens_.clear();
+}
+
+void HeadlessWindows::FreeClosed()
+{
+    closedScreens_.clear();
+    closedDialogs_.clear();
+}
+
+EnterEquationModel* HeadlessWindows::EquationDialog() const
+{
+    return dialog_ && !dialog_->Closed ? dialog_.get() : nullptr;
+}
+
+void HeadlessWindows::LoadMainMenu()
+{
+    if (!menuLoaded_) {
+        menuLoaded_ = true;
+        menuShown_ = false;
+    }
+}
+
+void HeadlessWindows::UnloadMainMenu()
+{
+    menuLoaded_ = false;
+    menuShown_ = false;
+}
+
+void HeadlessWindows::ShowMainMenu()
+{
+    if (menuLoaded_) {
+        menuShown_ = true;
+    }
+}
+
+void HeadlessWindows::HideMainMenu() { menuShown_ = false; }
+
+void HeadlessWindows::OpenPuzzleScreen()
+{
+    FreeClosed();
+    if (screen_) {
+        closedScreens_.push_back(std::move(screen_));
+    }
+    if (session_.Level > 8) {
+        auto screen = std::make_unique<AlgebraPictureModel>(session_);
+        AlgebraPictureModel& opened = *screen;
+        screen_ = std::move(screen);
+        opened.Open();
+    } else {
+        auto screen = std::make_unique<BalanceScreen>(session_);
+        BalanceScreen& opened = *screen;
+        screen_ = std::move(screen);
+        opened.Open();
+    }
+}
+
+void HeadlessWindows::OpenEnterAnEquation()
+{
+    FreeClosed();
+    if (dialog_) {
+        closedDialogs_.push_back(std::move(dialog_));
+    }
+    dialog_ = std::make_unique<EnterEquationModel>(session_);
+}
+
+void HeadlessWindows::OpenAbout() { aboutOpen_ = true; }
+
+void HeadlessWindows::SetEquationEntry(const QString& text)
+{
+    if (EnterEquationModel* dialog = EquationDialog()) {
+        dialog->EquationEntry = text.left(EnterEquationLayout::EquationEntryMaxLength);
+    }
+}
+
+void HeadlessWindows::EquationOK_Click()
+{
+    if (EnterEquationModel* dialog = EquationDialog()) {
+        dialog->OK();
+    }
+}
+
+void HeadlessWindows::EquationCancel_Click()
+{
+    if (EnterEquationModel* dialog = EquationDialog()) {
+        dialog->Cancel();
+    }
+}
+
+void HeadlessWindows::CloseAbout()
+{
+    if (aboutOpen_) {
+        aboutOpen_ = false;
+        menu_.AboutClosed();
+    }
+}
+
+void HeadlessWindows::ClosePuzzleScreen()
+{
+    if (PuzzleScreen* screen = session_.CurrentPuzzleScreen) {
+        screen->Close();
+    }
+}
+
+void HeadlessWindows::CloseAll()
+{
+    ClosePuzzleScreen();
+    if (EnterEquationModel* dialog = EquationDialog()) {
+        dialog->Cancel();
+    }
+    CloseAbout();
+    menu_.Unload();
+}
+
+}  // namespace tarvelon

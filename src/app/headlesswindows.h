@@ -1,0 +1,73 @@
+// The program's windows as models alone: the main menu, the enter-an-equation dialog, the
+// About box and both puzzle screens, with no widget behind them. `tarvelon report` replays
+// logs on them without a display; the windowed program uses the main window instead.
+#pragma once
+
+#include "app/mainmenu.h"
+#include "log/replayhost.h"
+#include "puzzles/enterequation.h"
+#include "session/puzzlescreen.h"
+#include "session/session.h"
+#include "session/shell.h"
+
+#include <memory>
+#include <vector>
+
+namespace tarvelon {
+
+class HeadlessWindows final : public Shell, public MainMenuWindows, public ReplayHost {
+public:
+    // Becomes session.shell.
+    explicit HeadlessWindows(Session& session);
+    ~HeadlessWindows() override;
+
+    MainMenu& Menu() { return menu_; }
+    bool MainMenuLoaded() const { return menuLoaded_; }
+    bool AboutOpen() const { return aboutOpen_; }
+    // The enter-an-equation dialog while it is open, else null.
+    EnterEquationModel* EquationDialog() const;
+
+    // Shell.
+    void DisplayMainMenu() override { menu_.DisplayMainMenu(); }
+    void DisplayMode() override { menu_.DisplayMode(); }
+    void StartPuzzle() override { menu_.StartPuzzle(); }
+    void GetNextFilePuzzle() override { menu_.GetNextFilePuzzle(); }
+
+    // MainMenuWindows.
+    void LoadMainMenu() override;
+    void UnloadMainMenu() override;
+    void ShowMainMenu() override;
+    void HideMainMenu() override;
+    void MainMenuChanged() override {}
+    void OpenPuzzleScreen() override;
+    void OpenEnterAnEquation() override;
+    void OpenAbout() override;
+
+    // ReplayHost.
+    bool MainMenuVisible() const override { return menuLoaded_ && menuShown_; }
+    void EnterAnEquation() override { menu_.EnterAnEquation_Click(); }
+    void SetEquationEntry(const QString& text) override;
+    void EquationOK_Click() override;
+    void EquationCancel_Click() override;
+    void ShowAbout() override { menu_.About_Click(); }
+    void CloseAbout() override;
+    void ClosePuzzleScreen() override;
+    void CloseAll() override;
+
+private:
+    // Frees the screens and dialogs closed before the current one opened: a screen closes
+    // from inside its own handler, so it is kept until the next one opens.
+    void FreeClosed();
+
+    Session& session_;
+    MainMenu menu_;
+    bool menuLoaded_ = false;
+    bool menuShown_ = false;
+    bool aboutOpen_ = false;
+    std::unique_ptr<PuzzleScreen> screen_;
+    std::unique_ptr<EnterEquationModel> dialog_;
+    std::vector<std::unique_ptr<PuzzleScreen>> closedScreens_;
+    std::vector<std::unique_ptr<EnterEquationModel>> closedDialogs_;
+};
+
+}  // namespace tarvelon
