@@ -1,0 +1,173 @@
+// A class at work in research mode, played on the windows' models.
+#include "scriptedclass.h"
+
+#include "app/headlesswindows.h"
+#include "app/startup.h"
+#include "fakedialogs.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "session/puzzlescreen.h"
+#include "session/session.h"
+
+#include <QDir>
+#include <random>
+
+namespace tarvelon::testing {
+
+namespace {
+
+class ScriptedClass {
+public:
+    ScriptedClass(const QString& dir, const ScriptedClassOptions& options)
+        : random_(options.seed), choices_(options.seed), session_(clock_, random_, dialogs_),
+          options_(options)
+    {
+        session_.Mode = OperatingMode::ResearchMode;
+        session_.ProgramDirectory = QDir(dir).absolutePath() + QLatin1Char('/');
+        dialogs_.inputAnswers = {options.className, options.students};
+        StartSession(session_);
+    }
+
+    QString Play()
+    {
+        HeadlessWindows windows(session_);
+        windows.Menu().Load();
+        for (int p = 0; p < options_.puzzles; ++p) {
+            Wait(5);
+            const int pick = Pick(20);
+            if (pick == 0) {
+                windows.Menu().About_Click();
+                Wait(4);
+                windows.CloseAbout();
+                continue;
+            }
+            if (pick <= 4) {
+                TypeEquation(windows);
+            } else {
+                windows.Menu().SolveAPuzzle_Click();
+            }
+            if (session_.CurrentPuzzleScreen != nullptr) {
+                PlayPuzzle(*session_.CurrentPuzzleScreen);
+            }
+        }
+        Wait(3);
+        windows.Menu().Quit_Click();
+        return session_.LogDirectory + session_.LogFileName;
+    }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(choices_); }
+    void Wait(int seconds) { clock_.AdvanceSeconds(seconds + Pick(seconds + 1)); }
+
+    void TypeEquation(HeadlessWindows& windows)
+    {
+        static const char* const equations[] = {
+            "3x + 5 = x + 17", "2b + 7 = b + 15", "4y = 2y + 10", "x + 1 = 2", "hello",
+            "5b + 3 = 2b + 12", "2(x + 3) = x + 9", "7 = 3a - 2", "b = 3x", "1.5x + 2 = x + 4.5",
+        };
+        windows.Menu().EnterAnEquation_Click();
+        for (int tries = 0; tries < 3 && windows.EquationDialog() != nullptr; ++tries) {
+            Wait(6);
+            if (Pick(8) == 0) {
+                windows.EquationCancel_Click();
+                return;
+            }
+            windows.SetEquationEntry(QString::fromLatin1(equations[Pick(std::size(equations))]));
+            windows.EquationOK_Click();
+        }
+        if (windows.EquationDialog() != nullptr) {
+            windows.EquationCancel_Click();
+        }
+    }
+
+    // Types into the open entry panel and presses OK.
+    void Enter(PuzzleScreen& screen, const QString& text)
+    {
+        Wait(3);
+        screen.SetEntrySpace(text);
+        if (Pick(10) == 0) {
+            screen.EntryCancel_Click();
+        } else {
+            screen.EntryOK_Click();
+        }
+    }
+
+    QString Amount()
+    {
+        static const char* const amounts[] = {"1", "2", "3", "5", "b", "x", "2b", "-1", "abc", "0.5"};
+        if (Pick(3) == 0) {
+            return QString::fromLatin1(amounts[Pick(std::size(amounts))]);
+        }
+        const int side = 1 + Pick(2);
+        const float weights = session_.Weights[side];
+        return weights > 0 && Pick(2) == 0 ? SingleText(weights) : QString::number(1 + Pick(9));
+    }
+
+    void PlayPuzzle(PuzzleScreen& screen)
+    {
+        const bool algebra = screen.Name() == QLatin1String("AlgebraPicture");
+        for (int step = 0; step < 12 && session_.CurrentPuzzleScreen == &screen; ++step) {
+            Wait(8);
+            if (session_.PuzzleSolved) {
+                screen.Continue_Click();
+                return;
+            }
+            const int pick = Pick(12);
+            if (pick == 0) {
+                screen.GiveUp_Click();
+                return;
+            }
+            if (pick <= 4) {
+                screen.Guess_Click();
+                Enter(screen, pick <= 2 ? SingleText(session_.PuzzleAnswer) : QString::number(Pick(30)));
+            } else if (algebra && session_.Level > 12 && pick <= 6) {
+                screen.EnterEq_Click();
+                if (screen.ModelControlsVisible()) {
+                    screen.SetModelSpace(pick == 5 ? QStringLiteral("2x + 3 = 11") : QStringLiteral("x+"));
+                    screen.ModelOK_Click();
+                }
+            } else if (algebra) {
+                if (pick % 2 == 0) {
+                    screen.Add_Click();
+                } else {
+                    screen.Subtract_Click(session_.Level == 12 || session_.Level > 12 ? 1 : 0);
+                }
+                Enter(screen, Amount());
+            } else {
+                if (session_.Level == 8) {
+                    screen.TakeAway_Click();
+                } else if (pick % 2 == 0) {
+                    screen.TakeOffWeights_Click();
+                } else {
+                    screen.TakeOffBarrels_Click();
+                }
+                Enter(screen, Amount());
+            }
+        }
+        if (session_.CurrentPuzzleScreen == &screen) {
+            if (session_.PuzzleSolved) {
+                screen.Continue_Click();
+            } else {
+                screen.GiveUp_Click();
+            }
+        }
+    }
+
+    ManualClock clock_{46000.375};
+    SeededRandom random_;
+    std::mt19937 choices_;
+    FakeDialogs dialogs_;
+    Session session_;
+    ScriptedClassOptions options_;
+};
+
+}  // namespace
+
+QString PlayScriptedClass(const QString& dir, const ScriptedClassOptions& options)
+{
+    ScriptedClass scripted(dir, options);
+    return scripted.Play();
+}
+
+}  // namespace tarvelon::testing

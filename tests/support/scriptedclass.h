@@ -1,0 +1,23 @@
+// A class at work in research mode, played on the windows' models with seeded choices: it
+// solves, takes weights and barrels off, subtracts and adds, guesses wrong and right, types
+// equations of its own, looks at the About box and gives up now and then. The log it writes
+// feeds the replay's differential tests and benchmarks.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace tarvelon::testing {
+
+struct ScriptedClassOptions {
+    int puzzles = 100;
+    std::uint64_t seed = 1;
+    QString className = QStringLiteral("4a");
+    QString students = QStringLiteral("Ann and Bo");
+};
+
+// Plays the class in directory dir (the program's directory) and returns the path of the log
+// it wrote ("logfile.txt" there).
+QString PlayScriptedClass(const QString& dir, const ScriptedClassOptions& options);
+
+}  // namespace tarvelon::testing
