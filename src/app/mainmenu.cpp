@@ -1,6 +1,7 @@
 // The main menu's rules.
 #include "app/mainmenu.h"
 
+#include "session/logwords.h"
 #include "session/sessionlog.h"
 #include "platform/numbers.h"
 #include "puzzles/generator.h"
@@ -87,22 +88,22 @@ void MainMenu::LevelScroll_Change()
         ScoreDisplay = QStringLiteral("0");
     }
     windows_.MainMenuChanged();
-    LogInput(session_, QStringLiteral("Level ") + IntText(session_.Level));
+    LogInput(session_, LogWords::LevelChanged + IntText(session_.Level));
 }
 
 void MainMenu::LogLevelIfNew()
 {
     if (session_.Level != LastLoggedLevel) {
-        LogInput(session_, QStringLiteral("Level: ") + IntText(session_.Level));
+        LogInput(session_, LogWords::LevelLogged + IntText(session_.Level));
         LastLoggedLevel = session_.Level;
     }
 }
 
 void MainMenu::StartPuzzle()
 {
-    LogInput(session_, QStringLiteral("Puzzle: ") + session_.PuzzleText);
+    LogInput(session_, LogWords::Puzzle + session_.PuzzleText);
     if (session_.Level > 12) {
-        LogInput(session_, QStringLiteral("Answer: ") + SingleText(session_.PuzzleAnswer));
+        LogInput(session_, LogWords::Answer + SingleText(session_.PuzzleAnswer));
     }
     LogLevelIfNew();
     windows_.OpenPuzzleScreen();
@@ -110,7 +111,7 @@ void MainMenu::StartPuzzle()
 
 void MainMenu::SolveAPuzzle_Click()
 {
-    LogInput(session_, QStringLiteral("Solve"));
+    LogInput(session_, LogWords::Solve);
     windows_.HideMainMenu();
     if (session_.FilePuzzleCount <= 0) {
         if (session_.Level > 12) {
@@ -146,28 +147,28 @@ void MainMenu::GetNextFilePuzzle()
 
 void MainMenu::EnterAnEquation_Click()
 {
-    LogInput(session_, QStringLiteral("Enter an equation"));
+    LogInput(session_, LogWords::EnterAnEquation);
     windows_.HideMainMenu();
     windows_.OpenEnterAnEquation();
 }
 
 void MainMenu::GetAFileOfEquations_Click()
 {
-    LogInput(session_, QStringLiteral("GetFile"));
+    LogInput(session_, LogWords::GetFile);
     windows_.HideMainMenu();
     const QString path = session_.dialogs.OpenFile(
         QStringLiteral("Get File of Equations"), session_.ProgramDirectory,
         QStringLiteral("(Textfiles)|*.txt"), QStringLiteral("TXT"), true);
     if (path.isEmpty()) {
-        LogInput(session_, QStringLiteral("ESC"));
+        LogInput(session_, LogWords::Escape);
     } else {
         session_.FilePuzzleCount = 0;
         const EquationFileReading reading =
             ReadEquationFile(session_, FilePuzzleTable, path, [this](const QString& fullPath) {
-                LogInput(session_, QStringLiteral("File: ") + fullPath);
+                LogInput(session_, LogWords::File + fullPath);
             });
         if (reading.Completed) {
-            LogInput(session_, QStringLiteral("No. of puzzles: ") + IntText(session_.FilePuzzleCount));
+            LogInput(session_, LogWords::PuzzleCount + IntText(session_.FilePuzzleCount));
         }
     }
     DisplayMainMenu();
@@ -175,7 +176,7 @@ void MainMenu::GetAFileOfEquations_Click()
 
 void MainMenu::About_Click()
 {
-    LogInput(session_, QStringLiteral("About"));
+    LogInput(session_, LogWords::About);
     windows_.HideMainMenu();
     windows_.OpenAbout();
 }
@@ -206,7 +207,7 @@ void MainMenu::CloseByUser()
 void MainMenu::EndProgram()
 {
     ending_ = true;
-    LogInput(session_, QStringLiteral("Quit"));
+    LogInput(session_, LogWords::Quit);
     LogInput(session_, QString());
     session_.EndProgram(0);
 }

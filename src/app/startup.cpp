@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/settings.h"
+#include "session/logwords.h"
 #include "session/sessionlog.h"
 
 #include <QDir>
@@ -47,11 +48,11 @@ void OpenResearchSession(Session& session)
         return;
     }
     const DateTime now = session.clock.Now();
-    LogInput(session, QStringLiteral("Start: ") + ShortDateText(now) + QStringLiteral(", ") +
+    LogInput(session, LogWords::Start + ShortDateText(now) + QStringLiteral(", ") +
                           LongTimeText(now));
-    LogInput(session, QStringLiteral("Class: ") +
+    LogInput(session, LogWords::Class +
                           AskUntilAnswered(session, QStringLiteral("Enter your class:")));
-    LogInput(session, QStringLiteral("Students: ") +
+    LogInput(session, LogWords::Students +
                           AskUntilAnswered(session, QStringLiteral("Enter your name(s):")));
 }
 

@@ -1,6 +1,7 @@
 // The replay of a research log: sections, playback clock, play controls and PlayStep.
 #include "log/replay.h"
 
+#include "session/logwords.h"
 #include "session/shell.h"
 #include "log/logreader.h"
 #include "log/playback.h"
@@ -16,10 +17,6 @@ namespace tarvelon {
 
 namespace {
 
-const QString kEntry = QStringLiteral("Entry: ");
-const QString kSolve = QStringLiteral("Solve");
-const QString kEnterEquation = QStringLiteral("Enter an equation");
-const QString kAbout = QStringLiteral("About");
 
 // A numeric answer of a calibration input box replaces value; anything else keeps it.
 void AskValue(Dialogs& dialogs, const QString& prompt, const QString& title, float& value)
@@ -493,12 +490,12 @@ void ReplayModel::CloseOpenPuzzleScreen()
 // that the section left open closes, as its separator (skipped by stepping) would have had it.
 void ReplayModel::LeaveMenuContext()
 {
-    if (MenuContext == kAbout) {
+    if (MenuContext == LogWords::About) {
         host_.CloseAbout();
         if (session_.shell) {
             session_.shell->DisplayMainMenu();
         }
-    } else if (MenuContext == kEnterEquation) {
+    } else if (MenuContext == LogWords::EnterAnEquation) {
         host_.EquationCancel_Click();
     }
     MenuContext.clear();
@@ -521,20 +518,20 @@ void ReplayModel::PlayStep()
     if (clock_) {
         clock_->FollowStamp(epoch_, session_.Log.LogTimes[NextEntry]);
     }
-    const bool inPuzzle = MenuContext == kSolve && PuzzleScreenOpen;
+    const bool inPuzzle = MenuContext == LogWords::Solve && PuzzleScreenOpen;
     const std::int16_t scoreBefore = session_.Score;
     const bool solvedBefore = session_.PuzzleSolved;
     if (MenuContext.isEmpty()) {
         AtMainMenu(e);
-    } else if (MenuContext == kEnterEquation) {
+    } else if (MenuContext == LogWords::EnterAnEquation) {
         InEquationDialog(e);
-    } else if (MenuContext == kAbout) {
+    } else if (MenuContext == LogWords::About) {
         InAbout(e);
-    } else if (MenuContext == kSolve) {
+    } else if (MenuContext == LogWords::Solve) {
         InPuzzle(e);
     }
     if (StepDone) {
-        const bool costly = inPuzzle && e.startsWith(kEntry) &&
+        const bool costly = inPuzzle && e.startsWith(LogWords::Entry) &&
                             (session_.Score < scoreBefore || (!solvedBefore && session_.PuzzleSolved));
         StepDone(NextEntry, costly);
     }
@@ -546,16 +543,16 @@ void ReplayModel::PlayStep()
 
 void ReplayModel::AtMainMenu(const QString& e)
 {
-    if (e == kSolve) {
-        MenuContext = kSolve;
-    } else if (e == kEnterEquation) {
+    if (e == LogWords::Solve) {
+        MenuContext = LogWords::Solve;
+    } else if (e == LogWords::EnterAnEquation) {
         MenuContext = e;
         host_.EnterAnEquation();
-    } else if (e == kAbout) {
+    } else if (e == LogWords::About) {
         MenuContext = e;
         host_.HideMainMenu();
         host_.ShowAbout();
-    } else if (e == QLatin1String("Quit")) {
+    } else if (e == LogWords::Quit) {
         host_.HideMainMenu();
     } else if (e == LogSeparator()) {
         CloseOpenPuzzleScreen();
@@ -567,16 +564,16 @@ void ReplayModel::AtMainMenu(const QString& e)
 
 void ReplayModel::InEquationDialog(const QString& e)
 {
-    if (e.startsWith(kEntry)) {
+    if (e.startsWith(LogWords::Entry)) {
         session_.EnteredEquationText.clear();
-        host_.SetEquationEntry(e.mid(kEntry.size()));
+        host_.SetEquationEntry(e.mid(LogWords::Entry.size()));
         host_.EquationOK_Click();
         if (session_.EnteredEquationText.isEmpty()) {
             return;
         }
         PuzzleScreenOpen = true;
-        MenuContext = kSolve;
-    } else if (e == QLatin1String("ESC")) {
+        MenuContext = LogWords::Solve;
+    } else if (e == LogWords::Escape) {
         host_.EquationCancel_Click();
         MenuContext.clear();
     }
@@ -607,8 +604,8 @@ void ReplayModel::RebuildPuzzle(const QString& text)
 
 void ReplayModel::InPuzzle(const QString& e)
 {
-    if (e.startsWith(QLatin1String("Puzzle: ")) && e.size() > 8) {
-        RebuildPuzzle(e.mid(8));
+    if (e.startsWith(LogWords::Puzzle) && e.size() > LogWords::Puzzle.size()) {
+        RebuildPuzzle(e.mid(LogWords::Puzzle.size()));
         host_.HideMainMenu();
         if (PuzzleScreenOpen && session_.CurrentPuzzleScreen) {
             // A puzzle started by the enter-an-equation dialog is open already.
@@ -621,8 +618,8 @@ void ReplayModel::InPuzzle(const QString& e)
         }
         return;
     }
-    if (e.startsWith(QLatin1String("Answer: "))) {
-        QString rest = e.mid(8);
+    if (e.startsWith(LogWords::Answer)) {
+        QString rest = e.mid(LogWords::Answer.size());
         session_.PuzzleAnswer = static_cast<float>(ParseNumber(rest).value_or(0.0));
         return;
     }
@@ -631,44 +628,44 @@ void ReplayModel::InPuzzle(const QString& e)
         return;
     }
     const int level = session_.Level;
-    if (e.compare(QLatin1String("give up"), Qt::CaseInsensitive) == 0) {
+    if (e.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0) {
         MenuContext.clear();
         PuzzleScreenOpen = false;
         screen->GiveUp_Click();
-    } else if (e == QLatin1String("Continue")) {
+    } else if (e == LogWords::Continue) {
         MenuContext.clear();
         PuzzleScreenOpen = false;
         screen->Continue_Click();
-    } else if (e == QLatin1String("Guess")) {
+    } else if (e == LogWords::Guess) {
         screen->Show();
         screen->Guess_Click();
-    } else if (e == QLatin1String("Take off weights")) {
+    } else if (e == LogWords::TakeOffWeights) {
         screen->Show();
         screen->TakeOffWeights_Click();
-    } else if (e == QLatin1String("Take off barrels")) {
+    } else if (e == LogWords::TakeOffBarrels) {
         screen->Show();
         screen->TakeOffBarrels_Click();
-    } else if (e == QLatin1String("Subtract")) {
+    } else if (e == LogWords::Subtract) {
         screen->Show();
         if (level == 8) {
             screen->TakeAway_Click();
         } else {
             screen->Subtract_Click(level > 11 ? 1 : 0);
         }
-    } else if (e == QLatin1String("Add")) {
+    } else if (e == LogWords::Add) {
         screen->Show();
         screen->Add_Click();
-    } else if (e == QLatin1String("Model")) {
+    } else if (e == LogWords::Model) {
         screen->Show();
         screen->EnterEq_Click();
-    } else if (e == QLatin1String("ESC")) {
+    } else if (e == LogWords::Escape) {
         if (screen->EntryControlsVisible()) {
             screen->EntryCancel_Click();
         } else if (level >= 13 && screen->ModelControlsVisible()) {
             screen->ModelCancel_Click();
         }
-    } else if (e.startsWith(kEntry)) {
-        const QString rest = e.mid(kEntry.size());
+    } else if (e.startsWith(LogWords::Entry)) {
+        const QString rest = e.mid(LogWords::Entry.size());
         if (screen->EntryControlsVisible()) {
             screen->SetEntrySpace(rest);
             screen->EntryOK_Click();

@@ -1,20 +1,19 @@
 // The script of a section in its full and simplified forms.
 #include "log/script.h"
 
+#include "session/logwords.h"
 #include "platform/numbers.h"
 
 namespace tarvelon {
 
 namespace {
 
-const QString kEntry = QStringLiteral("Entry: ");
-const QString kRefusal = QStringLiteral("Error in equation (");
 
-bool IsEntry(const QString& text) { return text.startsWith(kEntry); }
+bool IsEntry(const QString& text) { return text.startsWith(LogWords::Entry); }
 
 bool HasNoLine(const QString& text)
 {
-    return text.isEmpty() || text == QLatin1String("ESC") || text == QLatin1String("Solve") ||
+    return text.isEmpty() || text == LogWords::Escape || text == LogWords::Solve ||
            text.startsWith(QLatin1String("Level")) || IsEntry(text) ||
            text.startsWith(QLatin1String("====="));
 }
@@ -83,7 +82,7 @@ Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
             continue;
         }
         const QString& text = log.LogTexts[i];
-        if (HasNoLine(text) && text != QLatin1String("Enter an equation")) {
+        if (HasNoLine(text) && text != LogWords::EnterAnEquation) {
             slot(i) = 1 + lastLine();
             continue;
         }
@@ -94,12 +93,12 @@ Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
         while (j <= last) {
             if (IsEntry(log.LogTexts[j])) {
                 entries.push_back(j);
-            } else if (!(log.LogTexts[j].startsWith(kRefusal) && !entries.empty())) {
+            } else if (!(log.LogTexts[j].startsWith(LogWords::EquationError) && !entries.empty())) {
                 break;
             }
             ++j;
         }
-        const bool equation = text == QLatin1String("Enter an equation");
+        const bool equation = text == LogWords::EnterAnEquation;
         if (!entries.empty()) {
             for (int k = i + 1; k < j; ++k) {
                 consumed[k - first + 1] = true;
@@ -107,7 +106,7 @@ Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
             int from = i - 1;
             for (std::size_t n = 0; n < entries.size(); ++n) {
                 const int entry = entries[n];
-                const QString value = log.LogTexts[entry].mid(kEntry.size());
+                const QString value = log.LogTexts[entry].mid(LogWords::Entry.size());
                 const QString action = equation ? QStringLiteral(">> ") + value
                                                 : text + QStringLiteral(": ") + value;
                 const int line = addLine(seconds(from, entry), action);
@@ -128,12 +127,12 @@ Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
             slot(i) = 1 + lastLine();
             continue;
         }
-        if (i + 1 <= last && log.LogTexts[i + 1] == QLatin1String("ESC")) {
+        if (i + 1 <= last && log.LogTexts[i + 1] == LogWords::Escape) {
             slot(i) = 1 + addLine(seconds(i - 1, i + 1), text + QStringLiteral(": ESC"));
             continue;
         }
         const QString action =
-            text.startsWith(QLatin1String("Puzzle: ")) ? text.mid(8) : text;
+            text.startsWith(LogWords::Puzzle) ? text.mid(LogWords::Puzzle.size()) : text;
         slot(i) = 1 + addLine(seconds(i - 1, i), action);
     }
     return script;

@@ -1,6 +1,7 @@
 // A replayed log summed up section by section.
 #include "log/sectionreport.h"
 
+#include "session/logwords.h"
 #include "platform/numbers.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ std::vector<SectionRow> ReplaySections(ReplayModel& replay, Session& session)
                 row.outcome = QStringLiteral("solved");
             }
         }
-        if (text.compare(QLatin1String("give up"), Qt::CaseInsensitive) == 0 &&
+        if (text.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0 &&
             row.outcome != QLatin1String("solved")) {
             row.outcome = QStringLiteral("gave up");
         }

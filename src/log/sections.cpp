@@ -1,6 +1,7 @@
 // Sections of a loaded log and the replay caption.
 #include "log/sections.h"
 
+#include "session/logwords.h"
 #include "session/sessionlog.h"
 
 namespace tarvelon {
@@ -46,19 +47,19 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
             index.SectionLevel[count] = index.SectionLevel[count - 1];
             index.SectionPuzzle[count] = QStringLiteral("(%1)").arg(count);
             index.SectionBaseTime[count] = base;
-        } else if (text.startsWith(QLatin1String("Start: "))) {
+        } else if (text.startsWith(LogWords::Start)) {
             base = log.LogTimes[i];
-            index.SessionDate = text.mid(7);
-        } else if (text.startsWith(QLatin1String("Level: "))) {
+            index.SessionDate = text.mid(LogWords::Start.size());
+        } else if (text.startsWith(LogWords::LevelLogged)) {
             int level = 0;
-            if (LeadingNumber(text.mid(7), level)) {
+            if (LeadingNumber(text.mid(LogWords::LevelLogged.size()), level)) {
                 index.SectionLevel[count] = level;
             }
-        } else if (text.startsWith(QLatin1String("Puzzle: "))) {
-            index.SectionPuzzle[count] = text.mid(8);
-        } else if (text.startsWith(QLatin1String("Students: "))) {
-            index.Students = text.mid(10);
-        } else if (text.startsWith(QLatin1String("Subtract")) && index.SectionLevel[count] < 8) {
+        } else if (text.startsWith(LogWords::Puzzle)) {
+            index.SectionPuzzle[count] = text.mid(LogWords::Puzzle.size());
+        } else if (text.startsWith(LogWords::Students)) {
+            index.Students = text.mid(LogWords::Students.size());
+        } else if (text.startsWith(LogWords::Subtract) && index.SectionLevel[count] < 8) {
             index.SectionLevel[count] = 8;
         }
     }

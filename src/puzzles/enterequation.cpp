@@ -1,6 +1,7 @@
 // The enter-an-equation dialog's OK and Cancel.
 #include "puzzles/enterequation.h"
 
+#include "session/logwords.h"
 #include "session/shell.h"
 #include "session/sessionlog.h"
 #include "puzzles/equationanalysis.h"
@@ -25,15 +26,15 @@ void EnterEquationModel::OK()
         return;
     }
     session_.EnteredEquationText = EquationEntry;
-    LogInput(session_, QStringLiteral("Entry: ") + session_.EnteredEquationText);
+    LogInput(session_, LogWords::Entry + session_.EnteredEquationText);
     QString message;
     FocusEntry = false;
     if (!AnalyseEquation(session_.EnteredEquationText, message, session_, &session_.Level,
                          &session_.PuzzleAnswer)) {
         FocusEntry = true;
         MessageLabel = message;
-        LogInput(session_, QStringLiteral("Error in equation (") + session_.EnteredEquationText +
-                               QStringLiteral("): ") + message);
+        LogInput(session_, LogWords::EquationError + session_.EnteredEquationText +
+                               LogWords::EquationErrorMessage + message);
         session_.EnteredEquationText.clear();
         return;
     }
@@ -54,7 +55,7 @@ void EnterEquationModel::Cancel()
     if (Closed) {
         return;
     }
-    LogInput(session_, QStringLiteral("ESC"));
+    LogInput(session_, LogWords::Escape);
     session_.EnteredEquationText.clear();
     Close();
     if (session_.shell != nullptr) {

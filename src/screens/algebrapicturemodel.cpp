@@ -4,6 +4,7 @@
 
 #include "puzzles/equationanalysis.h"
 #include "puzzles/numberreading.h"
+#include "session/logwords.h"
 #include "session/scoring.h"
 #include "session/sessionlog.h"
 #include "session/shell.h"
@@ -151,14 +152,14 @@ void AlgebraPictureModel::StartAction(const QString& caption, const QString& pro
 void AlgebraPictureModel::Add_Click()
 {
     Run([this] {
-        StartAction(QStringLiteral("Add"), ActionPrompt(), QStringLiteral("Add_Action"));
+        StartAction(LogWords::Add, ActionPrompt(), QStringLiteral("Add_Action"));
     });
 }
 
 void AlgebraPictureModel::Subtract_Click(int index)
 {
     Run([this, index] {
-        StartAction(QStringLiteral("Subtract"), ActionPrompt(),
+        StartAction(LogWords::Subtract, ActionPrompt(),
                     index == 0 ? QStringLiteral("Subtract_Action0") : QStringLiteral("Subtract_Action1"));
     });
 }
@@ -166,7 +167,7 @@ void AlgebraPictureModel::Subtract_Click(int index)
 void AlgebraPictureModel::Guess_Click()
 {
     Run([this] {
-        StartAction(QStringLiteral("Guess"), QStringLiteral("What is the value of the unknown?"),
+        StartAction(LogWords::Guess, QStringLiteral("What is the value of the unknown?"),
                     QStringLiteral("Guess_Action"));
     });
 }
@@ -224,7 +225,7 @@ void AlgebraPictureModel::CheckGuess()
 void AlgebraPictureModel::EnterEq_Click()
 {
     Run([this] {
-        LogInput(session_, QStringLiteral("Model"));
+        LogInput(session_, LogWords::Model);
         ClearFeedback();
         if (Model.Visible && !Model.Space.isEmpty()) {
             ModelOK_Click();
@@ -245,7 +246,7 @@ void AlgebraPictureModel::ModelOK_Click()
     Run([this] {
         ClearFeedback();
         const QString text = Model.Space;
-        LogInput(session_, QStringLiteral("Entry: ") + text);
+        LogInput(session_, LogWords::Entry + text);
         if (text.isEmpty()) {
             return;
         }
@@ -253,7 +254,7 @@ void AlgebraPictureModel::ModelOK_Click()
         if (!AnalyseEquation(text, message, session_)) {
             focus_ = FocusTarget::ModelSpace;
             Model.Message = message;
-            LogInput(session_, QStringLiteral("Error in equation (") + text + QStringLiteral("): ") + message);
+            LogInput(session_, LogWords::EquationError + text + LogWords::EquationErrorMessage + message);
             return;
         }
         focus_ = FocusTarget::EnterEq;
@@ -275,7 +276,7 @@ void AlgebraPictureModel::ModelOK_Click()
 void AlgebraPictureModel::ModelCancel_Click()
 {
     Run([this] {
-        LogInput(session_, QStringLiteral("ESC"));
+        LogInput(session_, LogWords::Escape);
         ClearFeedback();
         focus_ = FocusTarget::EnterEq;
         Model.Visible = false;
@@ -299,7 +300,7 @@ void AlgebraPictureModel::GiveUp_Click()
 
 void AlgebraPictureModel::Continue_Click()
 {
-    LogInput(session_, QStringLiteral("Continue"));
+    LogInput(session_, LogWords::Continue);
     Close();
 }
 
@@ -343,7 +344,7 @@ void AlgebraPictureModel::Close()
         return;
     }
     if (!session_.PuzzleSolved) {
-        ApplyGiveUp(session_, QStringLiteral("Give up"));
+        ApplyGiveUp(session_, LogWords::AlgebraGiveUp);
     }
     closed_ = true;
     if (session_.CurrentPuzzleScreen == this) {

@@ -1,6 +1,7 @@
 // The balance picture's rules: opening, drawing, taking off, guessing, closing.
 #include "screens/balancescreen.h"
 
+#include "session/logwords.h"
 #include "session/scoring.h"
 #include "session/shell.h"
 #include "session/sessionlog.h"
@@ -358,7 +359,7 @@ void BalanceScreen::Close()
         return;
     }
     if (!session_.PuzzleSolved) {
-        ApplyGiveUp(session_, QStringLiteral("Give Up"));
+        ApplyGiveUp(session_, LogWords::BalanceGiveUp);
     }
     closed_ = true;
     if (session_.CurrentPuzzleScreen == this) {
@@ -394,22 +395,22 @@ void BalanceScreen::StartAction(const QString& caption, const QString& prompt, c
 
 void BalanceScreen::Guess_Click()
 {
-    StartAction(QStringLiteral("Guess"), QStringLiteral("What is the weight of a barrel?"), GuessTag);
+    StartAction(LogWords::Guess, QStringLiteral("What is the weight of a barrel?"), GuessTag);
 }
 
 void BalanceScreen::TakeOffWeights_Click()
 {
-    StartAction(QStringLiteral("Take off weights"), QStringLiteral("How many kilos?"), TakeOffWeightsTag);
+    StartAction(LogWords::TakeOffWeights, QStringLiteral("How many kilos?"), TakeOffWeightsTag);
 }
 
 void BalanceScreen::TakeOffBarrels_Click()
 {
-    StartAction(QStringLiteral("Take off barrels"), QStringLiteral("How many barrels?"), TakeOffBarrelsTag);
+    StartAction(LogWords::TakeOffBarrels, QStringLiteral("How many barrels?"), TakeOffBarrelsTag);
 }
 
 void BalanceScreen::TakeAway_Click()
 {
-    StartAction(QStringLiteral("Subtract"), QStringLiteral("5 is 5kg, b is a barrel, 2b is 2 barrels"),
+    StartAction(LogWords::Subtract, QStringLiteral("5 is 5kg, b is a barrel, 2b is 2 barrels"),
                 TakeAwayTag);
 }
 
@@ -420,7 +421,7 @@ void BalanceScreen::GiveUp_Click()
 
 void BalanceScreen::Continue_Click()
 {
-    LogInput(session_, QStringLiteral("Continue"));
+    LogInput(session_, LogWords::Continue);
     Close();
 }
 

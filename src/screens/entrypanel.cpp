@@ -1,6 +1,7 @@
 // The entry panel model: set-up for an action, OK and Cancel dispatch by action tag.
 #include "screens/entrypanel.h"
 
+#include "session/logwords.h"
 #include "session/sessionlog.h"
 #include "platform/numbers.h"
 
@@ -80,7 +81,7 @@ void EntryPanel::ShowEntryPanel(const QString& title, const QString& prompt, con
 
 void EntryPanel::EntryOK_Click()
 {
-    LogInput(session_, QStringLiteral("Entry: ") + Space);
+    LogInput(session_, LogWords::Entry + Space);
     BeforeDispatch();
     const Action* action = Find(WhereNext);
     if (action == nullptr) {
@@ -97,7 +98,7 @@ void EntryPanel::EntryOK_Click()
 
 void EntryPanel::EntryCancel_Click()
 {
-    LogInput(session_, QStringLiteral("ESC"));
+    LogInput(session_, LogWords::Escape);
     BeforeDispatch();
     const Action* action = Find(WhereNext);
     if (action == nullptr) {

@@ -2,6 +2,7 @@
 // written in batches (at the separator, at an empty entry, at the 900th entry).
 #pragma once
 
+#include "session/logwords.h"
 #include "session/session.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace tarvelon {
 // The separator that the main menu logs each time it is shown: 21 equals signs.
 inline const QString& LogSeparator()
 {
-    static const QString separator(21, QLatin1Char('='));
+    static const QString separator(LogWords::Separator);
     return separator;
 }
 

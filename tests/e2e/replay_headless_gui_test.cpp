@@ -126,7 +126,7 @@ TEST(HeadlessReplay, ALongGeneratedClassReplaysAlikeOnModelsAndOnWindows)
     tarvelon::testing::ScriptedClassOptions options;
     options.puzzles = 250;
     options.seed = 11;
-    const QString log = tarvelon::testing::PlayScriptedClass(dir.path(), options);
+    const QString log = tarvelon::testing::PlayScriptedClass(dir.path(), options).log;
     ExpectSameReplay(log);
     TunePause = pause;
 }

@@ -29,7 +29,7 @@ public:
         StartSession(session_);
     }
 
-    QString Play()
+    ScriptedClassResult Play()
     {
         HeadlessWindows windows(session_);
         windows.Menu().Load();
@@ -52,8 +52,10 @@ public:
             }
         }
         Wait(3);
+        const ScriptedClassResult result{session_.LogDirectory + session_.LogFileName,
+                                         session_.Score, session_.Level};
         windows.Menu().Quit_Click();
-        return session_.LogDirectory + session_.LogFileName;
+        return result;
     }
 
 private:
@@ -164,7 +166,7 @@ private:
 
 }  // namespace
 
-QString PlayScriptedClass(const QString& dir, const ScriptedClassOptions& options)
+ScriptedClassResult PlayScriptedClass(const QString& dir, const ScriptedClassOptions& options)
 {
     ScriptedClass scripted(dir, options);
     return scripted.Play();

@@ -16,8 +16,13 @@ struct ScriptedClassOptions {
     QString students = QStringLiteral("Ann and Bo");
 };
 
-// Plays the class in directory dir (the program's directory) and returns the path of the log
-// it wrote ("logfile.txt" there).
-QString PlayScriptedClass(const QString& dir, const ScriptedClassOptions& options);
+struct ScriptedClassResult {
+    QString log;        // the path of the log written ("logfile.txt" in the directory)
+    int score = 0;      // the class's standing when it quit
+    int level = 0;
+};
+
+// Plays the class in directory dir (the program's directory).
+ScriptedClassResult PlayScriptedClass(const QString& dir, const ScriptedClassOptions& options);
 
 }  // namespace tarvelon::testing

@@ -1,0 +1,49 @@
+// The words of the research log: every text the program writes with LogInput, or the fixed
+// start of it, in one place. The screens write them; the replay, the sections and the report
+// match them from the same constants. They stay English whatever language the windows speak.
+#pragma once
+
+#include <QLatin1String>
+
+namespace tarvelon::LogWords {
+
+// Opening of a research session: "Start: " + date + ", " + time, then the answers.
+inline constexpr QLatin1String Start{"Start: "};
+inline constexpr QLatin1String Class{"Class: "};
+inline constexpr QLatin1String Students{"Students: "};
+
+// The main menu. The separator is written each time the menu is shown and writes the log.
+inline constexpr QLatin1String Separator{"====================="};
+inline constexpr QLatin1String LevelLogged{"Level: "};   // + level, when new to the log
+inline constexpr QLatin1String LevelChanged{"Level "};   // + level, the selector changed
+inline constexpr QLatin1String Solve{"Solve"};
+inline constexpr QLatin1String Puzzle{"Puzzle: "};       // + the puzzle's text
+inline constexpr QLatin1String Answer{"Answer: "};       // + the answer, levels 13 to 18
+inline constexpr QLatin1String EnterAnEquation{"Enter an equation"};
+inline constexpr QLatin1String GetFile{"GetFile"};
+inline constexpr QLatin1String File{"File: "};           // + the full path
+inline constexpr QLatin1String PuzzleCount{"No. of puzzles: "};
+inline constexpr QLatin1String About{"About"};
+inline constexpr QLatin1String Quit{"Quit"};             // followed by an empty entry
+
+// Typing: "Entry: " + text as typed; a rejected equation as
+// "Error in equation (" + text + "): " + message; "ESC" for a cancelled entry or dialog.
+inline constexpr QLatin1String Entry{"Entry: "};
+inline constexpr QLatin1String EquationError{"Error in equation ("};
+inline constexpr QLatin1String EquationErrorMessage{"): "};
+inline constexpr QLatin1String Escape{"ESC"};
+
+// The puzzle screens' buttons.
+inline constexpr QLatin1String Guess{"Guess"};
+inline constexpr QLatin1String TakeOffWeights{"Take off weights"};
+inline constexpr QLatin1String TakeOffBarrels{"Take off barrels"};
+inline constexpr QLatin1String Subtract{"Subtract"};     // the balance's "-" and both algebra "-"
+inline constexpr QLatin1String Add{"Add"};
+inline constexpr QLatin1String Model{"Model"};
+inline constexpr QLatin1String Continue{"Continue"};
+// A puzzle closed unsolved: the balance picture writes a capital U, the algebra picture does
+// not. Readers match both without regard to case, so logs of either screen replay.
+inline constexpr QLatin1String BalanceGiveUp{"Give Up"};
+inline constexpr QLatin1String AlgebraGiveUp{"Give up"};
+
+}  // namespace tarvelon::LogWords

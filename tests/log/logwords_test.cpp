@@ -1,0 +1,63 @@
+// The log's words between writer and reader: a class played on the windows' models writes
+// every word its actions call for, and the replay reads each of them back to the same standing.
+#include "app/headlesswindows.h"
+#include "log/logclock.h"
+#include "log/sectionreport.h"
+#include "platform/unattendeddialogs.h"
+#include "scriptedclass.h"
+#include "session/logwords.h"
+#include "session/scoring.h"
+#include "sessiontest.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+
+TEST(LogWords, AClassWritesEveryWordAndTheReplayReadsItBackToTheSameStanding)
+{
+    const auto pause = TunePause;
+    TunePause = std::chrono::milliseconds(0);
+    QTemporaryDir dir;
+    tarvelon::testing::ScriptedClassOptions options;
+    options.puzzles = 200;
+    options.seed = 5;
+    const auto played = tarvelon::testing::PlayScriptedClass(dir.path(), options);
+    TunePause = pause;
+    const QStringList written = tarvelon::testing::LogFileTexts(played.log);
+
+    // Every word a class in front of the main menu and the two screens writes (a file of
+    // equations and word problems' answers are not part of this class's play).
+    const QLatin1String words[] = {
+        LogWords::Start, LogWords::Class, LogWords::Students, LogWords::Separator,
+        LogWords::LevelLogged, LogWords::LevelChanged, LogWords::Solve, LogWords::Puzzle,
+        LogWords::EnterAnEquation, LogWords::About, LogWords::Quit, LogWords::Entry,
+        LogWords::EquationError, LogWords::Escape, LogWords::Guess, LogWords::TakeOffWeights,
+        LogWords::TakeOffBarrels, LogWords::Subtract, LogWords::Add, LogWords::Continue,
+        LogWords::BalanceGiveUp, LogWords::AlgebraGiveUp,
+    };
+    for (const QLatin1String word : words) {
+        const bool found = std::any_of(written.begin(), written.end(), [&](const QString& text) {
+            return text.startsWith(word);
+        });
+        EXPECT_TRUE(found) << "never written: \"" << word.data() << '"';
+    }
+    EXPECT_TRUE(written.contains(QString(LogWords::BalanceGiveUp)));
+    EXPECT_TRUE(written.contains(QString(LogWords::AlgebraGiveUp)));
+
+    SystemClock system;
+    LogFollowingClock clock(system);
+    SeededRandom random(1);
+    UnattendedDialogs dialogs;
+    Session session(clock, random, dialogs);
+    session.Mode = OperatingMode::ReplayMode;
+    HeadlessWindows windows(session);
+    ReplayModel replay(session, windows, &clock);
+    replay.Start();
+    ASSERT_TRUE(replay.LoadLog(played.log));
+    const std::vector<SectionRow> rows = ReplaySections(replay, session);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().score, played.score);
+    EXPECT_EQ(rows.back().levelAfter, played.level);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
