@@ -66,13 +66,10 @@ int CompareEquationLines(const QStringList& lines)
 
 TEST(QuickPathTest, BenchmarkCorpusMatchesTheGeneralSteps)
 {
-    // The shared benchmark corpus beside the working tree, when it is there.
-    const QString source = QString::fromUtf8(__FILE__);
-    const QString root = source.left(source.lastIndexOf(QStringLiteral("/tests/")));
-    QFile file(root + QStringLiteral("/../shared/bench/corpus.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        GTEST_SKIP() << "no benchmark corpus beside the tree";
-    }
+    const QString path = QStringLiteral(TARVELON_CORPUS_DIR "/corpus.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text))
+        << "cannot read the benchmark corpus " << path.toStdString();
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     EXPECT_GT(CompareEquationLines(lines), 250);
 }
