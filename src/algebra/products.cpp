@@ -280,7 +280,9 @@ Value DivideDecimals(const Operands& o, std::string& message, Value& numerator,
         return r;
     }
     if (o.s == "-") {
-        numerator = Value::Number(-numerator.number);
+        // A zero has no sign of its own to carry the minus: its numerator is written.
+        numerator = numerator.number == 0 ? Value::Text("-" + r.Str())
+                                          : Value::Number(-numerator.number);
         return Value::Text("-" + r.Str());
     }
     return r;

@@ -508,11 +508,11 @@ private:
         if (!Writable(q)) {
             return false;
         }
+        // The minus stays in front of a quotient of 0 too: -00x/10000 -> -0x.
         QuickTerm quotient;
-        SetNumber(quotient, negative ? -q : q);
-        bool below = false;
-        const std::string_view rest = SplitSign(quotient.View(), below);
-        SetJoined(result, below ? "-" : "", rest == "1" ? "" : rest, letter);
+        SetNumber(quotient, q);
+        const std::string_view rest = quotient.View();
+        SetJoined(result, sign, rest == "1" ? "" : rest, letter);
         return true;
     }
 
