@@ -32,7 +32,7 @@ void ReducePair(std::string& text, char a, char b, char c)
     text.swap(out);
 }
 
-// Sign pairs are reduced before anything is cut, leftmost first:
+// Sign pairs are reduced before anything is cut, each kind in turn, leftmost first:
 //   +- -> -
 //   -+ -> -
 //   -- -> +
