@@ -235,6 +235,7 @@ Value OpenBrackets(const Operands& o, std::string& message, SimplifyMode mode)
 //   1*a -> a
 //   a*1 -> a
 //   a*b -> ab, a*b, a(b), (a)(b)                    otherwise written (see WrittenProduct)
+//   a*b -> Terms are unlike                         instead, in the like-only mode
 // The no-splitting mode takes none of the rules but the written product.
 Value MultiplyTerms(const Value& a, const Value& b, std::string& message, SimplifyMode mode)
 {
