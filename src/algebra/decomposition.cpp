@@ -70,8 +70,115 @@ bool DecomposeSimple(std::string_view term, Decomposition& out)
     return true;
 }
 
+// c h^e / d -> (c/d) h^e, the power in the numerator over a number.
+bool DecomposePowerOverNumber(const std::string& numerator, const std::string& denominator,
+                              size_t caret, Decomposition& out)
+{
+    if (!IsDecimal(denominator)) {
+        return false;
+    }
+    std::string c;
+    std::string power;
+    std::string base;
+    std::string exponent;
+    std::string sign;
+    if (!SplitPowerPart(numerator, caret, c, power) || !ParsePower(power, base, exponent, sign)) {
+        return false;
+    }
+    out.Coefficient = c;
+    out.BaseText = base;
+    out.ExponentText = exponent.empty() ? std::string("1") : exponent;
+    out.DenominatorText = denominator;
+    return true;
+}
+
+// n / (c h^e) -> (n/c) h^-e, a number over the power in the denominator; caret is where the
+// power's "^" stands in the denominator.
+bool DecomposeNumberOverPower(const std::string& numerator, const std::string& denominator,
+                              size_t caret, Decomposition& out)
+{
+    if (!IsDecimal(numerator)) {
+        return false;
+    }
+    std::string c;
+    std::string power;
+    std::string base;
+    std::string exponent;
+    std::string sign;
+    if (!SplitPowerPart(denominator, caret, c, power) || !ParsePower(power, base, exponent, sign)) {
+        return false;
+    }
+    out.Coefficient = numerator;
+    out.BaseText = base;
+    out.ExponentText = Negate(exponent.empty() ? std::string("1") : exponent);
+    out.DenominatorText = c;
+    return true;
+}
+
+// c x / d -> (c/d) x, and n / d -> n d^-1 when the numerator is a number.
+bool DecomposeOverNumber(const std::string& numerator, const std::string& denominator,
+                         Decomposition& out)
+{
+    std::string coefficient;
+    std::string letter;
+    if (!SplitCoefficient(numerator, coefficient, letter)) {
+        return false;
+    }
+    if (letter.empty()) {
+        out.Coefficient = numerator;
+        out.BaseText = denominator;
+        out.ExponentText = "-1";
+        out.DenominatorText = "1";
+    } else {
+        out.Coefficient = coefficient;
+        out.BaseText = letter;
+        out.ExponentText = "1";
+        out.DenominatorText = denominator;
+    }
+    return true;
+}
+
+// n / (c x) -> (n/c) x^-1, with n / (c d) read alike when both factors below are numbers.
+bool DecomposeNumberOverTerm(const std::string& numerator, const std::string& denominator,
+                             Decomposition& out)
+{
+    if (!IsDecimal(numerator)) {
+        return false;
+    }
+    std::string coefficient;
+    std::string letter;
+    if (SplitCoefficient(denominator, coefficient, letter)) {
+        out.DenominatorText = coefficient;
+        out.BaseText = letter;
+    } else {
+        std::string first;
+        std::string second;
+        if (!SplitTwoFactors(denominator, first, second) || !IsDecimal(first)
+            || !IsDecimal(second)) {
+            return false;
+        }
+        out.DenominatorText = first;
+        out.BaseText = second;
+    }
+    out.Coefficient = numerator;
+    out.ExponentText = out.BaseText.empty() ? std::string() : std::string("-1");
+    return true;
+}
+
 }  // namespace
 
+// The readings of a term as (Coefficient / DenominatorText) * BaseText^ExponentText, tried in
+// this order after the minus signs are normalised:
+//   2 -> 2 * 1^-1                                   the direct readings (shortcut)
+//   -x -> -1 * x^1
+//   3x -> 3 * x^1
+//   3x^2/4 -> (3/4) x^2                             one "^", in the numerator
+//   3/(4x^2) -> (3/4) x^-2                          one "^", in the denominator
+//   3x/4 -> (3/4) x
+//   3/4 -> 3 * 4^-1
+//   3/(4x) -> (3/4) x^-1
+//   3/(4*5) -> (3/4) 5^-1
+//   -x -> -1 x                                      a minus before the base goes to the coefficient
 bool DecomposeTerm(std::string_view term, Decomposition& out, bool shortcut)
 {
     if (shortcut && DecomposeSimple(term, out)) {
@@ -91,79 +198,19 @@ bool DecomposeTerm(std::string_view term, Decomposition& out, bool shortcut)
         if (caret == 0 || caret + 1 == s.size() || s.find('^', caret + 1) != std::string::npos) {
             return false;
         }
-        std::string c;
-        std::string power;
-        std::string base;
-        std::string exponent;
-        std::string sign;
         if (caret + 1 < numerator.size()) {
-            if (!IsDecimal(denominator)) {
-                return false;
-            }
-            if (!SplitPowerPart(numerator, caret, c, power)
-                || !ParsePower(power, base, exponent, sign)) {
-                return false;
-            }
-            out.Coefficient = c;
-            out.BaseText = base;
-            out.ExponentText = exponent.empty() ? std::string("1") : exponent;
-            out.DenominatorText = denominator;
-            return true;
+            return DecomposePowerOverNumber(numerator, denominator, caret, out);
         }
         if (caret < numerator.size() + 1) {
             return false;
         }
-        const size_t q = caret - numerator.size() - 1;
-        if (!IsDecimal(numerator)) {
-            return false;
-        }
-        if (!SplitPowerPart(denominator, q, c, power) || !ParsePower(power, base, exponent, sign)) {
-            return false;
-        }
-        out.Coefficient = numerator;
-        out.BaseText = base;
-        out.ExponentText = Negate(exponent.empty() ? std::string("1") : exponent);
-        out.DenominatorText = c;
-        return true;
+        return DecomposeNumberOverPower(numerator, denominator, caret - numerator.size() - 1,
+                                        out);
     }
-    if (IsDecimal(denominator)) {
-        std::string coefficient;
-        std::string letter;
-        if (!SplitCoefficient(numerator, coefficient, letter)) {
-            return false;
-        }
-        if (letter.empty()) {
-            out.Coefficient = numerator;
-            out.BaseText = denominator;
-            out.ExponentText = "-1";
-            out.DenominatorText = "1";
-        } else {
-            out.Coefficient = coefficient;
-            out.BaseText = letter;
-            out.ExponentText = "1";
-            out.DenominatorText = denominator;
-        }
-    } else {
-        if (!IsDecimal(numerator)) {
-            return false;
-        }
-        std::string coefficient;
-        std::string letter;
-        if (SplitCoefficient(denominator, coefficient, letter)) {
-            out.DenominatorText = coefficient;
-            out.BaseText = letter;
-        } else {
-            std::string first;
-            std::string second;
-            if (!SplitTwoFactors(denominator, first, second) || !IsDecimal(first)
-                || !IsDecimal(second)) {
-                return false;
-            }
-            out.DenominatorText = first;
-            out.BaseText = second;
-        }
-        out.Coefficient = numerator;
-        out.ExponentText = out.BaseText.empty() ? std::string() : std::string("-1");
+    const bool read = IsDecimal(denominator) ? DecomposeOverNumber(numerator, denominator, out)
+                                             : DecomposeNumberOverTerm(numerator, denominator, out);
+    if (!read) {
+        return false;
     }
     if (StartsWithMinus(out.BaseText)) {
         out.BaseText.erase(0, 1);

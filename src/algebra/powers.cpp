@@ -51,8 +51,142 @@ std::string WritePower(const std::string& base, double c, const std::string& exp
     return "(" + base + ")^" + exponentText;
 }
 
+// A base or exponent as it stands in a power: a base that is not one operand, or an exponent
+// that is not one factor, bracketed; no exponent is 1.
+std::string WrittenBase(const std::string& b) { return ClassifyOperand(b) ? b : Bracketed(b); }
+
+std::string WrittenExponent(std::string e)
+{
+    if (e.empty()) {
+        return "1";
+    }
+    FactorInfo info;
+    return ClassifyFactor(e, info) ? e : Bracketed(e);
+}
+
+// 0^0 -> 0^0, 2^0 -> 1
+Value RaiseNumberToZero(const std::string& b, Value& numerator, Value& denominator)
+{
+    denominator = Value::Text("1");
+    numerator = Value::Text(b == "0" ? "0^0" : "1");
+    return numerator;
+}
+
+// 2^3 -> 8, (-2)^3 -> -8, (-2)^0.5 -> (-2)^0.5
+Value RaiseNumberToPositive(const std::string& b, const std::string& e, double bv, double c,
+                            std::string& message, Value& numerator, Value& denominator)
+{
+    if (StartsWithMinus(b) && !IsWholeNumber(e)) {
+        numerator = Value::Text("(" + b + ")^" + e);
+        denominator = Value::Text("1");
+        return numerator;
+    }
+    const Value n = FiniteNumber(SignedPower(bv, c), message);
+    if (n.IsFailure()) {
+        return n;
+    }
+    return DivideNumbers(n, Value::Number(1), message, numerator, denominator);
+}
+
+// 2^-2 -> 0.25, (-2)^-0.5 -> 1/(-2)^0.5
+Value RaiseNumberToNegative(const std::string& b, const std::string& e, double bv, double c,
+                            std::string& message, Value& numerator, Value& denominator)
+{
+    if (StartsWithMinus(b) && !IsWholeNumber(e)) {
+        numerator = Value::Text("1");
+        denominator = Value::Text("(" + b + ")^" + NumberText(-c));
+        return Value::Text("1/" + denominator.Str());
+    }
+    const Value d = FiniteNumber(SignedPower(bv, -c), message);
+    if (d.IsFailure()) {
+        return d;
+    }
+    return DivideNumbers(Value::Text("1"), d, message, numerator, denominator);
+}
+
+// A number raised to a number, b and e as written.
+Value RaiseNumberToNumber(const Value& baseValue, const Value& exponentValue, const std::string& b,
+                          const std::string& e, std::string& message, Value& numerator,
+                          Value& denominator)
+{
+    const double c = exponentValue.IsNumber() ? exponentValue.number : DecimalValue(e);
+    const double bv = baseValue.IsNumber() ? baseValue.number : DecimalValue(b);
+    if (c == 0) {
+        return RaiseNumberToZero(b, numerator, denominator);
+    }
+    if (c == 1) {
+        return RoundNumber(Value::Text(b), numerator, denominator, &message);
+    }
+    if (c > 0) {
+        return RaiseNumberToPositive(b, e, bv, c, message, numerator, denominator);
+    }
+    if (c == -1) {
+        numerator = Value::Text("1");
+        denominator = Value::Text(b);
+        return DivideNumbers(Value::Text("1"), Value::Text(b), message, numerator, denominator);
+    }
+    return RaiseNumberToNegative(b, e, bv, c, message, numerator, denominator);
+}
+
+// The numerator and denominator of x^c for a number c:
+// x^0 -> 1, x^1 -> x, x^2 -> x^2, x^-1 -> 1/x, x^-2 -> 1/x^2, (-x)^3 -> -x^3
+void WritePowerOfNumber(const std::string& b, const std::string& e, double c, std::string& n,
+                        std::string& d)
+{
+    if (c == 0) {
+        n = "1";
+        d = "1";
+    } else if (c == 1) {
+        n = b;
+        d = "1";
+    } else if (c > 0) {
+        n = WritePower(b, c, e);
+        d = "1";
+    } else if (c == -1) {
+        n = "1";
+        d = b;
+    } else {
+        n = "1";
+        d = WritePower(b, -c, NumberText(-c));
+    }
+}
+
+// The numerator and denominator of B^E for a symbolic exponent: x^n -> x^n, x^-n -> 1/x^n.
+void WritePowerOfText(const std::string& b, const std::string& e, std::string& n,
+                      std::string& d)
+{
+    const std::string written = StartsWithMinus(b) ? "(" + b + ")" : b;
+    if (StartsWithMinus(e)) {
+        n = "1";
+        d = written + "^" + Negate(e);
+    } else {
+        n = written + "^" + e;
+        d = "1";
+    }
+}
+
 }  // namespace
 
+// The rules of a power B^E, tried in this order (B bracketed unless one operand, E unless one
+// factor, no E taken as 1):
+//   0^0 -> 0^0
+//   2^0 -> 1
+//   2^1 -> 2                                        rounded
+//   2^3 -> 8
+//   (-2)^3 -> -8
+//   (-2)^0.5 -> (-2)^0.5                            a negative base, an exponent not whole
+//   2^-1 -> 0.5
+//   2^-2 -> 0.25
+//   (-2)^-0.5 -> 1/(-2)^0.5
+//   x^0 -> 1
+//   x^1 -> x
+//   x^2 -> x^2
+//   (-x)^3 -> -x^3
+//   x^-1 -> 1/x
+//   x^-2 -> 1/x^2
+//   x^n -> x^n
+//   x^-n -> 1/x^n
+// A symbolic power is handed to the quotient of its numerator and denominator.
 Value RaiseToPower(const Value& baseValue, const Value& exponentValue, std::string& message,
                    Value& numerator, Value& denominator)
 {
@@ -60,96 +194,25 @@ Value RaiseToPower(const Value& baseValue, const Value& exponentValue, std::stri
     if (guard.Exceeded(message)) {
         return Value::Failure();
     }
-    std::string b = baseValue.Str();
-    if (b.empty()) {
+    if (baseValue.Str().empty()) {
         numerator = Value::Text(std::string());
         denominator = Value::Text(std::string());
         return Value::Text(std::string());
     }
-    if (!ClassifyOperand(b)) {
-        b = Bracketed(b);
-    }
-    std::string e = exponentValue.Str();
-    if (e.empty()) {
-        e = "1";
-    } else {
-        FactorInfo info;
-        if (!ClassifyFactor(e, info)) {
-            e = Bracketed(e);
-        }
-    }
-    const bool baseNumber = IsDecimal(b);
+    const std::string b = WrittenBase(baseValue.Str());
+    const std::string e = WrittenExponent(exponentValue.Str());
     const bool exponentNumber = IsDecimal(e);
-    if (baseNumber && exponentNumber) {
-        const double c = exponentValue.IsNumber() ? exponentValue.number : DecimalValue(e);
-        const double bv = baseValue.IsNumber() ? baseValue.number : DecimalValue(b);
-        const bool wholeExponent = IsWholeNumber(e);
-        if (c == 0) {
-            denominator = Value::Text("1");
-            numerator = Value::Text(b == "0" ? "0^0" : "1");
-            return numerator;
-        }
-        if (c == 1) {
-            Value r = RoundNumber(Value::Text(b), numerator, denominator, &message);
-            return r;
-        }
-        if (c > 0) {
-            if (StartsWithMinus(b) && !wholeExponent) {
-                numerator = Value::Text("(" + b + ")^" + e);
-                denominator = Value::Text("1");
-                return numerator;
-            }
-            const Value n = FiniteNumber(SignedPower(bv, c), message);
-            if (n.IsFailure()) {
-                return n;
-            }
-            return DivideNumbers(n, Value::Number(1), message, numerator, denominator);
-        }
-        if (c == -1) {
-            numerator = Value::Text("1");
-            denominator = Value::Text(b);
-            return DivideNumbers(Value::Text("1"), Value::Text(b), message, numerator, denominator);
-        }
-        if (StartsWithMinus(b) && !wholeExponent) {
-            numerator = Value::Text("1");
-            denominator = Value::Text("(" + b + ")^" + NumberText(-c));
-            return Value::Text("1/" + denominator.Str());
-        }
-        const Value d = FiniteNumber(SignedPower(bv, -c), message);
-        if (d.IsFailure()) {
-            return d;
-        }
-        return DivideNumbers(Value::Text("1"), d, message, numerator, denominator);
+    if (IsDecimal(b) && exponentNumber) {
+        return RaiseNumberToNumber(baseValue, exponentValue, b, e, message, numerator,
+                                   denominator);
     }
     std::string n;
     std::string d;
     if (exponentNumber) {
         const double c = exponentValue.IsNumber() ? exponentValue.number : DecimalValue(e);
-        if (c == 0) {
-            n = "1";
-            d = "1";
-        } else if (c == 1) {
-            n = b;
-            d = "1";
-        } else if (c > 0) {
-            n = WritePower(b, c, e);
-            d = "1";
-        } else if (c == -1) {
-            n = "1";
-            d = b;
-        } else {
-            n = "1";
-            d = WritePower(b, -c, NumberText(-c));
-        }
+        WritePowerOfNumber(b, e, c, n, d);
     } else {
-        const std::string written = StartsWithMinus(b) ? "(" + b + ")" : b;
-        if (StartsWithMinus(e)) {
-            n = "1";
-            d = written + "^" + Negate(e);
-        } else {
-            n = written + "^" + e;
-            d = "1";
-        }
+        WritePowerOfText(b, e, n, d);
     }
     return DivideTerms(Value::Text(std::move(n)), Value::Text(std::move(d)), message,
                        SimplifyMode::Normal, numerator, denominator);

@@ -79,130 +79,341 @@ bool OpenOperand(const std::string& operand, TermList& terms, std::string& messa
 
 }  // namespace
 
+namespace {
+
+// Two operands of a product or quotient: each classified as one factor, the sign of the
+// result, and the operands without their signs.
+struct Operands {
+    FactorInfo ca;
+    FactorInfo cb;
+    bool okA;
+    bool okB;
+    std::string s;
+    std::string ap;
+    std::string bp;
+
+    Operands(const std::string& at, const std::string& bt)
+        : okA(ClassifyFactor(at, ca)), okB(ClassifyFactor(bt, cb)),
+          s(ProductSign(StartsWithMinus(at) ? "-" : "", StartsWithMinus(bt) ? "-" : "")),
+          ap(StripSign(at)), bp(StripSign(bt))
+    {
+    }
+};
+
+// a*b -> the factors of a and b paired in one factor list, when either is not one factor.
+Value MultiplyFactorLists(Operands& o, std::string& message, SimplifyMode mode)
+{
+    TermList f;
+    TermList g;
+    if (!SplitAtOperators(o.ap, '*', '/', message, f, g)
+        || !SplitAtOperators(o.bp, '*', '/', message, f, g, true)) {
+        return Value::Failure();
+    }
+    // Operands that split into nothing but themselves (an empty bracket, say) would be paired
+    // again with the same two factors for ever: they can only be written.
+    const bool unsplit = g.Count() == 0 && f.Count() == 2 && f[1].text == o.ap
+        && f[2].text == o.bp;
+    if (unsplit) {
+        return WrittenProduct(std::move(o.ap), std::move(o.bp), o.s, message, mode);
+    }
+    bool combined = false;
+    Value n;
+    Value d;
+    Value r = CombineFactorLists(f, g, message, n, d, &combined);
+    if (r.IsFailure()) {
+        return r;
+    }
+    // A pairing that combines nothing must not claim success: the caller would write the
+    // same product again and pair it for ever.
+    if (mode == SimplifyMode::LikeOnly && !combined) {
+        message = kUnlike;
+        return Value::Failure();
+    }
+    return o.s == "-" ? Value::Text(Negate(r.Str())) : r;
+}
+
+// 2*3 -> 6
+Value MultiplyNumbers(const Operands& o, std::string& message)
+{
+    if (!IsDecimal(o.ap) || !IsDecimal(o.bp)) {
+        return Value::Failure();
+    }
+    double v = DecimalValue(o.ap) * DecimalValue(o.bp);
+    if (o.s == "-") {
+        v = -v;
+    }
+    const Value product = FiniteNumber(v, message);
+    if (product.IsFailure()) {
+        return product;
+    }
+    Value n;
+    Value d;
+    return RoundNumber(product, n, d, &message);
+}
+
+// x*x -> x^2, and in the normal mode y*x -> xy. False when the letters are left to be
+// written (in order).
+bool MultiplyLetters(Operands& o, SimplifyMode mode, Value& result)
+{
+    if (o.cb.base < o.ca.base) {
+        o.ap.swap(o.bp);
+    }
+    if (o.ap == o.bp) {
+        result = Value::Text(o.s + o.ap + "^2");
+        return true;
+    }
+    if (mode == SimplifyMode::Normal) {
+        result = Value::Text(o.s + o.ap + o.bp);
+        return true;
+    }
+    return false;
+}
+
+// x^a*x^b -> x^(a+b). False when the bases differ.
+bool AddExponents(const Operands& o, std::string& message, Value& result)
+{
+    if (o.ca.base != o.cb.base) {
+        return false;
+    }
+    const Value e = AddTerms(Value::Text(o.ca.exponent), Value::Text(o.cb.exponent), message);
+    if (e.IsFailure()) {
+        result = e;
+        return true;
+    }
+    const Value p = RaiseToPower(Value::Text(o.ca.base), e, message);
+    result = p.IsFailure() ? p : WithSign(o.s, p);
+    return true;
+}
+
+// (a+b)*(c+d) -> (ac+ad+bc+bd); a one-term bracket in the like-only mode must combine.
+Value OpenBrackets(const Operands& o, std::string& message, SimplifyMode mode)
+{
+    TermList first;
+    TermList second;
+    if (!OpenOperand(o.ap, first, message) || !OpenOperand(o.bp, second, message)) {
+        return Value::Failure();
+    }
+    if (mode == SimplifyMode::LikeOnly && first.Count() == 1 && second.Count() == 1) {
+        return MultiplyTerms(first[1], Value::Text(NormaliseSign(o.s + second[1].Str())), message,
+                             SimplifyMode::LikeOnly);
+    }
+    if (first.Count() * second.Count() > TermList::Capacity) {
+        message = kTooLargeTerms;
+        return Value::Failure();
+    }
+    TermList products;
+    for (int i = 1; i <= first.Count(); ++i) {
+        for (int j = 1; j <= second.Count(); ++j) {
+            Value p = MultiplyTerms(first[i], Value::Text(NormaliseSign(o.s + second[j].Str())),
+                                    message);
+            if (p.IsFailure()) {
+                return p;
+            }
+            products.Append(std::move(p));
+        }
+    }
+    Value sum = SumTerms(products, message);
+    if (sum.IsFailure()) {
+        return sum;
+    }
+    if (products.Count() > 1) {
+        return Value::Text("(" + sum.Str() + ")");
+    }
+    return sum;
+}
+
+}  // namespace
+
+// The rules of a product, tried in this order; the sign of the product goes in front:
+//   a*b -> the factor lists of a and b combined    when either is not one factor
+//   2*3 -> 6
+//   x*x -> x^2
+//   y*x -> xy                                       in the normal mode only
+//   x^a*x^b -> x^(a+b)
+//   (a+b)*(c+d) -> (ac+ad+bc+bd)
+//   0*a -> 0
+//   1*a -> a
+//   a*1 -> a
+//   a*b -> ab, a*b, a(b), (a)(b)                    otherwise written (see WrittenProduct)
+//   a*b -> Terms are unlike                         instead, in the like-only mode
+// The no-splitting mode takes none of the rules but the written product.
 Value MultiplyTerms(const Value& a, const Value& b, std::string& message, SimplifyMode mode)
 {
     DepthGuard guard;
     if (guard.Exceeded(message)) {
         return Value::Failure();
     }
-    const std::string& at = a.Str();
-    const std::string& bt = b.Str();
-    FactorInfo ca;
-    FactorInfo cb;
-    const bool okA = ClassifyFactor(at, ca);
-    const bool okB = ClassifyFactor(bt, cb);
-    const std::string s = ProductSign(StartsWithMinus(at) ? "-" : "", StartsWithMinus(bt) ? "-" : "");
-    std::string ap(StripSign(at));
-    std::string bp(StripSign(bt));
+    Operands o(a.Str(), b.Str());
     if (mode != SimplifyMode::NoSplitting) {
-        if (!okA || !okB) {
-            TermList f;
-            TermList g;
-            if (!SplitAtOperators(ap, '*', '/', message, f, g)
-                || !SplitAtOperators(bp, '*', '/', message, f, g, true)) {
-                return Value::Failure();
-            }
-            // Operands that split into nothing but themselves (an empty bracket, say) would
-            // be paired again with the same two factors for ever: they can only be written.
-            const bool unsplit = g.Count() == 0 && f.Count() == 2 && f[1].text == ap
-                && f[2].text == bp;
-            if (unsplit) {
-                return WrittenProduct(std::move(ap), std::move(bp), s, message, mode);
-            }
-            bool combined = false;
-            Value n;
-            Value d;
-            Value r = CombineFactorLists(f, g, message, n, d, &combined);
-            if (r.IsFailure()) {
-                return r;
-            }
-            // A pairing that combines nothing must not claim success: the caller would
-            // write the same product again and pair it for ever.
-            if (mode == SimplifyMode::LikeOnly && !combined) {
-                message = kUnlike;
-                return Value::Failure();
-            }
-            return s == "-" ? Value::Text(Negate(r.Str())) : r;
+        if (!o.okA || !o.okB) {
+            return MultiplyFactorLists(o, message, mode);
         }
-        const FactorKind ka = ca.kind;
-        const FactorKind kb = cb.kind;
+        const FactorKind ka = o.ca.kind;
+        const FactorKind kb = o.cb.kind;
         if (ka == FactorKind::Decimal && kb == FactorKind::Decimal) {
-            if (!IsDecimal(ap) || !IsDecimal(bp)) {
-                return Value::Failure();
-            }
-            double v = DecimalValue(ap) * DecimalValue(bp);
-            if (s == "-") {
-                v = -v;
-            }
-            const Value product = FiniteNumber(v, message);
-            if (product.IsFailure()) {
-                return product;
-            }
-            Value n;
-            Value d;
-            return RoundNumber(product, n, d, &message);
+            return MultiplyNumbers(o, message);
         }
+        Value result;
         if (ka == FactorKind::Variable && kb == FactorKind::Variable) {
-            if (cb.base < ca.base) {
-                ap.swap(bp);
-            }
-            if (ap == bp) {
-                return Value::Text(s + ap + "^2");
-            }
-            if (mode == SimplifyMode::Normal) {
-                return Value::Text(s + ap + bp);
+            if (MultiplyLetters(o, mode, result)) {
+                return result;
             }
         } else if (ka == FactorKind::Power || kb == FactorKind::Power) {
-            if (ca.base == cb.base) {
-                const Value e = AddTerms(Value::Text(ca.exponent), Value::Text(cb.exponent), message);
-                if (e.IsFailure()) {
-                    return e;
-                }
-                const Value p = RaiseToPower(Value::Text(ca.base), e, message);
-                if (p.IsFailure()) {
-                    return p;
-                }
-                return WithSign(s, p);
+            if (AddExponents(o, message, result)) {
+                return result;
             }
         } else if (ka == FactorKind::Bracket || kb == FactorKind::Bracket) {
-            TermList first;
-            TermList second;
-            if (!OpenOperand(ap, first, message) || !OpenOperand(bp, second, message)) {
-                return Value::Failure();
-            }
-            // A one-term bracket distributes nothing; in "LikeOnly" its product must combine.
-            if (mode == SimplifyMode::LikeOnly && first.Count() == 1 && second.Count() == 1) {
-                return MultiplyTerms(first[1], Value::Text(NormaliseSign(s + second[1].Str())),
-                                     message, SimplifyMode::LikeOnly);
-            }
-            if (first.Count() * second.Count() > TermList::Capacity) {
-                message = kTooLargeTerms;
-                return Value::Failure();
-            }
-            TermList products;
-            for (int i = 1; i <= first.Count(); ++i) {
-                for (int j = 1; j <= second.Count(); ++j) {
-                    Value p = MultiplyTerms(first[i],
-                                            Value::Text(NormaliseSign(s + second[j].Str())), message);
-                    if (p.IsFailure()) {
-                        return p;
-                    }
-                    products.Append(std::move(p));
-                }
-            }
-            Value sum = SumTerms(products, message);
-            if (sum.IsFailure()) {
-                return sum;
-            }
-            if (products.Count() > 1) {
-                return Value::Text("(" + sum.Str() + ")");
-            }
-            return sum;
+            return OpenBrackets(o, message, mode);
         }
     }
-    return WrittenProduct(std::move(ap), std::move(bp), s, message, mode);
+    return WrittenProduct(std::move(o.ap), std::move(o.bp), o.s, message, mode);
 }
 
+namespace {
+
+// 6/3 -> 2, 1/3 -> 0.33333, and -6/3 -> -2: the minus goes in front of the quotient and of
+// its numerator, a zero's included (-0/5 -> -0).
+Value DivideDecimals(const Operands& o, std::string& message, Value& numerator,
+                     Value& denominator)
+{
+    Value r = DivideNumbers(Value::Text(o.ap), Value::Text(o.bp), message, numerator, denominator);
+    if (r.IsFailure()) {
+        return r;
+    }
+    if (o.s == "-") {
+        // A zero has no sign of its own to carry the minus: its numerator is written.
+        numerator = numerator.number == 0 ? Value::Text("-" + r.Str())
+                                          : Value::Number(-numerator.number);
+        return Value::Text("-" + r.Str());
+    }
+    return r;
+}
+
+// x/x -> 1, x/y -> x/y
+Value DivideLetters(const Operands& o, Value& numerator, Value& denominator)
+{
+    if (o.ap == o.bp) {
+        numerator = Value::Text(o.s + "1");
+        denominator = Value::Text("1");
+        return numerator;
+    }
+    numerator = Value::Text(o.s + o.ap);
+    denominator = Value::Text(o.bp);
+    return Value::Text(numerator.text + "/" + o.bp);
+}
+
+// x^a/x^b -> x^(a-b)
+Value SubtractExponents(const Operands& o, std::string& message, Value& numerator,
+                        Value& denominator)
+{
+    const Value e = SubtractTerms(Value::Text(o.ca.exponent), Value::Text(o.cb.exponent), message);
+    if (e.IsFailure()) {
+        return e;
+    }
+    const Value p = RaiseToPower(Value::Text(o.ca.base), e, message, numerator, denominator);
+    if (p.IsFailure()) {
+        return p;
+    }
+    numerator = WithSign(o.s, numerator);
+    return WithSign(o.s, p);
+}
+
+// (a+b)/c -> (a/c+b/c)
+Value DivideBracketTerms(const Operands& o, std::string& message, Value& numerator,
+                         Value& denominator)
+{
+    TermList terms;
+    if (!OpenOperand(o.ap, terms, message)) {
+        return Value::Failure();
+    }
+    const Value divisor = Value::Text(NormaliseSign(o.s + o.bp));
+    for (int i = 1; i <= terms.Count(); ++i) {
+        Value q = DivideTerms(terms[i], divisor, message);
+        if (q.IsFailure()) {
+            return q;
+        }
+        terms[i] = std::move(q);
+    }
+    Value r = SumTerms(terms, message);
+    if (r.IsFailure()) {
+        return r;
+    }
+    if (terms.Count() > 1) {
+        r = Value::Text("(" + r.Str() + ")");
+    }
+    numerator = r;
+    denominator = Value::Text("1");
+    return r;
+}
+
+// (p1/q1)/(p2/q2) -> (p1*q2)/(p2*q1), when either operand is a fraction. False when neither is.
+bool InvertDivisor(const Operands& o, std::string& message, Value& numerator,
+                   Value& denominator, Value& result)
+{
+    std::string p1;
+    std::string q1;
+    std::string p2;
+    std::string q2;
+    if (!SplitFraction(o.ap, p1, q1) || !SplitFraction(o.bp, p2, q2) || (q1 == "1" && q2 == "1")) {
+        return false;
+    }
+    const Value n = MultiplyTerms(Value::Text(p1), Value::Text(q2), message);
+    if (n.IsFailure()) {
+        result = n;
+        return true;
+    }
+    const Value d = MultiplyTerms(Value::Text(p2), Value::Text(q1), message);
+    if (d.IsFailure()) {
+        result = d;
+        return true;
+    }
+    const Value r = DivideTerms(n, d, message, SimplifyMode::NoSplitting);
+    if (r.IsFailure()) {
+        result = r;
+        return true;
+    }
+    numerator = WithSign(o.s, n);
+    denominator = d;
+    result = WithSign(o.s, r);
+    return true;
+}
+
+// 0/a -> 0, a/a -> 1, a/b -> a/b, a/(b c) -> a/(b c)
+Value WrittenQuotient(const Operands& o, Value& numerator, Value& denominator)
+{
+    numerator = Value::Text(o.s + o.ap);
+    denominator = Value::Text(o.bp.empty() ? std::string("1") : o.bp);
+    if (o.ap == "0") {
+        return Value::Text("0");
+    }
+    if (o.ap == o.bp) {
+        numerator = Value::Text(o.s + "1");
+        denominator = Value::Text("1");
+        return numerator;
+    }
+    if (!o.okB) {
+        denominator = Value::Text("(" + denominator.text + ")");
+    }
+    return Value::Text(numerator.text + "/" + denominator.text);
+}
+
+}  // namespace
+
+// The rules of a quotient, tried in this order; the sign of the quotient goes in front:
+//   a/1 -> a
+//   6/3 -> 2
+//   1/3 -> 0.33333
+//   -0/5 -> -0
+//   x/x -> 1
+//   x/y -> x/y
+//   x^a/x^b -> x^(a-b)
+//   (a+b)/c -> (a/c+b/c)                            c not a bracket, neither a power
+//   (a/b)/(c/d) -> (ad)/(bc)                        not in the no-splitting mode
+//   0/a -> 0
+//   a/a -> 1
+//   a/b -> a/b
+//   a/(b c) -> a/(b c)                              a divisor of more than one factor
+// numerator and denominator are those of the quotient, before it is written.
 Value DivideTerms(const Value& a, const Value& b, std::string& message, SimplifyMode mode,
                   Value& numerator, Value& denominator)
 {
@@ -216,111 +427,29 @@ Value DivideTerms(const Value& a, const Value& b, std::string& message, Simplify
         denominator = Value::Text("1");
         return a;
     }
-    const std::string& at = a.Str();
-    FactorInfo ca;
-    FactorInfo cb;
-    const bool okA = ClassifyFactor(at, ca);
-    const bool okB = ClassifyFactor(bt, cb);
-    const std::string s = ProductSign(StartsWithMinus(at) ? "-" : "", StartsWithMinus(bt) ? "-" : "");
-    const std::string ap(StripSign(at));
-    const std::string bp(StripSign(bt));
-    const FactorKind ka = okA ? ca.kind : FactorKind::None;
-    const FactorKind kb = okB ? cb.kind : FactorKind::None;
+    const Operands o(a.Str(), bt);
+    const FactorKind ka = o.okA ? o.ca.kind : FactorKind::None;
+    const FactorKind kb = o.okB ? o.cb.kind : FactorKind::None;
     if (ka == FactorKind::Decimal && kb == FactorKind::Decimal) {
-        Value r = DivideNumbers(Value::Text(ap), Value::Text(bp), message, numerator, denominator);
-        if (r.IsFailure()) {
-            return r;
-        }
-        if (s == "-") {
-            numerator = Value::Number(-numerator.number);
-            return Value::Text("-" + r.Str());
-        }
-        return r;
+        return DivideDecimals(o, message, numerator, denominator);
     }
     if (ka == FactorKind::Variable && kb == FactorKind::Variable) {
-        if (ap == bp) {
-            numerator = Value::Text(s + "1");
-            denominator = Value::Text("1");
-            return numerator;
-        }
-        numerator = Value::Text(s + ap);
-        denominator = Value::Text(bp);
-        return Value::Text(numerator.text + "/" + bp);
+        return DivideLetters(o, numerator, denominator);
     }
     const bool anyPower = ka == FactorKind::Power || kb == FactorKind::Power;
-    if (anyPower && ca.base == cb.base) {
-        const Value e = SubtractTerms(Value::Text(ca.exponent), Value::Text(cb.exponent), message);
-        if (e.IsFailure()) {
-            return e;
-        }
-        const Value p = RaiseToPower(Value::Text(ca.base), e, message, numerator, denominator);
-        if (p.IsFailure()) {
-            return p;
-        }
-        numerator = WithSign(s, numerator);
-        return WithSign(s, p);
+    if (anyPower && o.ca.base == o.cb.base) {
+        return SubtractExponents(o, message, numerator, denominator);
     }
     if (!anyPower && ka == FactorKind::Bracket && kb != FactorKind::Bracket) {
-        TermList terms;
-        if (!OpenOperand(ap, terms, message)) {
-            return Value::Failure();
-        }
-        const Value divisor = Value::Text(NormaliseSign(s + bp));
-        for (int i = 1; i <= terms.Count(); ++i) {
-            Value q = DivideTerms(terms[i], divisor, message);
-            if (q.IsFailure()) {
-                return q;
-            }
-            terms[i] = std::move(q);
-        }
-        Value r = SumTerms(terms, message);
-        if (r.IsFailure()) {
-            return r;
-        }
-        if (terms.Count() > 1) {
-            r = Value::Text("(" + r.Str() + ")");
-        }
-        numerator = r;
-        denominator = Value::Text("1");
-        return r;
+        return DivideBracketTerms(o, message, numerator, denominator);
     }
     if (mode != SimplifyMode::NoSplitting) {
-        std::string p1;
-        std::string q1;
-        std::string p2;
-        std::string q2;
-        if (SplitFraction(ap, p1, q1) && SplitFraction(bp, p2, q2) && (q1 != "1" || q2 != "1")) {
-            const Value n = MultiplyTerms(Value::Text(p1), Value::Text(q2), message);
-            if (n.IsFailure()) {
-                return n;
-            }
-            const Value d = MultiplyTerms(Value::Text(p2), Value::Text(q1), message);
-            if (d.IsFailure()) {
-                return d;
-            }
-            const Value r = DivideTerms(n, d, message, SimplifyMode::NoSplitting);
-            if (r.IsFailure()) {
-                return r;
-            }
-            numerator = WithSign(s, n);
-            denominator = d;
-            return WithSign(s, r);
+        Value result;
+        if (InvertDivisor(o, message, numerator, denominator, result)) {
+            return result;
         }
     }
-    numerator = Value::Text(s + ap);
-    denominator = Value::Text(bp.empty() ? std::string("1") : bp);
-    if (ap == "0") {
-        return Value::Text("0");
-    }
-    if (ap == bp) {
-        numerator = Value::Text(s + "1");
-        denominator = Value::Text("1");
-        return numerator;
-    }
-    if (!okB) {
-        denominator = Value::Text("(" + denominator.text + ")");
-    }
-    return Value::Text(numerator.text + "/" + denominator.text);
+    return WrittenQuotient(o, numerator, denominator);
 }
 
 Value DivideTerms(const Value& a, const Value& b, std::string& message, SimplifyMode mode)

@@ -66,7 +66,7 @@ bool Writable(double value)
 
 // A term of the quick reading: a text, or a number with its number text, kept in place so that
 // terms copy without allocating. A text too long for it abandons the quick reading.
-struct QTerm {
+struct QuickTerm {
     static constexpr size_t Room = 40;
     double number = 0;
     bool isNumber = false;
@@ -77,14 +77,25 @@ struct QTerm {
 };
 
 // A short list of terms, 1-based like the engine's term lists.
-struct QList {
+struct QuickTermList {
     static constexpr int Room = 24;
     int count = 0;
-    QTerm items[Room];
+    QuickTerm items[Room];
 
-    QTerm& operator[](int i) { return items[i - 1]; }
-    const QTerm& operator[](int i) const { return items[i - 1]; }
+    QuickTerm& operator[](int i) { return items[i - 1]; }
+    const QuickTerm& operator[](int i) const { return items[i - 1]; }
 };
+
+// Copies a piece and answers the end of the copy. An empty piece may have no storage at all
+// (a default string_view), which memcpy must never be handed, even for no bytes.
+char* CopyPiece(char* to, std::string_view piece)
+{
+    if (piece.empty()) {
+        return to;
+    }
+    std::memcpy(to, piece.data(), piece.size());
+    return to + piece.size();
+}
 
 enum class Step { Done, Unlike, Leave };
 enum class Simple { Yes, No, Leave };
@@ -95,7 +106,8 @@ public:
     bool overflow = false;
 
     // The nested or outermost simplification of a sum text; list keeps the surviving terms.
-    bool Sum(std::string_view text, bool negate, QList& list, QTerm& result, int nesting)
+    bool Sum(std::string_view text, bool negate, QuickTermList& list, QuickTerm& result,
+             int nesting)
     {
         if (nesting > MaxNesting) {
             return false;
@@ -115,15 +127,15 @@ public:
                 }
             } else if ((c == '+' || c == '-') && depth == 0 && i > 0) {
                 const std::string_view piece = text.substr(start, i - start);
-                if (piece.empty() || piece == "-" || list.count >= QList::Room) {
+                if (piece.empty() || piece == "-" || list.count >= QuickTermList::Room) {
                     return false;
                 }
-                QTerm& term = list.items[list.count++];
+                QuickTerm& term = list.items[list.count++];
                 if (!Term(piece, term, nesting)) {
                     return false;
                 }
                 if (negate) {
-                    const QTerm copy = term;
+                    const QuickTerm copy = term;
                     SetNegated(term, copy.View());
                 }
                 start = c == '+' ? i + 1 : i;
@@ -136,7 +148,7 @@ public:
         // to the end.
         int i = 1;
         while (i <= list.count) {
-            const QTerm bracket = list[i];
+            const QuickTerm bracket = list[i];
             const std::string_view t = bracket.View();
             const bool minus = !t.empty() && t[0] == '-';
             if (t.size() < 2 + (minus ? 1 : 0) || t[minus ? 1 : 0] != '(') {
@@ -159,9 +171,9 @@ public:
                     if (piece.empty() || piece == "-") {
                         return false;
                     }
-                    QTerm* slot = &list[i];
+                    QuickTerm* slot = &list[i];
                     if (!first) {
-                        if (list.count >= QList::Room) {
+                        if (list.count >= QuickTermList::Room) {
                             return false;
                         }
                         slot = &list.items[list.count++];
@@ -179,38 +191,38 @@ public:
         return SumTerms(list, result);
     }
 
-    void SetText(QTerm& t, std::string_view text)
+    void SetText(QuickTerm& t, std::string_view text)
     {
         t.isNumber = false;
         t.number = 0;
-        if (text.size() > QTerm::Room) {
+        if (text.size() > QuickTerm::Room) {
             overflow = true;
             t.size = 0;
             return;
         }
-        std::memcpy(t.text, text.data(), text.size());
+        CopyPiece(t.text, text);
         t.size = static_cast<unsigned char>(text.size());
     }
 
     // Two pieces side by side, as one text.
-    void SetJoined(QTerm& t, std::string_view a, std::string_view b, std::string_view c = {})
+    void SetJoined(QuickTerm& t, std::string_view a, std::string_view b, std::string_view c = {})
     {
         t.isNumber = false;
         t.number = 0;
         const size_t n = a.size() + b.size() + c.size();
-        if (n > QTerm::Room) {
+        if (n > QuickTerm::Room) {
             overflow = true;
             t.size = 0;
             return;
         }
-        std::memcpy(t.text, a.data(), a.size());
-        std::memcpy(t.text + a.size(), b.data(), b.size());
-        std::memcpy(t.text + a.size() + b.size(), c.data(), c.size());
+        char* end = CopyPiece(t.text, a);
+        end = CopyPiece(end, b);
+        CopyPiece(end, c);
         t.size = static_cast<unsigned char>(n);
     }
 
     // The text with its leading minus taken off, or one put in front.
-    void SetNegated(QTerm& t, std::string_view text)
+    void SetNegated(QuickTerm& t, std::string_view text)
     {
         if (text.empty()) {
             SetText(t, text);
@@ -222,12 +234,13 @@ public:
     }
 
     // A computed number with its number text.
-    void SetNumber(QTerm& t, double v)
+    void SetNumber(QuickTerm& t, double v)
     {
         t.isNumber = true;
         t.number = v;
         if (v != 0 && std::fabs(v) < 1e15 && v == std::floor(v)) {
-            const auto w = std::to_chars(t.text, t.text + QTerm::Room, static_cast<long long>(v));
+            const auto w =
+                std::to_chars(t.text, t.text + QuickTerm::Room, static_cast<long long>(v));
             t.size = static_cast<unsigned char>(w.ptr - t.text);
             return;
         }
@@ -238,7 +251,7 @@ public:
     }
 
 private:
-    static bool IsZero(const QTerm& v)
+    static bool IsZero(const QuickTerm& v)
     {
         if (v.isNumber) {
             return v.number == 0;
@@ -246,10 +259,10 @@ private:
         return IsDecimal(v.View()) && DecimalValue(v.View()) == 0;
     }
 
-    static bool IsLive(const QTerm& v) { return v.size != 0 && !IsZero(v); }
+    static bool IsLive(const QuickTerm& v) { return v.size != 0 && !IsZero(v); }
 
     // The direct reading of [-]number, [-]letter and [-]number letter.
-    Simple SimpleTermOf(std::string_view term, QTerm& result)
+    Simple SimpleTermOf(std::string_view term, QuickTerm& result)
     {
         const PlainTermShape shape = ReadPlainTermShape(term);
         const size_t i = shape.numberEnd;
@@ -268,7 +281,7 @@ private:
             SetText(result, term);
             return Simple::Yes;
         }
-        QTerm coefficient;
+        QuickTerm coefficient;
         if (!RoundTyped(term.substr(0, i), coefficient)) {
             return Simple::Leave;
         }
@@ -291,7 +304,7 @@ private:
     }
 
     // One term of a sum, simplified.
-    bool Term(std::string_view piece, QTerm& result, int nesting)
+    bool Term(std::string_view piece, QuickTerm& result, int nesting)
     {
         const Simple simple = SimpleTermOf(piece, result);
         if (simple != Simple::No) {
@@ -320,7 +333,7 @@ private:
         if (open > 0 && open + 2 == rest.size() && rest[open] == '*' && IsQuickLetter(rest.back())
             && ShapeOf(number) == Shape::Number) {
             // It pairs its two factors as the direct reading of the two side by side does.
-            QTerm joined;
+            QuickTerm joined;
             SetJoined(joined, piece.substr(0, piece.size() - 2), rest.substr(rest.size() - 1));
             return !overflow && SimpleTermOf(joined.View(), result) == Simple::Yes;
         }
@@ -347,14 +360,14 @@ private:
         if (ShapeOf(number) != Shape::Number || number.size() > 16) {
             return false;
         }
-        QTerm signedNumber;
+        QuickTerm signedNumber;
         SetJoined(signedNumber, minus ? "-" : "", number);
-        QTerm factor;
+        QuickTerm factor;
         if (!RoundTyped(signedNumber.View(), factor)) {
             return false;
         }
-        QList terms;
-        QTerm bracket;
+        QuickTermList terms;
+        QuickTerm bracket;
         if (!Sum(inner, false, terms, bracket, nesting + 1) || terms.count < 2) {
             return false;
         }
@@ -363,14 +376,14 @@ private:
 
     // A letter or a bracket over a number: the letter written over it, the bracket's terms each
     // divided by it.
-    bool Quotient(bool minus, std::string_view top, std::string_view bottom, QTerm& result,
+    bool Quotient(bool minus, std::string_view top, std::string_view bottom, QuickTerm& result,
                   int nesting)
     {
         if (ShapeOf(bottom) != Shape::Number || bottom[0] == '-' || bottom.size() > 16
             || top.empty()) {
             return false;
         }
-        QTerm divisor;
+        QuickTerm divisor;
         if (!RoundTyped(bottom, divisor)) {
             return false;
         }
@@ -384,7 +397,7 @@ private:
                 SetJoined(result, minus ? "-" : "", top);
             } else {
                 SetJoined(result, minus ? "-" : "", top, "/");
-                const QTerm written = result;
+                const QuickTerm written = result;
                 SetJoined(result, written.View(), divisor.View());
             }
             return true;
@@ -403,7 +416,7 @@ private:
         if (depth != 0) {
             return false;
         }
-        QTerm bracket;
+        QuickTerm bracket;
         if (!Bracket(inner, minus, bracket, nesting + 1)) {
             return false;
         }
@@ -420,18 +433,18 @@ private:
         if (b.size() < 2 || b[0] != '(') {
             return false;
         }
-        QList terms;
-        QTerm unused;
+        QuickTermList terms;
+        QuickTerm unused;
         if (!Sum(b.substr(1, b.size() - 2), false, terms, unused, nesting + 1)) {
             return false;
         }
         for (int i = 1; i <= terms.count; ++i) {
-            const QTerm term = terms[i];
+            const QuickTerm term = terms[i];
             if (!TermOverNumber(term, divisor.View(), terms[i])) {
                 return false;
             }
         }
-        QTerm sum;
+        QuickTerm sum;
         if (!SumTerms(terms, sum)) {
             return false;
         }
@@ -446,15 +459,15 @@ private:
     // [-]number letter/divisor: the number and the letter are paired, then each divided by the
     // divisor.
     bool MonomialOverNumber(bool minus, std::string_view top, size_t letterAt,
-                            const QTerm& divisor, QTerm& result)
+                            const QuickTerm& divisor, QuickTerm& result)
     {
         const std::string_view d = divisor.View();
         if (DecimalValue(d) == 0 || top.size() > 16) {
             return false;
         }
-        QTerm signedNumber;
+        QuickTerm signedNumber;
         SetJoined(signedNumber, minus ? "-" : "", top.substr(0, letterAt));
-        QTerm coefficient;
+        QuickTerm coefficient;
         if (!RoundTyped(signedNumber.View(), coefficient)) {
             return false;
         }
@@ -471,7 +484,7 @@ private:
             if (d == "1") {
                 SetJoined(result, sign, letter);
             } else {
-                QTerm written;
+                QuickTerm written;
                 SetJoined(written, sign, letter, "/");
                 SetJoined(result, written.View(), d);
             }
@@ -495,19 +508,19 @@ private:
         if (!Writable(q)) {
             return false;
         }
-        QTerm quotient;
-        SetNumber(quotient, negative ? -q : q);
-        bool below = false;
-        const std::string_view rest = SplitSign(quotient.View(), below);
-        SetJoined(result, below ? "-" : "", rest == "1" ? "" : rest, letter);
+        // The minus stays in front of a quotient of 0 too: -00x/10000 -> -0x.
+        QuickTerm quotient;
+        SetNumber(quotient, q);
+        const std::string_view rest = quotient.View();
+        SetJoined(result, sign, rest == "1" ? "" : rest, letter);
         return true;
     }
 
     // The simplification of a bracket factor with its sign.
-    bool Bracket(std::string_view inner, bool negate, QTerm& result, int nesting)
+    bool Bracket(std::string_view inner, bool negate, QuickTerm& result, int nesting)
     {
-        QList terms;
-        QTerm r;
+        QuickTermList terms;
+        QuickTerm r;
         if (!Sum(inner, negate, terms, r, nesting)) {
             return false;
         }
@@ -520,7 +533,7 @@ private:
     }
 
     // A number factor as the factor simplification gives it: as typed when whole, else rounded.
-    bool RoundTyped(std::string_view text, QTerm& result)
+    bool RoundTyped(std::string_view text, QuickTerm& result)
     {
         if (IsWholeNumber(text)) {
             SetText(result, text);
@@ -536,7 +549,7 @@ private:
 
     // A computed product of numbers: the number itself when its text is whole, else the
     // rounded text.
-    bool RoundComputed(double v, QTerm& result)
+    bool RoundComputed(double v, QuickTerm& result)
     {
         if (!Writable(v)) {
             return false;
@@ -555,18 +568,19 @@ private:
 
     // The pairing of a number factor with a simplified bracket of at least two terms: each
     // surviving term of the bracket (simplified once more) times the number, then summed.
-    bool NumberTimesBracket(const QTerm& factor, const QTerm& bracket, QTerm& result, int nesting)
+    bool NumberTimesBracket(const QuickTerm& factor, const QuickTerm& bracket, QuickTerm& result,
+                            int nesting)
     {
         const bool minus = StartsWithMinus(factor.View());
         const std::string_view a = StripSign(factor.View());
-        QList second;
-        QTerm unused;
+        QuickTermList second;
+        QuickTerm unused;
         if (!Sum(bracket.View(), false, second, unused, nesting) || second.count < 2) {
             return false;
         }
-        QList products;
+        QuickTermList products;
         for (int j = 1; j <= second.count; ++j) {
-            QTerm term;
+            QuickTerm term;
             if (minus) {
                 SetNegated(term, second[j].View());
             } else {
@@ -576,11 +590,11 @@ private:
                 return false;
             }
         }
-        QTerm sum;
+        QuickTerm sum;
         if (!SumTerms(products, sum)) {
             return false;
         }
-        QTerm m;
+        QuickTerm m;
         if (products.count > 1) {
             SetJoined(m, "(", sum.View(), ")");
         } else {
@@ -601,7 +615,7 @@ private:
     }
 
     // An unsigned number text times a term of a sum, in the general mode.
-    bool NumberTimesTerm(std::string_view a, std::string_view b, QTerm& result)
+    bool NumberTimesTerm(std::string_view a, std::string_view b, QuickTerm& result)
     {
         size_t coefficientEnd = 0;
         const Shape shape = ShapeOf(b, &coefficientEnd);
@@ -627,12 +641,12 @@ private:
         case Shape::Monomial: {
             const std::string_view coefficient = bp.substr(0, coefficientEnd - (minus ? 1 : 0));
             const std::string_view letter = b.substr(b.size() - 1);
-            QTerm product;
+            QuickTerm product;
             if (!RoundComputed(DecimalValue(a) * DecimalValue(coefficient), product)) {
                 return false;
             }
             const std::string_view pt = product.View();
-            QTerm r;
+            QuickTerm r;
             if (pt == "0") {
                 SetText(r, "0");
             } else if (pt == "1") {
@@ -655,7 +669,7 @@ private:
     }
 
     // The addition of two terms of the shapes above.
-    Step Add(const QTerm& a, const QTerm& b, bool likeOnly, QTerm& result)
+    Step Add(const QuickTerm& a, const QuickTerm& b, bool likeOnly, QuickTerm& result)
     {
         const std::string_view at = a.View();
         const std::string_view bt = b.View();
@@ -771,7 +785,7 @@ private:
     }
 
     // A term of a bracket divided by a number (a text, unsigned, not "1").
-    bool TermOverNumber(const QTerm& term, std::string_view divisor, QTerm& result)
+    bool TermOverNumber(const QuickTerm& term, std::string_view divisor, QuickTerm& result)
     {
         const std::string_view t = term.View();
         switch (ShapeOf(t)) {
@@ -800,7 +814,7 @@ private:
             if (d == "1") {
                 return false;
             }
-            QTerm product;
+            QuickTerm product;
             if (!RoundComputed(DecimalValue(divisor) * DecimalValue(d), product)) {
                 return false;
             }
@@ -809,7 +823,7 @@ private:
                 SetJoined(result, minus ? "-" : "", letter);
             } else {
                 SetJoined(result, minus ? "-" : "", letter, "/");
-                const QTerm written = result;
+                const QuickTerm written = result;
                 SetJoined(result, written.View(), product.View());
             }
             return true;
@@ -820,7 +834,7 @@ private:
     }
 
     // Like terms combined anywhere in the list, then the survivors (at most two) added.
-    bool SumTerms(QList& list, QTerm& result)
+    bool SumTerms(QuickTermList& list, QuickTerm& result)
     {
         const int count = list.count;
         if (count == 0) {
@@ -831,7 +845,7 @@ private:
             result = list[1];
             return true;
         }
-        bool alive[QList::Room + 1];
+        bool alive[QuickTermList::Room + 1];
         for (int i = 1; i <= count; ++i) {
             alive[i] = IsLive(list[i]);
         }
@@ -843,7 +857,7 @@ private:
                 if (!alive[i]) {
                     continue;
                 }
-                QTerm r;
+                QuickTerm r;
                 const Step step = Add(list[j], list[i], true, r);
                 if (step == Step::Leave) {
                     return false;
@@ -878,9 +892,9 @@ private:
         if (kept > 2) {
             return false;
         }
-        QTerm s = list[1];
+        QuickTerm s = list[1];
         if (kept == 2) {
-            QTerm r;
+            QuickTerm r;
             if (Add(s, list[2], false, r) != Step::Done) {
                 return false;
             }
@@ -906,7 +920,7 @@ bool IsQuickChar(char c)
 
 namespace {
 
-bool Read(std::string_view text, QTerm& result, bool& unlike)
+bool Read(std::string_view text, QuickTerm& result, bool& unlike)
 {
     if (text.empty() || text[0] == '+') {
         return false;
@@ -930,7 +944,7 @@ bool Read(std::string_view text, QTerm& result, bool& unlike)
         return false;
     }
     Reader reader;
-    QList list;
+    QuickTermList list;
     if (!reader.Sum(text, false, list, result, 0) || reader.overflow) {
         return false;
     }
@@ -942,7 +956,7 @@ bool Read(std::string_view text, QTerm& result, bool& unlike)
 
 bool QuickSimplify(std::string_view text, Value& result, bool& unlike)
 {
-    QTerm r;
+    QuickTerm r;
     if (!Read(text, r, unlike)) {
         return false;
     }
@@ -966,7 +980,7 @@ bool QuickSimplify(const QString& text, QString& message, EngineResult& result)
         }
         buffer[i] = static_cast<char>(c);
     }
-    QTerm r;
+    QuickTerm r;
     bool unlike = false;
     if (!Read(std::string_view(buffer, static_cast<size_t>(n)), r, unlike)) {
         return false;

@@ -27,7 +27,7 @@ namespace {
 
 bool IsNumberOne(std::string_view text) { return IsDecimal(text) && DecimalValue(text) == 1; }
 
-// Strategy 5: the common factors of two juxtaposed products, when what remains adds up to a
+// The common factors of two juxtaposed products, when what remains adds up to a
 // constant. Any failure only means that the strategy does not apply.
 bool AddByCommonFactors(const std::string& a, const std::string& b, std::string& message,
                         Value& result)
@@ -121,6 +121,165 @@ Value AddTerms(const Value& a, const Value& b, std::string& message, SimplifyMod
 
 namespace {
 
+// What a rule of a sum made of two terms: Next when they are not of its shape (the next rule
+// is tried), Done with the sum (or a failure), Written when they are only written side by side.
+enum class Ruled { Next, Done, Written };
+
+// 2+3 -> 5
+Value AddNumbers(const Value& a, const Value& b, std::string& message)
+{
+    const double av = a.IsNumber() ? a.number : DecimalValue(a.Str());
+    const double bv = b.IsNumber() ? b.number : DecimalValue(b.Str());
+    return FiniteNumber(av + bv, message);
+}
+
+// 1/2+1/3 -> 5/6 divided out
+Ruled AddNumberFractions(const std::string& at, const std::string& bt, std::string& message,
+                         Value& result)
+{
+    std::string p1;
+    std::string q1;
+    std::string p2;
+    std::string q2;
+    if (!IsNumericFraction(at, p1, q1) || !IsNumericFraction(bt, p2, q2)) {
+        return Ruled::Next;
+    }
+    const double pv1 = DecimalValue(p1);
+    const double qv1 = DecimalValue(q1);
+    const double pv2 = DecimalValue(p2);
+    const double qv2 = DecimalValue(q2);
+    if (qv1 == 0 || qv2 == 0) {
+        return Ruled::Written;
+    }
+    const double top = pv1 * qv2 + pv2 * qv1;
+    const double bottom = qv1 * qv2;
+    if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
+        result = Value::Failure();
+    } else {
+        result = DivideTerms(Value::Text(NumberText(top)), Value::Text(NumberText(bottom)),
+                             message);
+    }
+    return Ruled::Done;
+}
+
+// x+x -> 2x, -x+x -> 0
+Ruled AddLetters(const std::string& at, const std::string& bt, Value& result)
+{
+    if (!IsLetter(at) || !IsLetter(bt)) {
+        return Ruled::Next;
+    }
+    if (at == bt) {
+        result = Value::Text(StartsWithMinus(at) ? "-2" + at.substr(1) : "2" + at);
+        return Ruled::Done;
+    }
+    if (at == Negate(bt)) {
+        result = Value::Text("0");
+        return Ruled::Done;
+    }
+    return Ruled::Written;
+}
+
+// k times the base of two like terms: the base alone for 1, its negation for -1, the number
+// before it otherwise, or their product when the base is raised to a power.
+Value TimesBase(const Value& k, const Decomposition& d, std::string& message)
+{
+    if (!IsNumberOne(d.ExponentText)) {
+        const Value power = RaiseToPower(Value::Text(d.BaseText), Value::Text(d.ExponentText),
+                                         message);
+        if (power.IsFailure()) {
+            return power;
+        }
+        return MultiplyTerms(power, k, message);
+    }
+    const std::string& kt = k.Str();
+    const double kv = DecimalValue(kt);
+    if (kv == 1) {
+        return Value::Text(d.BaseText);
+    }
+    if (kv == -1) {
+        return Value::Text(Negate(d.BaseText));
+    }
+    return Value::Text(kt + d.BaseText);
+}
+
+// c1/e1 x^n + c2/e2 x^n -> (c1*e2 + c2*e1)/(e1*e2) x^n
+Value AddLikeTerms(const Decomposition& d1, const Decomposition& d2, std::string& message)
+{
+    const double c1 = DecimalValue(d1.Coefficient);
+    const double c2 = DecimalValue(d2.Coefficient);
+    const double e1 = DecimalValue(d1.DenominatorText);
+    const double e2 = DecimalValue(d2.DenominatorText);
+    const double top = c1 * e2 + c2 * e1;
+    const double bottom = e1 * e2;
+    if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
+        return Value::Failure();
+    }
+    Value k = bottom == 1 ? Value::Text(NumberText(top))
+                          : DivideTerms(Value::Text(NumberText(top)),
+                                        Value::Text(NumberText(bottom)), message);
+    if (k.IsFailure()) {
+        return k;
+    }
+    if (d1.ExponentText == "0" || IsZeroValue(k)) {
+        return k;
+    }
+    return TimesBase(k, d1, message);
+}
+
+// Like terms of one base and exponent added; two decomposed terms that are not alike are
+// written. Terms that do not both decompose may still share factors: 2xy+3xy -> 5xy.
+Ruled AddDecomposed(const std::string& at, const std::string& bt, std::string& message,
+                    Shape& shapeA, Shape& shapeB, Value& result)
+{
+    const bool ok1 = shapeA.Decompose(at);
+    const bool ok2 = ok1 && shapeB.Decompose(bt);
+    if (!ok1 || !ok2) {
+        return AddByCommonFactors(at, bt, message, result) ? Ruled::Done : Ruled::Written;
+    }
+    const Decomposition& d1 = shapeA.parts;
+    const Decomposition& d2 = shapeB.parts;
+    if (d1.BaseText != d2.BaseText || d1.ExponentText != d2.ExponentText) {
+        return Ruled::Written;
+    }
+    result = AddLikeTerms(d1, d2, message);
+    return Ruled::Done;
+}
+
+// a+0 -> a, 0+b -> b, a+b -> a+b, a+-b -> a-b; unlike terms fail in the like-only mode.
+Value WrittenSum(const Value& a, const Value& b, std::string& message, SimplifyMode mode)
+{
+    const std::string& at = a.Str();
+    const std::string& bt = b.Str();
+    if (at == "0" || at.empty()) {
+        return b;
+    }
+    if (IsZeroValue(b) || bt.empty()) {
+        return a;
+    }
+    if (mode == SimplifyMode::LikeOnly) {
+        message = kUnlike;
+        return Value::Failure();
+    }
+    std::string out = at;
+    if (!StartsWithMinus(bt)) {
+        out += '+';
+    }
+    out += bt;
+    return Value::Text(std::move(out));
+}
+
+// The rules of a sum of two terms, tried in this order:
+//   2+3 -> 5
+//   1/2+1/3 -> 0.83333
+//   x+x -> 2x
+//   x+-x -> 0
+//   2x+x/4 -> 2.25x                                 like terms: same base, same exponent
+//   2x^2+3x^2 -> 5x^2
+//   2xy+3xy -> 5xy                                  common factors, what remains adds to a number
+//   a+0 -> a
+//   0+b -> b
+//   a+b -> a+b                                      unlike terms (a failure in the like-only mode)
+// Each rule but the first either gives the sum or sends the terms to be written.
 Value AddShaped(const Value& a, const Value& b, std::string& message, SimplifyMode mode,
                 Shape& shapeA, Shape& shapeB)
 {
@@ -131,108 +290,20 @@ Value AddShaped(const Value& a, const Value& b, std::string& message, SimplifyMo
     const std::string& at = a.Str();
     const std::string& bt = b.Str();
     if (IsDecimal(at) && IsDecimal(bt)) {
-        const double av = a.IsNumber() ? a.number : DecimalValue(at);
-        const double bv = b.IsNumber() ? b.number : DecimalValue(bt);
-        return FiniteNumber(av + bv, message);
+        return AddNumbers(a, b, message);
     }
-    bool tryOthers = true;
-    {
-        std::string p1;
-        std::string q1;
-        std::string p2;
-        std::string q2;
-        if (IsNumericFraction(at, p1, q1) && IsNumericFraction(bt, p2, q2)) {
-            tryOthers = false;
-            const double pv1 = DecimalValue(p1);
-            const double qv1 = DecimalValue(q1);
-            const double pv2 = DecimalValue(p2);
-            const double qv2 = DecimalValue(q2);
-            if (qv1 != 0 && qv2 != 0) {
-                const double top = pv1 * qv2 + pv2 * qv1;
-                const double bottom = qv1 * qv2;
-                if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
-                    return Value::Failure();
-                }
-                return DivideTerms(Value::Text(NumberText(top)), Value::Text(NumberText(bottom)),
-                                   message);
-            }
-        }
+    Value result;
+    Ruled ruled = AddNumberFractions(at, bt, message, result);
+    if (ruled == Ruled::Next) {
+        ruled = AddLetters(at, bt, result);
     }
-    if (tryOthers && IsLetter(at) && IsLetter(bt)) {
-        tryOthers = false;
-        if (at == bt) {
-            return Value::Text(StartsWithMinus(at) ? "-2" + at.substr(1) : "2" + at);
-        }
-        if (at == Negate(bt)) {
-            return Value::Text("0");
-        }
+    if (ruled == Ruled::Next) {
+        ruled = AddDecomposed(at, bt, message, shapeA, shapeB, result);
     }
-    if (tryOthers) {
-        const bool ok1 = shapeA.Decompose(at);
-        const bool ok2 = ok1 && shapeB.Decompose(bt);
-        const Decomposition& d1 = shapeA.parts;
-        const Decomposition& d2 = shapeB.parts;
-        if (ok1 && ok2) {
-            if (d1.BaseText == d2.BaseText && d1.ExponentText == d2.ExponentText) {
-                const double c1 = DecimalValue(d1.Coefficient);
-                const double c2 = DecimalValue(d2.Coefficient);
-                const double e1 = DecimalValue(d1.DenominatorText);
-                const double e2 = DecimalValue(d2.DenominatorText);
-                const double top = c1 * e2 + c2 * e1;
-                const double bottom = e1 * e2;
-                if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
-                    return Value::Failure();
-                }
-                Value k = bottom == 1 ? Value::Text(NumberText(top))
-                                      : DivideTerms(Value::Text(NumberText(top)),
-                                                    Value::Text(NumberText(bottom)), message);
-                if (k.IsFailure()) {
-                    return k;
-                }
-                if (d1.ExponentText == "0" || IsZeroValue(k)) {
-                    return k;
-                }
-                if (!IsNumberOne(d1.ExponentText)) {
-                    const Value power = RaiseToPower(Value::Text(d1.BaseText),
-                                                     Value::Text(d1.ExponentText), message);
-                    if (power.IsFailure()) {
-                        return power;
-                    }
-                    return MultiplyTerms(power, k, message);
-                }
-                const std::string& kt = k.Str();
-                const double kv = DecimalValue(kt);
-                if (kv == 1) {
-                    return Value::Text(d1.BaseText);
-                }
-                if (kv == -1) {
-                    return Value::Text(Negate(d1.BaseText));
-                }
-                return Value::Text(kt + d1.BaseText);
-            }
-        } else {
-            Value combined;
-            if (AddByCommonFactors(at, bt, message, combined)) {
-                return combined;
-            }
-        }
+    if (ruled == Ruled::Done) {
+        return result;
     }
-    if (at != "0" && !at.empty()) {
-        if (IsZeroValue(b) || bt.empty()) {
-            return a;
-        }
-        if (mode == SimplifyMode::LikeOnly) {
-            message = kUnlike;
-            return Value::Failure();
-        }
-        std::string out = at;
-        if (!StartsWithMinus(bt)) {
-            out += '+';
-        }
-        out += bt;
-        return Value::Text(std::move(out));
-    }
-    return b;
+    return WrittenSum(a, b, message, mode);
 }
 
 }  // namespace
