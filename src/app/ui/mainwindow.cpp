@@ -3,6 +3,7 @@
 
 #include "app/ui/aboutbox.h"
 #include "app/ui/mainmenuwindow.h"
+#include "app/ui/programicon.h"
 #include "log/ui/replaywindows.h"
 #include "platform/ui/forms.h"
 #include "puzzles/ui/enterequationdialog.h"
@@ -22,6 +23,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("TarvelonApplication"));
     setWindowTitle(QStringLiteral("TARVELON"));
+    // The child windows show it in their title bars too.
+    setWindowIcon(ProgramIcon());
     setFont(FormFont());
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MdiArea"));
