@@ -49,12 +49,14 @@ TEST(ProgramIconTest, TheAboutBoxAndEveryWindowShowTheIcon)
     QApplication::processEvents();
 
     EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_TRUE(window.MainMenuForm()->testAttribute(Qt::WA_SetWindowIcon));
     EXPECT_TRUE(ShowsTheBalance(window.MainMenuForm()->windowIcon().pixmap(48, 48)));
     EXPECT_TRUE(tarvelon::testing::SaveScreenshot(&window, QStringLiteral("main_menu_icon.png")));
 
     QTest::mouseClick(window.MainMenuForm()->About(), Qt::LeftButton);
     AboutBox* about = window.AboutForm();
     ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->testAttribute(Qt::WA_SetWindowIcon));
     const auto* icon = about->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());

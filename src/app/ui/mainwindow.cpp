@@ -23,7 +23,6 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("TarvelonApplication"));
     setWindowTitle(QStringLiteral("TARVELON"));
-    // The child windows show it in their title bars too.
     setWindowIcon(ProgramIcon());
     setFont(FormFont());
     area_ = new QMdiArea(this);
@@ -190,6 +189,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (area_ && watched == area_->viewport() && event->type() == QEvent::Resize) {
         PlaceMainMenu();
+    }
+    // A child window draws its own title bar, with its own icon or else Qt's.
+    if (area_ && watched == area_->viewport() && event->type() == QEvent::ChildAdded) {
+        auto* child = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child());
+        if (child && !child->testAttribute(Qt::WA_SetWindowIcon)) {
+            child->setWindowIcon(windowIcon());
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
