@@ -1,7 +1,9 @@
 // TARVELON: chooses between a command-line form and the windows.
+#include "app/display.h"
 #include "app/startoptions.h"
 #include "app/ui/windows.h"
 #include "cli/commands.h"
+#include "cli/help.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -23,6 +25,11 @@ int main(int argc, char** argv)
 
     if (!args.isEmpty() && !args.first().startsWith(QLatin1String("-"))) {
         const QString command = args.takeFirst();
+        const QString help = tarvelon::cli::CommandHelp(command);
+        if (!help.isEmpty() && tarvelon::cli::AsksForHelp(args)) {
+            out << help;
+            return 0;
+        }
         QCoreApplication app(argc, argv);
         if (command == QLatin1String("report")) {
             return tarvelon::cli::Report(args, io);
@@ -57,7 +64,13 @@ int main(int argc, char** argv)
         out << "TARVELON " << TARVELON_VERSION << "\n";
         return 0;
     }
-    QCoreApplication::setApplicationName(QStringLiteral("TARVELON"));
+    const QString noDisplay = tarvelon::NoDisplayMessage();
+    if (!noDisplay.isEmpty()) {
+        err << noDisplay << "\n";
+        return 2;
+    }
+    // The lower-case name names the user's folders (~/.config/tarvelon, ~/.local/share/tarvelon).
+    QCoreApplication::setApplicationName(QStringLiteral("tarvelon"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVELON_VERSION));
     return tarvelon::RunWindows(argc, argv, options);
 }

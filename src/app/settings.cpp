@@ -15,7 +15,7 @@ const QString kSettingsName = QStringLiteral("tarvelon.ini");
 
 class SettingsFile {
 public:
-    explicit SettingsFile(Session& session) : session_(session) {}
+    SettingsFile(Session& session, const QString& directory) : session_(session), directory_(directory) {}
 
     // Reads the whole file; false when the user gave up after an error.
     bool Open(const QString& path)
@@ -55,11 +55,12 @@ private:
     {
         return session_.dialogs.RetryCancel(
             QStringLiteral("Disk error in TarvelonModule_Main"),
-            QStringLiteral("Trying to read ") + session_.ProgramDirectory + kSettingsName +
+            QStringLiteral("Trying to read ") + directory_ + kSettingsName +
                 QStringLiteral("\r\n") + reason);
     }
 
     Session& session_;
+    QString directory_;
     std::optional<FieldReader> reader_;
 };
 
@@ -88,11 +89,24 @@ QString FindSettingsFile(const QString& programDirectory)
 
 void ReadSettings(Session& session)
 {
-    const QString path = FindSettingsFile(session.ProgramDirectory);
+    ReadSettings(session, {session.ProgramDirectory}, session.ProgramDirectory);
+}
+
+void ReadSettings(Session& session, const QStringList& directories, const QString& defaultLogDirectory)
+{
+    QString path;
+    QString folder;
+    for (const QString& candidate : directories) {
+        path = FindSettingsFile(candidate);
+        if (!path.isEmpty()) {
+            folder = candidate;
+            break;
+        }
+    }
     if (path.isEmpty()) {
         return;
     }
-    SettingsFile file(session);
+    SettingsFile file(session, folder);
     if (!file.Open(path)) {
         return;
     }
@@ -118,9 +132,9 @@ void ReadSettings(Session& session)
         return;
     }
     if (directory->isEmpty()) {
-        session.LogDirectory = session.ProgramDirectory;
+        session.LogDirectory = defaultLogDirectory;
     } else if (*directory == QLatin1String("?")) {
-        session.LogDirectory = session.dialogs.GetDir(session.ProgramDirectory);
+        session.LogDirectory = session.dialogs.GetDir(defaultLogDirectory);
     } else {
         session.LogDirectory = *directory;
     }

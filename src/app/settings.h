@@ -5,6 +5,7 @@
 #include "session/session.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tarvelon {
 
@@ -19,5 +20,9 @@ QString FindSettingsFile(const QString& programDirectory);
 // file or reading values 1 to 3 asks Retry or Cancel ("Disk error in TarvelonModule_Main");
 // Retry repeats the failed step, Cancel stops reading and keeps what was read.
 void ReadSettings(Session& session);
+
+// ReadSettings with the first tarvelon.ini found in the directories, in their order; an empty
+// log directory value (or the start of "?") is defaultLogDirectory instead of the program's.
+void ReadSettings(Session& session, const QStringList& directories, const QString& defaultLogDirectory);
 
 }  // namespace tarvelon

@@ -1,58 +1,86 @@
 // Parsing of the windowed program's options.
 #include "app/startoptions.h"
 
+#include <QCommandLineParser>
+
 namespace tarvelon {
+
+namespace {
+
+// The argument as typed that the parser reported as the unknown option name.
+QString TypedOption(const QStringList& args, const QString& name)
+{
+    for (const QString& arg : args) {
+        const QString bare = arg.section(QLatin1Char('='), 0, 0);
+        if (bare == QLatin1String("--") + name || bare == QLatin1String("-") + name) {
+            return arg;
+        }
+    }
+    return QLatin1String("--") + name;
+}
+
+// Today's wording for what the parser found wrong.
+QString ParseError(const QCommandLineParser& parser, const QStringList& args)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return QStringLiteral("unknown argument %1").arg(TypedOption(args, parser.unknownOptionNames().first()));
+    }
+    const QString text = parser.errorText();
+    const qsizetype open = text.indexOf(QLatin1Char('\''));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
+    if (text.startsWith(QLatin1String("Missing value")) && open >= 0 && close > open) {
+        return QStringLiteral("%1 needs a value").arg(text.mid(open + 1, close - open - 1));
+    }
+    if (text.startsWith(QLatin1String("Unexpected value")) && open >= 0 && close > open) {
+        return QStringLiteral("%1 takes no value").arg(text.mid(open + 1, close - open - 1));
+    }
+    return text;
+}
+
+}  // namespace
 
 bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& error)
 {
-    bool modeGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        auto value = [&](QString& out) {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("%1 needs a value").arg(arg);
-                return false;
-            }
-            out = args.at(++i);
-            return true;
-        };
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            options.help = true;
-        } else if (arg == QLatin1String("--version")) {
-            options.version = true;
-        } else if (arg == QLatin1String("--mode")) {
-            QString mode;
-            if (!value(mode)) {
-                return false;
-            }
-            if (mode == QLatin1String("standard")) {
-                options.mode = OperatingMode::StandardMode;
-            } else if (mode == QLatin1String("free")) {
-                options.mode = OperatingMode::FreeLevelMode;
-            } else if (mode == QLatin1String("research")) {
-                options.mode = OperatingMode::ResearchMode;
-            } else if (mode == QLatin1String("replay")) {
-                options.mode = OperatingMode::ReplayMode;
-            } else {
-                error = QStringLiteral("unknown mode %1 (standard, free, research or replay)").arg(mode);
-                return false;
-            }
-            modeGiven = true;
-        } else if (arg == QLatin1String("--home")) {
-            if (!value(options.home)) {
-                return false;
-            }
-        } else if (arg == QLatin1String("--log")) {
-            if (!value(options.logFile)) {
-                return false;
-            }
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption mode(QStringLiteral("mode"), {}, QStringLiteral("MODE"));
+    const QCommandLineOption home(QStringLiteral("home"), {}, QStringLiteral("DIR"));
+    const QCommandLineOption log(QStringLiteral("log"), {}, QStringLiteral("FILE"));
+    QCommandLineParser parser;
+    parser.addOptions({help, version, mode, home, log});
+    if (!parser.parse(QStringList{QStringLiteral("tarvelon")} + args)) {
+        error = ParseError(parser, args);
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("unknown argument %1").arg(parser.positionalArguments().first());
+        return false;
+    }
+    options.help = parser.isSet(help);
+    options.version = parser.isSet(version);
+    if (parser.isSet(mode)) {
+        const QString name = parser.value(mode);
+        if (name == QLatin1String("standard")) {
+            options.mode = OperatingMode::StandardMode;
+        } else if (name == QLatin1String("free")) {
+            options.mode = OperatingMode::FreeLevelMode;
+        } else if (name == QLatin1String("research")) {
+            options.mode = OperatingMode::ResearchMode;
+        } else if (name == QLatin1String("replay")) {
+            options.mode = OperatingMode::ReplayMode;
         } else {
-            error = QStringLiteral("unknown argument %1").arg(arg);
+            error = QStringLiteral("unknown mode %1 (standard, free, research or replay)").arg(name);
             return false;
         }
     }
+    if (parser.isSet(home)) {
+        options.home = parser.value(home);
+    }
+    if (parser.isSet(log)) {
+        options.logFile = parser.value(log);
+    }
     if (!options.logFile.isEmpty()) {
-        if (modeGiven && options.mode != OperatingMode::ReplayMode) {
+        if (parser.isSet(mode) && options.mode != OperatingMode::ReplayMode) {
             error = QStringLiteral("--log opens a log in replay mode; it goes with --mode replay");
             return false;
         }
@@ -71,13 +99,15 @@ QString UsageText()
         "  tarvelon generate [--json] --level N [--count K] [--seed S]\n"
         "  tarvelon check    [--json] FILE\n"
         "  tarvelon report   [--json | --csv] LOG\n"
+        "  tarvelon COMMAND --help\n"
         "  tarvelon --help | --version\n"
         "\n"
         "Without a command TARVELON opens its windows.\n"
         "  --mode     standard (default), free (choose the level), research (log every action),\n"
         "             replay (replay a research log)\n"
         "  --home     the program's directory: tarvelon.ini and the default log live there\n"
-        "  --log      open this log at once in replay mode\n");
+        "  --log      open this log at once in replay mode\n"
+        "An option's value follows it as the next argument or after \"=\": --mode=free.\n");
 }
 
 }  // namespace tarvelon

@@ -58,8 +58,18 @@ void OpenResearchSession(Session& session)
 
 void StartSession(Session& session)
 {
+    StartSession(session, HomeIn(session.ProgramDirectory));
+}
+
+void StartSession(Session& session, const Home& home)
+{
     InitialiseSession(session);
-    ReadSettings(session);
+    session.LogDirectory = home.logDirectory;
+    ReadSettings(session, home.settingsDirectories, home.logDirectory);
+    if (session.Mode == OperatingMode::ResearchMode && session.LogDirectory == home.logDirectory &&
+        home.logDirectory != home.programDirectory) {
+        QDir().mkpath(home.logDirectory);
+    }
     OpenResearchSession(session);
 }
 

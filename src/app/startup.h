@@ -2,6 +2,7 @@
 // research session. Which first window opens is the windows' part (app/ui/windows.h).
 #pragma once
 
+#include "app/home.h"
 #include "session/session.h"
 
 #include <QString>
@@ -24,5 +25,10 @@ void OpenResearchSession(Session& session);
 // All of the above but the first window: InitialiseSession, ReadSettings and, in research
 // mode, OpenResearchSession.
 void StartSession(Session& session);
+
+// StartSession with the files where home puts them: the default log in home.logDirectory
+// (made when research mode needs it and it is not the program's directory), and tarvelon.ini
+// looked for in home.settingsDirectories.
+void StartSession(Session& session, const Home& home);
 
 }  // namespace tarvelon

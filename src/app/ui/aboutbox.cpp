@@ -1,6 +1,7 @@
 // The About box.
 #include "app/ui/aboutbox.h"
 
+#include "app/ui/programicon.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 
@@ -13,10 +14,11 @@ namespace tarvelon {
 
 namespace {
 constexpr int Width = 5400;
-constexpr int Height = 3480;
-constexpr TwipRect TitlePlace{240, 120, 4920, 480};
-constexpr TwipRect TextPlace{240, 660, 4920, 2040};
-constexpr TwipRect OKPlace{4080, 2880, 1080, 375};
+constexpr int Height = 3780;
+constexpr TwipRect IconPlace{240, 120, 720, 720};
+constexpr TwipRect TitlePlace{1140, 240, 4020, 480};
+constexpr TwipRect TextPlace{240, 960, 4920, 2040};
+constexpr TwipRect OKPlace{4080, 3180, 1080, 375};
 }  // namespace
 
 QString AboutBox::Text()
@@ -47,6 +49,11 @@ AboutBox::AboutBox(std::function<void()> onClosed, QWidget* parent)
     form->setFixedSize(Px(this, Width), Px(this, Height));
     setWidget(form);
 
+    auto* icon = new QLabel(form);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    PlaceAt(icon, IconPlace);
+    icon->setPixmap(ProgramIconPixmap(icon->width(), devicePixelRatioF()));
+
     auto* title = new QLabel(QStringLiteral("TARVELON"), form);
     title->setObjectName(QStringLiteral("ProgramName"));
     title->setFont(ArialFont(15.75, true));
@@ -63,8 +70,6 @@ AboutBox::AboutBox(std::function<void()> onClosed, QWidget* parent)
     ok_->setDefault(true);
     PlaceAt(ok_, OKPlace);
     connect(ok_, &QPushButton::clicked, this, &QMdiSubWindow::close);
-
-    setWindowIcon(NoIcon());
 }
 
 AboutBox::~AboutBox() = default;

@@ -1,4 +1,4 @@
-// The About box: the program's name and version, what it teaches, and its license.
+// The About box: the program's icon, name and version, what it teaches, and its license.
 #pragma once
 
 #include <QMdiSubWindow>

@@ -68,7 +68,6 @@ MainMenuWindow::MainMenuWindow(MainMenu& menu, std::function<void()> onUserClose
     scoreDisplay_->setObjectName(QStringLiteral("ScoreDisplay"));
     PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
 
-    setWindowIcon(NoIcon());
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/ui/aboutbox.h"
 #include "app/ui/mainmenuwindow.h"
+#include "app/ui/programicon.h"
 #include "app/ui/replaywindows.h"
 #include "platform/ui/forms.h"
 #include "puzzles/ui/enterequationdialog.h"
@@ -22,6 +23,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("TarvelonApplication"));
     setWindowTitle(QStringLiteral("TARVELON"));
+    setWindowIcon(ProgramIcon());
     setFont(FormFont());
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MdiArea"));
@@ -187,6 +189,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (area_ && watched == area_->viewport() && event->type() == QEvent::Resize) {
         PlaceMainMenu();
+    }
+    // A child window draws its own title bar, with its own icon or else Qt's.
+    if (area_ && watched == area_->viewport() && event->type() == QEvent::ChildAdded) {
+        auto* child = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child());
+        if (child && !child->testAttribute(Qt::WA_SetWindowIcon)) {
+            child->setWindowIcon(windowIcon());
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

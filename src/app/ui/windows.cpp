@@ -1,9 +1,10 @@
 // Starts the windowed program.
 #include "app/ui/windows.h"
 
+#include "app/programid.h"
 #include "app/startup.h"
 #include "app/ui/mainwindow.h"
-#include "log/logclock.h"
+#include "app/ui/programicon.h"
 #include "log/logclock.h"
 #include "platform/shutdownsignals.h"
 #include "platform/ui/qtdialogs.h"
@@ -16,7 +17,12 @@ namespace tarvelon {
 
 void StartProgram(MainWindow& window, const StartOptions& options)
 {
-    StartSession(window.session());
+    StartProgram(window, options, HomeIn(window.session().ProgramDirectory));
+}
+
+void StartProgram(MainWindow& window, const StartOptions& options, const Home& home)
+{
+    StartSession(window.session(), home);
     if (window.session().Mode == OperatingMode::ReplayMode) {
         window.OpenReplayWindow(options.logFile);
     } else {
@@ -28,6 +34,8 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
                const std::function<void(MainWindow&)>& onStarted)
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QLatin1String(kProgramId));
     SystemClock systemClock;
     // In replay mode the clock follows the log while an entry is replayed.
     LogFollowingClock replayClock(systemClock);
@@ -37,7 +45,8 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
     QtDialogs dialogs;
     Session session(clock, random, dialogs);
     session.Mode = options.mode;
-    session.ProgramDirectory = ProgramDirectoryFor(options.home, QCoreApplication::applicationDirPath());
+    const Home home = ResolveHome(options.home, QCoreApplication::applicationDirPath());
+    session.ProgramDirectory = home.programDirectory;
     // The program ends at once, as a closed menu or a cancelled disk error asks; the log has
     // been written (or given up) before.
     session.EndProgram = [](int status) {
@@ -56,7 +65,7 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
     MainWindow window(session);
     mainWindow = &window;
     dialogs.SetHost(&window);
-    StartProgram(window, options);
+    StartProgram(window, options, home);
     if (onStarted) {
         onStarted(window);
     }

@@ -1,6 +1,7 @@
 // Starts the windowed program: the main window with the main menu, or the replay window.
 #pragma once
 
+#include "app/home.h"
 #include "app/startoptions.h"
 
 #include <functional>
@@ -13,6 +14,9 @@ class MainWindow;
 // are set: the session's first values, the settings file, the research session's prompts,
 // then the first window (the main menu, or the replay window in replay mode).
 void StartProgram(MainWindow& window, const StartOptions& options);
+
+// StartProgram with the settings and the default log where home puts them.
+void StartProgram(MainWindow& window, const StartOptions& options, const Home& home);
 
 // The whole run on real windows, clock and dialogs; SIGTERM, SIGINT and SIGHUP end it as
 // closing the main menu does. onStarted, when given, runs once the first window is shown

@@ -96,20 +96,12 @@ void OnEnterAndEscape(QWidget* window, QObject* receiver, const std::function<vo
     QObject::connect(shortcut, &QShortcut::activated, receiver, escape);
 }
 
-QIcon NoIcon()
-{
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    return QIcon(blank);
-}
-
 QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* content, const QString& name)
 {
     auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint |
                                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setObjectName(name);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowIcon(NoIcon());
     window->setWidget(content);
     window->setWindowTitle(content->windowTitle());
     area->addSubWindow(window);

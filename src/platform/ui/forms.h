@@ -56,9 +56,6 @@ void FixChildWindowSize(QWidget* child);
 void OnEnterAndEscape(QWidget* window, QObject* receiver, const std::function<void()>& enter,
                       const std::function<void()>& escape);
 
-// A blank window icon, for child windows that show no icon in their title bar.
-QIcon NoIcon();
-
 // A child window of area named name around content, with a title bar and a close box only, a
 // blank icon and content's title; it deletes itself when closed. It is not shown yet.
 QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* content, const QString& name);

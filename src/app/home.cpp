@@ -1,0 +1,55 @@
+// Where a run keeps its files.
+#include "app/home.h"
+
+#include "app/programid.h"
+#include "app/startup.h"
+#include "session/sessionlog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tarvelon {
+
+UserFolders StandardUserFolders()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+}
+
+Home HomeIn(const QString& programDirectory)
+{
+    const QString directory = WithDirectorySeparator(programDirectory);
+    return {directory, {directory}, directory};
+}
+
+Home HomeFor(const QString& homeOption, const QString& executableDirectory,
+             bool executableDirectoryWritable, const UserFolders& user)
+{
+    const QString programDirectory = ProgramDirectoryFor(homeOption, executableDirectory);
+    if (!homeOption.isEmpty() || executableDirectoryWritable) {
+        return HomeIn(programDirectory);
+    }
+    return {programDirectory,
+            {programDirectory, WithDirectorySeparator(QDir::cleanPath(user.config))},
+            WithDirectorySeparator(QDir::cleanPath(user.data))};
+}
+
+bool IsWritableProgramDirectory(const QString& directory)
+{
+    const QFileInfo info(directory);
+    if (!info.isDir() || !info.isWritable()) {
+        return false;
+    }
+    const QString desktopEntry = QStringLiteral("../share/applications/%1.desktop")
+                                     .arg(QLatin1String(kProgramId));
+    return !QFileInfo::exists(QDir(directory).filePath(desktopEntry));
+}
+
+Home ResolveHome(const QString& homeOption, const QString& executableDirectory)
+{
+    const bool writable = homeOption.isEmpty() ? IsWritableProgramDirectory(executableDirectory) : true;
+    return HomeFor(homeOption, executableDirectory, writable, StandardUserFolders());
+}
+
+}  // namespace tarvelon

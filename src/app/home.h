@@ -1,0 +1,45 @@
+// Where a run keeps its files: the program's directory, the folders searched for tarvelon.ini
+// and the default directory of the research log. A program run from a folder it may write
+// keeps everything there; an installed one reads settings beside it and in the user's
+// configuration folder, and logs into the user's data folder.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvelon {
+
+struct Home {
+    QString programDirectory;         // with a final "/"
+    QStringList settingsDirectories;  // searched in this order for tarvelon.ini, each with "/"
+    QString logDirectory;             // the default directory of the research log, with "/"
+};
+
+// The user's folders that stand in for a program directory the program may not write.
+struct UserFolders {
+    QString config;
+    QString data;
+};
+
+// The application's configuration and data folders from QStandardPaths.
+UserFolders StandardUserFolders();
+
+// Everything in one directory: the program's directory given with --home, or a writable one.
+Home HomeIn(const QString& programDirectory);
+
+// With --home (homeOption not empty) everything is in that directory. Otherwise the program's
+// directory is the executable's: everything is there when it is writable; when not, settings
+// are looked for there and then in user.config, and the log goes to user.data.
+Home HomeFor(const QString& homeOption, const QString& executableDirectory,
+             bool executableDirectoryWritable, const UserFolders& user);
+
+// Whether a running program may write into its directory: the file system lets it, and the
+// directory is not the program folder of an installation (one with the desktop entry in
+// ../share/applications). The second test holds for administrators too, whom permission bits
+// do not stop.
+bool IsWritableProgramDirectory(const QString& directory);
+
+// HomeFor with the directory's real writability and the standard user folders.
+Home ResolveHome(const QString& homeOption, const QString& executableDirectory);
+
+}  // namespace tarvelon

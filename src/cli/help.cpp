@@ -1,0 +1,70 @@
+// The text each command-line form prints for --help.
+#include "cli/help.h"
+
+namespace tarvelon::cli {
+
+namespace {
+
+const char kExitStatus[] =
+    "Exit status: 0 every input accepted, 1 an input rejected or unusable, 2 usage error or\n"
+    "unreadable file.\n";
+
+}  // namespace
+
+QString CommandHelp(const QString& command)
+{
+    QString text;
+    if (command == QLatin1String("simplify")) {
+        text = QStringLiteral(
+            "Usage: tarvelon simplify [--json] EXPRESSION...\n"
+            "Simplifies each expression as the program does; without expressions, reads one per\n"
+            "line from standard input. \"--\" ends the options.\n"
+            "  --json     one JSON object per expression\n");
+    } else if (command == QLatin1String("analyse") || command == QLatin1String("analyze")) {
+        text = QStringLiteral(
+            "Usage: tarvelon analyse [--json] EQUATION...\n"
+            "Tells for each equation whether the program accepts it, with its level and answer;\n"
+            "without equations, reads one per line from standard input. \"--\" ends the options.\n"
+            "  --json     one JSON object per equation\n");
+    } else if (command == QLatin1String("generate")) {
+        text = QStringLiteral(
+            "Usage: tarvelon generate [--json] --level N [--count K] [--seed S]\n"
+            "Makes puzzles of a level as \"Solve a puzzle\" does.\n"
+            "  --level    the level, 1 to 18\n"
+            "  --count    how many puzzles (default 1)\n"
+            "  --seed     a seed, so that a run can be repeated (default: a random one)\n"
+            "  --json     one JSON object per puzzle\n"
+            "An option's value follows it as the next argument or after \"=\": --level=5.\n");
+    } else if (command == QLatin1String("check")) {
+        text = QStringLiteral(
+            "Usage: tarvelon check [--json] FILE\n"
+            "Tells what the program will do with each entry of a file of equations and word\n"
+            "problems. \"--\" ends the options.\n"
+            "  --json     one JSON object per entry\n");
+    } else if (command == QLatin1String("report")) {
+        text = QStringLiteral(
+            "Usage: tarvelon report [--json | --csv] LOG\n"
+            "Replays a research log without showing it and prints one row per section: level,\n"
+            "puzzle, outcome, costly tries, seconds, score and level after. \"--\" ends the options.\n"
+            "  --json     a JSON object for the log, then one per section\n"
+            "  --csv      comma-separated values with a header row\n");
+    } else {
+        return {};
+    }
+    return text + QStringLiteral("  --help     this text\n") + QLatin1String(kExitStatus);
+}
+
+bool AsksForHelp(const QStringList& args)
+{
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--")) {
+            return false;
+        }
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tarvelon::cli

@@ -1,0 +1,150 @@
+// Where a run keeps its files: the program's directory, or, when that may not be written,
+// the user's configuration and data folders.
+#include "app/home.h"
+#include "app/programid.h"
+#include "session/session.h"
+#include "app/startup.h"
+#include "fakedialogs.h"
+#include "session/sessionlog.h"
+#include "printers.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+using tarvelon::testing::FakeDialogs;
+
+namespace {
+
+const UserFolders kUser{QStringLiteral("/home/ann/.config/tarvelon"),
+                        QStringLiteral("/home/ann/.local/share/tarvelon")};
+
+TEST(HomeTest, WhereTheSettingsAndTheLogAre)
+{
+    struct Case {
+        const char* name;
+        const char* homeOption;
+        bool writable;
+        Home expected;
+    };
+    const QString bin = QStringLiteral("/usr/bin/");
+    const QString user = QStringLiteral("/srv/class/");
+    const Case cases[] = {
+        {"a writable program directory keeps everything", "", true, {bin, {bin}, bin}},
+        {"an installed program reads beside it, then the user's configuration, and logs into the "
+         "user's data folder",
+         "", false, {bin, {bin, kUser.config + QLatin1Char('/')}, kUser.data + QLatin1Char('/')}},
+        {"--home keeps everything there, writable or not", "/srv/class", false, {user, {user}, user}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Home home = HomeFor(QString::fromUtf8(c.homeOption), QStringLiteral("/usr/bin"), c.writable, kUser);
+        EXPECT_EQ(home.programDirectory, c.expected.programDirectory);
+        EXPECT_EQ(home.settingsDirectories, c.expected.settingsDirectories);
+        EXPECT_EQ(home.logDirectory, c.expected.logDirectory);
+    }
+}
+
+// Permission bits do not stop root, so an installation is also known by its desktop entry.
+TEST(HomeTest, AnInstallationsProgramFolderIsNotWritableEvenForRoot)
+{
+    QTemporaryDir prefix;
+    QDir(prefix.path()).mkpath(QStringLiteral("bin"));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    EXPECT_TRUE(IsWritableProgramDirectory(bin));
+
+    QDir(prefix.path()).mkpath(QStringLiteral("share/applications"));
+    QFile entry(prefix.filePath(QStringLiteral("share/applications/%1.desktop").arg(QLatin1String(kProgramId))));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    EXPECT_FALSE(IsWritableProgramDirectory(bin));
+    EXPECT_FALSE(IsWritableProgramDirectory(prefix.filePath(QStringLiteral("missing"))));
+}
+
+class InstalledHomeTest : public ::testing::Test {
+protected:
+    InstalledHomeTest()
+    {
+        QDir(root.path()).mkpath(QStringLiteral("bin"));
+        QDir(root.path()).mkpath(QStringLiteral("config"));
+        programDirectory = root.filePath(QStringLiteral("bin"));
+        user = {root.filePath(QStringLiteral("config")), root.filePath(QStringLiteral("data/tarvelon"))};
+    }
+    ~InstalledHomeTest() override { ReadOnly(programDirectory, false); }
+
+    // Read-only stops ordinary users; the home below is built as not writable either way.
+    static void ReadOnly(const QString& directory, bool readOnly)
+    {
+        QFile::setPermissions(directory, readOnly ? QFile::ReadOwner | QFile::ExeOwner
+                                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    static void WriteSettings(const QString& directory, const char* feedback)
+    {
+        QFile file(QDir(directory).filePath(QStringLiteral("tarvelon.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\"x\"\r\n\"y\"\r\n\"") + feedback + "\"\r\n");
+    }
+
+    static QStringList Contents(const QString& directory)
+    {
+        QStringList entries;
+        QDirIterator it(directory, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            entries << it.next();
+        }
+        entries.sort();
+        return entries;
+    }
+
+    void StartResearch()
+    {
+        ReadOnly(programDirectory, true);
+        const Home home = HomeFor({}, programDirectory, false, user);
+        session.Mode = OperatingMode::ResearchMode;
+        session.ProgramDirectory = home.programDirectory;
+        dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
+        StartSession(session, home);
+    }
+
+    QTemporaryDir root;
+    QString programDirectory;
+    UserFolders user;
+    ManualClock clock{46000.5};
+    ScriptedRandom random{{0.5}};
+    FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+};
+
+TEST_F(InstalledHomeTest, TheLogGoesToTheDataFolderAndNothingIsWrittenBesideTheProgram)
+{
+    WriteSettings(user.config, "FEEDBACK=Y");
+    const QStringList before = Contents(programDirectory);
+
+    StartResearch();
+    LogInput(session, QStringLiteral("Quit"));
+    LogInput(session, QString());
+
+    EXPECT_TRUE(session.FeedbackEnabled);
+    EXPECT_EQ(session.LogDirectory, user.data + QLatin1Char('/'));
+    QFile log(QDir(user.data).filePath(QStringLiteral("logfile.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("\"Students: Ann\""));
+    EXPECT_EQ(Contents(programDirectory), before);
+    EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 0);
+}
+
+TEST_F(InstalledHomeTest, SettingsBesideTheProgramComeBeforeTheUsers)
+{
+    ReadOnly(programDirectory, false);
+    WriteSettings(programDirectory, "FEEDBACK=Y");
+    WriteSettings(user.config, "FEEDBACK=N");
+    StartResearch();
+    EXPECT_TRUE(session.FeedbackEnabled);
+}
+
+}  // namespace

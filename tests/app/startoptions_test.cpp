@@ -1,0 +1,43 @@
+// The windowed program's options: values after a space or "=", and the messages for mistakes.
+#include "app/startoptions.h"
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+
+TEST(StartOptionsTest, ValuesFollowAfterASpaceOrAnEqualsSign)
+{
+    StartOptions options;
+    QString error;
+    ASSERT_TRUE(ParseStartOptions({"--mode=free", "--home=/srv/a=b", "-h"}, options, error)) << error.toStdString();
+    EXPECT_EQ(options.mode, OperatingMode::FreeLevelMode);
+    EXPECT_EQ(options.home, QStringLiteral("/srv/a=b"));
+    EXPECT_TRUE(options.help);
+
+    StartOptions replay;
+    ASSERT_TRUE(ParseStartOptions({"--log=class.txt", "--mode", "replay", "--version"}, replay, error));
+    EXPECT_EQ(replay.mode, OperatingMode::ReplayMode);
+    EXPECT_EQ(replay.logFile, QStringLiteral("class.txt"));
+    EXPECT_TRUE(replay.version);
+}
+
+TEST(StartOptionsTest, MistakesAreNamed)
+{
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--mode"}, "--mode needs a value"},
+        {{"--mode=fast"}, "unknown mode fast (standard, free, research or replay)"},
+        {{"--colour=red"}, "unknown argument --colour=red"},
+        {{"-x"}, "unknown argument -x"},
+        {{"stray"}, "unknown argument stray"},
+        {{"--version=2"}, "--version takes no value"},
+        {{"--log", "a.txt", "--mode=research"}, "--log opens a log in replay mode; it goes with --mode replay"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        StartOptions options;
+        QString error;
+        EXPECT_FALSE(ParseStartOptions(args, options, error));
+        EXPECT_EQ(error, QString::fromUtf8(message));
+    }
+}
