@@ -1,3 +1,3 @@
 # report_bench: replaying research logs on never-shown windows, speed and memory.
 add_executable(report_bench ${CMAKE_CURRENT_SOURCE_DIR}/report_bench.cpp)
-target_link_libraries(report_bench PRIVATE tarvelon_cli benchmark::benchmark)
+target_link_libraries(report_bench PRIVATE tarvelon_cli tarvelon_ui benchmark::benchmark)

@@ -1,7 +1,8 @@
-// Replaying research logs on never-shown windows: entries re-executed a second on a
-// 4999-entry log of many puzzles, and the memory held after 1000 replayed puzzles against
-// the memory after 100 (windows closed must be freed).
-#include "session/session.h"
+// Replaying research logs as `tarvelon report` does, on the windows' models, against the
+// same replay on never-shown windows: entries re-executed a second on a 4999-entry log of
+// many puzzles, and the memory held after 1000 replayed puzzles against the memory after 100
+// (screens closed must be freed).
+#include "app/headlesswindows.h"
 #include "app/ui/mainwindow.h"
 #include "log/logclock.h"
 #include "log/sectionreport.h"
@@ -100,26 +101,37 @@ struct Replayer {
     UnattendedDialogs dialogs;
     Session session{clock, random, dialogs};
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ReplayWindows> windows;
+    std::unique_ptr<ReplayHost> host;
     std::unique_ptr<ReplayModel> replay;
 
-    Replayer()
+    // On the windows' models (the report), or on never-shown windows (the replay window).
+    explicit Replayer(bool onWindows)
     {
         session.Mode = OperatingMode::ReplayMode;
         session.SessionStartTime = system.Now();
-        window = std::make_unique<MainWindow>(session);
-        windows = std::make_unique<ReplayWindows>(*window);
-        replay = std::make_unique<ReplayModel>(session, *windows, &clock);
+        if (onWindows) {
+            window = std::make_unique<MainWindow>(session);
+            host = std::make_unique<ReplayWindows>(*window);
+        } else {
+            host = std::make_unique<HeadlessWindows>(session);
+        }
+        replay = std::make_unique<ReplayModel>(session, *host, &clock);
         replay->Start();
+    }
+    ~Replayer()
+    {
+        replay.reset();
+        host.reset();
+        window.reset();
     }
 };
 
 QTemporaryDir* gDir = nullptr;
 QString gLongLog;
 
-void BM_ReplayReport(benchmark::State& state)
+void ReplayReport(benchmark::State& state, bool onWindows)
 {
-    Replayer r;
+    Replayer r(onWindows);
     r.replay->LoadLog(gLongLog);
     const int entries = r.replay->EntryCount;
     for (auto _ : state) {
@@ -130,12 +142,15 @@ void BM_ReplayReport(benchmark::State& state)
     state.counters["entries"] = entries;
     state.counters["sections"] = r.replay->Sections.SectionCount;
 }
-BENCHMARK(BM_ReplayReport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_ReportOnModels(benchmark::State& state) { ReplayReport(state, false); }
+void BM_ReplayOnWindows(benchmark::State& state) { ReplayReport(state, true); }
+BENCHMARK(BM_ReportOnModels)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReplayOnWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Memory after 100 and after 1000 replayed puzzles of one long replay.
 void MemoryCheck()
 {
-    Replayer r;
+    Replayer r(false);
     const QString path = WriteLog(*gDir, QStringLiteral("thousand.txt"), MakeLog(1000, true, 4999));
     r.replay->LoadLog(path);
     r.replay->ResetReplay();

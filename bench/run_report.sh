@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Runs report_bench and times `tarvelon report` itself on the same 4999-entry log: entries
-# re-executed a second against the goal of 2000, and memory after 1000 vs 100 puzzles.
+# Runs report_bench: `tarvelon report`'s replay on the windows' models against the replay on
+# never-shown windows (the figure before the report left the windows), entries re-executed a
+# second with their ratio and the goal of 30 000 a second on one core; memory after 1000 vs
+# 100 replayed puzzles; and the command itself on the same 4999-entry log.
 set -euo pipefail
 build=${TARVELON_BENCH_BUILD:?set TARVELON_BENCH_BUILD to the benchmark build directory}
 echo "== replay: tarvelon report on a 4999-entry log; memory after 1000 vs 100 replayed puzzles"
 log=$(mktemp --suffix=.txt)
-trap 'rm -f "$log"' EXIT
+json=$(mktemp --suffix=.json)
+trap 'rm -f "$log" "$json"' EXIT
 "$build/bench/report_bench" --write-log > "$log"
 entries=$(grep -c . "$log")
 start=$(date +%s.%N)
 "$build/tarvelon" report --json "$log" > /dev/null
 end=$(date +%s.%N)
 awk -v n="$entries" -v s="$start" -v e="$end" 'BEGIN {
-  t = e - s; rate = n / t;
-  printf "tarvelon report: %d entries in %.3f s = %.0f entries/s; goal 2000/s, ratio %.2f %s\n",
-         n, t, rate, rate / 2000, (rate >= 2000 ? "OK" : "FAILED") }'
-"$build/bench/report_bench" "$@"
+  printf "tarvelon report (whole command, start-up included): %d entries in %.3f s = %.0f entries/s\n",
+         n, e - s, n / (e - s) }'
+"$build/bench/report_bench" --benchmark_out="$json" --benchmark_out_format=json "$@"
+python3 - "$json" <<'PY'
+import json, sys
+runs = {b["name"]: b["items_per_second"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
+models, windows = runs["BM_ReportOnModels"], runs["BM_ReplayOnWindows"]
+print(f"report on models: {models:,.0f} entries/s; on windows: {windows:,.0f} entries/s; "
+      f"ratio {models / windows:.1f}; goal 30,000/s {'OK' if models >= 30000 else 'FAILED'}")
+PY

@@ -2,7 +2,7 @@
 #include "app/headlesswindows.h"
 
 #include "screens/algebrapicturemodel.h"
-#include "screens/balancescreen.h"
+#include "screens/balancepicturemodel.h"
 
 namespace tarvelon {
 
@@ -67,8 +67,8 @@ void HeadlessWindows::OpenPuzzleScreen()
         screen_ = std::move(screen);
         opened.Open();
     } else {
-        auto screen = std::make_unique<BalanceScreen>(session_);
-        BalanceScreen& opened = *screen;
+        auto screen = std::make_unique<BalancePictureModel>(session_);
+        BalancePictureModel& opened = *screen;
         screen_ = std::move(screen);
         opened.Open();
     }

@@ -3,7 +3,7 @@
 // logs on them without a display; the windowed program uses the main window instead.
 #pragma once
 
-#include "app/mainmenu.h"
+#include "app/mainmenumodel.h"
 #include "log/replayhost.h"
 #include "puzzles/enterequation.h"
 #include "session/puzzlescreen.h"
@@ -21,7 +21,7 @@ public:
     explicit HeadlessWindows(Session& session);
     ~HeadlessWindows() override;
 
-    MainMenu& Menu() { return menu_; }
+    MainMenuModel& Menu() { return menu_; }
     bool MainMenuLoaded() const { return menuLoaded_; }
     bool AboutOpen() const { return aboutOpen_; }
     // The enter-an-equation dialog while it is open, else null.
@@ -60,7 +60,7 @@ private:
     void FreeClosed();
 
     Session& session_;
-    MainMenu menu_;
+    MainMenuModel menu_;
     bool menuLoaded_ = false;
     bool menuShown_ = false;
     bool aboutOpen_ = false;

@@ -11,7 +11,7 @@
 
 #include "platform/twips.h"
 #include "screens/algebraequation.h"
-#include "screens/entrypanel.h"
+#include "screens/entrypanelmodel.h"
 #include "screens/focustarget.h"
 #include "screens/modelpanel.h"
 #include "session/puzzlescreen.h"
@@ -135,7 +135,7 @@ public:
     bool CorrectVisible = false;
     QString Feedback;
     TwipRect CorrectPicPlace = AlgebraPictureLayout::CorrectPic;
-    EntryPanel Entry;
+    EntryPanelModel Entry;
     ModelPanel Model;
     ModelPanelLayout ModelLayout;
 

@@ -1,5 +1,5 @@
 // The main menu's rules: log order, level selector, captions, buttons and Quit.
-#include "app/mainmenu.h"
+#include "app/mainmenumodel.h"
 #include "session/session.h"
 #include "session/sessionlog.h"
 #include "sessiontest.h"
@@ -51,7 +51,7 @@ protected:
     FakeDialogs dialogs;
     Session session{clock, random, dialogs};
     RecordedWindows windows;
-    MainMenu menu{session, windows};
+    MainMenuModel menu{session, windows};
     std::vector<int> endStatus;
 };
 

@@ -9,7 +9,7 @@ using tarvelon::testing::BalanceFixture;
 
 namespace {
 
-using Button = void (BalanceScreen::*)();
+using Button = void (BalancePictureModel::*)();
 
 struct ActionCase {
     const char* name;
@@ -21,9 +21,9 @@ struct ActionCase {
     float barrelsAfter1, weightsAfter1, barrelsAfter2, weightsAfter2;
 };
 
-constexpr Button Weights = &BalanceScreen::TakeOffWeights_Click;
-constexpr Button Barrels = &BalanceScreen::TakeOffBarrels_Click;
-constexpr Button Minus = &BalanceScreen::TakeAway_Click;
+constexpr Button Weights = &BalancePictureModel::TakeOffWeights_Click;
+constexpr Button Barrels = &BalancePictureModel::TakeOffBarrels_Click;
+constexpr Button Minus = &BalancePictureModel::TakeAway_Click;
 
 void PrintTo(const ActionCase& c, std::ostream* os)
 {
@@ -175,7 +175,7 @@ TEST_P(GuessTable, CostAndMessage)
     const GuessCase& c = GetParam();
     session.Score = 0;   // level 1: a right answer sets 10
     Open(1, 13, 0, 0, 10, 10.0f / 13.0f);
-    Enter(&BalanceScreen::Guess_Click, QString::fromUtf8(c.entry));
+    Enter(&BalancePictureModel::Guess_Click, QString::fromUtf8(c.entry));
     EXPECT_EQ(session.Score, c.scoreAfter);
     EXPECT_EQ(session.PuzzleSolved, c.solved);
     EXPECT_EQ(screen->Feedback, QString::fromUtf8(c.message));
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BalanceActions, ARightGuessShowsTheCorrectAnswerDisplay)
 {
     Open(8, 3, 10, 1, 20, 5);
-    Enter(&BalanceScreen::Guess_Click, "5");
+    Enter(&BalancePictureModel::Guess_Click, "5");
     EXPECT_TRUE(screen->CorrectPicVisible);
     EXPECT_TRUE(screen->CorrectMsgVisible);
     EXPECT_FALSE(screen->Guess.visible);
@@ -214,7 +214,7 @@ TEST_F(BalanceActions, ContinueAfterARightAnswerCostsNothing)
 {
     session.Score = 310;
     Open(4, 3, 1, 1, 9, 4);
-    Enter(&BalanceScreen::Guess_Click, "4");
+    Enter(&BalancePictureModel::Guess_Click, "4");
     const int score = session.Score;
     screen->Continue_Click();
     EXPECT_EQ(session.Score, score);

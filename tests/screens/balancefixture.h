@@ -1,7 +1,7 @@
 // A session with fake seams and an opened balance picture, for the balance and entry panel tests.
 #pragma once
 
-#include "screens/balancescreen.h"
+#include "screens/balancepicturemodel.h"
 #include "sessiontest.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +12,17 @@ namespace tarvelon::testing {
 class BalanceFixture : public SessionTest<> {
 protected:
     // Opens the screen on the puzzle with these pans.
-    BalanceScreen& Open(int level, float barrels1, float weights1, float barrels2, float weights2,
+    BalancePictureModel& Open(int level, float barrels1, float weights1, float barrels2, float weights2,
                         float answer = 0)
     {
         SetPuzzle(session, level, barrels1, weights1, barrels2, weights2, answer);
-        screen = std::make_unique<BalanceScreen>(session);
+        screen = std::make_unique<BalancePictureModel>(session);
         screen->Open();
         return *screen;
     }
 
     // Presses an action button, types the text and presses OK.
-    void Enter(void (BalanceScreen::*button)(), const QString& text)
+    void Enter(void (BalancePictureModel::*button)(), const QString& text)
     {
         (screen.get()->*button)();
         screen->SetEntrySpace(text);
@@ -41,7 +41,7 @@ protected:
         return found;
     }
 
-    std::unique_ptr<BalanceScreen> screen;
+    std::unique_ptr<BalancePictureModel> screen;
 };
 
 }  // namespace tarvelon::testing

@@ -1,6 +1,6 @@
 // The entry panel: setting it up for an action, the same button pressed again as OK, OK and
 // Cancel by action tag, and where the focus goes.
-#include "screens/entrypanel.h"
+#include "screens/entrypanelmodel.h"
 
 #include "balancefixture.h"
 
@@ -17,7 +17,7 @@ TEST_F(EntryPanelTest, ShowingSetsTitlePromptTagAndFocus)
 {
     Open(3, 2, 12, 3, 30);
     screen->TakeOffBarrels_Click();
-    const EntryPanel& panel = screen->Entry;
+    const EntryPanelModel& panel = screen->Entry;
     EXPECT_TRUE(panel.Visible);
     EXPECT_EQ(panel.Title, "Take off barrels");
     EXPECT_EQ(panel.Message, "How many barrels?");
@@ -79,7 +79,7 @@ TEST_F(EntryPanelTest, CancelGivesTheFocusBackAndChangesNothing)
 
 TEST_F(EntryPanelTest, UnknownTagLogsButKeepsThePanel)
 {
-    EntryPanel panel(session, AlgebraEntryPanelLayout());
+    EntryPanelModel panel(session, AlgebraEntryPanelLayout());
     QStringList calls;
     panel.AddAction("Add_Action", FocusTarget::Add, [&] { calls << "add:" + panel.Space; });
     panel.GiveFocus = [&](FocusTarget control) { calls << "focus:" + FocusTargetName(control); };

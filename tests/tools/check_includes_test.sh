@@ -15,8 +15,8 @@ plant() {  # plant FILE INCLUDE EXPECTED-MESSAGE
     out=$("$check" "$tmp/src" 2>&1) && fail "$1 including $2 passed the check"
     grep -q -- "$3" <<<"$out" || fail "no '$3' in: $out"
 }
-plant session/session.h app/mainmenu.h "from the floor above (app over session)"
-plant puzzles/generator.cpp screens/balancescreen.h "from the floor above (screens over puzzles)"
+plant session/session.h app/mainmenumodel.h "from the floor above (app over session)"
+plant puzzles/generator.cpp screens/balancepicturemodel.h "from the floor above (screens over puzzles)"
 plant screens/ui/balancepicture.cpp app/ui/mainwindow.h "from the floor above (app over screens)"
 plant log/replay.cpp log/ui/replaywindow.h "core code includes the widgets header"
 plant cli/report.cpp app/ui/mainwindow.h "core code includes the widgets header"

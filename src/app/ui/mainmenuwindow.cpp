@@ -11,7 +11,7 @@
 
 namespace tarvelon {
 
-MainMenuWindow::MainMenuWindow(MainMenu& menu, std::function<void()> onUserClose, QWidget* parent)
+MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUserClose, QWidget* parent)
     : QMdiSubWindow(parent), menu_(menu), onUserClose_(std::move(onUserClose))
 {
     setObjectName(QStringLiteral("MainMenu"));
@@ -27,17 +27,17 @@ MainMenuWindow::MainMenuWindow(MainMenu& menu, std::function<void()> onUserClose
     setWidget(form_);
 
     solveAPuzzle_ = MakeButton(QStringLiteral("SolveAPuzzle"), QStringLiteral("Solve a puzzle"),
-                               MainMenuLayout::SolveAPuzzle, &MainMenu::SolveAPuzzle_Click);
+                               MainMenuLayout::SolveAPuzzle, &MainMenuModel::SolveAPuzzle_Click);
     enterAnEquation_ = MakeButton(QStringLiteral("EnterAnEquation"), QStringLiteral("Enter an equation"),
-                                  MainMenuLayout::EnterAnEquation, &MainMenu::EnterAnEquation_Click);
+                                  MainMenuLayout::EnterAnEquation, &MainMenuModel::EnterAnEquation_Click);
     getAFileOfEquations_ = MakeButton(QStringLiteral("GetAFileOfEquations"),
                                       QStringLiteral("Get a file of equations"),
                                       MainMenuLayout::GetAFileOfEquations,
-                                      &MainMenu::GetAFileOfEquations_Click);
+                                      &MainMenuModel::GetAFileOfEquations_Click);
     about_ = MakeButton(QStringLiteral("About"), QStringLiteral("About"), MainMenuLayout::About,
-                        &MainMenu::About_Click);
+                        &MainMenuModel::About_Click);
     quit_ = MakeButton(QStringLiteral("Quit"), QStringLiteral("Quit"), MainMenuLayout::Quit,
-                       &MainMenu::Quit_Click);
+                       &MainMenuModel::Quit_Click);
 
     levelDisplay_ = new QLabel(QStringLiteral("Level 1"), form_);
     levelDisplay_->setObjectName(QStringLiteral("LevelDisplay"));
@@ -77,7 +77,7 @@ MainMenuWindow::~MainMenuWindow()
 }
 
 QPushButton* MainMenuWindow::MakeButton(const QString& name, const QString& caption,
-                                        const TwipRect& place, void (MainMenu::*handler)())
+                                        const TwipRect& place, void (MainMenuModel::*handler)())
 {
     QPushButton* button = MakePushButton(form_, name, caption);
     PlaceAt(button, place);

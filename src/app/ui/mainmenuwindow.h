@@ -1,8 +1,8 @@
 // The main menu on screen: five buttons, the level with its selector and the score, at their
-// places in twips. Shows the state of MainMenu and forwards clicks to its handlers.
+// places in twips. Shows the state of MainMenuModel and forwards clicks to its handlers.
 #pragma once
 
-#include "app/mainmenu.h"
+#include "app/mainmenumodel.h"
 
 #include <QMdiSubWindow>
 #include <functional>
@@ -19,7 +19,7 @@ class MainMenuWindow : public QMdiSubWindow {
 public:
     // onUserClose runs when the learner closes the window (its close box, or the main window
     // closing); a close from code (CloseFromCode) does not run it.
-    MainMenuWindow(MainMenu& menu, std::function<void()> onUserClose, QWidget* parent = nullptr);
+    MainMenuWindow(MainMenuModel& menu, std::function<void()> onUserClose, QWidget* parent = nullptr);
     ~MainMenuWindow() override;
 
     // Shows the captions, the selector's value and its visibility from the menu's state.
@@ -43,9 +43,9 @@ protected:
 
 private:
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& place,
-                            void (MainMenu::*handler)());
+                            void (MainMenuModel::*handler)());
 
-    MainMenu& menu_;
+    MainMenuModel& menu_;
     std::function<void()> onUserClose_;
     bool closingFromCode_ = false;
     QWidget* form_;

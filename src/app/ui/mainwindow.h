@@ -1,5 +1,5 @@
 // The main window: a multiple-document window, caption "TARVELON", opened maximised, that
-// holds every other window as a child. It carries the main menu (MainMenu with its window)
+// holds every other window as a child. It carries the main menu (MainMenuModel with its window)
 // and answers the hub operations of Shell for the puzzle screens, dialogs and the replay.
 //
 // The windows it opens: OpenPuzzleScreen() (BalancePicture for levels 1 to 8, AlgebraPicture
@@ -8,7 +8,7 @@
 // Unload() to close it from code without logging "Quit") and hosts its windows in Area().
 #pragma once
 
-#include "app/mainmenu.h"
+#include "app/mainmenumodel.h"
 #include "session/session.h"
 #include "session/shell.h"
 
@@ -33,7 +33,7 @@ public:
 
     Session& session() { return session_; }
     // The main menu's rules and handlers.
-    MainMenu& Menu() { return menu_; }
+    MainMenuModel& Menu() { return menu_; }
     // The main menu's window; null while the menu is unloaded.
     MainMenuWindow* MainMenuForm() const;
     // The About box while it is open.
@@ -78,7 +78,7 @@ private:
     void PlaceMainMenu();
 
     Session& session_;
-    MainMenu menu_;
+    MainMenuModel menu_;
     QPointer<QMdiArea> area_;
     QPointer<MainMenuWindow> menuWindow_;
     QPointer<AboutBox> about_;

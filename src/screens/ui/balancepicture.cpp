@@ -108,18 +108,18 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     correctMsg_->hide();
 
     guess_ = MakeButton(QStringLiteral("Guess"), QStringLiteral("Guess"), BalanceLayout::Guess,
-                        &BalanceScreen::Guess_Click);
+                        &BalancePictureModel::Guess_Click);
     takeOffBarrels_ = MakeButton(QStringLiteral("TakeOffBarrels"), QStringLiteral("Take off barrels"),
-                                 BalanceLayout::TakeOffBarrels, &BalanceScreen::TakeOffBarrels_Click);
+                                 BalanceLayout::TakeOffBarrels, &BalancePictureModel::TakeOffBarrels_Click);
     takeAway_ = MakeButton(QStringLiteral("TakeAway"), QStringLiteral("-"), BalanceLayout::TakeAway,
-                           &BalanceScreen::TakeAway_Click);
+                           &BalancePictureModel::TakeAway_Click);
     takeAway_->setFont(SizedFont(font(), 13.5, true));
     takeOffWeights_ = MakeButton(QStringLiteral("TakeOffWeights"), QStringLiteral("Take off weights"),
-                                 BalanceLayout::TakeOffWeights, &BalanceScreen::TakeOffWeights_Click);
+                                 BalanceLayout::TakeOffWeights, &BalancePictureModel::TakeOffWeights_Click);
     giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), BalanceLayout::GiveUp,
-                         &BalanceScreen::GiveUp_Click);
+                         &BalancePictureModel::GiveUp_Click);
     continue_ = MakeButton(QStringLiteral("Continue"), QStringLiteral("Continue"),
-                           BalanceLayout::Continue, &BalanceScreen::Continue_Click);
+                           BalanceLayout::Continue, &BalancePictureModel::Continue_Click);
 
     entry_ = new EntryPanelWidget(screen_.Entry.Layout(), this);
     screen_.Entry.MeasureText = [this](const QString& text, bool bold) {
@@ -161,7 +161,7 @@ PuzzleScreen* OpenBalancePicture(Session& session, QMdiArea* area)
 }
 
 QPushButton* BalancePicture::MakeButton(const QString& name, const QString& caption,
-                                        const TwipRect& rect, void (BalanceScreen::*handler)())
+                                        const TwipRect& rect, void (BalancePictureModel::*handler)())
 {
     QPushButton* button = MakePushButton(this, name, caption);
     SetTwipGeometry(button, rect);
@@ -246,7 +246,7 @@ void BalancePicture::SyncFocus()
 
 void BalancePicture::Refresh()
 {
-    const BalanceScreen& m = screen_;
+    const BalancePictureModel& m = screen_;
     SetWindowTitleOf(this, m.Caption);
     SyncPictures();
     for (int pan = 1; pan <= 2; ++pan) {
@@ -267,7 +267,7 @@ void BalancePicture::Refresh()
     correctMsg_->setVisible(m.CorrectMsgVisible);
     correctMsg_->raise();
 
-    const std::pair<QPushButton*, const BalanceScreen::ButtonState*> buttons[] = {
+    const std::pair<QPushButton*, const BalancePictureModel::ButtonState*> buttons[] = {
         {guess_, &m.Guess},         {takeOffBarrels_, &m.TakeOffBarrels},
         {takeAway_, &m.TakeAway},   {takeOffWeights_, &m.TakeOffWeights},
         {giveUp_, &m.GiveUp},       {continue_, &m.Continue},

@@ -1,10 +1,10 @@
 // The balance picture on screen: the scales with their weights and barrels, the action
 // buttons, the feedback line and the entry panel, each at its place in twips. Shows a
-// BalanceScreen model after every handler and forwards clicks, typing and the close box to it;
+// BalancePictureModel model after every handler and forwards clicks, typing and the close box to it;
 // the model is the PuzzleScreen that Win, the replay and the tests drive.
 #pragma once
 
-#include "screens/balancescreen.h"
+#include "screens/balancepicturemodel.h"
 
 #include <QWidget>
 #include <map>
@@ -22,7 +22,7 @@ class EntryPanelWidget;
 // The shared renderer of a piece of artwork, e.g. ":/art/scales.svg".
 QSvgRenderer* ArtRenderer(const QString& path);
 
-class BalancePicture : public QWidget, public BalanceView {
+class BalancePicture : public QWidget, public BalancePictureView {
     Q_OBJECT
 
 public:
@@ -34,7 +34,7 @@ public:
     // when area is null. The window deletes itself when it closes.
     static BalancePicture* Open(Session& session, QMdiArea* area);
 
-    BalanceScreen& Screen() { return screen_; }
+    BalancePictureModel& Screen() { return screen_; }
     // A control by its name: "Guess", "TakeOffWeights", "TakeOffBarrels", "TakeAway", "GiveUp",
     // "Continue", "FeedbackBox", "CorrectPic", "CorrectMsg", "ScalesImage", "WeightPic(1)",
     // "WeightLabel(2)", "EntryControls", "EntrySpace", "EntryOK", "EntryCancel".
@@ -43,7 +43,7 @@ public:
     QWidget* Element(BalancePictureKind kind, int element) const;
     int ElementCount() const { return static_cast<int>(elements_.size()); }
 
-    // BalanceView.
+    // BalancePictureView.
     void Refresh() override;
     void BringToFront() override;
     void CloseWindow() override;
@@ -53,13 +53,13 @@ protected:
 
 private:
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
-                            void (BalanceScreen::*handler)());
+                            void (BalancePictureModel::*handler)());
     QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect);
     void SyncPictures();
     void SyncFocus();
 
     Session& session_;
-    BalanceScreen screen_;
+    BalancePictureModel screen_;
     QWidget* scales_;
     std::array<QWidget*, 3> weightPic_{};
     std::array<QLabel*, 3> weightLabel_{};

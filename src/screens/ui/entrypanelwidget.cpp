@@ -84,7 +84,7 @@ int EntryPanelWidget::MeasureText(const QString& text, bool bold) const
     return PixelsToTwips(metrics.horizontalAdvance(text), logicalDpiX());
 }
 
-void EntryPanelWidget::Sync(const EntryPanel& model)
+void EntryPanelWidget::Sync(const EntryPanelModel& model)
 {
     SetTwipGeometry(this, model.Place);
     if (title_->text() != model.Title) {

@@ -1,6 +1,6 @@
-// The entry panel on screen: shows an EntryPanel model and forwards typing, clicks and keys.
+// The entry panel on screen: shows an EntryPanelModel model and forwards typing, clicks and keys.
 //
-// Usage by a puzzle screen widget (the model is screens/entrypanel.h):
+// Usage by a puzzle screen widget (the model is screens/entrypanelmodel.h):
 //
 //   auto* panel = new EntryPanelWidget(model.Entry.Layout(), this);  // placed at its twips
 //   model.Entry.MeasureText = [panel](const QString& t, bool bold) { return panel->MeasureText(t, bold); };
@@ -15,7 +15,7 @@
 #pragma once
 
 #include "platform/twips.h"
-#include "screens/entrypanel.h"
+#include "screens/entrypanelmodel.h"
 
 #include <QFrame>
 
@@ -33,7 +33,7 @@ public:
 
     // Shows the model's state: visibility, place, title and prompt with their lefts, the text,
     // the default and cancel roles.
-    void Sync(const EntryPanel& model);
+    void Sync(const EntryPanelModel& model);
 
     // Width of a text in twips in the title's bold font or the prompt's font.
     int MeasureText(const QString& text, bool bold) const;

@@ -1,5 +1,5 @@
 // The entry panel model: set-up for an action, OK and Cancel dispatch by action tag.
-#include "screens/entrypanel.h"
+#include "screens/entrypanelmodel.h"
 
 #include "session/logwords.h"
 #include "session/sessionlog.h"
@@ -32,22 +32,22 @@ int ApproximateTextWidth(const QString& text, bool bold)
     return static_cast<int>(text.size()) * (bold ? 100 : 90);
 }
 
-EntryPanel::EntryPanel(Session& session, const EntryPanelLayout& layout)
+EntryPanelModel::EntryPanelModel(Session& session, const EntryPanelLayout& layout)
     : Place(layout.panel), session_(session), layout_(layout)
 {
 }
 
-void EntryPanel::AddAction(const QString& tag, FocusTarget button, std::function<void()> apply)
+void EntryPanelModel::AddAction(const QString& tag, FocusTarget button, std::function<void()> apply)
 {
     actions_.push_back({tag, button, std::move(apply)});
 }
 
-bool EntryPanel::KnowsTag(const QString& tag) const
+bool EntryPanelModel::KnowsTag(const QString& tag) const
 {
     return Find(tag) != nullptr;
 }
 
-const EntryPanel::Action* EntryPanel::Find(const QString& tag) const
+const EntryPanelModel::Action* EntryPanelModel::Find(const QString& tag) const
 {
     for (const Action& action : actions_) {
         if (action.tag == tag) {
@@ -57,7 +57,7 @@ const EntryPanel::Action* EntryPanel::Find(const QString& tag) const
     return nullptr;
 }
 
-void EntryPanel::ShowEntryPanel(const QString& title, const QString& prompt, const QString& tag)
+void EntryPanelModel::ShowEntryPanel(const QString& title, const QString& prompt, const QString& tag)
 {
     if (Visible && Title == title && !Space.isEmpty()) {
         if (RunEntryOK) {
@@ -79,7 +79,7 @@ void EntryPanel::ShowEntryPanel(const QString& title, const QString& prompt, con
     WhereNext = tag;
 }
 
-void EntryPanel::EntryOK_Click()
+void EntryPanelModel::EntryOK_Click()
 {
     LogInput(session_, LogWords::Entry + Space);
     BeforeDispatch();
@@ -96,7 +96,7 @@ void EntryPanel::EntryOK_Click()
     }
 }
 
-void EntryPanel::EntryCancel_Click()
+void EntryPanelModel::EntryCancel_Click()
 {
     LogInput(session_, LogWords::Escape);
     BeforeDispatch();

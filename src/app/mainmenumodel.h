@@ -49,13 +49,13 @@ public:
     virtual void OpenPuzzleScreen() = 0;
     // The enter-an-equation dialog.
     virtual void OpenEnterAnEquation() = 0;
-    // The About box; when it closes the window calls MainMenu::AboutClosed().
+    // The About box; when it closes the window calls MainMenuModel::AboutClosed().
     virtual void OpenAbout() = 0;
 };
 
-class MainMenu {
+class MainMenuModel {
 public:
-    MainMenu(Session& session, MainMenuWindows& windows) : session_(session), windows_(windows) {}
+    MainMenuModel(Session& session, MainMenuWindows& windows) : session_(session), windows_(windows) {}
 
     // Loading the window: the controls take their first captions, the selector the value 1,
     // LastLoggedLevel 0; then DisplayMode and DisplayMainMenu.

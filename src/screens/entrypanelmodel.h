@@ -9,7 +9,7 @@
 //
 // How a screen uses it:
 //
-//   EntryPanel panel(session, BalanceEntryPanelLayout());
+//   EntryPanelModel panel(session, BalanceEntryPanelLayout());
 //   panel.AddAction("Guess_Action", FocusTarget::Guess, [this] { CheckGuess(); });
 //   panel.GiveFocus = [this](FocusTarget control) { focus = control; };
 //   panel.RunEntryOK = [this] { EntryOK_Click(); };  // the screen's own OK handler
@@ -56,9 +56,9 @@ constexpr int EntrySpaceMaxLength = 10;
 // A rough width of a text in twips, used when no widget measures texts (tests without windows).
 int ApproximateTextWidth(const QString& text, bool bold);
 
-class EntryPanel {
+class EntryPanelModel {
 public:
-    EntryPanel(Session& session, const EntryPanelLayout& layout);
+    EntryPanelModel(Session& session, const EntryPanelLayout& layout);
 
     // Registers what OK does for an action tag, and the control that gets the focus back
     // when OK or Cancel completes that action.

@@ -1,5 +1,5 @@
 // The main menu's rules.
-#include "app/mainmenu.h"
+#include "app/mainmenumodel.h"
 
 #include "session/logwords.h"
 #include "session/sessionlog.h"
@@ -11,7 +11,7 @@
 
 namespace tarvelon {
 
-void MainMenu::Load()
+void MainMenuModel::Load()
 {
     loaded_ = true;
     ending_ = false;
@@ -26,7 +26,7 @@ void MainMenu::Load()
     DisplayMainMenu();
 }
 
-void MainMenu::Unload()
+void MainMenuModel::Unload()
 {
     if (!loaded_) {
         return;
@@ -35,7 +35,7 @@ void MainMenu::Unload()
     windows_.UnloadMainMenu();
 }
 
-void MainMenu::DisplayMainMenu()
+void MainMenuModel::DisplayMainMenu()
 {
     if (!loaded_) {
         Load();
@@ -62,13 +62,13 @@ void MainMenu::DisplayMainMenu()
     windows_.ShowMainMenu();
 }
 
-void MainMenu::DisplayMode()
+void MainMenuModel::DisplayMode()
 {
     LevelScrollVisible = session_.Mode == OperatingMode::FreeLevelMode;
     windows_.MainMenuChanged();
 }
 
-void MainMenu::SetLevelScrollValue(int value)
+void MainMenuModel::SetLevelScrollValue(int value)
 {
     // The selector holds only values of its range; a level outside it is shown at the end.
     value = std::clamp(value, LevelScrollMin, LevelScrollMax);
@@ -79,7 +79,7 @@ void MainMenu::SetLevelScrollValue(int value)
     LevelScroll_Change();
 }
 
-void MainMenu::LevelScroll_Change()
+void MainMenuModel::LevelScroll_Change()
 {
     LevelDisplay = QStringLiteral("Level ") + IntText(LevelScrollValue);
     session_.Level = static_cast<std::int16_t>(LevelScrollValue);
@@ -91,7 +91,7 @@ void MainMenu::LevelScroll_Change()
     LogInput(session_, LogWords::LevelChanged + IntText(session_.Level));
 }
 
-void MainMenu::LogLevelIfNew()
+void MainMenuModel::LogLevelIfNew()
 {
     if (session_.Level != LastLoggedLevel) {
         LogInput(session_, LogWords::LevelLogged + IntText(session_.Level));
@@ -99,7 +99,7 @@ void MainMenu::LogLevelIfNew()
     }
 }
 
-void MainMenu::StartPuzzle()
+void MainMenuModel::StartPuzzle()
 {
     LogInput(session_, LogWords::Puzzle + session_.PuzzleText);
     if (session_.Level > 12) {
@@ -109,7 +109,7 @@ void MainMenu::StartPuzzle()
     windows_.OpenPuzzleScreen();
 }
 
-void MainMenu::SolveAPuzzle_Click()
+void MainMenuModel::SolveAPuzzle_Click()
 {
     LogInput(session_, LogWords::Solve);
     windows_.HideMainMenu();
@@ -128,7 +128,7 @@ void MainMenu::SolveAPuzzle_Click()
     }
 }
 
-void MainMenu::GetNextFilePuzzle()
+void MainMenuModel::GetNextFilePuzzle()
 {
     switch (TakeNextFilePuzzle(session_, FilePuzzleTable)) {
     case FilePuzzleChoice::Start:
@@ -145,14 +145,14 @@ void MainMenu::GetNextFilePuzzle()
     }
 }
 
-void MainMenu::EnterAnEquation_Click()
+void MainMenuModel::EnterAnEquation_Click()
 {
     LogInput(session_, LogWords::EnterAnEquation);
     windows_.HideMainMenu();
     windows_.OpenEnterAnEquation();
 }
 
-void MainMenu::GetAFileOfEquations_Click()
+void MainMenuModel::GetAFileOfEquations_Click()
 {
     LogInput(session_, LogWords::GetFile);
     windows_.HideMainMenu();
@@ -174,20 +174,20 @@ void MainMenu::GetAFileOfEquations_Click()
     DisplayMainMenu();
 }
 
-void MainMenu::About_Click()
+void MainMenuModel::About_Click()
 {
     LogInput(session_, LogWords::About);
     windows_.HideMainMenu();
     windows_.OpenAbout();
 }
 
-void MainMenu::AboutClosed()
+void MainMenuModel::AboutClosed()
 {
     DisplayMainMenu();
     DisplayMode();
 }
 
-void MainMenu::Quit_Click()
+void MainMenuModel::Quit_Click()
 {
     if (ending_) {
         return;
@@ -196,7 +196,7 @@ void MainMenu::Quit_Click()
     EndProgram();
 }
 
-void MainMenu::CloseByUser()
+void MainMenuModel::CloseByUser()
 {
     if (ending_) {
         return;
@@ -204,7 +204,7 @@ void MainMenu::CloseByUser()
     EndProgram();
 }
 
-void MainMenu::EndProgram()
+void MainMenuModel::EndProgram()
 {
     ending_ = true;
     LogInput(session_, LogWords::Quit);

@@ -12,7 +12,7 @@
 #include "session/session.h"
 #include "platform/twips.h"
 #include "screens/balancelayout.h"
-#include "screens/entrypanel.h"
+#include "screens/entrypanelmodel.h"
 #include "session/puzzlescreen.h"
 
 #include <QString>
@@ -48,9 +48,9 @@ inline constexpr TwipRect Continue{7440, 3240, 975, 375};
 std::optional<double> ReadAmount(const QString& text);
 
 // What the model asks of its window.
-class BalanceView {
+class BalancePictureView {
 public:
-    virtual ~BalanceView() = default;
+    virtual ~BalancePictureView() = default;
     // The model changed: show it.
     virtual void Refresh() = 0;
     virtual void BringToFront() = 0;
@@ -58,7 +58,7 @@ public:
     virtual void CloseWindow() = 0;
 };
 
-class BalanceScreen final : public PuzzleScreen {
+class BalancePictureModel final : public PuzzleScreen {
 public:
     struct ButtonState {
         bool visible = true;
@@ -70,13 +70,13 @@ public:
         int left = 0;
     };
 
-    explicit BalanceScreen(Session& session);
-    ~BalanceScreen() override;
+    explicit BalancePictureModel(Session& session);
+    ~BalancePictureModel() override;
 
     // Opening the screen: caption, feedback emptied, the puzzle marked unsolved and timed,
     // this screen current, barrel kind, weights and barrels drawn, buttons for the level.
     void Open();
-    void SetView(BalanceView* view) { view_ = view; }
+    void SetView(BalancePictureView* view) { view_ = view; }
 
     // PuzzleScreen.
     QString Name() const override { return QStringLiteral("BalancePicture"); }
@@ -132,7 +132,7 @@ public:
     std::vector<PlacedPicture> Pictures;
     // The control that has the focus.
     FocusTarget Focus = FocusTarget::None;
-    EntryPanel Entry;
+    EntryPanelModel Entry;
 
     BarrelKind Barrel = BarrelKind::Big;
     QString BarrelKindText() const { return tarvelon::BarrelKindText(Barrel); }
@@ -156,7 +156,7 @@ private:
     void Changed();
 
     Session& session_;
-    BalanceView* view_ = nullptr;
+    BalancePictureView* view_ = nullptr;
     bool closed_ = false;
 };
 

@@ -1,5 +1,5 @@
 // The balance picture's rules: opening, drawing, taking off, guessing, closing.
-#include "screens/balancescreen.h"
+#include "screens/balancepicturemodel.h"
 
 #include "session/logwords.h"
 #include "session/scoring.h"
@@ -60,7 +60,7 @@ std::optional<double> ReadAmount(const QString& text)
     return value;
 }
 
-BalanceScreen::BalanceScreen(Session& session)
+BalancePictureModel::BalancePictureModel(Session& session)
     : Entry(session, BalanceEntryPanelLayout()), session_(session)
 {
     Entry.AddAction(TakeOffWeightsTag, FocusTarget::TakeOffWeights,
@@ -73,21 +73,21 @@ BalanceScreen::BalanceScreen(Session& session)
     Entry.RunEntryOK = [this] { EntryOK_Click(); };
 }
 
-BalanceScreen::~BalanceScreen()
+BalancePictureModel::~BalancePictureModel()
 {
     if (session_.CurrentPuzzleScreen == this) {
         session_.CurrentPuzzleScreen = nullptr;
     }
 }
 
-void BalanceScreen::Changed()
+void BalancePictureModel::Changed()
 {
     if (view_ != nullptr && !closed_) {
         view_->Refresh();
     }
 }
 
-void BalanceScreen::Open()
+void BalancePictureModel::Open()
 {
     Caption = QStringLiteral("Level ") + IntText(session_.Level)
               + QStringLiteral(" - Find the weight of a barrel");
@@ -124,7 +124,7 @@ void BalanceScreen::Open()
     Changed();
 }
 
-void BalanceScreen::SplitWeights()
+void BalancePictureModel::SplitWeights()
 {
     if (session_.Level > 6) {
         return;
@@ -135,7 +135,7 @@ void BalanceScreen::SplitWeights()
     }
 }
 
-void BalanceScreen::DrawWeights()
+void BalancePictureModel::DrawWeights()
 {
     for (int pan = 1; pan <= 2; ++pan) {
         if (session_.Weights[pan] <= 0) {
@@ -154,7 +154,7 @@ void BalanceScreen::DrawWeights()
     }
 }
 
-void BalanceScreen::PlaceWeightLabel(int pan)
+void BalancePictureModel::PlaceWeightLabel(int pan)
 {
     LabelState& label = WeightLabel[pan];
     label.text = WeightLabelText(session_.Weights[pan]);
@@ -162,7 +162,7 @@ void BalanceScreen::PlaceWeightLabel(int pan)
     label.visible = true;
 }
 
-void BalanceScreen::DrawBarrels()
+void BalancePictureModel::DrawBarrels()
 {
     InitialLeftBarrels = static_cast<std::int16_t>(Whole(session_.Barrels[1]));
     for (int pan = 1; pan <= 2; ++pan) {
@@ -177,7 +177,7 @@ void BalanceScreen::DrawBarrels()
     }
 }
 
-void BalanceScreen::RemovePicture(BalancePictureKind kind, int element)
+void BalancePictureModel::RemovePicture(BalancePictureKind kind, int element)
 {
     const auto found = std::find_if(Pictures.begin(), Pictures.end(), [&](const PlacedPicture& p) {
         return p.picture == kind && p.element == element;
@@ -187,7 +187,7 @@ void BalanceScreen::RemovePicture(BalancePictureKind kind, int element)
     }
 }
 
-void BalanceScreen::RemoveWeights(std::int16_t takeoff)
+void BalancePictureModel::RemoveWeights(std::int16_t takeoff)
 {
     const bool pieces = session_.Level <= 6;
     for (int pan = 1; pan <= 2; ++pan) {
@@ -214,7 +214,7 @@ void BalanceScreen::RemoveWeights(std::int16_t takeoff)
     }
 }
 
-void BalanceScreen::RemoveBarrels(std::int16_t count)
+void BalancePictureModel::RemoveBarrels(std::int16_t count)
 {
     const int left = Whole(session_.Barrels[1]);
     const int right = Whole(session_.Barrels[2]);
@@ -229,21 +229,21 @@ void BalanceScreen::RemoveBarrels(std::int16_t count)
     }
 }
 
-void BalanceScreen::Say(const QString& message)
+void BalancePictureModel::Say(const QString& message)
 {
     if (session_.FeedbackEnabled) {
         Feedback = message;
     }
 }
 
-void BalanceScreen::ClearFeedback()
+void BalancePictureModel::ClearFeedback()
 {
     if (session_.FeedbackEnabled) {
         Feedback.clear();
     }
 }
 
-void BalanceScreen::ApplyTakeOffWeights()
+void BalancePictureModel::ApplyTakeOffWeights()
 {
     const QString text = Entry.Space;
     const std::optional<double> value = ReadAmount(text);
@@ -263,7 +263,7 @@ void BalanceScreen::ApplyTakeOffWeights()
     }
 }
 
-void BalanceScreen::ApplyTakeOffBarrels()
+void BalancePictureModel::ApplyTakeOffBarrels()
 {
     const QString text = Entry.Space;
     const std::optional<double> value = ReadAmount(text);
@@ -282,7 +282,7 @@ void BalanceScreen::ApplyTakeOffBarrels()
     }
 }
 
-void BalanceScreen::ApplyTakeAway()
+void BalancePictureModel::ApplyTakeAway()
 {
     const QString text = Entry.Space;
     const QString cannot = QStringLiteral("You can't subtract ") + text;
@@ -319,7 +319,7 @@ void BalanceScreen::ApplyTakeAway()
     }
 }
 
-void BalanceScreen::CheckGuess()
+void BalancePictureModel::CheckGuess()
 {
     const QString typed = Entry.Space;
     QString text = typed;
@@ -332,7 +332,7 @@ void BalanceScreen::CheckGuess()
     }
 }
 
-void BalanceScreen::ShowCorrect()
+void BalancePictureModel::ShowCorrect()
 {
     CorrectPicVisible = true;
     CorrectMsgVisible = true;
@@ -346,14 +346,14 @@ void BalanceScreen::ShowCorrect()
     Changed();
 }
 
-void BalanceScreen::Show()
+void BalancePictureModel::Show()
 {
     if (view_ != nullptr && !closed_) {
         view_->BringToFront();
     }
 }
 
-void BalanceScreen::Close()
+void BalancePictureModel::Close()
 {
     if (closed_) {
         return;
@@ -373,19 +373,19 @@ void BalanceScreen::Close()
     }
 }
 
-void BalanceScreen::EntryOK_Click()
+void BalancePictureModel::EntryOK_Click()
 {
     Entry.EntryOK_Click();
     Changed();
 }
 
-void BalanceScreen::EntryCancel_Click()
+void BalancePictureModel::EntryCancel_Click()
 {
     Entry.EntryCancel_Click();
     Changed();
 }
 
-void BalanceScreen::StartAction(const QString& caption, const QString& prompt, const QString& tag)
+void BalancePictureModel::StartAction(const QString& caption, const QString& prompt, const QString& tag)
 {
     LogInput(session_, caption);
     ClearFeedback();
@@ -393,33 +393,33 @@ void BalanceScreen::StartAction(const QString& caption, const QString& prompt, c
     Changed();
 }
 
-void BalanceScreen::Guess_Click()
+void BalancePictureModel::Guess_Click()
 {
     StartAction(LogWords::Guess, QStringLiteral("What is the weight of a barrel?"), GuessTag);
 }
 
-void BalanceScreen::TakeOffWeights_Click()
+void BalancePictureModel::TakeOffWeights_Click()
 {
     StartAction(LogWords::TakeOffWeights, QStringLiteral("How many kilos?"), TakeOffWeightsTag);
 }
 
-void BalanceScreen::TakeOffBarrels_Click()
+void BalancePictureModel::TakeOffBarrels_Click()
 {
     StartAction(LogWords::TakeOffBarrels, QStringLiteral("How many barrels?"), TakeOffBarrelsTag);
 }
 
-void BalanceScreen::TakeAway_Click()
+void BalancePictureModel::TakeAway_Click()
 {
     StartAction(LogWords::Subtract, QStringLiteral("5 is 5kg, b is a barrel, 2b is 2 barrels"),
                 TakeAwayTag);
 }
 
-void BalanceScreen::GiveUp_Click()
+void BalancePictureModel::GiveUp_Click()
 {
     Close();
 }
 
-void BalanceScreen::Continue_Click()
+void BalancePictureModel::Continue_Click()
 {
     LogInput(session_, LogWords::Continue);
     Close();
