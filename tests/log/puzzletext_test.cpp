@@ -2,7 +2,7 @@
 #include "log/puzzletext.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "fakedialogs.h"
+#include "sessiontest.h"
 #include "printers.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,8 @@ namespace {
 
 TEST(AnalysePuzzleText, RebuildsThePuzzleAndReadsAnEmptySideAsZero)
 {
-    ManualClock clock;
-    SeededRandom random(1);
-    testing::FakeDialogs dialogs;
-    Session session(clock, random, dialogs);
+    testing::SessionOnFakes fakes;
+    Session& session = fakes.session;
     struct Case {
         const char* text;
         float barrels1, weights1, barrels2, weights2, answer;

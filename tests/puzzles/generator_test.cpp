@@ -1,7 +1,7 @@
 // The balance-puzzle generator: recipes followed draw by draw, and properties over seeded draws.
 #include "algebra/syntax.h"
 #include "session/session.h"
-#include "fakedialogs.h"
+#include "sessiontest.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -56,10 +56,8 @@ TEST(GeneratePuzzle, FollowsEachRecipeDrawByDraw)
 
 TEST(GeneratePuzzle, WritesTheSessionAndAlwaysUsesTheLetterB)
 {
-    ManualClock clock;
-    ScriptedRandom random({0.1, 0.55, 0.6, 0.7});
-    tarvelon::testing::FakeDialogs dialogs;
-    Session session(clock, random, dialogs);
+    tarvelon::testing::SessionOnFakes fakes({0.1, 0.55, 0.6, 0.7});
+    Session& session = fakes.session;
     session.Level = 1;
     session.UnknownLetter = QStringLiteral("x");
     GeneratePuzzle(session);

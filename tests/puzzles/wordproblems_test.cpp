@@ -1,6 +1,6 @@
 // Word problems: each kind's text for a scripted draw, money texts, names and pronouns.
 #include "session/session.h"
-#include "fakedialogs.h"
+#include "sessiontest.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "printers.h"
@@ -137,10 +137,8 @@ TEST(GenerateWordProblem, EachKindFollowsItsScriptedDraws)
 
 TEST(GenerateWordProblem, WritesOnlyTheTextAndTheAnswer)
 {
-    ManualClock clock;
-    ScriptedRandom random({0.55, 0.25, 0.17, 0.5, 0.9});
-    tarvelon::testing::FakeDialogs dialogs;
-    Session session(clock, random, dialogs);
+    tarvelon::testing::SessionOnFakes fakes({0.55, 0.25, 0.17, 0.5, 0.9});
+    Session& session = fakes.session;
     session.Level = 13;
     session.Barrels = {0, 2, 3};
     session.Weights = {0, 17, 5};

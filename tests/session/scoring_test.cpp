@@ -2,8 +2,8 @@
 // the give-up rule.
 #include "session/scoring.h"
 
+#include "fakepuzzlescreen.h"
 #include "sessiontest.h"
-#include "session/puzzlescreen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +11,14 @@ using namespace tarvelon;
 
 namespace {
 
-// A puzzle screen that only records the correct-answer display.
-class RecordingScreen final : public PuzzleScreen {
-public:
-    QString Name() const override { return QStringLiteral("BalancePicture"); }
-    bool EntryControlsVisible() const override { return false; }
-    QString EntrySpace() const override { return {}; }
-    void SetEntrySpace(const QString&) override {}
-    QString WhereNext() const override { return {}; }
-    QString FeedbackText() const override { return {}; }
-    void ShowCorrect() override { ++shown; }
-    void Show() override {}
-    void Close() override {}
-    void EntryOK_Click() override {}
-    void EntryCancel_Click() override {}
-    void Guess_Click() override {}
-    void GiveUp_Click() override {}
-    void Continue_Click() override {}
-    int shown = 0;
-};
-
-class ScoringTest : public ::testing::Test {
+class ScoringTest : public tarvelon::testing::SessionTest<> {
 protected:
     void SetUp() override
     {
         savedPause = TunePause;
         TunePause = std::chrono::milliseconds(1);
-        session.Mode = OperatingMode::ResearchMode;
+        session.FeedbackEnabled = false;
+        session.shell = nullptr;
         session.CurrentPuzzleScreen = &screen;
     }
     void TearDown() override { TunePause = savedPause; }
@@ -51,14 +32,8 @@ protected:
         ASSERT_TRUE(TryAnswer(session, 4.0));
     }
 
-    QStringList Logged() const { return tarvelon::testing::LoggedTexts(session); }
-
     std::chrono::milliseconds savedPause{};
-    ManualClock clock;
-    ScriptedRandom random;
-    tarvelon::testing::FakeDialogs dialogs;
-    Session session{clock, random, dialogs};
-    RecordingScreen screen;
+    tarvelon::testing::FakeScreen screen{session};
 };
 
 struct WinCase {
@@ -87,7 +62,7 @@ TEST_P(WinTable, ScoreAndLevelAfterACorrectAnswer)
     EXPECT_EQ(session.Score, c.scoreAfter);
     EXPECT_EQ(session.Level, c.levelAfter);
     EXPECT_TRUE(session.PuzzleSolved);
-    EXPECT_EQ(screen.shown, 1);
+    EXPECT_EQ(screen.correctShown, 1);
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(dialogs.Count("message"), 0);
 }
@@ -159,7 +134,7 @@ TEST_F(ScoringTest, WrongAnswerCostsAPointOnly)
     EXPECT_FALSE(TryAnswer(session, 0.769));
     EXPECT_EQ(session.Score, 249);
     EXPECT_FALSE(session.PuzzleSolved);
-    EXPECT_EQ(screen.shown, 0);
+    EXPECT_EQ(screen.correctShown, 0);
     EXPECT_EQ(dialogs.beeps, 0);
     // Within 0.00001 counts as right.
     EXPECT_TRUE(TryAnswer(session, 0.769231));

@@ -70,6 +70,16 @@ inline void SetPuzzle(Session& session, int level, float barrels1, float weights
     session.PuzzleAnswer = answer;
 }
 
+// A session on a manual clock, scripted draws and fake dialogs, for tests that need one in a
+// test body rather than a fixture: `SessionOnFakes fakes({0.1, 0.5}); fakes.session.Level = 3;`
+struct SessionOnFakes {
+    explicit SessionOnFakes(std::vector<double> draws = {}) : random(std::move(draws)) {}
+    ManualClock clock;
+    ScriptedRandom random;
+    FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+};
+
 // A research session with feedback on, a manual clock, fake dialogs and a recording shell.
 template <typename RandomSource = ScriptedRandom>
 class SessionTest : public ::testing::Test {
