@@ -20,8 +20,10 @@ awk -v n="$entries" -v s="$start" -v e="$end" 'BEGIN {
 "$build/bench/report_bench" --benchmark_out="$json" --benchmark_out_format=json "$@"
 python3 - "$json" <<'PY'
 import json, sys
-runs = {b["name"]: b["items_per_second"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
-models, windows = runs["BM_ReportOnModels"], runs["BM_ReplayOnWindows"]
-print(f"report on models: {models:,.0f} entries/s; on windows: {windows:,.0f} entries/s; "
-      f"ratio {models / windows:.1f}; goal 30,000/s {'OK' if models >= 30000 else 'FAILED'}")
+runs = {b["name"].split("/")[0]: b["items_per_second"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
+models, windows = runs.get("BM_ReportOnModels"), runs.get("BM_ReplayOnWindows")
+if models:
+    print(f"report on models: {models:,.0f} entries/s; goal 30,000/s {'OK' if models >= 30000 else 'FAILED'}")
+if models and windows:
+    print(f"replay on windows: {windows:,.0f} entries/s; ratio models/windows {models / windows:.1f}")
 PY
