@@ -1,4 +1,7 @@
-// Main of the GUI test programs: a QApplication on the offscreen platform.
+// Main of the GUI test programs: a QApplication on the offscreen platform, with the program's
+// icon as the program itself sets it.
+#include "app/ui/programicon.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(tarvelon::ProgramIcon());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
