@@ -371,4 +371,12 @@ FocusTarget AlgebraPictureModel::TakeFocus()
     return std::exchange(focus_, FocusTarget::None);
 }
 
+QString AlgebraPictureModel::EquationDescription() const
+{
+    if (!LinearEqVisible || (Sides[1].NumberPic.isEmpty() && Sides[1].UnkPic.isEmpty())) {
+        return {};
+    }
+    return EquationText(Sides[1], Sides[2]);
+}
+
 }  // namespace tarvelon

@@ -1,6 +1,8 @@
 // The balance picture's placement rules in twips.
 #include "screens/balancelayout.h"
 
+#include <QStringList>
+
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -151,6 +153,25 @@ int WeightLabelLeft(int pan, int labelWidth)
 QString WeightLabelText(double kilograms)
 {
     return SingleText(static_cast<float>(kilograms)) + QStringLiteral(" kg");
+}
+
+QString PansDescription(const std::array<float, 3>& barrels, const std::array<float, 3>& kilograms)
+{
+    QStringList pans;
+    for (int pan = 1; pan <= 2; ++pan) {
+        QStringList loads;
+        if (barrels[pan] > 0) {
+            loads << SingleText(barrels[pan])
+                         + (barrels[pan] == 1 ? QStringLiteral(" barrel") : QStringLiteral(" barrels"));
+        }
+        if (kilograms[pan] > 0) {
+            loads << WeightLabelText(kilograms[pan]);
+        }
+        const QString load = loads.isEmpty() ? QStringLiteral("empty") : loads.join(QStringLiteral(" and "));
+        pans << (pan == 1 ? QStringLiteral("Left pan: ") : QStringLiteral("Right pan: ")) + load
+                    + QLatin1Char('.');
+    }
+    return pans.join(QLatin1Char(' '));
 }
 
 BarrelKind ChooseBarrelKind(double leftBarrels, double rightBarrels)

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -65,6 +66,10 @@ constexpr int WeightLabelTop = 1800;
 int WeightLabelLeft(int pan, int labelWidth);
 // "15 kg".
 QString WeightLabelText(double kilograms);
+
+// What a screen reader says about the scales: "Left pan: 3 barrels and 7 kg. Right pan:
+// 1 barrel and 15 kg." (index 0 of both arrays unused; an empty pan reads "empty").
+QString PansDescription(const std::array<float, 3>& barrels, const std::array<float, 3>& kilograms);
 
 // Big barrels while both pans carry fewer than 5, else little ones on both pans.
 enum class BarrelKind { Big, Little };

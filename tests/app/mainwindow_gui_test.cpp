@@ -155,6 +155,36 @@ TEST_F(MainWindowTest, TheSelectorsUpArrowRaisesTheLevelInFreeLevelMode)
     EXPECT_TRUE(tarvelon::testing::SaveScreenshot(Menu(), QStringLiteral("main_menu_free.png")));
 }
 
+// The keys of the level do what the selector does, from wherever the focus is in the menu.
+TEST_F(MainWindowTest, PlusMinusAndThePageKeysChangeTheLevelInFreeLevelMode)
+{
+    Start(OperatingMode::FreeLevelMode);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Menu()->SolveAPuzzle());
+    EXPECT_TRUE(Menu()->LevelDisplay()->toolTip().contains(QStringLiteral("Page Up")));
+    session.Score = 25;
+    const std::pair<int, int> presses[] = {
+        {Qt::Key_Plus, 2}, {Qt::Key_PageUp, 3}, {Qt::Key_Minus, 2}, {Qt::Key_PageDown, 1},
+        {Qt::Key_Minus, 1},
+    };
+    for (const auto& [key, level] : presses) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        EXPECT_EQ(session.Level, level);
+        EXPECT_EQ(Menu()->LevelDisplay()->text(), QStringLiteral("Level %1").arg(level));
+        EXPECT_EQ(Menu()->LevelScroll()->value(), -level);
+    }
+    EXPECT_EQ(session.Score, 0);
+
+    // Where the selector is hidden the keys do nothing.
+    window.reset();
+    Start(OperatingMode::StandardMode);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+    EXPECT_EQ(session.Level, 1);
+}
+
 TEST_F(MainWindowTest, AboutIsAChildWindowThatReturnsToTheMenu)
 {
     Start(OperatingMode::StandardMode);

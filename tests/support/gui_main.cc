@@ -1,4 +1,6 @@
 // Main of the GUI test programs: a QApplication on the offscreen platform.
+#include "platform/ui/focusringstyle.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    tarvelon::UseFocusRingStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,10 +4,14 @@
 #include "platform/ui/forms.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -45,6 +49,16 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     levelDisplay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     levelDisplay_->setAlignment(Qt::AlignCenter);
     PlaceAt(levelDisplay_, MainMenuLayout::LevelDisplay);
+    // The widest caption keeps a margin inside the sunken frame.
+    {
+        const QString widest = QStringLiteral("Level %1").arg(menu_.LevelScrollMax);
+        const int room = levelDisplay_->width() - 2 * levelDisplay_->frameWidth() - Px(this, 120);
+        QFont font = levelDisplay_->font();
+        while (font.pointSizeF() > 10 && QFontMetrics(font).horizontalAdvance(widest) > room) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+        levelDisplay_->setFont(font);
+    }
 
     // The top end is the highest level, so that the up arrow raises the level: the bar holds
     // the level negated, whose smallest value (-18) is at the top.
@@ -60,6 +74,24 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
         menu_.SetLevelScrollValue(-value);
         Refresh();
     });
+
+    // The selector cannot keep the focus, so the level also moves with keys anywhere in the menu.
+    const std::pair<QKeySequence, int> levelKeys[] = {
+        {QKeySequence(Qt::Key_Plus), 1},
+        {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), 1},
+        {QKeySequence(Qt::Key_PageUp), 1},
+        {QKeySequence(Qt::Key_Minus), -1},
+        {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), -1},
+        {QKeySequence(Qt::Key_PageDown), -1},
+    };
+    for (const auto& [key, step] : levelKeys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepLevel(step); });
+    }
+    Describe(levelScroll_, QStringLiteral("Level"),
+             QStringLiteral("+ or Page Up: higher level; - or Page Down: lower level"));
+    levelDisplay_->setToolTip(QStringLiteral("Change the level with + and - or Page Up and Page Down"));
 
     scoreLabel_ = new QLabel(QStringLiteral("Score:"), form_);
     scoreLabel_->setObjectName(QStringLiteral("ScoreLabel"));
@@ -82,15 +114,39 @@ QPushButton* MainMenuWindow::MakeButton(const QString& name, const QString& capt
     QPushButton* button = MakePushButton(form_, name, caption);
     PlaceAt(button, place);
     connect(button, &QPushButton::clicked, this, [this, handler] { (menu_.*handler)(); });
+    Describe(button, caption);
     return button;
+}
+
+void MainMenuWindow::StepLevel(int step)
+{
+    if (!menu_.LevelScrollVisible || !isVisible()) {
+        return;
+    }
+    menu_.SetLevelScrollValue(menu_.LevelScrollValue + step);
+    Refresh();
+}
+
+void MainMenuWindow::TakeFocus()
+{
+    solveAPuzzle_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainMenuWindow::Refresh()
 {
-    levelDisplay_->setText(menu_.LevelDisplay);
+    if (levelDisplay_->text() != menu_.LevelDisplay) {
+        levelDisplay_->setText(menu_.LevelDisplay);
+        Announce(levelDisplay_, menu_.LevelDisplay);
+    }
     scoreDisplay_->setText(menu_.ScoreDisplay);
     scoreDisplay_->adjustSize();
+    // "Score:" ends a space before its number.
+    scoreLabel_->move(std::min(Px(this, MainMenuLayout::ScoreLabel.left),
+                               scoreDisplay_->x() - scoreLabel_->width() - Px(this, 60)),
+                      scoreLabel_->y());
+    scoreDisplay_->setAccessibleName(QStringLiteral("Score: ") + menu_.ScoreDisplay);
     solveAPuzzle_->setText(menu_.SolveAPuzzleCaption);
+    solveAPuzzle_->setAccessibleName(menu_.SolveAPuzzleCaption);
     {
         const QSignalBlocker blocker(levelScroll_);
         levelScroll_->setValue(-menu_.LevelScrollValue);

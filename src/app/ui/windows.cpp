@@ -7,6 +7,7 @@
 #include "app/ui/programicon.h"
 #include "log/logclock.h"
 #include "platform/shutdownsignals.h"
+#include "platform/ui/focusringstyle.h"
 #include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(ProgramIcon());
+    UseFocusRingStyle();
     QGuiApplication::setDesktopFileName(QLatin1String(kProgramId));
     SystemClock systemClock;
     // In replay mode the clock follows the log while an entry is replayed.

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 
 namespace tarvelon {
@@ -73,6 +74,7 @@ public:
     void ShowScript(const QStringList& lines, int selected) override
     {
         replay_.script_->ShowLines(lines, selected);
+        replay_.PlaceWindows();
         if (replay_.scriptWindow_) {
             replay_.scriptWindow_->show();
             replay_.scriptWindow_->raise();
@@ -216,12 +218,57 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     QFont findFont = FaceFont();
     findFont.setPointSizeF(16);
     findButton_->setFont(findFont);
+    // Every button and both calibrations also answer a key anywhere in the main window, so
+    // that the replay can be driven while a replayed screen is in front.
+    const struct {
+        QPushButton* button;
+        QString name;
+        QKeySequence key;
+    } faces[] = {
+        {rStepButton_, QStringLiteral("Step"), QKeySequence(Qt::Key_F6)},
+        {rPlayButton_, QStringLiteral("Play or pause"), QKeySequence(Qt::Key_F5)},
+        {stopButton_, QStringLiteral("Stop"), QKeySequence(Qt::Key_F7)},
+        {findButton_, QStringLiteral("Find text in the log"), QKeySequence(Qt::CTRL | Qt::Key_F)},
+    };
+    for (const auto& face : faces) {
+        AddShortcut(face.button, face.name, face.key);
+    }
     openLogFileButton_ = MakeButton(QStringLiteral("Open"), 4680, 0, 615, 375);
     openLogFileButton_->setObjectName(QStringLiteral("OpenLogFileButton"));
     seeScriptButton_ = MakeButton(QStringLiteral("Script"), 4680, 360, 615, 375);
     seeScriptButton_->setObjectName(QStringLiteral("SeeScriptButton"));
     quitButton_ = MakeButton(QStringLiteral("Quit"), 4680, 720, 615, 375);
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
+    AddShortcut(openLogFileButton_, QStringLiteral("Open a log file"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddShortcut(seeScriptButton_, QStringLiteral("Show the script"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    Describe(quitButton_, QStringLiteral("Quit the replay"));
+    for (QLabel* counter : {puzzleNum_, puzzleTime_}) {
+        counter->setFocusPolicy(Qt::NoFocus);
+    }
+    puzzleNum_->setAccessibleDescription(QStringLiteral("Puzzle number"));
+    puzzleTime_->setAccessibleDescription(QStringLiteral("Time on the puzzle"));
+    puzzleItem_->setAccessibleName(QStringLiteral("Puzzle"));
+    puzzleScroll_->setAccessibleName(QStringLiteral("Puzzle"));
+    const struct {
+        QLabel* counter;
+        QString name;
+        QKeySequence key;
+        void (ReplayModel::*calibrate)();
+    } counters[] = {
+        {clockValue_, QStringLiteral("Clock"), QKeySequence(Qt::ALT | Qt::Key_C),
+         &ReplayModel::ClockValue_DblClick},
+        {tapeValue_, QStringLiteral("Tape"), QKeySequence(Qt::ALT | Qt::Key_T),
+         &ReplayModel::TapeValue_DblClick},
+    };
+    for (const auto& counter : counters) {
+        counter.counter->setToolTip(QStringLiteral("%1: double-click or %2 to calibrate")
+                                        .arg(counter.name, counter.key.toString(QKeySequence::NativeText)));
+        counter.counter->setAccessibleDescription(counter.counter->toolTip());
+        auto* shortcut = new QShortcut(counter.key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, calibrate = counter.calibrate] { (model_.get()->*calibrate)(); });
+    }
 
     playTimer_ = new QTimer(this);
     playTimer_->setInterval(10);
@@ -296,6 +343,7 @@ Replay* Replay::Open(Session& session, ReplayHost& windows, LogFollowingClock* c
     window->setFixedSize(window->size());
     window->move(Px(replay, ReplayLeft), Px(replay, ReplayTop));
     window->show();
+    replay->PlaceWindows();
     connect(replay, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     return replay;
 }
@@ -323,7 +371,21 @@ QPushButton* Replay::MakeButton(const QString& face, int left, int top, int widt
     auto* button = new QPushButton(face, this);
     SetTwipGeometry(button, {left, top, width, height});
     button->setFocusPolicy(Qt::TabFocus);
+    PressOnEnter(button);
+    Describe(button, face);
     return button;
+}
+
+void Replay::AddShortcut(QPushButton* button, const QString& name, const QKeySequence& key)
+{
+    Describe(button, name, key.toString(QKeySequence::NativeText));
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isEnabled()) {
+            button->click();
+        }
+    });
 }
 
 QWidget* Replay::Control(const QString& name) const
@@ -336,11 +398,28 @@ QWidget* Replay::Control(const QString& name) const
 
 void Replay::KeepInSight()
 {
+    PlaceWindows();
     if (QMdiSubWindow* sub = SubWindowOf(this)) {
         sub->raise();
     }
-    if (scriptWindow_ && scriptWindow_->isVisible()) {
-        scriptWindow_->raise();
+}
+
+void Replay::PlaceWindows()
+{
+    // The replayed screens, dialogs and the main menu sit in the upper three quarters of the
+    // area; the replay takes the lower left corner and the script the lower right, so that
+    // neither covers their controls.
+    if (area_ == nullptr) {
+        return;
+    }
+    const QSize area = area_->viewport()->size();
+    if (QMdiSubWindow* sub = SubWindowOf(this)) {
+        sub->move(Px(this, ReplayLeft),
+                  std::max(Px(this, ReplayTop), area.height() - sub->height()));
+    }
+    if (scriptWindow_) {
+        scriptWindow_->move(std::max(Px(this, ScriptLeft), area.width() - scriptWindow_->width()),
+                            std::max(Px(this, ScriptTop), area.height() - scriptWindow_->height()));
     }
 }
 

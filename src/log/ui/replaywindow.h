@@ -10,6 +10,7 @@
 #include <memory>
 
 class QCheckBox;
+class QKeySequence;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -82,8 +83,12 @@ private:
     QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
                       int height, const QString& style, Qt::Alignment alignment);
     QPushButton* MakeButton(const QString& face, int left, int top, int width, int height);
+    // Names button, puts its key in its tooltip and makes the key press it.
+    void AddShortcut(QPushButton* button, const QString& name, const QKeySequence& key);
     void SetPlayFace(bool playing);
     void KeepInSight();
+    // The replay window and the script window in the lower corners of the area.
+    void PlaceWindows();
     void CloseWindow();
 
     Session& session_;

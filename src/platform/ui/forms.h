@@ -27,9 +27,31 @@ int Px(const QWidget* widget, int twips);
 // size (a label that sizes itself to its text).
 void PlaceAt(QWidget* control, const TwipRect& rect);
 
-// A push button named name with caption on parent, which Enter does not press unless it is
-// made the default.
+// A push button named name with caption on parent. Return and keypad Enter press it while it
+// has the focus; it does not take Enter as a default button unless it is made the default.
 QPushButton* MakePushButton(QWidget* parent, const QString& name, const QString& caption);
+
+// Makes Return and keypad Enter press button while it has the focus.
+void PressOnEnter(QPushButton* button);
+
+// Gives control the name a screen reader says and a tooltip; the tooltip adds the shortcut
+// when there is one ("Play (F5)").
+void Describe(QWidget* control, const QString& name, const QString& shortcut = QString());
+
+// Gives a picture the name and description a screen reader says, telling it when either
+// changes.
+void SetReaderText(QWidget* picture, const QString& name, const QString& description);
+
+// Screen readers read widget as one text (its name and description) and not the controls
+// inside it, as an equation made of several labels.
+void ReadAsOneText(QWidget* widget);
+
+// Screen readers pass over widget: a piece of a picture whose description says it all.
+void HideFromReaders(QWidget* widget);
+
+// Tells screen readers that label's text changed (an alert when alert is true), so that a
+// line of feedback is read out as it appears.
+void Announce(QWidget* label, const QString& text, bool alert = false);
 
 // Gives widget exactly the place and size of rect inside its parent, as a geometry that later
 // placing may change again.

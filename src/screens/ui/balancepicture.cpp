@@ -81,10 +81,13 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     scales_ = MakeArt(QStringLiteral("ScalesImage"), QStringLiteral(":/art/scales.svg"),
                       BalanceLayout::ScalesImage);
     scales_->show();
+    // The scales speak for the whole picture; the pieces on them are not read one by one.
+    scales_->setFocusPolicy(Qt::NoFocus);
     for (int pan = 1; pan <= 2; ++pan) {
         const QString index = QStringLiteral("(%1)").arg(pan);
         weightPic_[pan] = MakeArt(QStringLiteral("WeightPic") + index,
                                   QStringLiteral(":/art/singleweight.svg"), SingleWeightRect(pan));
+        HideFromReaders(weightPic_[pan]);
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("WeightLabel") + index);
         if (pan == 1) {
@@ -102,6 +105,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     };
     correctPic_ = MakeArt(QStringLiteral("CorrectPic"), QStringLiteral(":/art/correct.svg"),
                           BalanceLayout::CorrectPic);
+    HideFromReaders(correctPic_);
 
     feedbackBox_ = MakeFeedbackBox(this, BalanceLayout::FeedbackBox.left, BalanceLayout::FeedbackBox.top);
     correctMsg_ = MakeCorrectMsg(this, BalanceLayout::CorrectMsg.left, BalanceLayout::CorrectMsg.top);
@@ -114,6 +118,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     takeAway_ = MakeButton(QStringLiteral("TakeAway"), QStringLiteral("-"), BalanceLayout::TakeAway,
                            &BalancePictureModel::TakeAway_Click);
     takeAway_->setFont(SizedFont(font(), 13.5, true));
+    Describe(takeAway_, QStringLiteral("Subtract from both pans"));
     takeOffWeights_ = MakeButton(QStringLiteral("TakeOffWeights"), QStringLiteral("Take off weights"),
                                  BalanceLayout::TakeOffWeights, &BalancePictureModel::TakeOffWeights_Click);
     giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), BalanceLayout::GiveUp,
@@ -222,6 +227,7 @@ void BalancePicture::SyncPictures()
             elements_.erase(found);
         } else {
             widget = new ArtPicture(ArtPath(placed.picture), this);
+            HideFromReaders(widget);
             widget->setObjectName(QStringLiteral("%1(%2)").arg(PictureArrayName(placed.picture))
                                       .arg(placed.element));
         }
@@ -249,6 +255,7 @@ void BalancePicture::Refresh()
     const BalancePictureModel& m = screen_;
     SetWindowTitleOf(this, m.Caption);
     SyncPictures();
+    SetReaderText(scales_, m.ScalesName(), m.ScalesDescription());
     for (int pan = 1; pan <= 2; ++pan) {
         weightPic_[pan]->setVisible(m.WeightPicVisible[pan]);
         weightPic_[pan]->raise();
@@ -262,10 +269,18 @@ void BalancePicture::Refresh()
     }
     correctPic_->setVisible(m.CorrectPicVisible);
     correctPic_->raise();
+    const bool newFeedback = feedbackBox_->text() != m.Feedback;
     SetSizedText(feedbackBox_, m.Feedback);
     feedbackBox_->raise();
+    if (newFeedback) {
+        Announce(feedbackBox_, m.Feedback);
+    }
+    const bool nowCorrect = m.CorrectMsgVisible && correctMsg_->isHidden();
     correctMsg_->setVisible(m.CorrectMsgVisible);
     correctMsg_->raise();
+    if (nowCorrect) {
+        Announce(correctMsg_, correctMsg_->text(), true);
+    }
 
     const std::pair<QPushButton*, const BalancePictureModel::ButtonState*> buttons[] = {
         {guess_, &m.Guess},         {takeOffBarrels_, &m.TakeOffBarrels},
