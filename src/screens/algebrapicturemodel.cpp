@@ -91,7 +91,12 @@ void AlgebraPictureModel::Load()
         ProblemVisible = true;
         EnterEqVisible = true;
         Entry.Place.left = RightEdgeLeft(Entry.Place.width);
-        CorrectPicPlace.left = RightEdgeLeft(CorrectPicPlace.width);
+        // The star goes to the right edge between the learner's model and the equation drawn
+        // from it, a little smaller, so that it covers neither.
+        namespace L = AlgebraPictureLayout;
+        const int top = L::EnteredEqLabel.top + L::EnteredEqLabel.height + 45;
+        const int size = L::LinearEqPic.top - 45 - top;
+        CorrectPicPlace = {RightEdgeLeft(size), top, size, size};
     }
     Caption = QStringLiteral("Level ") + QString::number(level) + QStringLiteral(" - ") + caption;
     if (level > 12) {

@@ -1,10 +1,11 @@
 // The balance picture's placement rules in twips.
 #include "screens/balancelayout.h"
 
-#include <QStringList>
-
 #include "platform/numbers.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelon {
@@ -20,6 +21,30 @@ constexpr int WeightOverlap = 133;
 int WeightMargin(int pan) { return pan == 1 ? 240 : 6120; }
 
 int Round(double twips) { return static_cast<int>(RoundHalfEven(twips)); }
+
+// The highest a piece may reach: below it the picture shows every piece whole at the top.
+constexpr int PileTop = 60;
+
+// A pile that would rise above the picture is pressed down towards its baseline: every
+// picture keeps its left edge and its order, and the rows come closer so that each piece
+// still shows enough to be seen and counted.
+void KeepInPicture(std::vector<PlacedPicture>& placed, int baseline)
+{
+    double factor = 1;
+    for (const PlacedPicture& p : placed) {
+        const int bottom = p.rect.top + p.rect.height;
+        if (p.rect.top < PileTop && bottom < baseline) {
+            factor = std::min(factor, double(baseline - PileTop - p.rect.height) / (baseline - bottom));
+        }
+    }
+    if (factor >= 1) {
+        return;
+    }
+    for (PlacedPicture& p : placed) {
+        const int bottom = p.rect.top + p.rect.height;
+        p.rect.top = Round(baseline - (baseline - bottom) * factor) - p.rect.height;
+    }
+}
 
 }  // namespace
 
@@ -136,6 +161,7 @@ std::vector<PlacedPicture> PlaceWeightPieces(int pan, const std::vector<std::int
             y -= stepH;
         }
     }
+    KeepInPicture(placed, WeightBaseline);
     return placed;
 }
 
@@ -223,6 +249,7 @@ std::vector<PlacedPicture> PlaceBarrels(BarrelKind kind, BalancePictureKind pict
             x += stepW;
         }
     }
+    KeepInPicture(placed, BarrelBaseline);
     return placed;
 }
 

@@ -236,7 +236,8 @@ TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
     EXPECT_TRUE(session.PuzzleSolved);
     EXPECT_TRUE(Get("CorrectMsg")->isVisible());
     EXPECT_TRUE(Get("CorrectPic")->isVisible());
-    EXPECT_EQ(Get("CorrectPic")->x(), Px(6842));
+    EXPECT_FALSE(Get("CorrectPic")->geometry().intersects(Get("EnteredEqLabel")->geometry()));
+    EXPECT_FALSE(Get("CorrectPic")->geometry().intersects(Get("LinearEqPic")->geometry()));
     EXPECT_TRUE(Get("Continue")->isVisible());
     EXPECT_FALSE(Get("EnterEq")->isVisible());
     EXPECT_FALSE(Get("Guess")->isVisible());
