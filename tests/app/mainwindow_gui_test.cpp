@@ -194,8 +194,12 @@ TEST_F(MainWindowTest, AboutIsAChildWindowThatReturnsToTheMenu)
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->mdiArea(), window->Area());
     EXPECT_FALSE(Menu()->isVisible());
-    const QString text = about->findChild<QLabel*>(QStringLiteral("AboutText"))->text();
+    const QLabel* label = about->findChild<QLabel*>(QStringLiteral("AboutText"));
+    const QString text = label->text();
     EXPECT_TRUE(text.contains(QStringLiteral("MIT License")));
+    // The whole text has room, down to its last line, above the OK button.
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_LE(label->geometry().bottom(), about->findChild<QPushButton*>(QStringLiteral("OK"))->y());
     EXPECT_TRUE(text.contains(QStringLiteral("linear equations")));
     EXPECT_TRUE(tarvelon::testing::SaveScreenshot(window.get(), QStringLiteral("about.png")));
 

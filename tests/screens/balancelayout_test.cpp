@@ -258,8 +258,8 @@ TEST(PansDescription, CountsBarrelsAndKilogramsOfEachPan)
     }
 }
 
-// Heavy loads stay inside the picture, every piece showing part of itself above the one in
-// front of it, and the usual loads keep their places.
+// Heavy loads stay inside the picture, every piece showing part of itself under the rows in
+// front of it.
 TEST(PileHeight, HeavyLoadsStayInThePictureAndEveryPieceShows)
 {
     const std::vector<std::vector<PlacedPicture>> piles = {

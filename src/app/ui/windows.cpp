@@ -45,10 +45,12 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
                                                              : systemClock;
     SeededRandom random;
     QtDialogs dialogs;
+    dialogs.SetMuted(options.mute);
     Session session(clock, random, dialogs);
     session.Mode = options.mode;
     const Home home = ResolveHome(options.home, QCoreApplication::applicationDirPath());
     session.ProgramDirectory = home.programDirectory;
+    dialogs.SetProgramDirectory(home.programDirectory);
     // The program ends at once, as a closed menu or a cancelled disk error asks; the log has
     // been written (or given up) before.
     session.EndProgram = [](int status) {

@@ -174,12 +174,10 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     puzzleControls_->setObjectName(QStringLiteral("PuzzleControls"));
     SetTwipGeometry(puzzleControls_, {360, 0, 4095, 615});
     puzzleNum_ = MakeLabel(puzzleControls_, QStringLiteral("0"), 120, 240, 495, 255,
-                           QStringLiteral("background: #FFFF00; color: black;"),
-                           Qt::AlignRight | Qt::AlignVCenter);
+                           {QColor(0xFF, 0xFF, 0x00), Qt::black}, Qt::AlignRight | Qt::AlignVCenter);
     puzzleNum_->setObjectName(QStringLiteral("PuzzleNum"));
     puzzleTime_ = MakeLabel(puzzleControls_, QStringLiteral("0s"), 720, 240, 465, 255,
-                            QStringLiteral("background: #C00000; color: white;"),
-                            Qt::AlignRight | Qt::AlignVCenter);
+                            {QColor(0xC0, 0x00, 0x00), Qt::white}, Qt::AlignRight | Qt::AlignVCenter);
     puzzleTime_->setObjectName(QStringLiteral("PuzzleTime"));
     puzzleItem_ = new QLineEdit(puzzleControls_);
     puzzleItem_->setObjectName(QStringLiteral("PuzzleItem"));
@@ -189,13 +187,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
 
     clockLabel_ = MakeLabel(this, QStringLiteral("Clock"), 480, 600, 0, 0, {}, Qt::AlignLeft);
     clockValue_ = MakeLabel(this, QStringLiteral("0:00:00"), 360, 840, 735, 255,
-                            QStringLiteral("background: #008000; color: white;"),
-                            Qt::AlignCenter);
+                            {QColor(0x00, 0x80, 0x00), Qt::white}, Qt::AlignCenter);
     clockValue_->setObjectName(QStringLiteral("ClockValue"));
     tapeLabel_ = MakeLabel(this, QStringLiteral("Tape"), 1320, 600, 0, 0, {}, Qt::AlignLeft);
     tapeValue_ = MakeLabel(this, QStringLiteral("000"), 1200, 840, 735, 255,
-                           QStringLiteral("background: #0000C0; color: white;"),
-                           Qt::AlignCenter);
+                           {QColor(0x00, 0x00, 0xC0), Qt::white}, Qt::AlignCenter);
     tapeValue_->setObjectName(QStringLiteral("TapeValue"));
     levelLabel_ = MakeLabel(this, QStringLiteral("Level 1"), 2040, 840, 645, 255, {},
                             Qt::AlignLeft | Qt::AlignVCenter);
@@ -349,12 +345,15 @@ Replay* Replay::Open(Session& session, ReplayHost& windows, LogFollowingClock* c
 }
 
 QLabel* Replay::MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
-                          int height, const QString& style, Qt::Alignment alignment)
+                          int height, const Colours& colours, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(alignment);
-    if (!style.isEmpty()) {
-        label->setStyleSheet(style);
+    if (colours.background.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, colours.background);
+        palette.setColor(QPalette::WindowText, colours.text);
+        label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
     label->move(Px(this, left), Px(this, top));

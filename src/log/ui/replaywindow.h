@@ -5,6 +5,7 @@
 
 #include "log/replay.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -80,8 +81,13 @@ private:
     class Host;
     friend class ScriptForm;
 
+    // A counter's background and text; no background: the window's.
+    struct Colours {
+        QColor background;
+        QColor text;
+    };
     QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
-                      int height, const QString& style, Qt::Alignment alignment);
+                      int height, const Colours& colours, Qt::Alignment alignment);
     QPushButton* MakeButton(const QString& face, int left, int top, int width, int height);
     // Names button, puts its key in its tooltip and makes the key press it.
     void AddShortcut(QPushButton* button, const QString& name, const QKeySequence& key);

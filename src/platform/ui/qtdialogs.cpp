@@ -1,6 +1,7 @@
 // The dialogs seam on real windows.
 #include "platform/ui/qtdialogs.h"
 
+#include "platform/ui/beeper.h"
 #include "platform/ui/getdirdialog.h"
 
 #include <QApplication>
@@ -45,6 +46,15 @@ void FitTitle(QMessageBox& box)
 }
 
 }  // namespace
+
+QtDialogs::QtDialogs(QWidget* host) : host_(host), beeper_(std::make_unique<Beeper>()) {}
+
+QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::SetMuted(bool muted)
+{
+    beeper_->SetMuted(muted);
+}
 
 QWidget* QtDialogs::Parent() const
 {
@@ -108,7 +118,7 @@ QString QtDialogs::GetDir(const QString& startDirectory)
 
 void QtDialogs::Beep()
 {
-    QApplication::beep();
+    beeper_->Beep();
 }
 
 }  // namespace tarvelon

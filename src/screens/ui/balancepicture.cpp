@@ -79,15 +79,14 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     setWindowTitle(QStringLiteral("Find the weight of a barrel"));
 
     scales_ = MakeArt(QStringLiteral("ScalesImage"), QStringLiteral(":/art/scales.svg"),
-                      BalanceLayout::ScalesImage);
+                      BalanceLayout::ScalesImage, false);
     scales_->show();
-    // The scales speak for the whole picture; the pieces on them are not read one by one.
-    scales_->setFocusPolicy(Qt::NoFocus);
+    // The scales speak for the whole picture: the pieces on them and the other artwork are not
+    // read one by one.
     for (int pan = 1; pan <= 2; ++pan) {
         const QString index = QStringLiteral("(%1)").arg(pan);
         weightPic_[pan] = MakeArt(QStringLiteral("WeightPic") + index,
                                   QStringLiteral(":/art/singleweight.svg"), SingleWeightRect(pan));
-        HideFromReaders(weightPic_[pan]);
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("WeightLabel") + index);
         if (pan == 1) {
@@ -105,7 +104,6 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     };
     correctPic_ = MakeArt(QStringLiteral("CorrectPic"), QStringLiteral(":/art/correct.svg"),
                           BalanceLayout::CorrectPic);
-    HideFromReaders(correctPic_);
 
     feedbackBox_ = MakeFeedbackBox(this, BalanceLayout::FeedbackBox.left, BalanceLayout::FeedbackBox.top);
     correctMsg_ = MakeCorrectMsg(this, BalanceLayout::CorrectMsg.left, BalanceLayout::CorrectMsg.top);
@@ -174,10 +172,14 @@ QPushButton* BalancePicture::MakeButton(const QString& name, const QString& capt
     return button;
 }
 
-QWidget* BalancePicture::MakeArt(const QString& name, const QString& path, const TwipRect& rect)
+QWidget* BalancePicture::MakeArt(const QString& name, const QString& path, const TwipRect& rect,
+                                 bool hiddenFromReaders)
 {
     auto* picture = new ArtPicture(path, this);
     picture->setObjectName(name);
+    if (hiddenFromReaders) {
+        HideFromReaders(picture);
+    }
     SetTwipGeometry(picture, rect);
     picture->hide();
     return picture;

@@ -54,7 +54,8 @@ protected:
 private:
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
                             void (BalancePictureModel::*handler)());
-    QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect);
+    QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect,
+                     bool hiddenFromReaders = true);
     void SyncPictures();
     void SyncFocus();
 
