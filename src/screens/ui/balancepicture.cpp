@@ -81,8 +81,6 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     scales_ = MakeArt(QStringLiteral("ScalesImage"), QStringLiteral(":/art/scales.svg"),
                       BalanceLayout::ScalesImage, false);
     scales_->show();
-    // The scales speak for the whole picture: the pieces on them and the other artwork are not
-    // read one by one.
     for (int pan = 1; pan <= 2; ++pan) {
         const QString index = QStringLiteral("(%1)").arg(pan);
         weightPic_[pan] = MakeArt(QStringLiteral("WeightPic") + index,
