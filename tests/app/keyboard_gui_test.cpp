@@ -16,9 +16,9 @@ namespace {
 
 // One research run from start-up to Quit: Solve, the weights and barrels both pans share
 // taken off, the right guess, Continue, Quit.
-class Run final : public ResearchWindowTest {
+class ResearchRun final : public ResearchWindowTest {
 public:
-    explicit Run(bool keys) : ResearchWindowTest(QStringLiteral("7b"), QStringLiteral("Ann"), QSize(1024, 700)), keys_(keys)
+    explicit ResearchRun(bool keys) : ResearchWindowTest(QStringLiteral("7b"), QStringLiteral("Ann"), QSize(1024, 700)), keys_(keys)
     {
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());
@@ -29,14 +29,18 @@ public:
     QStringList Play()
     {
         EXPECT_EQ(QApplication::focusWidget(), Menu()->SolveAPuzzle());
+        // Level 3, where barrels and weights come off both pans.
+        session.Level = 3;
+        session.Score = 200;
         Press(Menu()->SolveAPuzzle());
         EXPECT_EQ(Screen()->Name(), QStringLiteral("BalancePicture"));
+        EXPECT_TRUE(Usable(QStringLiteral("TakeOffWeights")));
         const float weights = std::min(session.Weights[1], session.Weights[2]);
-        if (weights > 0) {
+        if (weights > 0 && Usable(QStringLiteral("TakeOffWeights"))) {
             Act(QStringLiteral("TakeOffWeights"), IntText(static_cast<int>(weights)));
         }
         const float barrels = std::min(session.Barrels[1], session.Barrels[2]);
-        if (barrels > 0) {
+        if (barrels > 0 && Usable(QStringLiteral("TakeOffBarrels"))) {
             Act(QStringLiteral("TakeOffBarrels"), IntText(static_cast<int>(barrels)));
         }
         Act(QStringLiteral("Guess"), SingleText(session.PuzzleAnswer));
@@ -52,6 +56,12 @@ public:
     }
 
 private:
+    bool Usable(const QString& name) const
+    {
+        const QWidget* button = Control(name);
+        return button != nullptr && button->isVisible() && button->isEnabled();
+    }
+
     // A button pressed: reached with Tab and pressed with Return, or clicked.
     void Press(QWidget* button)
     {
@@ -92,9 +102,11 @@ private:
 
 TEST(KeyboardOnly, AResearchRunWithTabAndReturnLogsWhatTheSameClicksLog)
 {
-    const QStringList clicked = Run(false).Play();
-    const QStringList typed = Run(true).Play();
-    EXPECT_TRUE(clicked.contains(QStringLiteral("Continue"))) << clicked.join(QLatin1Char('|')).toStdString();
+    const QStringList clicked = ResearchRun(false).Play();
+    const QStringList typed = ResearchRun(true).Play();
+    for (const char* entry : {"Take off weights", "Take off barrels", "Continue", "Quit"}) {
+        EXPECT_TRUE(clicked.contains(QLatin1String(entry))) << clicked.join(QLatin1Char('|')).toStdString();
+    }
     EXPECT_EQ(typed, clicked);
 }
 
@@ -102,7 +114,7 @@ TEST(KeyboardOnly, AResearchRunWithTabAndReturnLogsWhatTheSameClicksLog)
 // focus back on "Solve a puzzle" whichever button was used.
 TEST(KeyboardOnly, TheMainMenuTakesReturnAndGetsTheFocusBackOnSolve)
 {
-    Run run(true);
+    ResearchRun run(true);
     MainMenuWindow* menu = run.Main().MainMenuForm();
     QTest::keyClick(menu->SolveAPuzzle(), Qt::Key_Tab);
     QTest::keyClick(menu->EnterAnEquation(), Qt::Key_Tab);

@@ -110,6 +110,12 @@ TEST_F(MainWindowTest, TheMainMenuHasEveryControlAtItsPlace)
     EXPECT_TRUE(level.bold());
     EXPECT_DOUBLE_EQ(level.pointSizeF(), 15.75);
     EXPECT_FALSE(Menu()->LevelScroll()->isVisible());
+    // "Level 18" keeps a margin inside its box, and "Score:" a space before its number.
+    EXPECT_LT(QFontMetrics(level).horizontalAdvance(QStringLiteral("Level 18")),
+              Menu()->LevelDisplay()->contentsRect().width() - 4);
+    EXPECT_LT(Menu()->ScoreLabel()->x()
+                  + QFontMetrics(Menu()->ScoreLabel()->font()).horizontalAdvance(QStringLiteral("Score:")),
+              Menu()->ScoreDisplay()->x() + Menu()->ScoreDisplay()->contentsRect().left() - 2);
 
     // Centred across, and in the upper three quarters down.
     const QSize area = window->Area()->viewport()->size();

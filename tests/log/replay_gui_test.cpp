@@ -248,14 +248,16 @@ TEST_F(ReplayWindowTest, TheCountersAndButtonsCanBeReadAndReached)
     }
     EXPECT_TRUE(Button(replay, "RPlayButton")->toolTip().contains(QLatin1String("F5")));
 
-    // The keys work from anywhere in the main window.
+    // The keys work from anywhere in the main window, a replayed screen's controls included.
     dialogs.openFileAnswers.push_back(logPath);
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(replay->Model().EntryCount, 31);
-    QTest::keyClick(window.get(), Qt::Key_F6);
-    EXPECT_EQ(Text(replay, "TapeValue"), "001");
+    for (int i = 0; i < 3; ++i) {  // "Level: 3", "Solve", "Puzzle: "
+        QTest::keyClick(window.get(), Qt::Key_F6);
+    }
+    EXPECT_NE(session.CurrentPuzzleScreen, nullptr);
     dialogs.inputAnswers = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(window.get(), Qt::Key_F8);
     EXPECT_EQ(dialogs.Count("input"), 3);
 }
 

@@ -2,6 +2,7 @@
 // their models before and after an action, the equation as one text, named text boxes and
 // buttons, and the feedback and "Correct!" announced.
 #include "guisession.h"
+#include "platform/ui/forms.h"
 #include "screens/ui/algebrapicture.h"
 #include "screens/ui/balancepicture.h"
 
@@ -20,31 +21,19 @@ using namespace tarvelon::testing;
 
 namespace {
 
-// The accessibility events sent while a test runs.
-std::vector<std::pair<QObject*, QAccessible::Event>>& Events()
-{
-    static std::vector<std::pair<QObject*, QAccessible::Event>> events;
-    return events;
-}
-
-void Record(QAccessibleEvent* event)
-{
-    Events().emplace_back(event->object(), event->type());
-}
-
 class Accessibility : public SessionTest<> {
 protected:
     Accessibility()
     {
-        QAccessible::setActive(true);
-        QAccessible::installUpdateHandler(Record);
-        Events().clear();
+        WatchAnnouncements([this](QObject* source, const QString& text) {
+            announced.emplace_back(source, text);
+        });
         area.resize(1024, 720);
         area.show();
     }
     ~Accessibility() override
     {
-        QAccessible::installUpdateHandler(nullptr);
+        WatchAnnouncements(nullptr);
         for (QWidget* child : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             delete child;
         }
@@ -56,9 +45,9 @@ protected:
         return face != nullptr ? face->text(kind) : QStringLiteral("<none>");
     }
 
-    static bool Sent(QObject* object, QAccessible::Event type)
+    bool Announced(QObject* source, const QString& text) const
     {
-        return std::find(Events().begin(), Events().end(), std::make_pair(object, type)) != Events().end();
+        return std::find(announced.begin(), announced.end(), std::make_pair(source, text)) != announced.end();
     }
 
     // Every button of picture has a name and a tooltip.
@@ -72,6 +61,7 @@ protected:
     }
 
     QMdiArea area;
+    std::vector<std::pair<QObject*, QString>> announced;
 };
 
 }  // namespace
@@ -97,21 +87,20 @@ TEST_F(Accessibility, TheScalesAreNamedAndDescribedAsTheirLoadChanges)
     QTest::keyClick(space, Qt::Key_Return);
     EXPECT_EQ(Text(scales, QAccessible::Description),
               QStringLiteral("Left pan: 2 barrels and 12 kg. Right pan: 3 barrels."));
-    EXPECT_TRUE(Sent(scales, QAccessible::DescriptionChanged));
 
     QWidget* feedback = picture->Control(QStringLiteral("FeedbackBox"));
     QTest::mouseClick(picture->Control(QStringLiteral("Guess")), Qt::LeftButton);
     QTest::keyClicks(space, QStringLiteral("10"));
     QTest::keyClick(space, Qt::Key_Return);
     EXPECT_EQ(Text(feedback, QAccessible::Name), QStringLiteral("10 is not correct"));
-    EXPECT_TRUE(Sent(feedback, QAccessible::NameChanged));
+    EXPECT_TRUE(Announced(feedback, QStringLiteral("10 is not correct")));
 
     QWidget* correct = picture->Control(QStringLiteral("CorrectMsg"));
-    EXPECT_FALSE(Sent(correct, QAccessible::Alert));
+    EXPECT_FALSE(Announced(correct, QStringLiteral("Correct!")));
     QTest::mouseClick(picture->Control(QStringLiteral("Guess")), Qt::LeftButton);
     QTest::keyClicks(space, QStringLiteral("12"));
     QTest::keyClick(space, Qt::Key_Return);
-    EXPECT_TRUE(Sent(correct, QAccessible::Alert));
+    EXPECT_TRUE(Announced(correct, QStringLiteral("Correct!")));
     EXPECT_EQ(Text(correct, QAccessible::Name), QStringLiteral("Correct!"));
 }
 
@@ -135,6 +124,5 @@ TEST_F(Accessibility, TheEquationReadsAsOneTextThatFollowsTheActions)
     QTest::keyClicks(space, QStringLiteral("2b"));
     QTest::keyClick(space, Qt::Key_Return);
     EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("15 = 7 + b"));
-    EXPECT_TRUE(Sent(equation, QAccessible::DescriptionChanged));
     picture->Discard();
 }

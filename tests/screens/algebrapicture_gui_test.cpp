@@ -186,7 +186,8 @@ TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
     EXPECT_FALSE(Get("LinearEqPic")->isVisible());
     EXPECT_TRUE(Get("ProblemLabel")->isVisible());
     EXPECT_EQ(Get<QPlainTextEdit>("ProblemLabel")->toPlainText(), session.PuzzleText);
-    EXPECT_EQ(Get("ProblemLabel")->geometry(), QRect(Px(240), Px(120), Px(4215), Px(1455)));
+    EXPECT_EQ(Get("ProblemLabel")->geometry(), QRect(Px(240), Px(120), Px(4140), Px(1455)));
+    EXPECT_LT(Get("ProblemLabel")->geometry().right(), Get("EnterEq")->x() - 1);
     EXPECT_TRUE(Get("EnterEq")->isVisible());
     EXPECT_FALSE(Get("Subtract(1)")->isVisible());
 

@@ -285,5 +285,5 @@ TEST(PileHeight, HeavyLoadsStayInThePictureAndEveryPieceShows)
             EXPECT_GE(bottom - covered, r.height / 3) << i;
         }
     }
-    EXPECT_EQ(PlaceWeightPieces(1, SplitWeights(384), 1).size(), 12u);
+    EXPECT_EQ(PlaceWeightPieces(1, SplitWeights(384), 1).size(), 11u);
 }

@@ -239,7 +239,7 @@ TEST_F(BalancePictureGui, AHeavyLoadStaysInsideThePicture)
 {
     BalancePicture* picture = Open(5, 0, 384, 30, 24, 12);
     auto* window = qobject_cast<QMdiSubWindow*>(picture->parentWidget());
-    EXPECT_EQ(picture->ElementCount(), 12 + 6 + 30);   // 100 100 100 50 10 10 10 5 1 1 1 1 | 10 10 1 1 1 1 | barrels
+    EXPECT_EQ(picture->ElementCount(), 11 + 6 + 30);   // 100 100 100 50 10 10 10 1 1 1 1 | 10 10 1 1 1 1 | barrels
     for (QWidget* piece : picture->findChildren<QWidget*>()) {
         if (piece->isVisible() && piece->parentWidget() == picture) {
             EXPECT_GE(piece->y(), 0) << piece->objectName().toStdString();

@@ -11,8 +11,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 namespace tarvelon {
 
 MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUserClose, QWidget* parent)
@@ -49,13 +47,15 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     levelDisplay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     levelDisplay_->setAlignment(Qt::AlignCenter);
     PlaceAt(levelDisplay_, MainMenuLayout::LevelDisplay);
-    // The widest caption keeps a margin inside the sunken frame.
+    // The widest caption keeps a margin inside the sunken frame: the letters are set a little
+    // narrower when the font would fill the box from edge to edge.
     {
         const QString widest = QStringLiteral("Level %1").arg(menu_.LevelScrollMax);
         const int room = levelDisplay_->width() - 2 * levelDisplay_->frameWidth() - Px(this, 120);
         QFont font = levelDisplay_->font();
-        while (font.pointSizeF() > 10 && QFontMetrics(font).horizontalAdvance(widest) > room) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
+        for (int stretch = 98; stretch >= 80 && QFontMetrics(font).horizontalAdvance(widest) > room;
+             stretch -= 2) {
+            font.setStretch(stretch);
         }
         levelDisplay_->setFont(font);
     }
@@ -98,6 +98,8 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     PlaceAt(scoreLabel_, MainMenuLayout::ScoreLabel);
     scoreDisplay_ = new QLabel(QStringLiteral("0"), form_);
     scoreDisplay_->setObjectName(QStringLiteral("ScoreDisplay"));
+    // "Score:" fills the room up to the number's place: the number keeps a space from it.
+    scoreDisplay_->setContentsMargins(Px(this, 60), 0, 0, 0);
     PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
 
     Refresh();
@@ -140,10 +142,6 @@ void MainMenuWindow::Refresh()
     }
     scoreDisplay_->setText(menu_.ScoreDisplay);
     scoreDisplay_->adjustSize();
-    // "Score:" ends a space before its number.
-    scoreLabel_->move(std::min(Px(this, MainMenuLayout::ScoreLabel.left),
-                               scoreDisplay_->x() - scoreLabel_->width() - Px(this, 60)),
-                      scoreLabel_->y());
     scoreDisplay_->setAccessibleName(QStringLiteral("Score: ") + menu_.ScoreDisplay);
     solveAPuzzle_->setText(menu_.SolveAPuzzleCaption);
     solveAPuzzle_->setAccessibleName(menu_.SolveAPuzzleCaption);

@@ -251,18 +251,16 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
         QKeySequence key;
         void (ReplayModel::*calibrate)();
     } counters[] = {
-        {clockValue_, QStringLiteral("Clock"), QKeySequence(Qt::ALT | Qt::Key_C),
+        {clockValue_, QStringLiteral("Clock"), QKeySequence(Qt::Key_F8),
          &ReplayModel::ClockValue_DblClick},
-        {tapeValue_, QStringLiteral("Tape"), QKeySequence(Qt::ALT | Qt::Key_T),
+        {tapeValue_, QStringLiteral("Tape"), QKeySequence(Qt::Key_F9),
          &ReplayModel::TapeValue_DblClick},
     };
     for (const auto& counter : counters) {
         counter.counter->setToolTip(QStringLiteral("%1: double-click or %2 to calibrate")
                                         .arg(counter.name, counter.key.toString(QKeySequence::NativeText)));
         counter.counter->setAccessibleDescription(counter.counter->toolTip());
-        auto* shortcut = new QShortcut(counter.key, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this,
+        connect(MakeShortcut(counter.key), &QShortcut::activated, this,
                 [this, calibrate = counter.calibrate] { (model_.get()->*calibrate)(); });
     }
 
@@ -315,6 +313,9 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
 
 Replay::~Replay()
 {
+    for (const QPointer<QShortcut>& shortcut : shortcuts_) {
+        delete shortcut.data();
+    }
     model_->Changed = nullptr;
     delete scriptWindow_.data();
 }
@@ -375,12 +376,20 @@ QPushButton* Replay::MakeButton(const QString& face, int left, int top, int widt
     return button;
 }
 
+QShortcut* Replay::MakeShortcut(const QKeySequence& key)
+{
+    // Shortcuts of a child window answer only while it has the focus: these belong to the
+    // area, so that they work while a replayed screen has it.
+    auto* shortcut = new QShortcut(key, area_ != nullptr ? static_cast<QWidget*>(area_) : this);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcuts_.emplace_back(shortcut);
+    return shortcut;
+}
+
 void Replay::AddShortcut(QPushButton* button, const QString& name, const QKeySequence& key)
 {
     Describe(button, name, key.toString(QKeySequence::NativeText));
-    auto* shortcut = new QShortcut(key, this);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, button, [button] {
+    connect(MakeShortcut(key), &QShortcut::activated, button, [button] {
         if (button->isEnabled()) {
             button->click();
         }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QKeySequence;
@@ -19,6 +20,7 @@ class QListWidget;
 class QMdiArea;
 class QPushButton;
 class QScrollBar;
+class QShortcut;
 class QTimer;
 
 namespace tarvelon {
@@ -89,6 +91,8 @@ private:
     QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
                       int height, const Colours& colours, Qt::Alignment alignment);
     QPushButton* MakeButton(const QString& face, int left, int top, int width, int height);
+    // A key of the replay, alive as long as the replay.
+    QShortcut* MakeShortcut(const QKeySequence& key);
     // Names button, puts its key in its tooltip and makes the key press it.
     void AddShortcut(QPushButton* button, const QString& name, const QKeySequence& key);
     void SetPlayFace(bool playing);
@@ -124,6 +128,7 @@ private:
     QPushButton* seeScriptButton_;
     QPushButton* quitButton_;
     QTimer* playTimer_;
+    std::vector<QPointer<QShortcut>> shortcuts_;
 };
 
 }  // namespace tarvelon

@@ -143,17 +143,9 @@ void SetReaderText(QWidget* picture, const QString& name, const QString& descrip
 {
     if (picture->accessibleName() != name) {
         picture->setAccessibleName(name);
-        if (QAccessible::isActive()) {
-            QAccessibleEvent changed(picture, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
     }
     if (picture->accessibleDescription() != description) {
         picture->setAccessibleDescription(description);
-        if (QAccessible::isActive()) {
-            QAccessibleEvent changed(picture, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
     }
 }
 
@@ -169,18 +161,32 @@ void HideFromReaders(QWidget* widget)
     widget->setProperty(HiddenProperty, true);
 }
 
-void Announce(QWidget* label, const QString& text, bool alert)
+namespace {
+AnnouncementWatcher& Watcher()
 {
-    label->setAccessibleName(text);
-    if (text.isEmpty() || !QAccessible::isActive()) {
+    static AnnouncementWatcher watcher;
+    return watcher;
+}
+}  // namespace
+
+void WatchAnnouncements(AnnouncementWatcher watcher)
+{
+    Watcher() = std::move(watcher);
+}
+
+void Announce(QWidget* label, const QString& text)
+{
+    if (label->accessibleName() != text) {
+        label->setAccessibleName(text);
+    }
+    if (text.isEmpty()) {
         return;
     }
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-    if (alert) {
-        QAccessibleEvent shout(label, QAccessible::Alert);
-        QAccessible::updateAccessibility(&shout);
+    if (Watcher()) {
+        Watcher()(label, text);
     }
+    QAccessibleEvent alert(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void SetTwipGeometry(QWidget* widget, const TwipRect& rect)

@@ -38,8 +38,8 @@ void PressOnEnter(QPushButton* button);
 // when there is one ("Play (F5)").
 void Describe(QWidget* control, const QString& name, const QString& shortcut = QString());
 
-// Gives a picture the name and description a screen reader says, telling it when either
-// changes.
+// Gives a picture the name and description a screen reader says (the widget tells the reader
+// when either changes).
 void SetReaderText(QWidget* picture, const QString& name, const QString& description);
 
 // Screen readers read widget as one text (its name and description) and not the controls
@@ -49,9 +49,13 @@ void ReadAsOneText(QWidget* widget);
 // Screen readers pass over widget: a piece of a picture whose description says it all.
 void HideFromReaders(QWidget* widget);
 
-// Tells screen readers that label's text changed (an alert when alert is true), so that a
-// line of feedback is read out as it appears.
-void Announce(QWidget* label, const QString& text, bool alert = false);
+// Has screen readers read out text, now shown by label (a line of feedback, "Correct!"), as
+// an alert. An empty text is not announced.
+void Announce(QWidget* label, const QString& text);
+
+// Sees every announcement the windows make, with the object it comes from (null: none).
+using AnnouncementWatcher = std::function<void(QObject* source, const QString& text)>;
+void WatchAnnouncements(AnnouncementWatcher watcher);
 
 // Gives widget exactly the place and size of rect inside its parent, as a geometry that later
 // placing may change again.

@@ -100,7 +100,11 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
         palette.setColor(QPalette::Text, Qt::white);
         problemLabel_->setPalette(palette);
     }
-    SetTwipGeometry(problemLabel_, L::ProblemLabel);
+    // The box's right edge, where its scroll bar is, reaches the Model button's left edge:
+    // the box ends a little short of it.
+    TwipRect problemPlace = L::ProblemLabel;
+    problemPlace.width = L::EnterEq.left - 60 - problemPlace.left;
+    SetTwipGeometry(problemLabel_, problemPlace);
     enterEq_ = MakeButton(QStringLiteral("EnterEq"), QStringLiteral("Model"), L::EnterEq);
     Describe(enterEq_, QStringLiteral("Model the problem with an equation"));
     connect(enterEq_, &QPushButton::clicked, this, [this] { screen_.EnterEq_Click(); });
@@ -324,7 +328,7 @@ void AlgebraPicture::Refresh()
     const bool nowCorrect = m.CorrectVisible && correctMsg_->isHidden();
     correctMsg_->setVisible(m.CorrectVisible);
     if (nowCorrect) {
-        Announce(correctMsg_, correctMsg_->text(), true);
+        Announce(correctMsg_, correctMsg_->text());
     }
 
     SetSizedText(modelMessage_, m.Model.Message);

@@ -279,7 +279,7 @@ void BalancePicture::Refresh()
     correctMsg_->setVisible(m.CorrectMsgVisible);
     correctMsg_->raise();
     if (nowCorrect) {
-        Announce(correctMsg_, correctMsg_->text(), true);
+        Announce(correctMsg_, correctMsg_->text());
     }
 
     const std::pair<QPushButton*, const BalancePictureModel::ButtonState*> buttons[] = {
