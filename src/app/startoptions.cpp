@@ -46,8 +46,9 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     const QCommandLineOption mode(QStringLiteral("mode"), {}, QStringLiteral("MODE"));
     const QCommandLineOption home(QStringLiteral("home"), {}, QStringLiteral("DIR"));
     const QCommandLineOption log(QStringLiteral("log"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption mute(QStringLiteral("mute"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, mode, home, log});
+    parser.addOptions({help, version, mode, home, log, mute});
     if (!parser.parse(QStringList{QStringLiteral("tarvelon")} + args)) {
         error = ParseError(parser, args);
         return false;
@@ -58,6 +59,7 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     }
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
+    options.mute = parser.isSet(mute);
     if (parser.isSet(mode)) {
         const QString name = parser.value(mode);
         if (name == QLatin1String("standard")) {
@@ -93,7 +95,7 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  tarvelon [--mode standard|free|research|replay] [--home DIR] [--log FILE]\n"
+        "  tarvelon [--mode standard|free|research|replay] [--home DIR] [--log FILE] [--mute]\n"
         "  tarvelon simplify [--json] EXPRESSION...\n"
         "  tarvelon analyse  [--json] EQUATION...\n"
         "  tarvelon generate [--json] --level N [--count K] [--seed S]\n"
@@ -107,6 +109,7 @@ QString UsageText()
         "             replay (replay a research log)\n"
         "  --home     the program's directory: tarvelon.ini and the default log live there\n"
         "  --log      open this log at once in replay mode\n"
+        "  --mute     play no sounds\n"
         "An option's value follows it as the next argument or after \"=\": --mode=free.\n");
 }
 

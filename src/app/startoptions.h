@@ -1,4 +1,4 @@
-// The command line of the windowed program: --mode, --home, --log, --help, --version.
+// The command line of the windowed program: --mode, --home, --log, --mute, --help, --version.
 #pragma once
 
 #include "session/session.h"
@@ -12,6 +12,7 @@ struct StartOptions {
     OperatingMode mode = OperatingMode::StandardMode;
     QString home;     // the program's directory; empty: the executable's directory
     QString logFile;  // a log to open at once in replay mode
+    bool mute = false;  // no sounds
     bool help = false;
     bool version = false;
 };

@@ -35,6 +35,30 @@ SideTexts SideTextsOf(const AlgebraEquation& equation, int side, const QString& 
     return texts;
 }
 
+namespace {
+
+QString SideText(const SideTexts& side)
+{
+    const QString unknown = side.UnkNumPic + side.UnkPic;
+    if (side.NumberPic.isEmpty()) {
+        return side.MiddleSign + unknown;
+    }
+    QString text = side.NumberPic;
+    for (const QString& part : {side.MiddleSign, unknown}) {
+        if (!part.isEmpty()) {
+            text += QLatin1Char(' ') + part;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+QString EquationText(const SideTexts& left, const SideTexts& right)
+{
+    return SideText(left) + QStringLiteral(" = ") + SideText(right);
+}
+
 EquationLayout LayoutLinearEq(const SideWidths& left, const SideWidths& right, int equalsWidth,
                               int equalsLeft)
 {

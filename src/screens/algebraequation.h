@@ -26,6 +26,9 @@ struct SideTexts {
 // The texts of side s (1 or 2): 15 + 2b, 5 - 3b, -3b, 7, b.
 SideTexts SideTextsOf(const AlgebraEquation& equation, int side, const QString& letter);
 
+// The equation as one line, in the order it is shown: "7 + 2b = 15 + b", "-b = 4".
+QString EquationText(const SideTexts& left, const SideTexts& right);
+
 // The widths (twips) of the labels of both sides after they sized themselves to their text.
 struct SideWidths {
     int NumberPic = 0;

@@ -91,7 +91,12 @@ void AlgebraPictureModel::Load()
         ProblemVisible = true;
         EnterEqVisible = true;
         Entry.Place.left = RightEdgeLeft(Entry.Place.width);
-        CorrectPicPlace.left = RightEdgeLeft(CorrectPicPlace.width);
+        // The star goes to the right edge between the learner's model and the equation drawn
+        // from it, a little smaller, so that it covers neither.
+        namespace L = AlgebraPictureLayout;
+        const int top = L::EnteredEqLabel.top + L::EnteredEqLabel.height + 45;
+        const int size = L::LinearEqPic.top - 45 - top;
+        CorrectPicPlace = {RightEdgeLeft(size), top, size, size};
     }
     Caption = QStringLiteral("Level ") + QString::number(level) + QStringLiteral(" - ") + caption;
     if (level > 12) {
@@ -369,6 +374,14 @@ void AlgebraPictureModel::Discard()
 FocusTarget AlgebraPictureModel::TakeFocus()
 {
     return std::exchange(focus_, FocusTarget::None);
+}
+
+QString AlgebraPictureModel::EquationDescription() const
+{
+    if (!LinearEqVisible || (Sides[1].NumberPic.isEmpty() && Sides[1].UnkPic.isEmpty())) {
+        return {};
+    }
+    return EquationText(Sides[1], Sides[2]);
 }
 
 }  // namespace tarvelon

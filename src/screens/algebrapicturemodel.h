@@ -111,6 +111,11 @@ public:
     void ApplyAdd();
     void CheckGuess();
 
+    // What a screen reader says about the equation: its name, and the equation as now shown
+    // (empty while no equation is shown).
+    QString EquationName() const { return QStringLiteral("Equation"); }
+    QString EquationDescription() const;
+
     // Takes the control the handlers last asked to give the focus to (None when none).
     FocusTarget TakeFocus();
 

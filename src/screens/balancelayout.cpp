@@ -3,6 +3,9 @@
 
 #include "platform/numbers.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelon {
@@ -18,6 +21,30 @@ constexpr int WeightOverlap = 133;
 int WeightMargin(int pan) { return pan == 1 ? 240 : 6120; }
 
 int Round(double twips) { return static_cast<int>(RoundHalfEven(twips)); }
+
+// The highest a piece may reach: below it the picture shows every piece whole at the top.
+constexpr int PileTop = 60;
+
+// A pile that would rise above the picture is pressed down towards its baseline: every
+// picture keeps its left edge and its order, and the rows come closer so that each piece
+// still shows enough to be seen and counted.
+void KeepInPicture(std::vector<PlacedPicture>& placed, int baseline)
+{
+    double factor = 1;
+    for (const PlacedPicture& p : placed) {
+        const int bottom = p.rect.top + p.rect.height;
+        if (p.rect.top < PileTop && bottom < baseline) {
+            factor = std::min(factor, double(baseline - PileTop - p.rect.height) / (baseline - bottom));
+        }
+    }
+    if (factor >= 1) {
+        return;
+    }
+    for (PlacedPicture& p : placed) {
+        const int bottom = p.rect.top + p.rect.height;
+        p.rect.top = Round(baseline - (baseline - bottom) * factor) - p.rect.height;
+    }
+}
 
 }  // namespace
 
@@ -134,6 +161,7 @@ std::vector<PlacedPicture> PlaceWeightPieces(int pan, const std::vector<std::int
             y -= stepH;
         }
     }
+    KeepInPicture(placed, WeightBaseline);
     return placed;
 }
 
@@ -151,6 +179,25 @@ int WeightLabelLeft(int pan, int labelWidth)
 QString WeightLabelText(double kilograms)
 {
     return SingleText(static_cast<float>(kilograms)) + QStringLiteral(" kg");
+}
+
+QString PansDescription(const std::array<float, 3>& barrels, const std::array<float, 3>& kilograms)
+{
+    QStringList pans;
+    for (int pan = 1; pan <= 2; ++pan) {
+        QStringList loads;
+        if (barrels[pan] > 0) {
+            loads << SingleText(barrels[pan])
+                         + (barrels[pan] == 1 ? QStringLiteral(" barrel") : QStringLiteral(" barrels"));
+        }
+        if (kilograms[pan] > 0) {
+            loads << WeightLabelText(kilograms[pan]);
+        }
+        const QString load = loads.isEmpty() ? QStringLiteral("empty") : loads.join(QStringLiteral(" and "));
+        pans << (pan == 1 ? QStringLiteral("Left pan: ") : QStringLiteral("Right pan: ")) + load
+                    + QLatin1Char('.');
+    }
+    return pans.join(QLatin1Char(' '));
 }
 
 BarrelKind ChooseBarrelKind(double leftBarrels, double rightBarrels)
@@ -202,6 +249,7 @@ std::vector<PlacedPicture> PlaceBarrels(BarrelKind kind, BalancePictureKind pict
             x += stepW;
         }
     }
+    KeepInPicture(placed, BarrelBaseline);
     return placed;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -54,7 +55,8 @@ struct PlacedPicture {
 
 // The pieces of one pan (1 left, 2 right) in rows growing upwards from the pan: every
 // denomination starts a row of its own, a row is 1200 twips wide, and the last row of a
-// denomination is centred. Elements are numbered from firstElement on, in piece order.
+// denomination is centred. A pile that would rise out of the picture has its rows pressed
+// closer. Elements are numbered from firstElement on, in piece order.
 std::vector<PlacedPicture> PlaceWeightPieces(int pan, const std::vector<std::int16_t>& pieces,
                                              int firstElement);
 
@@ -66,6 +68,10 @@ int WeightLabelLeft(int pan, int labelWidth);
 // "15 kg".
 QString WeightLabelText(double kilograms);
 
+// What a screen reader says about the scales: "Left pan: 3 barrels and 7 kg. Right pan:
+// 1 barrel and 15 kg." (index 0 of both arrays unused; an empty pan reads "empty").
+QString PansDescription(const std::array<float, 3>& barrels, const std::array<float, 3>& kilograms);
+
 // Big barrels while both pans carry fewer than 5, else little ones on both pans.
 enum class BarrelKind { Big, Little };
 BarrelKind ChooseBarrelKind(double leftBarrels, double rightBarrels);
@@ -73,8 +79,8 @@ QString BarrelKindText(BarrelKind kind);   // "Big Barrel", "Little Barrel"
 BalancePictureKind BarrelPictureFor(BarrelKind kind, int level);
 
 // The barrels of one pan: rows of two big or five little barrels from the pan's margin, each
-// row higher and in front of the one below, a short last row centred. Elements are numbered
-// from firstElement on.
+// row higher and in front of the one below, a short last row centred; rows that would rise out
+// of the picture are pressed closer. Elements are numbered from firstElement on.
 std::vector<PlacedPicture> PlaceBarrels(BarrelKind kind, BalancePictureKind picture, int pan,
                                         int count, int firstElement);
 

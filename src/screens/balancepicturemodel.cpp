@@ -425,4 +425,9 @@ void BalancePictureModel::Continue_Click()
     Close();
 }
 
+QString BalancePictureModel::ScalesDescription() const
+{
+    return PansDescription(session_.Barrels, session_.Weights);
+}
+
 }  // namespace tarvelon

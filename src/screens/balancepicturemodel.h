@@ -115,6 +115,11 @@ public:
 
     bool Closed() const { return closed_; }
 
+    // What a screen reader says about the scales: their name, and the load of both pans as it
+    // is now.
+    QString ScalesName() const { return QStringLiteral("Scales"); }
+    QString ScalesDescription() const;
+
     // State shown by the widget.
     QString Caption;
     QString Feedback;

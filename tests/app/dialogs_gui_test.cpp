@@ -76,6 +76,18 @@ TEST(QtDialogs, GetDirReturnsTheDirectorySelectedWhenOKIsPressed)
         }
     });
     EXPECT_EQ(dialogs.GetDir(root.path()), root.path());
+
+    // Given no directory it opens at the program's, selected.
+    QTemporaryDir program;
+    dialogs.SetProgramDirectory(program.path());
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<GetDirDialog*>(widget); dialog && dialog->isVisible()) {
+                QTest::mouseClick(dialog->OK(), Qt::LeftButton);
+            }
+        }
+    });
+    EXPECT_EQ(dialogs.GetDir(QString()), program.path());
 }
 
 }  // namespace

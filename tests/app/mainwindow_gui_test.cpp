@@ -110,6 +110,12 @@ TEST_F(MainWindowTest, TheMainMenuHasEveryControlAtItsPlace)
     EXPECT_TRUE(level.bold());
     EXPECT_DOUBLE_EQ(level.pointSizeF(), 15.75);
     EXPECT_FALSE(Menu()->LevelScroll()->isVisible());
+    // "Level 18" keeps a margin inside its box, and "Score:" a space before its number.
+    EXPECT_LT(QFontMetrics(level).horizontalAdvance(QStringLiteral("Level 18")),
+              Menu()->LevelDisplay()->contentsRect().width() - 4);
+    EXPECT_LT(Menu()->ScoreLabel()->x()
+                  + QFontMetrics(Menu()->ScoreLabel()->font()).horizontalAdvance(QStringLiteral("Score:")),
+              Menu()->ScoreDisplay()->x() + Menu()->ScoreDisplay()->contentsRect().left() - 2);
 
     // Centred across, and in the upper three quarters down.
     const QSize area = window->Area()->viewport()->size();
@@ -155,6 +161,36 @@ TEST_F(MainWindowTest, TheSelectorsUpArrowRaisesTheLevelInFreeLevelMode)
     EXPECT_TRUE(tarvelon::testing::SaveScreenshot(Menu(), QStringLiteral("main_menu_free.png")));
 }
 
+// The keys of the level do what the selector does, from wherever the focus is in the menu.
+TEST_F(MainWindowTest, PlusMinusAndThePageKeysChangeTheLevelInFreeLevelMode)
+{
+    Start(OperatingMode::FreeLevelMode);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Menu()->SolveAPuzzle());
+    EXPECT_TRUE(Menu()->LevelDisplay()->toolTip().contains(QStringLiteral("Page Up")));
+    session.Score = 25;
+    const std::pair<int, int> presses[] = {
+        {Qt::Key_Plus, 2}, {Qt::Key_PageUp, 3}, {Qt::Key_Minus, 2}, {Qt::Key_PageDown, 1},
+        {Qt::Key_Minus, 1},
+    };
+    for (const auto& [key, level] : presses) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        EXPECT_EQ(session.Level, level);
+        EXPECT_EQ(Menu()->LevelDisplay()->text(), QStringLiteral("Level %1").arg(level));
+        EXPECT_EQ(Menu()->LevelScroll()->value(), -level);
+    }
+    EXPECT_EQ(session.Score, 0);
+
+    // Where the selector is hidden the keys do nothing.
+    window.reset();
+    Start(OperatingMode::StandardMode);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+    EXPECT_EQ(session.Level, 1);
+}
+
 TEST_F(MainWindowTest, AboutIsAChildWindowThatReturnsToTheMenu)
 {
     Start(OperatingMode::StandardMode);
@@ -164,8 +200,12 @@ TEST_F(MainWindowTest, AboutIsAChildWindowThatReturnsToTheMenu)
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->mdiArea(), window->Area());
     EXPECT_FALSE(Menu()->isVisible());
-    const QString text = about->findChild<QLabel*>(QStringLiteral("AboutText"))->text();
+    const QLabel* label = about->findChild<QLabel*>(QStringLiteral("AboutText"));
+    const QString text = label->text();
     EXPECT_TRUE(text.contains(QStringLiteral("MIT License")));
+    // The whole text has room, down to its last line, above the OK button.
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_LE(label->geometry().bottom(), about->findChild<QPushButton*>(QStringLiteral("OK"))->y());
     EXPECT_TRUE(text.contains(QStringLiteral("linear equations")));
     EXPECT_TRUE(tarvelon::testing::SaveScreenshot(window.get(), QStringLiteral("about.png")));
 

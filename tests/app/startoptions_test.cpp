@@ -14,6 +14,11 @@ TEST(StartOptionsTest, ValuesFollowAfterASpaceOrAnEqualsSign)
     EXPECT_EQ(options.mode, OperatingMode::FreeLevelMode);
     EXPECT_EQ(options.home, QStringLiteral("/srv/a=b"));
     EXPECT_TRUE(options.help);
+    EXPECT_FALSE(options.mute);
+
+    StartOptions quiet;
+    ASSERT_TRUE(ParseStartOptions({"--mute", "--mode=free"}, quiet, error));
+    EXPECT_TRUE(quiet.mute);
 
     StartOptions replay;
     ASSERT_TRUE(ParseStartOptions({"--log=class.txt", "--mode", "replay", "--version"}, replay, error));
@@ -31,6 +36,7 @@ TEST(StartOptionsTest, MistakesAreNamed)
         {{"-x"}, "unknown argument -x"},
         {{"stray"}, "unknown argument stray"},
         {{"--version=2"}, "--version takes no value"},
+        {{"--mute=yes"}, "--mute takes no value"},
         {{"--log", "a.txt", "--mode=research"}, "--log opens a log in replay mode; it goes with --mode replay"},
     };
     for (const auto& [args, message] : cases) {

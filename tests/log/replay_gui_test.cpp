@@ -1,12 +1,14 @@
 // The replay window on the real main window: opening a log at start, the controls it shows,
 // stepping through the real screens, the script window, Quit; screenshots for people.
 #include "app/ui/mainmenuwindow.h"
+#include "contrast.h"
 #include "app/ui/mainwindow.h"
 #include "guisession.h"
 #include "log/logclock.h"
 #include "log/ui/replaywindow.h"
 #include "app/ui/replaywindows.h"
 #include "platform/random.h"
+#include "screens/ui/balancepicture.h"
 #include "session/puzzlescreen.h"
 
 #include <QApplication>
@@ -191,6 +193,72 @@ TEST_F(ReplayWindowTest, StepsThroughTheRealScreensWithTheScriptBeside)
     EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
     ASSERT_NE(window->MainMenuForm(), nullptr);
     EXPECT_FALSE(window->MainMenuForm()->isHidden());
+}
+
+// On a 1024 x 768 screen the replayed screen comes in front of the script, and neither the
+// replay window nor the script covers one of its controls.
+TEST_F(ReplayWindowTest, OnASmallScreenTheReplayedScreenStaysInSightAndInFront)
+{
+    window->resize(1024, 768);
+    window->show();
+    QApplication::processEvents();
+    Replay* replay = OpenReplay(*window, logPath);
+    QPushButton* step = Button(replay, "RStepButton");
+    QTest::mouseClick(Button(replay, "SeeScriptButton"), Qt::LeftButton);
+    for (int i = 0; i < 4; ++i) {  // up to "Take off weights", whose entry panel is open
+        QTest::mouseClick(step, Qt::LeftButton);
+    }
+    auto* balance = window->Area()->findChild<BalancePicture*>();
+    ASSERT_NE(balance, nullptr);
+    ASSERT_TRUE(balance->Control(QStringLiteral("EntryControls"))->isVisible());
+    auto* screenWindow = qobject_cast<QMdiSubWindow*>(balance->parentWidget());
+    auto* scriptWindow = qobject_cast<QMdiSubWindow*>(replay->Script().parentWidget());
+    auto* replayWindow = qobject_cast<QMdiSubWindow*>(replay->parentWidget());
+    ASSERT_TRUE(screenWindow && scriptWindow && replayWindow);
+    ASSERT_TRUE(scriptWindow->isVisible());
+    const QList<QMdiSubWindow*> stacking = window->Area()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_GT(stacking.indexOf(screenWindow), stacking.indexOf(scriptWindow));
+    for (QWidget* control : balance->findChildren<QWidget*>()) {
+        if (!control->isVisible() || qobject_cast<QLabel*>(control) == nullptr
+                && qobject_cast<QPushButton*>(control) == nullptr && qobject_cast<QLineEdit*>(control) == nullptr) {
+            continue;
+        }
+        const QRect place(control->mapTo(window->Area()->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_FALSE(place.intersects(replayWindow->geometry())) << control->objectName().toStdString();
+        EXPECT_FALSE(place.intersects(scriptWindow->geometry())) << control->objectName().toStdString();
+    }
+    EXPECT_FALSE(replayWindow->geometry().intersects(scriptWindow->geometry()));
+    Save(window.get(), "replay_small_screen.png");
+}
+
+TEST_F(ReplayWindowTest, TheCountersAndButtonsCanBeReadAndReached)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Replay* replay = OpenReplay(*window, QString());
+    for (const char* name : {"PuzzleNum", "PuzzleTime", "ClockValue", "TapeValue"}) {
+        const QPalette palette = replay->Control(QString::fromLatin1(name))->palette();
+        EXPECT_GE(testing::ContrastRatio(palette.color(QPalette::WindowText), palette.color(QPalette::Window)), 4.5)
+            << name;
+    }
+    for (QPushButton* button : replay->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(Button(replay, "RPlayButton")->toolTip().contains(QLatin1String("F5")));
+
+    // The keys work from anywhere in the main window, a replayed screen's controls included.
+    dialogs.openFileAnswers.push_back(logPath);
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(replay->Model().EntryCount, 31);
+    for (int i = 0; i < 3; ++i) {  // "Level: 3", "Solve", "Puzzle: "
+        QTest::keyClick(window.get(), Qt::Key_F6);
+    }
+    EXPECT_NE(session.CurrentPuzzleScreen, nullptr);
+    dialogs.inputAnswers = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    QTest::keyClick(window.get(), Qt::Key_F8);
+    EXPECT_EQ(dialogs.Count("input"), 3);
 }
 
 TEST_F(ReplayWindowTest, PlayRunsOnTheTimerAndTheScrollBarChoosesTheSection)

@@ -213,3 +213,21 @@ TEST(AlgebraActions, SubtractionIsExactToFivePlaces)
     ApplySubtract(f, QStringLiteral("0.333333"), QStringLiteral("b"));
     EXPECT_FLOAT_EQ(f.Constants[1], 0.66667f);
 }
+
+TEST(EquationText, ReadsBothSidesInTheOrderShown)
+{
+    const struct {
+        AlgebraEquation equation;
+        const char* expected;
+    } cases[] = {
+        {Eq(2, 15, 3, 7), "15 + 2b = 7 + 3b"},
+        {Eq(-1, 0, 0, 4), "-b = 4"},
+        {Eq(1, 5, -3, 2), "5 + b = 2 - 3b"},
+        {Eq(-2, 0, 0, -6), "-2b = -6"},
+    };
+    for (const auto& c : cases) {
+        const QString letter = QStringLiteral("b");
+        EXPECT_EQ(EquationText(SideTextsOf(c.equation, 1, letter), SideTextsOf(c.equation, 2, letter)),
+                  QString::fromUtf8(c.expected));
+    }
+}

@@ -186,7 +186,8 @@ TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
     EXPECT_FALSE(Get("LinearEqPic")->isVisible());
     EXPECT_TRUE(Get("ProblemLabel")->isVisible());
     EXPECT_EQ(Get<QPlainTextEdit>("ProblemLabel")->toPlainText(), session.PuzzleText);
-    EXPECT_EQ(Get("ProblemLabel")->geometry(), QRect(Px(240), Px(120), Px(4215), Px(1455)));
+    EXPECT_EQ(Get("ProblemLabel")->geometry(), QRect(Px(240), Px(120), Px(4140), Px(1455)));
+    EXPECT_LT(Get("ProblemLabel")->geometry().right(), Get("EnterEq")->x() - 1);
     EXPECT_TRUE(Get("EnterEq")->isVisible());
     EXPECT_FALSE(Get("Subtract(1)")->isVisible());
 
@@ -236,7 +237,8 @@ TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
     EXPECT_TRUE(session.PuzzleSolved);
     EXPECT_TRUE(Get("CorrectMsg")->isVisible());
     EXPECT_TRUE(Get("CorrectPic")->isVisible());
-    EXPECT_EQ(Get("CorrectPic")->x(), Px(6842));
+    EXPECT_FALSE(Get("CorrectPic")->geometry().intersects(Get("EnteredEqLabel")->geometry()));
+    EXPECT_FALSE(Get("CorrectPic")->geometry().intersects(Get("LinearEqPic")->geometry()));
     EXPECT_TRUE(Get("Continue")->isVisible());
     EXPECT_FALSE(Get("EnterEq")->isVisible());
     EXPECT_FALSE(Get("Guess")->isVisible());

@@ -100,9 +100,15 @@ TEST_F(AlgebraPictureModelTest, ButtonsAndCaptionByLevel)
         EXPECT_EQ(m.EnterEqVisible, c.enterEq) << c.level;
         EXPECT_EQ(m.ProblemVisible, c.enterEq) << c.level;
         EXPECT_EQ(m.LinearEqVisible, c.equation) << c.level;
-        // Word problems move the entry panel and the correct-answer picture to the right edge.
+        // Word problems move the entry panel and the correct-answer picture to the right edge,
+        // the picture between the learner's model and the equation.
         EXPECT_EQ(m.Entry.Place.left, c.level > 12 ? 5771 : 2640) << c.level;
-        EXPECT_EQ(m.CorrectPicPlace.left, c.level > 12 ? 6842 : 3120) << c.level;
+        EXPECT_EQ(m.CorrectPicPlace.left, c.level > 12 ? 7409 : 3120) << c.level;
+        if (c.level > 12) {
+            namespace L = AlgebraPictureLayout;
+            EXPECT_GE(m.CorrectPicPlace.top, L::EnteredEqLabel.top + L::EnteredEqLabel.height);
+            EXPECT_LE(m.CorrectPicPlace.top + m.CorrectPicPlace.height, L::LinearEqPic.top);
+        }
         EXPECT_EQ(session.CurrentPuzzleScreen, &m) << c.level;
     }
     EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);

@@ -241,3 +241,49 @@ TEST_F(BalancePictures, OpeningSetsCaptionTimeAndButtonsByLevel)
 }
 
 }  // namespace
+
+TEST(PansDescription, CountsBarrelsAndKilogramsOfEachPan)
+{
+    const struct {
+        std::array<float, 3> barrels;
+        std::array<float, 3> kilograms;
+        const char* expected;
+    } cases[] = {
+        {{0, 3, 1}, {0, 7, 15}, "Left pan: 3 barrels and 7 kg. Right pan: 1 barrel and 15 kg."},
+        {{0, 2, 0}, {0, 0, 12.5}, "Left pan: 2 barrels. Right pan: 12.5 kg."},
+        {{0, 0, 0}, {0, 0, 384}, "Left pan: empty. Right pan: 384 kg."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PansDescription(c.barrels, c.kilograms), QString::fromUtf8(c.expected));
+    }
+}
+
+// Heavy loads stay inside the picture, every piece showing part of itself under the rows in
+// front of it.
+TEST(PileHeight, HeavyLoadsStayInThePictureAndEveryPieceShows)
+{
+    const std::vector<std::vector<PlacedPicture>> piles = {
+        PlaceWeightPieces(1, SplitWeights(384), 1),
+        PlaceWeightPieces(2, SplitWeights(999), 1),
+        PlaceBarrels(BarrelKind::Little, Kind::LittleBarrel, 1, 30, 1),
+    };
+    for (const std::vector<PlacedPicture>& pile : piles) {
+        SCOPED_TRACE(pile.size());
+        for (std::size_t i = 0; i < pile.size(); ++i) {
+            const TwipRect& r = pile[i].rect;
+            EXPECT_GE(r.top, 0);
+            // The rows above, drawn in front, leave at least a third of it in sight.
+            const int bottom = r.top + r.height;
+            int covered = r.top;
+            for (std::size_t j = i + 1; j < pile.size(); ++j) {
+                const TwipRect& f = pile[j].rect;
+                const int frontBottom = f.top + f.height;
+                if (frontBottom < bottom && f.left < r.left + r.width && r.left < f.left + f.width) {
+                    covered = std::max(covered, frontBottom);
+                }
+            }
+            EXPECT_GE(bottom - covered, r.height / 3) << i;
+        }
+    }
+    EXPECT_EQ(PlaceWeightPieces(1, SplitWeights(384), 1).size(), 11u);
+}

@@ -234,4 +234,20 @@ TEST_F(BalancePictureGui, Screenshots)
     }
 }
 
+// 384 kg against 30 little barrels: every piece inside the picture, below its title bar.
+TEST_F(BalancePictureGui, AHeavyLoadStaysInsideThePicture)
+{
+    BalancePicture* picture = Open(5, 0, 384, 30, 24, 12);
+    auto* window = qobject_cast<QMdiSubWindow*>(picture->parentWidget());
+    EXPECT_EQ(picture->ElementCount(), 11 + 6 + 30);   // 100 100 100 50 10 10 10 1 1 1 1 | 10 10 1 1 1 1 | barrels
+    for (QWidget* piece : picture->findChildren<QWidget*>()) {
+        if (piece->isVisible() && piece->parentWidget() == picture) {
+            EXPECT_GE(piece->y(), 0) << piece->objectName().toStdString();
+        }
+    }
+    Save(window, QStringLiteral("balance_level5_heavy.png"));
+    picture->Screen().Close();
+    ProcessDeletes();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Main of the GUI test programs: a QApplication on the offscreen platform, with the program's
-// icon as the program itself sets it.
+// icon and focus ring as the program itself sets them.
 #include "app/ui/programicon.h"
+#include "platform/ui/focusringstyle.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setWindowIcon(tarvelon::ProgramIcon());
+    tarvelon::UseFocusRingStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -45,6 +45,8 @@ AboutBox::AboutBox(std::function<void()> onClosed, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
+    // The text is measured in the font the box will show it in.
+    setFont(FormFont());
     auto* form = new QWidget(this);
     form->setFixedSize(Px(this, Width), Px(this, Height));
     setWidget(form);
@@ -69,7 +71,18 @@ AboutBox::AboutBox(std::function<void()> onClosed, QWidget* parent)
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setDefault(true);
     PlaceAt(ok_, OKPlace);
+    PressOnEnter(ok_);
+    Describe(ok_, QStringLiteral("OK"));
     connect(ok_, &QPushButton::clicked, this, &QMdiSubWindow::close);
+
+    // A font wider than the layout's leaves the text longer than its place: the box grows
+    // downwards with it rather than cut the last lines.
+    const int extra = text->heightForWidth(text->width()) - text->height();
+    if (extra > 0) {
+        text->setFixedHeight(text->height() + extra);
+        ok_->move(ok_->x(), ok_->y() + extra);
+        form->setFixedSize(form->width(), form->height() + extra);
+    }
 }
 
 AboutBox::~AboutBox() = default;

@@ -4,9 +4,11 @@
 #include "platform/ui/forms.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace tarvelon {
@@ -45,6 +47,18 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     levelDisplay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     levelDisplay_->setAlignment(Qt::AlignCenter);
     PlaceAt(levelDisplay_, MainMenuLayout::LevelDisplay);
+    // The widest caption keeps a margin inside the sunken frame: the letters are set a little
+    // narrower when the font would fill the box from edge to edge.
+    {
+        const QString widest = QStringLiteral("Level %1").arg(menu_.LevelScrollMax);
+        const int room = levelDisplay_->width() - 2 * levelDisplay_->frameWidth() - Px(this, 120);
+        QFont font = levelDisplay_->font();
+        for (int stretch = 98; stretch >= 80 && QFontMetrics(font).horizontalAdvance(widest) > room;
+             stretch -= 2) {
+            font.setStretch(stretch);
+        }
+        levelDisplay_->setFont(font);
+    }
 
     // The top end is the highest level, so that the up arrow raises the level: the bar holds
     // the level negated, whose smallest value (-18) is at the top.
@@ -61,11 +75,31 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
         Refresh();
     });
 
+    // The selector cannot keep the focus, so the level also moves with keys anywhere in the menu.
+    const std::pair<QKeySequence, int> levelKeys[] = {
+        {QKeySequence(Qt::Key_Plus), 1},
+        {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), 1},
+        {QKeySequence(Qt::Key_PageUp), 1},
+        {QKeySequence(Qt::Key_Minus), -1},
+        {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), -1},
+        {QKeySequence(Qt::Key_PageDown), -1},
+    };
+    for (const auto& [key, step] : levelKeys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepLevel(step); });
+    }
+    Describe(levelScroll_, QStringLiteral("Level"),
+             QStringLiteral("+ or Page Up: higher level; - or Page Down: lower level"));
+    levelDisplay_->setToolTip(QStringLiteral("Change the level with + and - or Page Up and Page Down"));
+
     scoreLabel_ = new QLabel(QStringLiteral("Score:"), form_);
     scoreLabel_->setObjectName(QStringLiteral("ScoreLabel"));
     PlaceAt(scoreLabel_, MainMenuLayout::ScoreLabel);
     scoreDisplay_ = new QLabel(QStringLiteral("0"), form_);
     scoreDisplay_->setObjectName(QStringLiteral("ScoreDisplay"));
+    // "Score:" fills the room up to the number's place: the number keeps a space from it.
+    scoreDisplay_->setContentsMargins(Px(this, 60), 0, 0, 0);
     PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
 
     Refresh();
@@ -82,15 +116,35 @@ QPushButton* MainMenuWindow::MakeButton(const QString& name, const QString& capt
     QPushButton* button = MakePushButton(form_, name, caption);
     PlaceAt(button, place);
     connect(button, &QPushButton::clicked, this, [this, handler] { (menu_.*handler)(); });
+    Describe(button, caption);
     return button;
+}
+
+void MainMenuWindow::StepLevel(int step)
+{
+    if (!menu_.LevelScrollVisible || !isVisible()) {
+        return;
+    }
+    menu_.SetLevelScrollValue(menu_.LevelScrollValue + step);
+    Refresh();
+}
+
+void MainMenuWindow::TakeFocus()
+{
+    solveAPuzzle_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainMenuWindow::Refresh()
 {
-    levelDisplay_->setText(menu_.LevelDisplay);
+    if (levelDisplay_->text() != menu_.LevelDisplay) {
+        levelDisplay_->setText(menu_.LevelDisplay);
+        Announce(levelDisplay_, menu_.LevelDisplay);
+    }
     scoreDisplay_->setText(menu_.ScoreDisplay);
     scoreDisplay_->adjustSize();
+    scoreDisplay_->setAccessibleName(QStringLiteral("Score: ") + menu_.ScoreDisplay);
     solveAPuzzle_->setText(menu_.SolveAPuzzleCaption);
+    solveAPuzzle_->setAccessibleName(menu_.SolveAPuzzleCaption);
     {
         const QSignalBlocker blocker(levelScroll_);
         levelScroll_->setValue(-menu_.LevelScrollValue);

@@ -26,6 +26,8 @@ public:
     void Refresh();
     // Closes and destroys the window without counting as the learner closing it.
     void CloseFromCode();
+    // Puts the focus on "Solve a puzzle", as every time the menu is shown.
+    void TakeFocus();
 
     QPushButton* SolveAPuzzle() const { return solveAPuzzle_; }
     QPushButton* EnterAnEquation() const { return enterAnEquation_; }
@@ -44,6 +46,9 @@ protected:
 private:
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& place,
                             void (MainMenuModel::*handler)());
+    // The level keys of free-level mode: one level up (step 1) or down (step -1), through the
+    // selector's own handler.
+    void StepLevel(int step);
 
     MainMenuModel& menu_;
     std::function<void()> onUserClose_;

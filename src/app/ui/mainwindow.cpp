@@ -106,6 +106,7 @@ void MainWindow::ShowMainMenu()
     menuWindow_->show();
     menuWindow_->raise();
     area_->setActiveSubWindow(menuWindow_);
+    menuWindow_->TakeFocus();
 }
 
 void MainWindow::HideMainMenu()

@@ -7,6 +7,7 @@
 #include "app/ui/programicon.h"
 #include "log/logclock.h"
 #include "platform/shutdownsignals.h"
+#include "platform/ui/focusringstyle.h"
 #include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(ProgramIcon());
+    UseFocusRingStyle();
     QGuiApplication::setDesktopFileName(QLatin1String(kProgramId));
     SystemClock systemClock;
     // In replay mode the clock follows the log while an entry is replayed.
@@ -43,10 +45,12 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
                                                              : systemClock;
     SeededRandom random;
     QtDialogs dialogs;
+    dialogs.SetMuted(options.mute);
     Session session(clock, random, dialogs);
     session.Mode = options.mode;
     const Home home = ResolveHome(options.home, QCoreApplication::applicationDirPath());
     session.ProgramDirectory = home.programDirectory;
+    dialogs.SetProgramDirectory(home.programDirectory);
     // The program ends at once, as a closed menu or a cancelled disk error asks; the log has
     // been written (or given up) before.
     session.EndProgram = [](int status) {

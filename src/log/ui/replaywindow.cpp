@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 
 namespace tarvelon {
@@ -73,6 +74,7 @@ public:
     void ShowScript(const QStringList& lines, int selected) override
     {
         replay_.script_->ShowLines(lines, selected);
+        replay_.PlaceWindows();
         if (replay_.scriptWindow_) {
             replay_.scriptWindow_->show();
             replay_.scriptWindow_->raise();
@@ -172,12 +174,10 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     puzzleControls_->setObjectName(QStringLiteral("PuzzleControls"));
     SetTwipGeometry(puzzleControls_, {360, 0, 4095, 615});
     puzzleNum_ = MakeLabel(puzzleControls_, QStringLiteral("0"), 120, 240, 495, 255,
-                           QStringLiteral("background: #FFFF00; color: black;"),
-                           Qt::AlignRight | Qt::AlignVCenter);
+                           {QColor(0xFF, 0xFF, 0x00), Qt::black}, Qt::AlignRight | Qt::AlignVCenter);
     puzzleNum_->setObjectName(QStringLiteral("PuzzleNum"));
     puzzleTime_ = MakeLabel(puzzleControls_, QStringLiteral("0s"), 720, 240, 465, 255,
-                            QStringLiteral("background: #C00000; color: white;"),
-                            Qt::AlignRight | Qt::AlignVCenter);
+                            {QColor(0xC0, 0x00, 0x00), Qt::white}, Qt::AlignRight | Qt::AlignVCenter);
     puzzleTime_->setObjectName(QStringLiteral("PuzzleTime"));
     puzzleItem_ = new QLineEdit(puzzleControls_);
     puzzleItem_->setObjectName(QStringLiteral("PuzzleItem"));
@@ -187,13 +187,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
 
     clockLabel_ = MakeLabel(this, QStringLiteral("Clock"), 480, 600, 0, 0, {}, Qt::AlignLeft);
     clockValue_ = MakeLabel(this, QStringLiteral("0:00:00"), 360, 840, 735, 255,
-                            QStringLiteral("background: #008000; color: white;"),
-                            Qt::AlignCenter);
+                            {QColor(0x00, 0x80, 0x00), Qt::white}, Qt::AlignCenter);
     clockValue_->setObjectName(QStringLiteral("ClockValue"));
     tapeLabel_ = MakeLabel(this, QStringLiteral("Tape"), 1320, 600, 0, 0, {}, Qt::AlignLeft);
     tapeValue_ = MakeLabel(this, QStringLiteral("000"), 1200, 840, 735, 255,
-                           QStringLiteral("background: #0000C0; color: white;"),
-                           Qt::AlignCenter);
+                           {QColor(0x00, 0x00, 0xC0), Qt::white}, Qt::AlignCenter);
     tapeValue_->setObjectName(QStringLiteral("TapeValue"));
     levelLabel_ = MakeLabel(this, QStringLiteral("Level 1"), 2040, 840, 645, 255, {},
                             Qt::AlignLeft | Qt::AlignVCenter);
@@ -216,12 +214,55 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     QFont findFont = FaceFont();
     findFont.setPointSizeF(16);
     findButton_->setFont(findFont);
+    // Every button and both calibrations also answer a key anywhere in the main window, so
+    // that the replay can be driven while a replayed screen is in front.
+    const struct {
+        QPushButton* button;
+        QString name;
+        QKeySequence key;
+    } faces[] = {
+        {rStepButton_, QStringLiteral("Step"), QKeySequence(Qt::Key_F6)},
+        {rPlayButton_, QStringLiteral("Play or pause"), QKeySequence(Qt::Key_F5)},
+        {stopButton_, QStringLiteral("Stop"), QKeySequence(Qt::Key_F7)},
+        {findButton_, QStringLiteral("Find text in the log"), QKeySequence(Qt::CTRL | Qt::Key_F)},
+    };
+    for (const auto& face : faces) {
+        AddShortcut(face.button, face.name, face.key);
+    }
     openLogFileButton_ = MakeButton(QStringLiteral("Open"), 4680, 0, 615, 375);
     openLogFileButton_->setObjectName(QStringLiteral("OpenLogFileButton"));
     seeScriptButton_ = MakeButton(QStringLiteral("Script"), 4680, 360, 615, 375);
     seeScriptButton_->setObjectName(QStringLiteral("SeeScriptButton"));
     quitButton_ = MakeButton(QStringLiteral("Quit"), 4680, 720, 615, 375);
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
+    AddShortcut(openLogFileButton_, QStringLiteral("Open a log file"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddShortcut(seeScriptButton_, QStringLiteral("Show the script"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    Describe(quitButton_, QStringLiteral("Quit the replay"));
+    for (QLabel* counter : {puzzleNum_, puzzleTime_}) {
+        counter->setFocusPolicy(Qt::NoFocus);
+    }
+    puzzleNum_->setAccessibleDescription(QStringLiteral("Puzzle number"));
+    puzzleTime_->setAccessibleDescription(QStringLiteral("Time on the puzzle"));
+    puzzleItem_->setAccessibleName(QStringLiteral("Puzzle"));
+    puzzleScroll_->setAccessibleName(QStringLiteral("Puzzle"));
+    const struct {
+        QLabel* counter;
+        QString name;
+        QKeySequence key;
+        void (ReplayModel::*calibrate)();
+    } counters[] = {
+        {clockValue_, QStringLiteral("Clock"), QKeySequence(Qt::Key_F8),
+         &ReplayModel::ClockValue_DblClick},
+        {tapeValue_, QStringLiteral("Tape"), QKeySequence(Qt::Key_F9),
+         &ReplayModel::TapeValue_DblClick},
+    };
+    for (const auto& counter : counters) {
+        counter.counter->setToolTip(QStringLiteral("%1: double-click or %2 to calibrate")
+                                        .arg(counter.name, counter.key.toString(QKeySequence::NativeText)));
+        counter.counter->setAccessibleDescription(counter.counter->toolTip());
+        connect(MakeShortcut(counter.key), &QShortcut::activated, this,
+                [this, calibrate = counter.calibrate] { (model_.get()->*calibrate)(); });
+    }
 
     playTimer_ = new QTimer(this);
     playTimer_->setInterval(10);
@@ -272,6 +313,9 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
 
 Replay::~Replay()
 {
+    for (const QPointer<QShortcut>& shortcut : shortcuts_) {
+        delete shortcut.data();
+    }
     model_->Changed = nullptr;
     delete scriptWindow_.data();
 }
@@ -296,17 +340,21 @@ Replay* Replay::Open(Session& session, ReplayHost& windows, LogFollowingClock* c
     window->setFixedSize(window->size());
     window->move(Px(replay, ReplayLeft), Px(replay, ReplayTop));
     window->show();
+    replay->PlaceWindows();
     connect(replay, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     return replay;
 }
 
 QLabel* Replay::MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
-                          int height, const QString& style, Qt::Alignment alignment)
+                          int height, const Colours& colours, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(alignment);
-    if (!style.isEmpty()) {
-        label->setStyleSheet(style);
+    if (colours.background.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, colours.background);
+        palette.setColor(QPalette::WindowText, colours.text);
+        label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
     label->move(Px(this, left), Px(this, top));
@@ -323,7 +371,29 @@ QPushButton* Replay::MakeButton(const QString& face, int left, int top, int widt
     auto* button = new QPushButton(face, this);
     SetTwipGeometry(button, {left, top, width, height});
     button->setFocusPolicy(Qt::TabFocus);
+    PressOnEnter(button);
+    Describe(button, face);
     return button;
+}
+
+QShortcut* Replay::MakeShortcut(const QKeySequence& key)
+{
+    // Shortcuts of a child window answer only while it has the focus: these belong to the
+    // area, so that they work while a replayed screen has it.
+    auto* shortcut = new QShortcut(key, area_ != nullptr ? static_cast<QWidget*>(area_) : this);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcuts_.emplace_back(shortcut);
+    return shortcut;
+}
+
+void Replay::AddShortcut(QPushButton* button, const QString& name, const QKeySequence& key)
+{
+    Describe(button, name, key.toString(QKeySequence::NativeText));
+    connect(MakeShortcut(key), &QShortcut::activated, button, [button] {
+        if (button->isEnabled()) {
+            button->click();
+        }
+    });
 }
 
 QWidget* Replay::Control(const QString& name) const
@@ -336,11 +406,28 @@ QWidget* Replay::Control(const QString& name) const
 
 void Replay::KeepInSight()
 {
+    PlaceWindows();
     if (QMdiSubWindow* sub = SubWindowOf(this)) {
         sub->raise();
     }
-    if (scriptWindow_ && scriptWindow_->isVisible()) {
-        scriptWindow_->raise();
+}
+
+void Replay::PlaceWindows()
+{
+    // The replayed screens, dialogs and the main menu sit in the upper three quarters of the
+    // area; the replay takes the lower left corner and the script the lower right, so that
+    // neither covers their controls.
+    if (area_ == nullptr) {
+        return;
+    }
+    const QSize area = area_->viewport()->size();
+    if (QMdiSubWindow* sub = SubWindowOf(this)) {
+        sub->move(Px(this, ReplayLeft),
+                  std::max(Px(this, ReplayTop), area.height() - sub->height()));
+    }
+    if (scriptWindow_) {
+        scriptWindow_->move(std::max(Px(this, ScriptLeft), area.width() - scriptWindow_->width()),
+                            std::max(Px(this, ScriptTop), area.height() - scriptWindow_->height()));
     }
 }
 

@@ -5,11 +5,14 @@
 
 #include "log/replay.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
+class QKeySequence;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +20,7 @@ class QListWidget;
 class QMdiArea;
 class QPushButton;
 class QScrollBar;
+class QShortcut;
 class QTimer;
 
 namespace tarvelon {
@@ -79,11 +83,22 @@ private:
     class Host;
     friend class ScriptForm;
 
+    // A counter's background and text; no background: the window's.
+    struct Colours {
+        QColor background;
+        QColor text;
+    };
     QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width,
-                      int height, const QString& style, Qt::Alignment alignment);
+                      int height, const Colours& colours, Qt::Alignment alignment);
     QPushButton* MakeButton(const QString& face, int left, int top, int width, int height);
+    // A key of the replay, alive as long as the replay.
+    QShortcut* MakeShortcut(const QKeySequence& key);
+    // Names button, puts its key in its tooltip and makes the key press it.
+    void AddShortcut(QPushButton* button, const QString& name, const QKeySequence& key);
     void SetPlayFace(bool playing);
     void KeepInSight();
+    // The replay window and the script window in the lower corners of the area.
+    void PlaceWindows();
     void CloseWindow();
 
     Session& session_;
@@ -113,6 +128,7 @@ private:
     QPushButton* seeScriptButton_;
     QPushButton* quitButton_;
     QTimer* playTimer_;
+    std::vector<QPointer<QShortcut>> shortcuts_;
 };
 
 }  // namespace tarvelon

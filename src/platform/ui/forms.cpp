@@ -1,6 +1,10 @@
 // Helpers for windows laid out in twips.
 #include "platform/ui/forms.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,7 +36,157 @@ QPushButton* MakePushButton(QWidget* parent, const QString& name, const QString&
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    PressOnEnter(button);
+    Describe(button, caption);
     return button;
+}
+
+namespace {
+
+// Presses a focused button on Return or keypad Enter. Where a window binds Enter to its
+// default button, its shortcut takes the key first and decides for itself.
+class EnterPresses final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || modifiers != Qt::NoModifier || key->isAutoRepeat()) {
+            return false;
+        }
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button == nullptr || !button->isEnabled() || !button->isVisible()) {
+            return false;
+        }
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void PressOnEnter(QPushButton* button)
+{
+    static auto* filter = new EnterPresses(qApp);
+    button->installEventFilter(filter);
+}
+
+void Describe(QWidget* control, const QString& name, const QString& shortcut)
+{
+    control->setAccessibleName(name);
+    control->setToolTip(shortcut.isEmpty() ? name
+                                           : QStringLiteral("%1 (%2)").arg(name, shortcut));
+}
+
+namespace {
+
+const char* const ReadAsOneProperty = "tarvelonReadAsOne";
+const char* const HiddenProperty = "tarvelonHiddenFromReaders";
+
+// A widget read as one text: no children.
+class OneTextAccessible final : public QAccessibleWidget {
+public:
+    explicit OneTextAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+// A widget screen readers pass over.
+class HiddenAccessible final : public QAccessibleWidget {
+public:
+    explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+};
+
+QAccessibleInterface* MarkedWidgets(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (widget->property(ReadAsOneProperty).toBool()) {
+        return new OneTextAccessible(widget);
+    }
+    if (widget->property(HiddenProperty).toBool()) {
+        return new HiddenAccessible(widget);
+    }
+    return nullptr;
+}
+
+void InstallMarkedWidgets()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(MarkedWidgets);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
+void SetReaderText(QWidget* picture, const QString& name, const QString& description)
+{
+    if (picture->accessibleName() != name) {
+        picture->setAccessibleName(name);
+    }
+    if (picture->accessibleDescription() != description) {
+        picture->setAccessibleDescription(description);
+    }
+}
+
+void ReadAsOneText(QWidget* widget)
+{
+    InstallMarkedWidgets();
+    widget->setProperty(ReadAsOneProperty, true);
+}
+
+void HideFromReaders(QWidget* widget)
+{
+    InstallMarkedWidgets();
+    widget->setProperty(HiddenProperty, true);
+}
+
+namespace {
+AnnouncementWatcher& Watcher()
+{
+    static AnnouncementWatcher watcher;
+    return watcher;
+}
+}  // namespace
+
+void WatchAnnouncements(AnnouncementWatcher watcher)
+{
+    Watcher() = std::move(watcher);
+}
+
+void Announce(QWidget* label, const QString& text)
+{
+    if (label->accessibleName() != text) {
+        label->setAccessibleName(text);
+    }
+    if (text.isEmpty()) {
+        return;
+    }
+    if (Watcher()) {
+        Watcher()(label, text);
+    }
+    QAccessibleEvent alert(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void SetTwipGeometry(QWidget* widget, const TwipRect& rect)

@@ -27,9 +27,35 @@ int Px(const QWidget* widget, int twips);
 // size (a label that sizes itself to its text).
 void PlaceAt(QWidget* control, const TwipRect& rect);
 
-// A push button named name with caption on parent, which Enter does not press unless it is
-// made the default.
+// A push button named name with caption on parent. Return and keypad Enter press it while it
+// has the focus; it does not take Enter as a default button unless it is made the default.
 QPushButton* MakePushButton(QWidget* parent, const QString& name, const QString& caption);
+
+// Makes Return and keypad Enter press button while it has the focus.
+void PressOnEnter(QPushButton* button);
+
+// Gives control the name a screen reader says and a tooltip; the tooltip adds the shortcut
+// when there is one ("Play (F5)").
+void Describe(QWidget* control, const QString& name, const QString& shortcut = QString());
+
+// Gives a picture the name and description a screen reader says (the widget tells the reader
+// when either changes).
+void SetReaderText(QWidget* picture, const QString& name, const QString& description);
+
+// Screen readers read widget as one text (its name and description) and not the controls
+// inside it, as an equation made of several labels.
+void ReadAsOneText(QWidget* widget);
+
+// Screen readers pass over widget: a piece of a picture whose description says it all.
+void HideFromReaders(QWidget* widget);
+
+// Has screen readers read out text, now shown by label (a line of feedback, "Correct!"), as
+// an alert. An empty text is not announced.
+void Announce(QWidget* label, const QString& text);
+
+// Sees every announcement the windows make, with the object it comes from (null: none).
+using AnnouncementWatcher = std::function<void(QObject* source, const QString& text)>;
+void WatchAnnouncements(AnnouncementWatcher watcher);
 
 // Gives widget exactly the place and size of rect inside its parent, as a geometry that later
 // placing may change again.

@@ -62,12 +62,14 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
     }
     dir1_->header()->hide();
     dir1_->setRootIndex(model_->index(QDir::rootPath()));
+    dir1_->setAccessibleName(label2_->text());
     PlaceAt(dir1_, Dir1Place);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
+    Describe(ok_, QStringLiteral("OK"));
     PlaceAt(ok_, OKPlace);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     // The file system is listed in the background: bring the selection into view as it arrives.

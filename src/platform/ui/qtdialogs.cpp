@@ -1,10 +1,13 @@
 // The dialogs seam on real windows.
 #include "platform/ui/qtdialogs.h"
 
+#include "platform/ui/beeper.h"
 #include "platform/ui/getdirdialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -22,6 +25,37 @@ QStringList QtNameFilters(const QString& filter)
     return filters;
 }
 
+namespace {
+
+// Room for the title of a small dialog next to the title bar's icon and buttons, so that the
+// window manager does not shorten it.
+int TitleRoom(const QWidget* dialog, const QString& title)
+{
+    QFont font = dialog->font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 160;
+}
+
+void FitTitle(QMessageBox& box)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(TitleRoom(&box, box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+}  // namespace
+
+QtDialogs::QtDialogs(QWidget* host) : host_(host), beeper_(std::make_unique<Beeper>()) {}
+
+QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::SetMuted(bool muted)
+{
+    beeper_->SetMuted(muted);
+}
+
 QWidget* QtDialogs::Parent() const
 {
     return host_ && host_->isVisible() ? host_.data() : nullptr;
@@ -30,6 +64,7 @@ QWidget* QtDialogs::Parent() const
 void QtDialogs::Message(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, Parent());
+    FitTitle(box);
     box.exec();
 }
 
@@ -39,6 +74,7 @@ bool QtDialogs::RetryCancel(const QString& title, const QString& text)
                     Parent());
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
+    FitTitle(box);
     return box.exec() == QMessageBox::Retry;
 }
 
@@ -50,6 +86,7 @@ std::optional<QString> QtDialogs::Input(const QString& prompt, const QString& ti
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);
+    dialog.setMinimumWidth(TitleRoom(&dialog, title));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -74,14 +111,14 @@ QString QtDialogs::OpenFile(const QString& title, const QString& startDirectory,
 
 QString QtDialogs::GetDir(const QString& startDirectory)
 {
-    GetDirDialog dialog(startDirectory, Parent());
+    GetDirDialog dialog(startDirectory.isEmpty() ? programDirectory_ : startDirectory, Parent());
     dialog.exec();
     return dialog.SelectedDirectory();
 }
 
 void QtDialogs::Beep()
 {
-    QApplication::beep();
+    beeper_->Beep();
 }
 
 }  // namespace tarvelon

@@ -1,5 +1,5 @@
 // The dialogs seam on real windows: message boxes, input box, open-file dialog, the
-// "Select directory" dialog and the beep.
+// "Select directory" dialog and the beep on the sound card.
 #pragma once
 
 #include "platform/dialogs.h"
@@ -7,8 +7,11 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 namespace tarvelon {
+
+class Beeper;
 
 // Qt name filters for a filter in the "description|patterns|description|patterns" form:
 // "(Textfiles)|*.txt" gives "(Textfiles) (*.txt)"; patterns separated by ";" are kept apart.
@@ -17,8 +20,13 @@ QStringList QtNameFilters(const QString& filter);
 class QtDialogs final : public Dialogs {
 public:
     // Dialogs are centred on host while it is visible, and stand alone before that.
-    explicit QtDialogs(QWidget* host = nullptr) : host_(host) {}
+    explicit QtDialogs(QWidget* host = nullptr);
+    ~QtDialogs() override;
     void SetHost(QWidget* host) { host_ = host; }
+    // The "Select directory" dialog opens here when it is given no directory.
+    void SetProgramDirectory(const QString& directory) { programDirectory_ = directory; }
+    // No sound from Beep.
+    void SetMuted(bool muted);
 
     void Message(const QString& title, const QString& text) override;
     bool RetryCancel(const QString& title, const QString& text) override;
@@ -33,6 +41,8 @@ private:
     QWidget* Parent() const;
 
     QPointer<QWidget> host_;
+    QString programDirectory_;
+    std::unique_ptr<Beeper> beeper_;
 };
 
 }  // namespace tarvelon

@@ -29,9 +29,11 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
     equationEntry_ = new QLineEdit(this);
     equationEntry_->setObjectName(QStringLiteral("EquationEntry"));
     equationEntry_->setMaxLength(L::EquationEntryMaxLength);
+    equationEntry_->setAccessibleName(windowTitle());
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setDefault(true);
+    Describe(ok_, QStringLiteral("OK"));
     cancel_ = MakePushButton(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"));
     for (const auto& [widget, rect] : {std::pair<QWidget*, TwipRect>{equationEntry_, L::EquationEntry},
                                        {ok_, L::OK}, {cancel_, L::Cancel}}) {
@@ -101,8 +103,13 @@ void EnterEquationDialog::Discard()
 
 void EnterEquationDialog::Refresh()
 {
+    const bool newMessage = messageLabel_->text() != model_.MessageLabel;
     messageLabel_->setText(model_.MessageLabel);
     messageLabel_->adjustSize();
+    equationEntry_->setAccessibleDescription(model_.MessageLabel);
+    if (newMessage) {
+        Announce(messageLabel_, model_.MessageLabel);
+    }
     if (equationEntry_->text() != model_.EquationEntry) {
         equationEntry_->setText(model_.EquationEntry);
     }

@@ -43,6 +43,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     linearEqPic_ = new QWidget(this);
     linearEqPic_->setObjectName(QStringLiteral("LinearEqPic"));
     SetTwipGeometry(linearEqPic_, AlgebraPictureLayout::LinearEqPic);
+    ReadAsOneText(linearEqPic_);
     for (int s = 1; s <= 2; ++s) {
         const QString index = QStringLiteral("(%1)").arg(s);
         numberPic_[s] = MakeEquationLabel(QStringLiteral("NumberPic") + index, Qt::black);
@@ -62,6 +63,9 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     add_ = MakeButton(QStringLiteral("Add"), QStringLiteral("+"), L::Add, 13.5);
     subtract_[0] = MakeButton(QStringLiteral("Subtract(0)"), QStringLiteral("-"), L::Subtract0, 13.5);
     subtract_[1] = MakeButton(QStringLiteral("Subtract(1)"), QStringLiteral("-"), L::Subtract1, 13.5);
+    Describe(add_, QStringLiteral("Add to both sides"));
+    Describe(subtract_[0], QStringLiteral("Subtract from both sides"));
+    Describe(subtract_[1], QStringLiteral("Subtract from both sides"));
     giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), L::GiveUp);
     continue_ = MakeButton(QStringLiteral("Continue"), QStringLiteral("Continue"), L::Continue);
     connect(guess_, &QPushButton::clicked, this, [this] { screen_.Guess_Click(); });
@@ -80,6 +84,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
         correctPic_ = new QWidget(this);
     }
     correctPic_->setObjectName(QStringLiteral("CorrectPic"));
+    HideFromReaders(correctPic_);
     correctMsg_ = MakeCorrectMsg(this, L::CorrectMsg.left, L::CorrectMsg.top);
 
     // The word problem and its model.
@@ -88,14 +93,20 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     problemLabel_->setReadOnly(true);
     problemLabel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     problemLabel_->setFont(ArialFont(9.75));
+    problemLabel_->setAccessibleName(QStringLiteral("Word problem"));
     {
         QPalette palette = problemLabel_->palette();
-        palette.setColor(QPalette::Base, QColor(128, 128, 128));
+        palette.setColor(QPalette::Base, QColor(0x59, 0x59, 0x59));
         palette.setColor(QPalette::Text, Qt::white);
         problemLabel_->setPalette(palette);
     }
-    SetTwipGeometry(problemLabel_, L::ProblemLabel);
+    // The box's right edge, where its scroll bar is, reaches the Model button's left edge:
+    // the box ends a little short of it.
+    TwipRect problemPlace = L::ProblemLabel;
+    problemPlace.width = L::EnterEq.left - 60 - problemPlace.left;
+    SetTwipGeometry(problemLabel_, problemPlace);
     enterEq_ = MakeButton(QStringLiteral("EnterEq"), QStringLiteral("Model"), L::EnterEq);
+    Describe(enterEq_, QStringLiteral("Model the problem with an equation"));
     connect(enterEq_, &QPushButton::clicked, this, [this] { screen_.EnterEq_Click(); });
     enteredEqLabel_ = new QLabel(this);
     enteredEqLabel_->setObjectName(QStringLiteral("EnteredEqLabel"));
@@ -124,6 +135,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     modelSpace_ = new QLineEdit(modelControls_);
     modelSpace_->setObjectName(QStringLiteral("ModelSpace"));
     modelSpace_->setMaxLength(ModelSpaceMaxLength);
+    modelSpace_->setAccessibleName(modelTitle_->text());
     SetTwipGeometry(modelSpace_, ml.space);
     modelOK_ = MakePushButton(modelControls_, QStringLiteral("ModelOK"), QStringLiteral("OK"));
     SetTwipGeometry(modelOK_, ml.ok);
@@ -289,6 +301,7 @@ void AlgebraPicture::Refresh()
     const AlgebraPictureModel& m = screen_;
     SetWindowTitleOf(this, m.Caption);
     SyncEquation();
+    SetReaderText(linearEqPic_, m.EquationName(), m.EquationDescription());
     linearEqPic_->setVisible(m.LinearEqVisible);
     problemLabel_->setVisible(m.ProblemVisible);
     if (problemLabel_->toPlainText() != m.ProblemText) {
@@ -296,6 +309,7 @@ void AlgebraPicture::Refresh()
     }
     enterEq_->setVisible(m.EnterEqVisible);
     enteredEqLabel_->setText(m.EnteredEq);
+    enteredEqLabel_->setAccessibleName(QStringLiteral("Your equation: ") + m.EnteredEq);
     enteredEqLabel_->setVisible(m.EnteredEqVisible);
     guess_->setVisible(m.GuessVisible);
     add_->setVisible(m.AddVisible);
@@ -304,12 +318,21 @@ void AlgebraPicture::Refresh()
     subtract_[1]->setVisible(m.Subtract1Visible);
     giveUp_->setVisible(m.GiveUpVisible);
     continue_->setVisible(m.ContinueVisible);
+    const bool newFeedback = feedbackBox_->text() != m.Feedback;
     SetSizedText(feedbackBox_, m.Feedback);
+    if (newFeedback) {
+        Announce(feedbackBox_, m.Feedback);
+    }
     SetTwipGeometry(correctPic_, m.CorrectPicPlace);
     correctPic_->setVisible(m.CorrectVisible);
+    const bool nowCorrect = m.CorrectVisible && correctMsg_->isHidden();
     correctMsg_->setVisible(m.CorrectVisible);
+    if (nowCorrect) {
+        Announce(correctMsg_, correctMsg_->text());
+    }
 
     SetSizedText(modelMessage_, m.Model.Message);
+    modelSpace_->setAccessibleDescription(m.Model.Message);
     if (modelSpace_->text() != m.Model.Space) {
         modelSpace_->setText(m.Model.Space);
     }

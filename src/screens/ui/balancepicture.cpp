@@ -79,7 +79,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     setWindowTitle(QStringLiteral("Find the weight of a barrel"));
 
     scales_ = MakeArt(QStringLiteral("ScalesImage"), QStringLiteral(":/art/scales.svg"),
-                      BalanceLayout::ScalesImage);
+                      BalanceLayout::ScalesImage, false);
     scales_->show();
     for (int pan = 1; pan <= 2; ++pan) {
         const QString index = QStringLiteral("(%1)").arg(pan);
@@ -114,6 +114,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     takeAway_ = MakeButton(QStringLiteral("TakeAway"), QStringLiteral("-"), BalanceLayout::TakeAway,
                            &BalancePictureModel::TakeAway_Click);
     takeAway_->setFont(SizedFont(font(), 13.5, true));
+    Describe(takeAway_, QStringLiteral("Subtract from both pans"));
     takeOffWeights_ = MakeButton(QStringLiteral("TakeOffWeights"), QStringLiteral("Take off weights"),
                                  BalanceLayout::TakeOffWeights, &BalancePictureModel::TakeOffWeights_Click);
     giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), BalanceLayout::GiveUp,
@@ -169,10 +170,14 @@ QPushButton* BalancePicture::MakeButton(const QString& name, const QString& capt
     return button;
 }
 
-QWidget* BalancePicture::MakeArt(const QString& name, const QString& path, const TwipRect& rect)
+QWidget* BalancePicture::MakeArt(const QString& name, const QString& path, const TwipRect& rect,
+                                 bool hiddenFromReaders)
 {
     auto* picture = new ArtPicture(path, this);
     picture->setObjectName(name);
+    if (hiddenFromReaders) {
+        HideFromReaders(picture);
+    }
     SetTwipGeometry(picture, rect);
     picture->hide();
     return picture;
@@ -222,6 +227,7 @@ void BalancePicture::SyncPictures()
             elements_.erase(found);
         } else {
             widget = new ArtPicture(ArtPath(placed.picture), this);
+            HideFromReaders(widget);
             widget->setObjectName(QStringLiteral("%1(%2)").arg(PictureArrayName(placed.picture))
                                       .arg(placed.element));
         }
@@ -249,6 +255,7 @@ void BalancePicture::Refresh()
     const BalancePictureModel& m = screen_;
     SetWindowTitleOf(this, m.Caption);
     SyncPictures();
+    SetReaderText(scales_, m.ScalesName(), m.ScalesDescription());
     for (int pan = 1; pan <= 2; ++pan) {
         weightPic_[pan]->setVisible(m.WeightPicVisible[pan]);
         weightPic_[pan]->raise();
@@ -262,10 +269,18 @@ void BalancePicture::Refresh()
     }
     correctPic_->setVisible(m.CorrectPicVisible);
     correctPic_->raise();
+    const bool newFeedback = feedbackBox_->text() != m.Feedback;
     SetSizedText(feedbackBox_, m.Feedback);
     feedbackBox_->raise();
+    if (newFeedback) {
+        Announce(feedbackBox_, m.Feedback);
+    }
+    const bool nowCorrect = m.CorrectMsgVisible && correctMsg_->isHidden();
     correctMsg_->setVisible(m.CorrectMsgVisible);
     correctMsg_->raise();
+    if (nowCorrect) {
+        Announce(correctMsg_, correctMsg_->text());
+    }
 
     const std::pair<QPushButton*, const BalancePictureModel::ButtonState*> buttons[] = {
         {guess_, &m.Guess},         {takeOffBarrels_, &m.TakeOffBarrels},

@@ -54,7 +54,10 @@ protected:
 private:
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
                             void (BalancePictureModel::*handler)());
-    QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect);
+    // Screen readers pass over the artwork but the scales, whose description speaks for the
+    // whole picture.
+    QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect,
+                     bool hiddenFromReaders = true);
     void SyncPictures();
     void SyncFocus();
 

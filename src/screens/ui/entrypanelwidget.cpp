@@ -39,6 +39,8 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
     space_->setMaxLength(EntrySpaceMaxLength);
     ok_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
+    Describe(ok_, QStringLiteral("OK"));
+    Describe(cancel_, QStringLiteral("Cancel"));
 
     SetTwipGeometry(this, layout.panel);
     title_->move(0, Px(this, layout.titleTop));
@@ -98,6 +100,8 @@ void EntryPanelWidget::Sync(const EntryPanelModel& model)
     }
     title_->move(Px(this, model.TitleLeft), Px(this, model.Layout().titleTop));
     message_->move(Px(this, model.MessageLeft), Px(this, model.Layout().messageTop));
+    // The text box is named by what it asks, or by the action when there is no prompt.
+    space_->setAccessibleName(model.Message.isEmpty() ? model.Title : model.Message);
     if (space_->text() != model.Space) {
         space_->setText(model.Space);
     }

@@ -1,0 +1,24 @@
+// The windows' style: the platform's own, with a focus ring drawn on whatever has the focus,
+// whether the focus came from the keyboard, the mouse or the program.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace tarvelon {
+
+class FocusRingStyle final : public QProxyStyle {
+public:
+    FocusRingStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+};
+
+// Gives the application the focus-ring style (it takes ownership).
+void UseFocusRingStyle();
+
+}  // namespace tarvelon
