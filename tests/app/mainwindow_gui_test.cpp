@@ -271,7 +271,8 @@ void WaitForEnd(const std::vector<int>& endStatus)
 }
 
 // Quitting with a puzzle screen open, by SIGTERM or by the main window's close box, closes the
-// screen first: its give-up, the separator and the level are logged before "Quit".
+// screen first: its give-up, the level change, the separator and the level are logged before
+// "Quit".
 TEST_F(MainWindowTest, EndingWithAPuzzleOpenLogsThePuzzleScreensClosingFirst)
 {
     for (const bool bySignal : {true, false}) {
@@ -294,11 +295,11 @@ TEST_F(MainWindowTest, EndingWithAPuzzleOpenLogsThePuzzleScreensClosingFirst)
         EXPECT_EQ(endStatus, std::vector<int>{0});
         const QStringList log =
             tarvelon::testing::LogFileTexts(logs.filePath(QStringLiteral("logfile.txt")));
-        ASSERT_GE(log.size(), 7);
-        EXPECT_TRUE(log[log.size() - 7].startsWith(QStringLiteral("Puzzle: ")))
+        ASSERT_GE(log.size(), 8);
+        EXPECT_TRUE(log[log.size() - 8].startsWith(QStringLiteral("Puzzle: ")))
             << log.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(log.mid(log.size() - 6),
-                  (QStringList{QStringLiteral("Level: 3"), QStringLiteral("Give Up"),
+        EXPECT_EQ(log.mid(log.size() - 7),
+                  (QStringList{QStringLiteral("Level: 3"), QStringLiteral("Give Up"), QStringLiteral("Level 2"),
                                QStringLiteral("====================="), QStringLiteral("Level: 2"),
                                QStringLiteral("Quit"), QString()}));
         window.reset();
