@@ -4,6 +4,7 @@
 #include "app/ui/windows.h"
 #include "cli/commands.h"
 #include "cli/help.h"
+#include "cli/output.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -22,29 +23,31 @@ int main(int argc, char** argv)
     err.setEncoding(QStringConverter::Utf8);
     in.setEncoding(QStringConverter::Utf8);
     tarvelon::cli::Streams io{out, err, &in};
+    // Whatever printed to standard output ends with status 2 when it could not be written.
+    const auto finish = [&io](int status) { return tarvelon::cli::FinishOutput(io, status); };
 
     if (!args.isEmpty() && !args.first().startsWith(QLatin1String("-"))) {
         const QString command = args.takeFirst();
         const QString help = tarvelon::cli::CommandHelp(command);
         if (!help.isEmpty() && tarvelon::cli::AsksForHelp(args)) {
             out << help;
-            return 0;
+            return finish(0);
         }
         QCoreApplication app(argc, argv);
         if (command == QLatin1String("report")) {
-            return tarvelon::cli::Report(args, io);
+            return finish(tarvelon::cli::Report(args, io));
         }
         if (command == QLatin1String("simplify")) {
-            return tarvelon::cli::Simplify(args, io);
+            return finish(tarvelon::cli::Simplify(args, io));
         }
         if (command == QLatin1String("analyse") || command == QLatin1String("analyze")) {
-            return tarvelon::cli::Analyse(args, io);
+            return finish(tarvelon::cli::Analyse(args, io));
         }
         if (command == QLatin1String("generate")) {
-            return tarvelon::cli::Generate(args, io);
+            return finish(tarvelon::cli::Generate(args, io));
         }
         if (command == QLatin1String("check")) {
-            return tarvelon::cli::Check(args, io);
+            return finish(tarvelon::cli::Check(args, io));
         }
         err << "tarvelon: unknown command " << command << "\n\n" << tarvelon::UsageText();
         return 2;
@@ -58,11 +61,11 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         out << tarvelon::UsageText();
-        return 0;
+        return finish(0);
     }
     if (options.version) {
         out << "TARVELON " << TARVELON_VERSION << "\n";
-        return 0;
+        return finish(0);
     }
     const QString noDisplay = tarvelon::NoDisplayMessage();
     if (!noDisplay.isEmpty()) {

@@ -2,6 +2,7 @@
 #include "app/mainmenumodel.h"
 
 #include "session/logwords.h"
+#include "session/puzzlescreen.h"
 #include "session/sessionlog.h"
 #include "platform/numbers.h"
 #include "puzzles/generator.h"
@@ -200,6 +201,15 @@ void MainMenuModel::CloseByUser()
 {
     if (ending_) {
         return;
+    }
+    if (LogBeingWritten(session_)) {
+        // Asked to end while the disk-error box is open: end once the batch is in the file.
+        WhenLogWritten(session_, [this] { CloseByUser(); });
+        return;
+    }
+    // An open puzzle screen closes first, with its closing steps and what they log.
+    if (session_.CurrentPuzzleScreen != nullptr) {
+        session_.CurrentPuzzleScreen->Close();
     }
     EndProgram();
 }

@@ -91,7 +91,9 @@ public:
     // The About box closed: DisplayMainMenu, then DisplayMode.
     void AboutClosed();
     // Any other way of closing the menu (its close box, the main window closing, a shutdown
-    // signal): logs "Quit" and an empty entry (which writes the log) and ends the program.
+    // signal): closes an open puzzle screen as its close box would, logs "Quit" and an empty
+    // entry (which writes the log) and ends the program. While a batch of the log is being
+    // written (its disk-error box open) this waits until the batch is in the file.
     void CloseByUser();
 
     // The table of the file of equations in play.

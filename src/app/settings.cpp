@@ -48,7 +48,7 @@ public:
         }
     }
 
-    bool AtEnd() const { return reader_->AtEnd(); }
+    bool AtEnd() { return reader_->AtEnd(); }
 
 private:
     bool Retry(const QString& reason)
@@ -72,13 +72,16 @@ QString FindSettingsFile(const QString& programDirectory)
     if (programDirectory.isEmpty() || !directory.exists()) {
         return {};
     }
-    if (QFileInfo(directory.filePath(kSettingsName)).isFile()) {
+    // Whatever carries the name counts, a directory included: opening it fails, and the failure
+    // is reported rather than the settings silently left at their defaults.
+    if (QFileInfo::exists(directory.filePath(kSettingsName))) {
         return directory.filePath(kSettingsName);
     }
     // Any spelling of the name counts, as on the file systems the settings files come from.
     // System entries are listed too, so that a file that cannot be opened is reported, not ignored.
     const QStringList names = directory.entryList(
-        {kSettingsName}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+        {kSettingsName}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+        QDir::Name);
     for (const QString& name : names) {
         if (name.toUpper() == kSettingsName.toUpper()) {
             return directory.filePath(name);

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "puzzles/equationfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
@@ -54,8 +55,12 @@ QString JsonLine(const EntryVerdict& v)
     return line + QStringLiteral(", \"usable\": false, \"reason\": ") + JsonString(v.reason) + QLatin1Char('}');
 }
 
-QString Shortened(const QString& text, qsizetype length)
+// One line of the table: line breaks and tabs inside a value are shown escaped.
+QString Shortened(QString text, qsizetype length)
 {
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\t'), QLatin1String("\\t"));
     return text.size() <= length ? text : text.left(length - 1) + QChar(0x2026);
 }
 
@@ -83,8 +88,14 @@ int Check(const QStringList& args, Streams& io)
         return 2;
     }
     const QString path = files.first();
-    if (!QFileInfo(path).isFile()) {
+    const bool standardInput = path == QLatin1String("-");
+    const QFileInfo info(path);
+    if (!standardInput && !info.exists()) {
         io.err << "tarvelon check: " << path << ": no such file\n";
+        return 2;
+    }
+    if (!standardInput && info.isDir()) {
+        io.err << "tarvelon check: " << path << ": is a directory\n";
         return 2;
     }
 
@@ -93,8 +104,19 @@ int Check(const QStringList& args, Streams& io)
     UnattendedDialogs dialogs;
     Session session(clock, random, dialogs);
     FilePuzzles table;
-    const EquationFileReading reading = ReadEquationFile(session, table, path);
-    if (!reading.Completed && reading.CutOffEntry == 0) {
+    EquationFileReading reading;
+    if (standardInput) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            io.err << "tarvelon check: cannot read standard input: " << input.errorString() << "\n";
+            return 2;
+        }
+        reading = ReadEquationFile(session, table, input, QStringLiteral("standard input"));
+    } else {
+        // Opened once, as it is: a named pipe is read as it comes.
+        reading = ReadEquationFile(session, table, path);
+    }
+    if (!reading.Opened) {
         io.err << "tarvelon check: cannot read " << path << ": " << reading.Error << "\n";
         return 2;
     }
@@ -121,7 +143,10 @@ int Check(const QStringList& args, Streams& io)
 
     QString stopped;
     QString stoppedReason;
-    if (reading.LimitReached) {
+    if (reading.UnreadableLine != 0) {
+        stopped = QStringLiteral("unreadable");
+        stoppedReason = reading.Error + QStringLiteral("; reading stopped there");
+    } else if (reading.LimitReached) {
         stopped = QStringLiteral("limit");
         stoppedReason = QStringLiteral("Only the first 100 entries are read; the rest of the file is left out");
     } else if (reading.CutOffEntry != 0) {
@@ -132,9 +157,9 @@ int Check(const QStringList& args, Streams& io)
         stoppedReason = QStringLiteral("The file holds no entries");
     }
 
-    int status = stopped.isEmpty() ? 0 : 1;
+    int status = reading.UnreadableLine != 0 ? 2 : stopped.isEmpty() ? 0 : 1;
     for (const EntryVerdict& v : verdicts) {
-        if (!v.usable) {
+        if (!v.usable && status == 0) {
             status = 1;
         }
     }

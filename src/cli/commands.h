@@ -30,7 +30,8 @@ bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& optio
 
 // A JSON string literal for a text.
 QString JsonString(const QString& text);
-// A single-precision value as a JSON number: shortest form, at most 7 significant digits.
+// A single-precision value as a JSON number: shortest form, at most 7 significant digits;
+// null for an infinity or NaN, which JSON cannot hold.
 QString JsonNumber(float value);
 
 }  // namespace tarvelon::cli

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <cmath>
 
 namespace tarvelon::cli {
 
@@ -25,15 +26,31 @@ bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& optio
         }
     }
     if (options.inputs.isEmpty() && io.in != nullptr) {
-        while (!io.in->atEnd()) {
-            QString line = io.in->readLine();
-            if (line.endsWith(QLatin1Char('\r'))) {
-                line.chop(1);
-            }
+        // CR, LF and CR LF all end a line; blank lines are passed over.
+        QString line;
+        bool afterCR = false;
+        const auto endLine = [&] {
             if (!line.trimmed().isEmpty()) {
                 options.inputs << line;
             }
+            line.clear();
+        };
+        while (!io.in->atEnd()) {
+            const QString chunk = io.in->read(64 * 1024);
+            for (const QChar c : chunk) {
+                if (c == QLatin1Char('\n') && afterCR) {
+                    afterCR = false;
+                    continue;
+                }
+                afterCR = c == QLatin1Char('\r');
+                if (afterCR || c == QLatin1Char('\n')) {
+                    endLine();
+                } else {
+                    line += c;
+                }
+            }
         }
+        endLine();
     }
     if (options.inputs.isEmpty()) {
         error = QStringLiteral("nothing to read: give inputs as arguments or on standard input");
@@ -51,6 +68,10 @@ QString JsonString(const QString& text)
 
 QString JsonNumber(float value)
 {
+    // JSON has no infinities or NaN; the forms refuse such values before they get here.
+    if (!std::isfinite(value)) {
+        return QStringLiteral("null");
+    }
     QString text = SingleText(value);
     if (text.contains(QLatin1Char('E'))) {
         text.replace(QLatin1Char('E'), QLatin1Char('e'));

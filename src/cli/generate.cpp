@@ -1,5 +1,6 @@
 // tarvelon generate: puzzles of a level as "Solve a puzzle" makes them.
 #include "cli/commands.h"
+#include "cli/output.h"
 
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -97,7 +98,7 @@ int Generate(const QStringList& args, Streams& io)
     if (!ok || level < 1 || level > 18) {
         return Usage(io, QStringLiteral("the level must be a whole number from 1 to 18, not ") + levelText);
     }
-    const int count = countText.toInt(&ok);
+    const qint64 count = countText.toLongLong(&ok);
     if (!ok || count < 1) {
         return Usage(io, QStringLiteral("the count must be a whole number of at least 1, not ") + countText);
     }
@@ -113,9 +114,25 @@ int Generate(const QStringList& args, Streams& io)
     // One fixed-seed source for the whole run, so that a seed repeats the whole sequence.
     SeededRandom random(seed);
 
-    QList<Puzzle> puzzles;
+    // Puzzles are printed as they are drawn, a block at a time, so that memory stays the same
+    // whatever the count. The answer column lines up within the first block and never moves
+    // left afterwards.
+    constexpr int BlockSize = 256;
+    QList<Puzzle> block;
+    block.reserve(BlockSize);
     qsizetype width = 0;
-    for (int n = 0; n < count; ++n) {
+    const auto printBlock = [&] {
+        for (const Puzzle& p : block) {
+            if (p.equation) {
+                io.out << p.text.leftJustified(width) << "   " << p.shape.UnknownLetter << " = "
+                       << SingleText(p.answer) << "\n";
+            } else {
+                io.out << "answer " << SingleText(p.answer).leftJustified(width) << "   " << p.text << "\n";
+            }
+        }
+        block.clear();
+    };
+    for (qint64 n = 0; n < count && !OutputFailed(io); ++n) {
         Puzzle p;
         p.level = level;
         if (level <= 12) {
@@ -131,19 +148,15 @@ int Generate(const QStringList& args, Streams& io)
         }
         if (json) {
             io.out << JsonLine(p) << "\n";
-        } else {
-            width = std::max(width, p.equation ? p.text.size() : SingleText(p.answer).size());
-            puzzles << p;
+            continue;
+        }
+        width = std::max(width, p.equation ? p.text.size() : SingleText(p.answer).size());
+        block << p;
+        if (block.size() == BlockSize) {
+            printBlock();
         }
     }
-    for (const Puzzle& p : puzzles) {
-        if (p.equation) {
-            io.out << p.text.leftJustified(width) << "   " << p.shape.UnknownLetter << " = " << SingleText(p.answer)
-                   << "\n";
-        } else {
-            io.out << "answer " << SingleText(p.answer).leftJustified(width) << "   " << p.text << "\n";
-        }
-    }
+    printBlock();
     io.out.flush();
     return 0;
 }

@@ -39,7 +39,8 @@ QString CommandHelp(const QString& command)
         text = QStringLiteral(
             "Usage: tarvelon check [--json] FILE\n"
             "Tells what the program will do with each entry of a file of equations and word\n"
-            "problems. \"--\" ends the options.\n"
+            "problems. FILE may be a named pipe, or \"-\" for standard input. \"--\" ends the\n"
+            "options.\n"
             "  --json     one JSON object per entry\n");
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(

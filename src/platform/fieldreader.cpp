@@ -27,8 +27,34 @@ QString DecodeText(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
+bool FieldReader::Fill()
+{
+    if (!source_) {
+        return false;
+    }
+    std::optional<QString> piece = source_();
+    if (!piece) {
+        return false;
+    }
+    text_.remove(0, pos_);
+    pos_ = 0;
+    text_ += *piece;
+    return true;
+}
+
+bool FieldReader::AtEnd()
+{
+    while (pos_ >= text_.size()) {
+        if (!Fill()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<QString> FieldReader::Read()
 {
+    overlong_ = false;
     if (AtEnd()) {
         return std::nullopt;
     }
@@ -37,7 +63,18 @@ std::optional<QString> FieldReader::Read()
     }
     QString value;
     if (pos_ < text_.size() && text_.at(pos_) == QLatin1Char('"')) {
-        const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
+        // A quoted value may run over several lines: take more until it closes.
+        qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
+        while (close < 0 && text_.size() - pos_ <= MaxQuotedLength) {
+            const qsizetype searched = text_.size() - pos_;
+            if (!Fill()) {
+                break;
+            }
+            close = text_.indexOf(QLatin1Char('"'), std::max<qsizetype>(pos_ + 1, searched));
+        }
+        if (close < 0 && text_.size() - pos_ > MaxQuotedLength) {
+            overlong_ = true;
+        }
         const qsizetype end = close < 0 ? text_.size() : close;
         value = text_.mid(pos_ + 1, end - pos_ - 1);
         pos_ = close < 0 ? text_.size() : close + 1;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tarvelon {
@@ -14,21 +15,35 @@ QString DecodeText(const QByteArray& bytes);
 
 class FieldReader {
 public:
+    // The next piece of the text (a line with its line end), or nullopt when there is no more
+    // for now.
+    using Source = std::function<std::optional<QString>()>;
+
     explicit FieldReader(QString text) : text_(std::move(text)) {}
+    // Reads the text as the source gives it, holding only what the value being read needs.
+    explicit FieldReader(Source source) : source_(std::move(source)) {}
 
     // True when no further value can be read.
-    bool AtEnd() const { return pos_ >= text_.size(); }
+    bool AtEnd();
     // The next value; nullopt when the end of the file was already reached.
     std::optional<QString> Read();
+
+    // A quoted value is given up (cut where it stands) past this many characters.
+    static constexpr qsizetype MaxQuotedLength = 1024 * 1024;
+    // True when the last value read was a quoted value cut at MaxQuotedLength.
+    bool Overlong() const { return overlong_; }
 
     // The system's description of reading past the end.
     static QString PastEndMessage() { return QStringLiteral("Input past end of file"); }
 
 private:
     void SkipDelimiter();
+    bool Fill();
 
     QString text_;
     qsizetype pos_ = 0;
+    Source source_;
+    bool overlong_ = false;
 };
 
 }  // namespace tarvelon

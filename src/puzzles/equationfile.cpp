@@ -2,6 +2,7 @@
 #include "puzzles/equationfile.h"
 
 #include "platform/fieldreader.h"
+#include "platform/linereader.h"
 #include "platform/numbers.h"
 #include "puzzles/equationanalysis.h"
 #include "puzzles/numberreading.h"
@@ -24,7 +25,7 @@ bool AskRetry(Session& session, const QString& path, const QString& description)
 }
 
 // True when a non-empty value is still to come.
-bool HasMoreValues(FieldReader reader)
+bool HasMoreValues(FieldReader& reader)
 {
     while (!reader.AtEnd()) {
         if (!reader.Read().value_or(QString()).isEmpty()) {
@@ -58,27 +59,69 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, const
             return reading;
         }
     }
-    reading.Opened = true;
     if (onOpened) {
         onOpened(reading.Path);
     }
-    QByteArray bytes = file.readAll();
-    while (file.error() != QFileDevice::NoError) {
-        if (!AskRetry(session, reading.Path, file.errorString())) {
-            reading.Error = file.errorString();
-            session.FilePuzzleIndex = 0;
-            return reading;
-        }
-        file.unsetError();
-        file.seek(0);
-        bytes = file.readAll();
-    }
-    file.close();
+    return ReadEquationFile(session, table, file, reading.Path);
+}
 
-    FieldReader reader(DecodeText(bytes));
-    while (!reader.AtEnd() && session.FilePuzzleCount < FilePuzzles::Capacity) {
+EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODevice& device,
+                                     const QString& name)
+{
+    EquationFileReading reading;
+    reading.Path = name;
+    reading.Opened = true;
+    session.FilePuzzleCount = 0;
+    table = FilePuzzles{};
+
+    LineReader lines(device);
+    QString lineError;
+    FieldReader reader([&]() -> std::optional<QString> {
+        if (!lineError.isEmpty()) {
+            return std::nullopt;
+        }
+        std::optional<LineReader::Line> line = lines.Next();
+        if (!line) {
+            lineError = lines.Error();
+            return std::nullopt;
+        }
+        return line->text + line->end;
+    });
+    // After each step of reading: a line that could not be read asks Retry (read on after it)
+    // or Cancel (stop, keeping the entries read so far). False after Cancel.
+    const auto readOn = [&] {
+        if (lineError.isEmpty() && !reader.Overlong()) {
+            return true;
+        }
+        const QString why = !lineError.isEmpty()
+            ? lineError
+            : QStringLiteral("Line %1 holds a quoted value longer than 1 MB").arg(lines.LineNumber());
+        if (AskRetry(session, reading.Path, why)) {
+            lineError.clear();
+            return true;
+        }
+        reading.Error = why;
+        reading.UnreadableLine = lines.LineNumber();
+        session.FilePuzzleIndex = 0;
+        return false;
+    };
+
+    while (session.FilePuzzleCount < FilePuzzles::Capacity) {
+        const bool atEnd = reader.AtEnd();
+        if (!lineError.isEmpty()) {
+            if (!readOn()) {
+                return reading;
+            }
+            continue;
+        }
+        if (atEnd) {
+            break;
+        }
         const int entry = ++session.FilePuzzleCount;
         const QString first = reader.Read().value_or(QString());
+        if (!readOn()) {
+            return reading;
+        }
         if (first.isEmpty()) {
             --session.FilePuzzleCount;
             continue;
@@ -89,8 +132,15 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, const
         }
         for (int field = 2; field <= 4; ++field) {
             std::optional<QString> value = reader.Read();
-            while (!value) {
-                if (!AskRetry(session, reading.Path, FieldReader::PastEndMessage())) {
+            while (!value || !lineError.isEmpty() || reader.Overlong()) {
+                if (!lineError.isEmpty() || reader.Overlong()) {
+                    if (!readOn()) {
+                        return reading;
+                    }
+                    if (value) {
+                        break;
+                    }
+                } else if (!AskRetry(session, reading.Path, FieldReader::PastEndMessage())) {
                     reading.Error = FieldReader::PastEndMessage();
                     reading.CutOffEntry = entry;
                     session.FilePuzzleIndex = 0;
@@ -127,11 +177,15 @@ FilePuzzleChoice TakeNextFilePuzzle(Session& session, FilePuzzles& table, QStrin
             session.Level = WordProblemLevel(*level);
             session.PuzzleText = table.Field(entry, 3);
             const std::optional<double> answer = ParseNumber(table.Field(entry, 4));
-            if (answer) {
+            if (!answer) {
+                why = QStringLiteral("The answer of the word problem is not a number");
+            } else if (!std::isfinite(static_cast<float>(*answer))) {
+                // Beyond single precision: no answer typed in could ever match it.
+                why = QStringLiteral("This program cannot handle such large numbers");
+            } else {
                 session.PuzzleAnswer = static_cast<float>(*answer);
                 return FilePuzzleChoice::Start;
             }
-            why = QStringLiteral("The answer of the word problem is not a number");
         }
     } else if (!session.PuzzleText.isEmpty()) {
         QString message;

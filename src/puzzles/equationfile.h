@@ -22,6 +22,8 @@
 #include "session/session.h"
 
 #include <QString>
+
+class QIODevice;
 #include <array>
 #include <functional>
 
@@ -45,6 +47,7 @@ struct EquationFileReading {
     bool Completed = false;     // read through ("No. of puzzles: " is due)
     bool LimitReached = false;  // values after the 100th entry were left unread
     int CutOffEntry = 0;        // the word problem cut off by the end of the file, if any
+    qint64 UnreadableLine = 0;  // the line (from 1) that could not be read when Cancel stopped
     QString Error;              // the disk error the reading was given up on (Cancel)
 };
 
@@ -54,8 +57,16 @@ struct EquationFileReading {
 // that failed, Cancel gives up at once and keeps the entries read so far (counting the entry
 // being read). A word problem cut off by the end of the file is such an error. On success
 // session.FilePuzzleIndex is 0; on Cancel as well, since the table it counted is gone.
+//
+// The file is read as a stream, a line at a time: CR, LF and CR LF all end a line, and only
+// what the entries need is held. A line longer than 1 MB, a line that is not text (a NUL byte)
+// or a quoted value longer than 1 MB asks Retry (read on after it) or Cancel (stop there),
+// naming the line.
 EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, const QString& path,
                                      const std::function<void(const QString& fullPath)>& onOpened = {});
+// The same from a device already open (a pipe, standard input); name stands for the path.
+EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODevice& device,
+                                     const QString& name);
 
 enum class FilePuzzleChoice { Start, Skip, UsedUp };
 

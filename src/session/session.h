@@ -35,6 +35,11 @@ struct LogBuffer {
     std::vector<QString> LogTexts = std::vector<QString>(Capacity + 1);
     std::vector<std::int32_t> LogTimes = std::vector<std::int32_t>(Capacity + 1, 0);
     std::int16_t LogCount = 0;
+    // True while a batch is being written (and while its disk-error box is open).
+    bool Writing = false;
+    // What to do once the batch being written is in the file (a shutdown that arrived
+    // meanwhile); dropped when the user cancels.
+    std::function<void()> WhenWritten;
 };
 
 struct Session : PuzzleShape {

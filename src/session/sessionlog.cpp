@@ -23,61 +23,112 @@ QByteArray LogLine(std::int32_t stamp, const QString& text)
     return QByteArray::number(stamp) + ",\"" + text.toUtf8() + "\"\r\n";
 }
 
-// Asks Retry or Cancel; Cancel ends the program and drops the batch.
+bool EndsABatch(const QString& text)
+{
+    return text.isEmpty() || text == LogSeparator();
+}
+
+// Asks Retry or Cancel; Cancel drops the batch and what waited for it, and ends the program.
 bool RetryAfterError(Session& session, const QString& reason)
 {
     if (session.dialogs.RetryCancel(kLogErrorTitle, LogErrorText(session, reason))) {
         return true;
     }
     session.Log.LogCount = 0;
+    session.Log.Writing = false;
+    session.Log.WhenWritten = nullptr;
     session.EndProgram(1);
     return false;
 }
 
-// Writes entries 1..LogCount to the end of the log file. Returns false when the user cancelled.
+enum class WriteFailure { None, Open, Write };
+
+struct WriteResult {
+    WriteFailure failure = WriteFailure::None;
+    QString reason;
+};
+
+// Appends the batch to the file; when any of it fails the file is cut back to its length
+// before the batch, so that no partial line stays behind and a retry starts clean.
+WriteResult AppendBatch(const QString& path, const QByteArray& batch)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        return {WriteFailure::Open, file.errorString()};
+    }
+    const qint64 before = file.size();
+    qint64 done = 0;
+    while (done < batch.size()) {
+        const qint64 written = file.write(batch.constData() + done, batch.size() - done);
+        if (written <= 0) {
+            break;
+        }
+        done += written;
+    }
+    if (done == batch.size()) {
+        file.close();
+        if (file.error() == QFileDevice::NoError) {
+            return {};
+        }
+    }
+    const QString reason = file.errorString();
+    file.unsetError();
+    // A device such as /dev/full has nothing to cut back; a failing cut leaves nothing worse.
+    file.resize(before);
+    return {WriteFailure::Write, reason};
+}
+
+bool WriteBatch(Session& session, const QByteArray& batch)
+{
+    for (;;) {
+        const WriteResult result = AppendBatch(session.LogDirectory + session.LogFileName, batch);
+        if (result.failure == WriteFailure::None) {
+            return true;
+        }
+        if (!RetryAfterError(session, result.reason)) {
+            return false;
+        }
+        if (result.failure == WriteFailure::Open) {
+            session.LogDirectory =
+                WithDirectorySeparator(session.dialogs.GetDir(session.LogDirectory));
+        }
+    }
+}
+
+// Writes entries 1..LogCount to the end of the log file as one batch; entries logged while
+// it was written follow, up to the last that ends a batch. Returns false when the user
+// cancelled.
 bool FlushLog(Session& session)
 {
     LogBuffer& log = session.Log;
-    QFile file;
-    for (;;) {
-        file.setFileName(session.LogDirectory + session.LogFileName);
-        // Unbuffered, so that a failing line is noticed as that line and repeated alone.
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            break;
+    log.Writing = true;
+    int count = log.LogCount;
+    while (count > 0) {
+        QByteArray batch;
+        for (int i = 1; i <= count; ++i) {
+            batch += LogLine(log.LogTimes[i], log.LogTexts[i]);
         }
-        if (!RetryAfterError(session, file.errorString())) {
+        if (!WriteBatch(session, batch)) {
             return false;
         }
-        session.LogDirectory = WithDirectorySeparator(session.dialogs.GetDir(session.LogDirectory));
-    }
-    for (int i = 1; i <= log.LogCount; ++i) {
-        const QByteArray line = LogLine(log.LogTimes[i], log.LogTexts[i]);
-        qsizetype done = 0;
-        while (done < line.size()) {
-            const qint64 written = file.write(line.constData() + done, line.size() - done);
-            if (written > 0) {
-                done += written;
-                continue;
-            }
-            const QString reason = file.errorString();
-            file.unsetError();
-            if (!RetryAfterError(session, reason)) {
-                return false;
+        const int rest = log.LogCount - count;
+        int next = 0;
+        for (int i = 1; i <= rest; ++i) {
+            log.LogTexts[i] = std::move(log.LogTexts[count + i]);
+            log.LogTimes[i] = log.LogTimes[count + i];
+            if (EndsABatch(log.LogTexts[i])) {
+                next = i;
             }
         }
+        log.LogCount = static_cast<std::int16_t>(rest);
+        count = next;
     }
-    for (;;) {
-        file.close();
-        if (file.error() == QFileDevice::NoError) {
-            break;
-        }
-        const QString reason = file.errorString();
-        file.unsetError();
-        if (!RetryAfterError(session, reason)) {
-            return false;
-        }
+    log.Writing = false;
+    if (log.WhenWritten) {
+        const std::function<void()> action = std::move(log.WhenWritten);
+        log.WhenWritten = nullptr;
+        action();
     }
-    log.LogCount = 0;
     return true;
 }
 
@@ -116,17 +167,40 @@ void LogInput(Session& session, const QString& text)
         return;
     }
     LogBuffer& log = session.Log;
+    const auto append = [&] {
+        ++log.LogCount;
+        log.LogTexts[log.LogCount] = text;
+        log.LogTimes[log.LogCount] = LogStamp(session.SessionStartTime, session.clock.Now());
+    };
+    if (log.Writing) {
+        if (log.LogCount < LogBuffer::Capacity) {
+            append();
+        }
+        return;
+    }
     if (log.LogCount >= FlushAtCount) {
         // A batch that could not be written is dropped rather than overrun the buffer.
         log.LogCount = 0;
     }
-    ++log.LogCount;
-    log.LogTexts[log.LogCount] = text;
-    log.LogTimes[log.LogCount] = LogStamp(session.SessionStartTime, session.clock.Now());
-    if (!text.isEmpty() && text != LogSeparator() && log.LogCount != FlushAtCount) {
+    append();
+    if (!EndsABatch(text) && log.LogCount != FlushAtCount) {
         return;
     }
     FlushLog(session);
+}
+
+void WhenLogWritten(Session& session, std::function<void()> action)
+{
+    if (session.Log.Writing) {
+        session.Log.WhenWritten = std::move(action);
+    } else {
+        action();
+    }
+}
+
+bool LogBeingWritten(const Session& session)
+{
+    return session.Log.Writing;
 }
 
 }  // namespace tarvelon

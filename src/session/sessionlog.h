@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace tarvelon {
 
@@ -22,10 +23,17 @@ QString WithDirectorySeparator(const QString& directory);
 
 // Writes text to the log; returns at once outside research mode.
 // The separator, an empty text and the 900th buffered entry write the buffer to
-// LogDirectory + LogFileName. A disk error asks Retry or Cancel ("Disk error in
+// LogDirectory + LogFileName as one batch. A disk error asks Retry or Cancel ("Disk error in
 // TarvelonModule_LogInput"): Retry after a failed open asks for another directory with
-// dialogs.GetDir, Retry after a failed write repeats it, Cancel calls EndProgram(1).
+// dialogs.GetDir, Retry after a failed write cuts the file back to its length before the
+// batch and writes the whole batch again, Cancel calls EndProgram(1). Only one batch is
+// written at a time: an entry logged while the box is open waits in the buffer.
 void LogInput(Session& session, const QString& text);
+
+// Runs action now, or, while a batch is being written, once it is in the file (never when
+// the user cancels it). A later request replaces an earlier one still waiting.
+void WhenLogWritten(Session& session, std::function<void()> action);
+bool LogBeingWritten(const Session& session);
 
 // The time stamp of a moment: days since the session's start (fraction only past one day)
 // times 10 000 000, rounded halves to even.

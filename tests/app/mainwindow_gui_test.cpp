@@ -11,6 +11,7 @@
 #include "session/puzzlescreen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -297,6 +298,86 @@ TEST_F(MainWindowTest, AResearchRunEndedBySigtermLeavesTheSameLog)
     }
     EXPECT_EQ(endStatus, std::vector<int>{0});
     EXPECT_EQ(LogBytes(), ExpectedResearchLog(46000.5));
+}
+
+// Waits on the event loop until the program has ended, at most five seconds.
+void WaitForEnd(const std::vector<int>& endStatus)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (endStatus.empty() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
+// Quitting with a puzzle screen open, by SIGTERM or by the main window's close box, closes the
+// screen first: its give-up, the level change, the separator and the level are logged before
+// "Quit".
+TEST_F(MainWindowTest, EndingWithAPuzzleOpenLogsThePuzzleScreensClosingFirst)
+{
+    for (const bool bySignal : {true, false}) {
+        SCOPED_TRACE(bySignal);
+        QTemporaryDir logs;
+        session.ProgramDirectory = logs.path() + QLatin1Char('/');
+        endStatus.clear();
+        dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
+        Start(OperatingMode::ResearchMode);
+        session.Level = 3;
+        QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
+        ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
+        if (bySignal) {
+            ShutdownSignals shutdown([this](int) { window->CloseByUser(); });
+            ASSERT_EQ(::raise(SIGTERM), 0);
+            WaitForEnd(endStatus);
+        } else {
+            window->close();
+        }
+        EXPECT_EQ(endStatus, std::vector<int>{0});
+        const QStringList log =
+            tarvelon::testing::LogFileTexts(logs.filePath(QStringLiteral("logfile.txt")));
+        ASSERT_GE(log.size(), 8);
+        EXPECT_TRUE(log[log.size() - 8].startsWith(QStringLiteral("Puzzle: ")))
+            << log.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(log.mid(log.size() - 7),
+                  (QStringList{QStringLiteral("Level: 3"), QStringLiteral("Give Up"), QStringLiteral("Level 2"),
+                               QStringLiteral("====================="), QStringLiteral("Level: 2"),
+                               QStringLiteral("Quit"), QString()}));
+        window.reset();
+    }
+}
+
+// SIGTERM while the log's disk-error box is open: no second box; the program ends once Retry
+// has written the batch, with "Quit" after it and nothing written twice.
+TEST_F(MainWindowTest, ASignalDuringTheDiskErrorBoxEndsTheRunOnceRetryHasWritten)
+{
+    dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
+    Start(OperatingMode::ResearchMode);
+    ShutdownSignals shutdown([this](int) { window->CloseByUser(); });
+    const QString logs = home.filePath(QStringLiteral("logs"));
+    session.LogDirectory = logs + QLatin1Char('/');
+    dialogs.retryAnswers = {true};
+    dialogs.getDirAnswers = {logs};
+    dialogs.whileRetryCancelOpen = [&] {
+        // The box's own event loop runs while it is open; the signals arrive there.
+        ::raise(SIGTERM);
+        ::raise(SIGTERM);
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 300) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        EXPECT_TRUE(endStatus.empty());
+        QDir().mkpath(logs);
+    };
+    QTest::mouseClick(Menu()->About(), Qt::LeftButton);
+    window->CloseAbout();
+    WaitForEnd(endStatus);
+    EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 1);
+    EXPECT_EQ(endStatus, std::vector<int>{0});
+    QFile log(logs + QStringLiteral("/logfile.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), QByteArray("0,\"Level: 1\"\r\n0,\"About\"\r\n0,\"=====================\"\r\n"
+                                        "0,\"Quit\"\r\n0,\"\"\r\n"));
 }
 
 // The real program, in a process of its own, ends in order on SIGTERM.

@@ -75,6 +75,8 @@ protected:
     ScriptedRandom random;
     FakeDialogs dialogs;
     Session session{clock, random, dialogs};
+    // Reading the settings asks Retry, then Cancel, and leaves the defaults.
+    void ExpectRetryCancelAndDefaults();
 };
 
 class SettingsTest : public StartupTest, public ::testing::WithParamInterface<SettingsCase> {};
@@ -126,24 +128,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsTest, ::testing::ValuesIn(kCases),
                              return name;
                          });
 
-TEST_F(StartupTest, FindsTheSettingsFileInAnyLetterCaseAndOnlyAsAFile)
+TEST_F(StartupTest, FindsTheSettingsFileInAnyLetterCaseEvenWhenItIsADirectory)
 {
     EXPECT_EQ(FindSettingsFile(home.path()), QString());
     EXPECT_EQ(FindSettingsFile(home.filePath(QStringLiteral("missing"))), QString());
-    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("tarvelon.ini")));
-    EXPECT_EQ(FindSettingsFile(home.path()), QString());
-    ASSERT_TRUE(QDir(home.path()).rmdir(QStringLiteral("tarvelon.ini")));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Tarvelon.ini")));
+    EXPECT_EQ(FindSettingsFile(home.path()), home.filePath(QStringLiteral("Tarvelon.ini")));
+    ASSERT_TRUE(QDir(home.path()).rmdir(QStringLiteral("Tarvelon.ini")));
     QFile upper(home.filePath(QStringLiteral("TARVELON.INI")));
     ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
     upper.close();
     EXPECT_EQ(FindSettingsFile(home.path()), upper.fileName());
 }
 
-// A link to nothing is listed but cannot be opened, even by root.
+// A link to nothing is listed but cannot be opened, even by root; nor can a directory.
 TEST_F(StartupTest, AFileThatCannotBeOpenedAsksRetryOrCancelAndKeepsTheDefaults)
 {
     ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral("nowhere")),
                             home.filePath(QStringLiteral("tarvelon.ini"))));
+    ExpectRetryCancelAndDefaults();
+}
+
+TEST_F(StartupTest, ADirectoryNamedLikeTheSettingsFileAsksRetryOrCancel)
+{
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("tarvelon.ini")));
+    ExpectRetryCancelAndDefaults();
+}
+
+void StartupTest::ExpectRetryCancelAndDefaults()
+{
     session.Mode = OperatingMode::ResearchMode;
     session.ProgramDirectory = home.path() + QLatin1Char('/');
     dialogs.retryAnswers = {true, false};

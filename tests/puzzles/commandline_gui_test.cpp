@@ -166,3 +166,71 @@ TEST(CheckCommand, SaysWhereReadingStopped)
     EXPECT_FALSE(missing.err.isEmpty());
     EXPECT_EQ(RunForm(cli::Check, {}).status, 2);
 }
+
+// Every line check --json prints is valid JSON with finite numbers; a word problem's answer
+// beyond single precision is refused as the game refuses such numbers.
+TEST(CheckCommand, PrintsValidJsonAndRefusesAnswersBeyondSinglePrecision)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "mp,14,\"Huge\",3.5e38\nmp,14,\"Fine\",3e38\n");
+    const FormRun run = RunForm(cli::Check, {QStringLiteral("--json"), path});
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.lines().size(), 2);
+    for (const QString& line : run.lines()) {
+        QJsonParseError error;
+        QJsonDocument::fromJson(line.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+    }
+    EXPECT_TRUE(run.lines().at(0).contains(
+        QStringLiteral("\"usable\": false, \"reason\": \"This program cannot handle such large numbers\"")))
+        << run.lines().at(0).toStdString();
+    EXPECT_TRUE(run.lines().at(1).contains(QStringLiteral("\"answer\": 3e38"))) << run.lines().at(1).toStdString();
+}
+
+// CR, LF and CR LF all end a line; a value's own line breaks show escaped in the table.
+TEST(CheckCommand, ReadsEveryLineEndAndShowsLineBreaksInValuesEscaped)
+{
+    QTemporaryDir dir;
+    for (const QByteArray& end : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
+        const FormRun run = RunForm(cli::Check, {QStringLiteral("--json"),
+                                                 WriteFile(dir, "2b = 10" + end + "b = 3" + end + "b = 4")});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.lines().size(), 3) << run.out.toStdString();
+    }
+    const FormRun table = RunForm(cli::Check, {WriteFile(dir, "mp,14,\"Two\r\nlines\",5\n")});
+    EXPECT_TRUE(table.out.contains(QStringLiteral("Two\\r\\nlines"))) << table.out.toStdString();
+    EXPECT_EQ(table.out.count(QLatin1Char('\n')), 2) << table.out.toStdString();
+}
+
+// A line that is not text, or longer than 1 MB, stops the reading with its line number; the
+// entries before it are still judged.
+TEST(CheckCommand, AnUnreadableLineStopsWithItsNumber)
+{
+    QTemporaryDir dir;
+    const struct {
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {QByteArray("b = 1\nb = 2\nx\0y\nb = 4\n", 20), QStringLiteral("Line 3 is not text")},
+        {"b = 1\n" + QByteArray(2 * 1024 * 1024, 'b') + "\nb = 3\n", QStringLiteral("Line 2 is longer than 1 MB")},
+        {"b = 1\n\"" + (QByteArray(600 * 1024, 'b') + "\n").repeated(3) + "\"\n",
+         QStringLiteral("holds a quoted value longer than 1 MB")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        const FormRun run = RunForm(cli::Check, {QStringLiteral("--json"), WriteFile(dir, c.bytes)});
+        EXPECT_EQ(run.status, 2);
+        ASSERT_GE(run.lines().size(), 2);
+        EXPECT_TRUE(run.lines().first().contains(QStringLiteral("\"text\": \"b = 1\"")));
+        EXPECT_TRUE(run.lines().last().startsWith(QStringLiteral("{\"stopped\": \"unreadable\"")));
+        EXPECT_TRUE(run.lines().last().contains(c.reason)) << run.lines().last().toStdString();
+    }
+}
+
+TEST(AnalyseCommand, ReadsLinesEndedByCarriageReturnsAlone)
+{
+    const FormRun run = RunForm(cli::Analyse, {QStringLiteral("--json")},
+                                QStringLiteral("2b = 10\rb = 3\r\n\rb = 4\n"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.lines().size(), 3) << run.out.toStdString();
+}

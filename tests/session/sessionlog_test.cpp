@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace tarvelon;
 using tarvelon::testing::FakeDialogs;
@@ -192,6 +194,143 @@ TEST_F(SessionLogTest, RetryAfterAFailedWriteRepeatsTheWriteUntilCancel)
     EXPECT_EQ(session.LogDirectory, QStringLiteral("/dev/"));
     EXPECT_EQ(endStatus, std::vector<int>{1});
     EXPECT_EQ(session.Log.LogCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+const QByteArray kFirstBatch = "0,\"Start: today\"\r\n0,\"=====================\"\r\n";
+const QByteArray kSecondBatch =
+    "0,\"Puzzle: 2b + 17 = 3b + 5\"\r\n0,\"Guess\"\r\n0,\"=====================\"\r\n";
+
+void LogSecondBatch(Session& session)
+{
+    LogInput(session, QStringLiteral("Puzzle: 2b + 17 = 3b + 5"));
+    LogInput(session, QStringLiteral("Guess"));
+    LogInput(session, LogSeparator());
+}
+
+// The file size limit makes a write fail part-way, as a full disk does.
+class FileSizeLimit {
+public:
+    FileSizeLimit() { ::getrlimit(RLIMIT_FSIZE, &saved_); previousHandler_ = std::signal(SIGXFSZ, SIG_IGN); }
+    ~FileSizeLimit() { Lift(); std::signal(SIGXFSZ, previousHandler_); }
+    void Set(rlim_t bytes)
+    {
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    void Lift() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(SessionLogTest, AWriteFailingPartWayLeavesNoPartialLineAndRetryWritesTheBatchOnce)
+{
+    LogInput(session, QStringLiteral("Start: today"));
+    LogInput(session, LogSeparator());
+    ASSERT_EQ(FileBytes(LogPath()), kFirstBatch);
+
+    FileSizeLimit limit;
+    limit.Set(kFirstBatch.size() + 12);
+    QByteArray duringBox;
+    dialogs.retryAnswers = {true};
+    dialogs.whileRetryCancelOpen = [&] {
+        duringBox = FileBytes(LogPath());
+        limit.Lift();
+    };
+    LogSecondBatch(session);
+
+    EXPECT_EQ(duringBox, kFirstBatch);
+    EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 1);
+    EXPECT_EQ(FileBytes(LogPath()), kFirstBatch + kSecondBatch);
+    EXPECT_EQ(session.Log.LogCount, 0);
+    EXPECT_TRUE(endStatus.empty());
+}
+
+TEST_F(SessionLogTest, ARemovedDirectoryIsChosenAgainAndGetsTheWholeBatch)
+{
+    const QString logs = dir.filePath(QStringLiteral("logs"));
+    ASSERT_TRUE(QDir().mkpath(logs));
+    session.LogDirectory = logs + QLatin1Char('/');
+    LogInput(session, QStringLiteral("Start: today"));
+    LogInput(session, LogSeparator());
+    ASSERT_TRUE(QDir(logs).removeRecursively());
+
+    dialogs.retryAnswers = {true};
+    dialogs.whileRetryCancelOpen = [&] { QDir().mkpath(logs); };
+    dialogs.getDirAnswers = {logs};
+    LogSecondBatch(session);
+
+    EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 1);
+    EXPECT_EQ(FileBytes(LogPath()), kSecondBatch);
+    EXPECT_TRUE(endStatus.empty());
+}
+
+// A shutdown asked for while the box is open (a signal, the window's close box) waits: no
+// second box, no second batch; what it logs follows the batch once Retry succeeds, and
+// nothing of it happens after Cancel.
+TEST_F(SessionLogTest, AShutdownDuringTheDiskErrorBoxWaitsForTheAnswer)
+{
+    const QString logs = dir.filePath(QStringLiteral("gone"));
+    session.LogDirectory = logs + QLatin1Char('/');
+    const auto shutDown = [this] {
+        LogInput(session, QStringLiteral("Quit"));
+        LogInput(session, QString());
+        session.EndProgram(0);
+    };
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry);
+        dialogs.shown.clear();
+        endStatus.clear();
+        int requests = 0;
+        dialogs.retryAnswers = {retry};
+        dialogs.getDirAnswers = {logs};
+        dialogs.whileRetryCancelOpen = [&] {
+            QDir().mkpath(logs);
+            for (int signal = 0; signal < 2; ++signal) {
+                EXPECT_TRUE(LogBeingWritten(session));
+                WhenLogWritten(session, [&] { ++requests; shutDown(); });
+            }
+        };
+        LogSecondBatch(session);
+
+        EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 1);
+        EXPECT_FALSE(LogBeingWritten(session));
+        if (retry) {
+            EXPECT_EQ(requests, 1);
+            EXPECT_EQ(endStatus, std::vector<int>{0});
+            EXPECT_EQ(FileBytes(LogPath()), kSecondBatch + "0,\"Quit\"\r\n0,\"\"\r\n");
+        } else {
+            EXPECT_EQ(requests, 0);
+            EXPECT_EQ(endStatus, std::vector<int>{1});
+            EXPECT_EQ(FileBytes(LogPath()), "<missing>");
+        }
+        ASSERT_TRUE(QDir(logs).removeRecursively());
+    }
+}
+
+// An entry logged while the box is open waits for the batch in progress.
+TEST_F(SessionLogTest, EntriesLoggedWhileTheBoxIsOpenFollowTheBatch)
+{
+    const QString logs = dir.filePath(QStringLiteral("late"));
+    session.LogDirectory = logs + QLatin1Char('/');
+    dialogs.retryAnswers = {true};
+    dialogs.getDirAnswers = {logs};
+    dialogs.whileRetryCancelOpen = [&] {
+        QDir().mkpath(logs);
+        LogInput(session, QStringLiteral("Late"));
+        LogInput(session, LogSeparator());
+        LogInput(session, QStringLiteral("Later"));
+    };
+    LogSecondBatch(session);
+    EXPECT_EQ(FileBytes(LogPath()),
+              kSecondBatch + "0,\"Late\"\r\n0,\"=====================\"\r\n");
+    EXPECT_EQ(session.Log.LogCount, 1);
 }
 
 }  // namespace

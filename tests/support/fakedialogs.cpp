@@ -11,6 +11,9 @@ void FakeDialogs::Message(const QString& title, const QString& text)
 bool FakeDialogs::RetryCancel(const QString& title, const QString& text)
 {
     shown.push_back({QStringLiteral("retrycancel"), title, text});
+    if (whileRetryCancelOpen) {
+        whileRetryCancelOpen();
+    }
     if (retryAnswers.empty()) {
         return false;
     }

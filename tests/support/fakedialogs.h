@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace tarvelon::testing {
@@ -31,6 +32,8 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QString> openFileAnswers;
     std::deque<QString> getDirAnswers;
+    // Runs while the Retry/Cancel box is "open", before it is answered (a signal arriving).
+    std::function<void()> whileRetryCancelOpen;
 
     std::vector<Shown> shown;
     int beeps = 0;

@@ -9,6 +9,7 @@
 #include "puzzles/ui/enterequationdialog.h"
 #include "screens/ui/algebrapicture.h"
 #include "screens/ui/balancepicture.h"
+#include "session/sessionlog.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -176,14 +177,25 @@ void MainWindow::OpenReplayWindow(const QString& logFile)
 
 void MainWindow::CloseByUser()
 {
+    if (LogBeingWritten(session_)) {
+        WhenLogWritten(session_, [this] { CloseByUser(); });
+        return;
+    }
     menu_.CloseByUser();
     menu_.Unload();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // While the log's disk-error box is open the window stays; it closes once the box is
+    // answered.
+    const bool waitForLog = LogBeingWritten(session_);
     CloseByUser();
-    event->accept();
+    if (waitForLog) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
