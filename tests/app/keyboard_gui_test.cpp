@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tarvelon;
@@ -18,7 +18,8 @@ namespace {
 // taken off, the right guess, Continue, Quit.
 class ResearchRun final : public ResearchWindowTest {
 public:
-    explicit ResearchRun(bool keys) : ResearchWindowTest(QStringLiteral("7b"), QStringLiteral("Ann"), QSize(1024, 700)), keys_(keys)
+    explicit ResearchRun(bool keys)
+        : ResearchWindowTest(QStringLiteral("7b"), QStringLiteral("Ann"), QSize(1024, 700)), keys_(keys)
     {
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());

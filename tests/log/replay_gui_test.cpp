@@ -219,8 +219,10 @@ TEST_F(ReplayWindowTest, OnASmallScreenTheReplayedScreenStaysInSightAndInFront)
     const QList<QMdiSubWindow*> stacking = window->Area()->subWindowList(QMdiArea::StackingOrder);
     EXPECT_GT(stacking.indexOf(screenWindow), stacking.indexOf(scriptWindow));
     for (QWidget* control : balance->findChildren<QWidget*>()) {
-        if (!control->isVisible() || qobject_cast<QLabel*>(control) == nullptr
-                && qobject_cast<QPushButton*>(control) == nullptr && qobject_cast<QLineEdit*>(control) == nullptr) {
+        const bool isControl = qobject_cast<QLabel*>(control) != nullptr
+                               || qobject_cast<QPushButton*>(control) != nullptr
+                               || qobject_cast<QLineEdit*>(control) != nullptr;
+        if (!control->isVisible() || !isControl) {
             continue;
         }
         const QRect place(control->mapTo(window->Area()->viewport(), QPoint(0, 0)), control->size());
