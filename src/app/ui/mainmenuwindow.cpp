@@ -115,7 +115,7 @@ QPushButton* MainMenuWindow::MakeButton(const QString& name, const QString& capt
 {
     QPushButton* button = MakePushButton(form_, name, caption);
     PlaceAt(button, place);
-    connect(button, &QPushButton::clicked, this, [this, handler] { (menu_.*handler)(); });
+    connect(button, &QPushButton::clicked, this, [menu = &menu_, handler] { (menu->*handler)(); });
     Describe(button, caption);
     return button;
 }
