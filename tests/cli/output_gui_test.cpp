@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,6 +91,38 @@ TEST_F(ProgramOutputTest, GenerateStreamsInConstantMemory)
 #ifndef __SANITIZE_ADDRESS__  // the address sanitizer's own bookkeeping grows with the run
     EXPECT_LT(peakKb, 64 * 1024) << "peak memory " << peakKb << " kB";
 #endif
+}
+
+}  // namespace
+
+namespace {
+
+// check reads standard input given as "-", and a named pipe, each opened once.
+TEST_F(ProgramOutputTest, CheckReadsStandardInputAndANamedPipe)
+{
+    const QByteArray equations = "2b = 10\rb = 3\n";
+    QProcess fromInput;
+    fromInput.start(TarvelonProgram(), {QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("-")});
+    ASSERT_TRUE(fromInput.waitForStarted(10000));
+    fromInput.write(equations);
+    fromInput.closeWriteChannel();
+    ASSERT_TRUE(fromInput.waitForFinished(10000));
+    EXPECT_EQ(fromInput.exitCode(), 0) << fromInput.readAllStandardError().toStdString();
+    EXPECT_EQ(fromInput.readAllStandardOutput().count('\n'), 2);
+
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("class.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess fromPipe;
+    fromPipe.start(TarvelonProgram(), {QStringLiteral("check"), QStringLiteral("--json"), pipe});
+    ASSERT_TRUE(fromPipe.waitForStarted(10000));
+    QFile writer(pipe);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    writer.write(equations);
+    writer.close();
+    ASSERT_TRUE(fromPipe.waitForFinished(10000));
+    EXPECT_EQ(fromPipe.exitCode(), 0) << fromPipe.readAllStandardError().toStdString();
+    EXPECT_EQ(fromPipe.readAllStandardOutput().count('\n'), 2);
 }
 
 }  // namespace
