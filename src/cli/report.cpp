@@ -98,6 +98,8 @@ public:
         session.Mode = OperatingMode::ReplayMode;
         session.SessionStartTime = system.Now();
         session.EndProgram = [](int) {};
+        // The screens put into words why they refused an entry; the figures do not change.
+        session.FeedbackEnabled = true;
         RowWriter writer(options_.form);
         QString pending;
         LogHeader seen;
@@ -240,8 +242,6 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
         options.form = Form::Csv;
     } else if (datashop) {
         options.form = Form::DataShop;
-    } else if (!options.html.isEmpty()) {
-        options.form = Form::None;
     }
     if (options.inputs.isEmpty()) {
         io.err << kUsage;

@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "log/logstart.h"
+#include "session/logwords.h"
 
 namespace tarvelon::cli {
 
@@ -21,6 +22,29 @@ QString TabField(const QString& text)
     field.replace(QLatin1Char('\n'), QLatin1Char(' '));
     field.replace(QLatin1Char('\r'), QLatin1Char(' '));
     return field;
+}
+
+// The part of the screen a step works on, and the skill it practises.
+QString SelectionOf(const QString& action)
+{
+    return action == LogWords::Guess ? QStringLiteral("answer") : QStringLiteral("equation");
+}
+
+QString SkillOf(const QString& action)
+{
+    if (action == LogWords::Guess) {
+        return QStringLiteral("find the unknown");
+    }
+    if (action == LogWords::Model) {
+        return QStringLiteral("write the equation");
+    }
+    if (action == LogWords::TakeOffBarrels) {
+        return QStringLiteral("remove unknowns from both sides");
+    }
+    if (action == LogWords::TakeOffWeights) {
+        return QStringLiteral("remove numbers from both sides");
+    }
+    return QStringLiteral("do the same to both sides");
 }
 
 QString StepTime(const LogIdentity& who, const StepRow& row)
@@ -232,11 +256,11 @@ void RowWriter::Step(const LogIdentity& who, const StepRow& row, QString& out)
                            QString::number(attempt),
                            row.outcome == QLatin1String("correct") ? QStringLiteral("CORRECT")
                                                                    : QStringLiteral("INCORRECT"),
-                           TabField(row.action),
+                           SelectionOf(row.action),
                            TabField(row.action),
                            TabField(row.input),
                            TabField(feedback),
-                           TabField(row.action)}
+                           SkillOf(row.action)}
                    .join(QLatin1Char('\t'));
         out += QLatin1Char('\n');
         break;

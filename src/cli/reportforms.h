@@ -11,7 +11,7 @@
 
 namespace tarvelon::cli {
 
-enum class Form { Table, Csv, Json, StepsCsv, StepsJson, DataShop, None };
+enum class Form { Table, Csv, Json, StepsCsv, StepsJson, DataShop };
 
 bool WantsSteps(Form form);
 

@@ -58,8 +58,9 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
     const bool typed = text.startsWith(LogWords::Entry);
     const bool rejected = text.startsWith(LogWords::EquationError);
     // Another try in the same dialog (an equation rejected, then typed again) is a row of
-    // its own under the same verb.
-    const bool retry = (typed || rejected) && open_ && !row_.outcome.isEmpty();
+    // its own under the same verb; the rejection of what was just typed follows its entry.
+    const bool retry = open_ && !row_.outcome.isEmpty() &&
+                       (typed || (rejected && row_.outcome == QLatin1String("error")));
     if (verb || levelChange || ((typed || rejected) && !open_) || retry) {
         const QString repeated = retry ? row_.action : QString();
         Flush();
@@ -90,15 +91,19 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
     }
     if (typed) {
         row_.input = text.mid(LogWords::Entry.size());
+        // The screens clear their feedback when an action starts: what it says now is what
+        // they said to this entry.
+        const QString said =
+            session.CurrentPuzzleScreen ? session.CurrentPuzzleScreen->FeedbackText() : QString();
         if (IsWorkingStep(row_.action) || row_.action == LogWords::EnterAnEquation) {
-            if (!messages.isEmpty()) {
-                row_.outcome = QStringLiteral("refused");
-                row_.message = messages.join(QLatin1Char(' '));
-            } else if (!solvedBefore_ && session.PuzzleSolved) {
+            if (!solvedBefore_ && session.PuzzleSolved) {
                 row_.outcome = QStringLiteral("correct");
-            } else if (costly || session.Score < scoreBefore_ ||
-                       row_.action == LogWords::Guess) {
+            } else if (costly || session.Score < scoreBefore_ || row_.action == LogWords::Guess) {
                 row_.outcome = QStringLiteral("incorrect");
+                row_.message = said;
+            } else if (!messages.isEmpty() || !said.isEmpty()) {
+                row_.outcome = QStringLiteral("refused");
+                row_.message = messages.isEmpty() ? said : messages.join(QLatin1Char(' '));
             } else {
                 row_.outcome = QStringLiteral("correct");
             }
