@@ -91,7 +91,8 @@ QString Bars(const std::vector<std::pair<QString, double>>& bars, const QString&
     for (const auto& bar : bars) {
         highest = std::max(highest, bar.second);
     }
-    const double step = NiceStep(highest);
+    // Counts step by whole numbers.
+    const double step = unit.isEmpty() ? std::max(1.0, NiceStep(highest)) : NiceStep(highest);
     const double top = std::max(step, std::ceil(highest / step) * step);
     QString svg = QStringLiteral("<svg viewBox=\"0 0 %1 %2\" role=\"img\">").arg(width).arg(height);
     for (double v = 0; v <= top + step / 2; v += step) {
@@ -136,7 +137,7 @@ void HtmlReport::Add(const LogIdentity& who, const SectionRow& row, double minut
     if (!who.className.isEmpty()) {
         point.learner = who.className + QStringLiteral(" \u00b7 ") + point.learner;
     }
-    point.session = who.started.isEmpty() ? who.log : who.started;
+    point.session = who.started.isEmpty() ? who.log : who.started + QStringLiteral(", ") + who.log;
     point.minutes = minutesIntoLog;
     point.score = row.score;
     point.level = row.level;
