@@ -44,11 +44,20 @@ QString CommandHelp(const QString& command)
             "  --json     one JSON object per entry\n");
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(
-            "Usage: tarvelon report [--json | --csv] LOG\n"
-            "Replays a research log without showing it and prints one row per section: level,\n"
-            "puzzle, outcome, costly tries, seconds, score and level after. \"--\" ends the options.\n"
-            "  --json     a JSON object for the log, then one per section\n"
-            "  --csv      comma-separated values with a header row\n");
+            "Usage: tarvelon report [FORM] [--html FILE] [--jobs N] [--pseudonymise KEY]\n"
+            "                       LOG|FOLDER|- ...\n"
+            "Replays research logs without showing them, each read as a stream, and prints\n"
+            "their rows in the order given: one row per section (level, puzzle, outcome, costly\n"
+            "tries, seconds, score, level after) with the log, class, students and start. A\n"
+            "folder gives its files, sorted, recursively; \"-\" reads standard input. \"--\" ends\n"
+            "the options.\n"
+            "  --json     JSON Lines, one object per row, then a {\"summary\": ...} line\n"
+            "  --csv      comma-separated values with a header row\n"
+            "  --steps    one row per action (CSV; with --json, JSON Lines)\n"
+            "  --datashop DataShop tab-delimited transactions, one row per step\n"
+            "  --html FILE  also write a page of charts to FILE\n"
+            "  --jobs N   replay N logs at a time (default: the number of cores)\n"
+            "  --pseudonymise KEY  replace class, names and log paths by keyed pseudonyms\n");
     } else {
         return {};
     }

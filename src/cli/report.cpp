@@ -1,183 +1,386 @@
-// tarvelon report: replays a research log on the windows' models, without a display, and
-// prints one row per section with its level, puzzle, outcome, costly tries, seconds, score
-// and level.
+// tarvelon report: replays research logs on the windows' models, without a display, each
+// log read as a stream and replayed alone on worker threads, and prints their rows in the
+// order the logs were given: per section or per action, as a table, CSV, JSON Lines or
+// DataShop transactions, and optionally a page of charts.
 #include "cli/commands.h"
 
 #include "app/headlesswindows.h"
+#include "cli/htmlreport.h"
+#include "cli/pseudonyms.h"
+#include "cli/reportforms.h"
 #include "log/logclock.h"
+#include "log/logstart.h"
 #include "log/sectionreport.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/unattendeddialogs.h"
+#include "session/scoring.h"
 #include "session/session.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace tarvelon::cli {
 
 namespace {
 
-enum class Format { Human, Json, Csv };
+constexpr const char* kUsage =
+    "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
+    "                       [--jobs N] [--pseudonymise KEY] LOG|FOLDER|- ...\n";
 
-QString CsvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n'))) {
-        return text;
-    }
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
+struct Options {
+    Form form = Form::Table;
+    QString html;
+    int jobs = 0;
+    Pseudonyms names;
+    QStringList inputs;
+};
 
-void PrintJson(QTextStream& out, const QString& path, const ReplayModel& replay,
-               const std::vector<SectionRow>& rows)
+// A folder's regular files, sorted by name, its sub-folders' in turn; hidden ones skipped.
+void AddFolder(const QString& folder, QStringList& logs)
 {
-    out << "{\"log\": " << JsonString(path) << ", \"date\": " << JsonString(replay.SessionDate)
-        << ", \"students\": " << JsonString(replay.Students)
-        << ", \"sections\": " << replay.Sections.SectionCount << "}\n";
-    for (const SectionRow& row : rows) {
-        out << "{\"section\": " << row.section << ", \"level\": " << row.level
-            << ", \"puzzle\": " << JsonString(row.puzzle) << ", \"outcome\": "
-            << JsonString(row.outcome) << ", \"tries\": " << row.tries
-            << ", \"seconds\": " << row.seconds << ", \"score\": " << row.score
-            << ", \"level_after\": " << row.levelAfter << "}\n";
-    }
-}
-
-void PrintCsv(QTextStream& out, const std::vector<SectionRow>& rows)
-{
-    out << "section,level,puzzle,outcome,tries,seconds,score,level_after\n";
-    for (const SectionRow& row : rows) {
-        out << row.section << ',' << row.level << ',' << CsvField(row.puzzle) << ','
-            << row.outcome << ',' << row.tries << ',' << row.seconds << ',' << row.score << ','
-            << row.levelAfter << '\n';
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString path = folder.endsWith(QLatin1Char('/')) ? folder + entry.fileName()
+                                                               : folder + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            AddFolder(path, logs);
+        } else if (entry.isFile()) {
+            logs << path;
+        }
     }
 }
 
-void PrintHuman(QTextStream& out, const QString& path, const ReplayModel& replay,
-                const std::vector<SectionRow>& rows)
+// Everything one log gives the printer, filled by the worker that replays it.
+struct Slot {
+    QString out;
+    QStringList errors;
+    bool done = false;
+    LogSummary summary;
+    std::vector<std::pair<SectionRow, double>> chartRows;  // with minutes into the log
+};
+
+class Replayer {
+public:
+    Replayer(const Options& options) : options_(options) {}
+
+    // Replays one log; flush is called with the slot's lock free whenever text has piled up.
+    void Run(const QString& path, Slot& slot, std::mutex& lock, const std::function<void()>& flush)
+    {
+        LogStreamReader reader(path);
+        LogSummary& summary = slot.summary;
+        summary.identity.log = options_.names.Of(QStringLiteral("log"), path);
+        auto problem = [&](const QString& text) {
+            std::lock_guard guard(lock);
+            summary.problems << text;
+            slot.errors << QStringLiteral("tarvelon report: %1: %2").arg(path, text);
+        };
+        if (!reader.Opened()) {
+            problem(QStringLiteral("cannot read: ") + reader.Error());
+            return;
+        }
+        SystemClock system;
+        LogFollowingClock clock(system);
+        SeededRandom random(1);
+        UnattendedDialogs dialogs;
+        Session session(clock, random, dialogs);
+        session.Mode = OperatingMode::ReplayMode;
+        session.SessionStartTime = system.Now();
+        session.EndProgram = [](int) {};
+        // The screens put into words why they refused an entry; the figures do not change.
+        session.FeedbackEnabled = true;
+        RowWriter writer(options_.form);
+        QString pending;
+        LogHeader seen;
+        bool identified = false;
+        auto identity = [&](const LogHeader& header) -> const LogIdentity& {
+            if (!identified || header.startText != seen.startText ||
+                header.className != seen.className || header.students != seen.students) {
+                identified = true;
+                seen = header;
+                LogIdentity& who = summary.identity;
+                who.className = options_.names.Of(QStringLiteral("class"), header.className);
+                who.students = options_.names.Of(QStringLiteral("learners"), header.students);
+                who.start = ParseStartText(header.startText);
+                who.started = IsoTime(who.start);
+            }
+            return summary.identity;
+        };
+        auto hand = [&] {
+            if (pending.size() > 32 * 1024) {
+                {
+                    std::lock_guard guard(lock);
+                    slot.out += pending;
+                }
+                pending.clear();
+                flush();
+            }
+        };
+        double minutes = 0;
+        StreamedLog streamed;
+        {
+            HeadlessWindows windows(session);
+            ReplayModel replay(session, windows, &clock);
+            replay.Start();
+            const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
+                const LogIdentity& who = identity(header);
+                writer.Section(who, row, pending);
+                if (!options_.html.isEmpty()) {
+                    minutes += row.seconds / 60.0;
+                    slot.chartRows.emplace_back(row, minutes);
+                }
+                hand();
+            };
+            const auto onStep = [&](const StepRow& row, const LogHeader& header) {
+                writer.Step(identity(header), row, pending);
+                hand();
+            };
+            streamed = StreamSections(reader, replay, session, dialogs.messages, onSection,
+                                      WantsSteps(options_.form) ? std::function(onStep) : nullptr);
+            replay.Start();
+        }
+        identity(streamed.header);
+        summary.entries = streamed.entries;
+        summary.sections = streamed.sections;
+        summary.skippedLines = reader.SkippedLines();
+        if (reader.SkippedLines() > 0) {
+            problem(SkippedLinesMessage(reader.SkippedLines(), reader.FirstSkippedLine()));
+        }
+        if (!reader.Error().isEmpty()) {
+            problem(QStringLiteral("the log could not be read to its end: ") + reader.Error());
+        } else if (streamed.entries == 0) {
+            problem(QStringLiteral("the log holds no entries"));
+        } else if (streamed.sections == 0) {
+            problem(QStringLiteral("the log holds no section: nothing after its opening entries"));
+        }
+        writer.End(summary, pending);
+        std::lock_guard guard(lock);
+        slot.out += pending;
+    }
+
+private:
+    const Options& options_;
+};
+
+bool ParseOptions(const QStringList& args, Streams& io, Options& options)
 {
-    out << "Log:      " << path << '\n';
-    out << "Date:     " << (replay.SessionDate.isEmpty() ? QStringLiteral("Unknown date")
-                                                         : replay.SessionDate)
-        << '\n';
-    out << "Students: " << replay.Students << '\n';
-    out << "Sections: " << replay.Sections.SectionCount << "\n\n";
-    if (rows.empty()) {
-        return;
+    bool optionsEnded = false;
+    bool json = false, csv = false, steps = false, datashop = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        auto value = [&](QString& into) {
+            if (i + 1 >= args.size()) {
+                io.err << "tarvelon report: " << arg << " needs a value\n" << kUsage;
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        if (optionsEnded || arg == QLatin1String("-") || !arg.startsWith(QLatin1String("--"))) {
+            options.inputs << arg;
+        } else if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (arg == QLatin1String("--json")) {
+            json = true;
+        } else if (arg == QLatin1String("--csv")) {
+            csv = true;
+        } else if (arg == QLatin1String("--steps")) {
+            steps = true;
+        } else if (arg == QLatin1String("--datashop")) {
+            datashop = true;
+        } else if (arg == QLatin1String("--html")) {
+            if (!value(options.html)) {
+                return false;
+            }
+        } else if (arg == QLatin1String("--jobs")) {
+            QString text;
+            if (!value(text)) {
+                return false;
+            }
+            bool ok = false;
+            options.jobs = text.toInt(&ok);
+            if (!ok || options.jobs < 1 || options.jobs > 256) {
+                io.err << "tarvelon report: --jobs takes a number from 1 to 256\n";
+                return false;
+            }
+        } else if (arg == QLatin1String("--pseudonymise") || arg == QLatin1String("--pseudonymize")) {
+            QString key;
+            if (!value(key)) {
+                return false;
+            }
+            if (key.isEmpty()) {
+                io.err << "tarvelon report: --pseudonymise needs a key that is not empty\n";
+                return false;
+            }
+            options.names = Pseudonyms(key.toUtf8());
+        } else {
+            io.err << "tarvelon report: unknown option " << arg << '\n';
+            return false;
+        }
     }
-    qsizetype puzzleWidth = 6;
-    for (const SectionRow& row : rows) {
-        puzzleWidth = std::max(puzzleWidth, std::min<qsizetype>(row.puzzle.size(), 40));
+    if (int(json) + int(csv) + int(datashop) > 1 || (steps && (csv || datashop))) {
+        io.err << "tarvelon report: choose one of --json, --csv and --datashop (--steps takes "
+                  "--json)\n";
+        return false;
     }
-    auto shortened = [](const QString& text) {
-        return text.size() <= 40 ? text : text.left(39) + QChar(0x2026);
-    };
-    out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8\n")
-               .arg(QStringLiteral("Section"), 7)
-               .arg(QStringLiteral("Level"), 5)
-               .arg(QStringLiteral("Puzzle"), -int(puzzleWidth))
-               .arg(QStringLiteral("Outcome"), -7)
-               .arg(QStringLiteral("Tries"), 5)
-               .arg(QStringLiteral("Seconds"), 7)
-               .arg(QStringLiteral("Score"), 5)
-               .arg(QStringLiteral("Level after"));
-    for (const SectionRow& row : rows) {
-        out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8\n")
-                   .arg(row.section, 7)
-                   .arg(row.level, 5)
-                   .arg(shortened(row.puzzle), -int(puzzleWidth))
-                   .arg(row.outcome, -7)
-                   .arg(row.tries, 5)
-                   .arg(row.seconds, 7)
-                   .arg(row.score, 5)
-                   .arg(row.levelAfter, 11);
+    if (steps) {
+        options.form = json ? Form::StepsJson : Form::StepsCsv;
+    } else if (json) {
+        options.form = Form::Json;
+    } else if (csv) {
+        options.form = Form::Csv;
+    } else if (datashop) {
+        options.form = Form::DataShop;
     }
+    if (options.inputs.isEmpty()) {
+        io.err << kUsage;
+        return false;
+    }
+    return true;
+}
+
+bool WriteFailed(QTextStream& out)
+{
+    out.flush();
+    return out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout);
 }
 
 }  // namespace
 
 int Report(const QStringList& args, Streams& io)
 {
-    Format format = Format::Human;
-    QString path;
-    bool optionsEnded = false;
-    for (const QString& arg : args) {
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && (arg == QLatin1String("--json") || arg == QLatin1String("--csv"))) {
-            const Format chosen = arg == QLatin1String("--json") ? Format::Json : Format::Csv;
-            if (format != Format::Human && format != chosen) {
-                io.err << "tarvelon report: choose one of --json and --csv\n";
-                return 2;
-            }
-            format = chosen;
-        } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            io.err << "tarvelon report: unknown option " << arg << '\n';
-            return 2;
-        } else if (path.isEmpty()) {
-            path = arg;
+    Options options;
+    if (!ParseOptions(args, io, options)) {
+        return 2;
+    }
+    QStringList logs;
+    for (const QString& input : options.inputs) {
+        if (input != QLatin1String("-") && QFileInfo(input).isDir()) {
+            AddFolder(input, logs);
         } else {
-            io.err << "tarvelon report: give one log file\n";
-            return 2;
+            logs << input;
         }
     }
-    if (path.isEmpty()) {
-        io.err << "usage: tarvelon report [--json | --csv] LOG\n";
-        return 2;
-    }
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly)) {
-        io.err << "tarvelon report: cannot read " << path << ": " << probe.errorString() << '\n';
-        return 2;
-    }
-    probe.close();
+    // The tunes of a level change are not played back.
+    TunePause = std::chrono::milliseconds(0);
+    const int jobs = std::max(1, std::min<int>(options.jobs > 0 ? options.jobs
+                                                                : QThread::idealThreadCount(),
+                                               int(logs.size())));
 
-    SystemClock system;
-    LogFollowingClock clock(system);
-    SeededRandom random(1);
-    UnattendedDialogs dialogs;
-    Session session(clock, random, dialogs);
-    session.Mode = OperatingMode::ReplayMode;
-    session.SessionStartTime = system.Now();
-    session.EndProgram = [](int) {};
-    std::vector<SectionRow> rows;
-    QString date, students;
-    {
-        HeadlessWindows windows(session);
-        ReplayModel replay(session, windows, &clock);
-        replay.Start();
-        if (!replay.LoadLog(path)) {
-            io.err << "tarvelon report: cannot read " << path << '\n';
-            return 2;
+    std::deque<Slot> perLog(logs.size());
+    std::mutex lock;
+    std::condition_variable changed;
+    std::atomic<int> next{0};
+    int head = 0;  // the log being printed
+    const int ahead = jobs * 2;
+    Replayer replayer(options);
+    auto work = [&] {
+        for (;;) {
+            const int i = next++;
+            if (i >= int(logs.size())) {
+                return;
+            }
+            {
+                std::unique_lock guard(lock);
+                changed.wait(guard, [&] { return i < head + ahead; });
+            }
+            replayer.Run(logs[i], perLog[i], lock, [&] { changed.notify_all(); });
+            {
+                std::lock_guard guard(lock);
+                perLog[i].done = true;
+            }
+            changed.notify_all();
         }
-        // What the window would have told the researcher (lines that could not be read).
-        const QStringList loadMessages = dialogs.messages;
-        const QString shown = QFileInfo(path).absoluteFilePath();
-        rows = ReplaySections(replay, session);
-        switch (format) {
-        case Format::Json:
-            PrintJson(io.out, shown, replay, rows);
-            break;
-        case Format::Csv:
-            PrintCsv(io.out, rows);
-            break;
-        case Format::Human:
-            PrintHuman(io.out, shown, replay, rows);
-            break;
+    };
+    std::vector<std::thread> workers;
+    if (jobs > 1) {
+        for (int j = 0; j < jobs; ++j) {
+            workers.emplace_back(work);
+        }
+    }
+
+    io.out << RowWriter::Heading(options.form);
+    HtmlReport html;
+    std::vector<LogSummary> summaries;
+    bool problems = false;
+    for (int i = 0; i < int(logs.size()); ++i) {
+        Slot& slot = perLog[i];
+        if (jobs == 1) {
+            replayer.Run(logs[i], slot, lock, [&] {
+                std::lock_guard guard(lock);
+                io.out << slot.out;
+                slot.out.clear();
+            });
+            slot.done = true;
+        }
+        for (;;) {
+            QString text;
+            bool done = false;
+            {
+                std::unique_lock guard(lock);
+                changed.wait(guard, [&] { return slot.done || !slot.out.isEmpty(); });
+                text.swap(slot.out);
+                done = slot.done;
+            }
+            io.out << text;
+            if (done) {
+                break;
+            }
         }
         io.out.flush();
-        replay.Start();
-        for (const QString& message : loadMessages) {
-            io.err << "tarvelon report: " << path << ": " << message << '\n';
+        for (const QString& error : slot.errors) {
+            io.err << error << '\n';
         }
-        if (!loadMessages.isEmpty()) {
-            return 1;
+        io.err.flush();
+        problems = problems || !slot.errors.isEmpty();
+        if (!options.html.isEmpty()) {
+            html.AddLog();
+            for (const auto& [row, minutes] : slot.chartRows) {
+                html.Add(slot.summary.identity, row, minutes);
+            }
+        }
+        summaries.push_back(std::move(slot.summary));
+        slot = Slot{};
+        {
+            std::lock_guard guard(lock);
+            head = i + 1;
+        }
+        changed.notify_all();
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    if (options.form == Form::Json || options.form == Form::StepsJson) {
+        io.out << RowWriter::SummaryLine(summaries);
+    }
+    if (!options.html.isEmpty()) {
+        QFile page(options.html);
+        if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            page.write(html.Page().toUtf8()) < 0 || !page.flush()) {
+            io.err << "tarvelon report: cannot write " << options.html << ": " << page.errorString()
+                   << '\n';
+            return 2;
         }
     }
-    return 0;
+    if (WriteFailed(io.out)) {
+        io.err << "tarvelon: write error: "
+               << (std::ferror(stdout) ? QString::fromLocal8Bit(std::strerror(errno))
+                                       : QStringLiteral("standard output cannot be written"))
+               << '\n';
+        return 2;
+    }
+    return problems ? 1 : 0;
 }
 
 }  // namespace tarvelon::cli

@@ -1,8 +1,9 @@
-// Reading a session log back into the log buffer.
+// Reading a session log back, as a stream or into the log buffer.
 #include "log/logreader.h"
 
 #include "platform/fieldreader.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace tarvelon {
@@ -33,61 +34,204 @@ bool ParseLogLine(const QString& line, std::int32_t& stamp, QString& text)
     return true;
 }
 
-LogReadResult ReadLogText(const QString& content, LogBuffer& log)
+LogStreamReader::LogStreamReader(const QString& path)
 {
-    LogReadResult result;
-    result.opened = true;
-    int count = 0;
-    int lineNumber = 0;
-    qsizetype pos = 0;
-    while (pos < content.size() && count < MaxLogEntries) {
-        qsizetype end = content.indexOf(QLatin1Char('\n'), pos);
-        if (end < 0) {
-            end = content.size();
+    auto file = std::make_unique<QFile>(path);
+    const bool opened = path == QLatin1String("-") ? file->open(stdin, QIODevice::ReadOnly)
+                                                   : file->open(QIODevice::ReadOnly);
+    if (!opened) {
+        error_ = file->errorString();
+        return;
+    }
+    owned_ = std::move(file);
+    device_ = owned_.get();
+}
+
+LogStreamReader::LogStreamReader(QIODevice& device) : device_(&device) {}
+
+LogStreamReader::~LogStreamReader() = default;
+
+bool LogStreamReader::Fill()
+{
+    if (eof_) {
+        return false;
+    }
+    if (pos_ > 0) {
+        buffer_.remove(0, pos_);
+        pos_ = 0;
+    }
+    constexpr qint64 chunk = 64 * 1024;
+    const qsizetype had = buffer_.size();
+    buffer_.resize(had + chunk);
+    qint64 got = device_->read(buffer_.data() + had, chunk);
+    while (got == 0 && device_->isSequential() && !device_->atEnd() &&
+           device_->waitForReadyRead(-1)) {
+        got = device_->read(buffer_.data() + had, chunk);
+    }
+    if (got < 0) {
+        buffer_.resize(had);
+        eof_ = true;
+        // A pipe at its end reports -1 too; only a real read error is worth a word.
+        if (auto* file = qobject_cast<QFileDevice*>(device_);
+            file && file->error() != QFileDevice::NoError) {
+            error_ = file->errorString();
         }
-        QString line = content.mid(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
+        return false;
+    }
+    buffer_.resize(had + got);
+    if (got == 0) {
+        eof_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool LogStreamReader::ReadLine(QByteArray& line)
+{
+    for (;;) {
+        qsizetype scan = pos_;
+        while (scan < buffer_.size()) {
+            const char c = buffer_.at(scan);
+            if (c == '\n' && lastWasCR_ && scan == pos_) {
+                // The LF of a CR LF whose CR ended the line before.
+                lastWasCR_ = false;
+                ++pos_;
+                ++scan;
+                continue;
+            }
+            if (c == '\n' || c == '\r') {
+                line = buffer_.mid(pos_, scan - pos_);
+                lastWasCR_ = c == '\r';
+                pos_ = scan + 1;
+                ++lineNumber_;
+                return true;
+            }
+            lastWasCR_ = false;
+            ++scan;
         }
+        if (buffer_.size() - pos_ > MaxLogLineBytes) {
+            error_ = QStringLiteral("line %1 is longer than %2 bytes; reading stopped there")
+                         .arg(lineNumber_ + 1)
+                         .arg(MaxLogLineBytes);
+            return false;
+        }
+        if (!Fill()) {
+            if (!error_.isEmpty() || pos_ >= buffer_.size()) {
+                return false;
+            }
+            line = buffer_.mid(pos_);
+            pos_ = buffer_.size();
+            ++lineNumber_;
+            return true;
+        }
+    }
+}
+
+void LogStreamReader::Skip(qint64 line)
+{
+    if (skippedLines_++ == 0) {
+        firstSkippedLine_ = line;
+    }
+}
+
+bool LogStreamReader::Next(LogEntry& entry)
+{
+    if (!device_ || !error_.isEmpty()) {
+        return false;
+    }
+    QByteArray bytes;
+    while (ReadLine(bytes)) {
+        if (bytes.contains('\0')) {
+            error_ = QStringLiteral("line %1 is not text; reading stopped there").arg(lineNumber_);
+            return false;
+        }
+        if (lineNumber_ == 1 && bytes.startsWith("\xEF\xBB\xBF")) {
+            bytes.remove(0, 3);
+        }
+        const QString line = DecodeText(bytes);
         if (line.trimmed().isEmpty()) {
             continue;
         }
         std::int32_t stamp = 0;
         QString text;
         if (!ParseLogLine(line, stamp, text)) {
-            if (result.skippedLines++ == 0) {
-                result.firstSkippedLine = lineNumber;
-            }
+            Skip(lineNumber_);
             continue;
         }
+        // A stamp far below the one before means the session went past a whole day.
+        if (any_ && std::int64_t(stamp) < std::int64_t(lastStamp_) - StampsPerDay / 2) {
+            ++day_;
+        }
+        any_ = true;
+        lastStamp_ = stamp;
+        entry.stamp = stamp;
+        entry.time = day_ * StampsPerDay + stamp;
+        entry.text = std::move(text);
+        entry.line = lineNumber_;
+        return true;
+    }
+    return false;
+}
+
+QString SkippedLinesMessage(int skippedLines, qint64 firstSkippedLine)
+{
+    return skippedLines == 1
+               ? QStringLiteral("1 line of the logfile could not be read and was skipped: line %1.")
+                     .arg(firstSkippedLine)
+               : QStringLiteral("%1 lines of the logfile could not be read and were skipped; "
+                                "the first is line %2.")
+                     .arg(skippedLines)
+                     .arg(firstSkippedLine);
+}
+
+namespace {
+
+LogReadResult ReadLog(LogStreamReader& reader, LogBuffer& log)
+{
+    LogReadResult result;
+    if (!reader.Opened()) {
+        result.error = reader.Error();
+        return result;
+    }
+    result.opened = true;
+    int count = 0;
+    qint64 lastLine = 0;
+    LogEntry entry;
+    while (reader.Next(entry)) {
+        if (count == MaxLogEntries) {
+            result.cutAfterLine = lastLine;
+            break;
+        }
         ++count;
-        log.LogTimes[count] = stamp;
-        log.LogTexts[count] = text;
+        log.LogTimes[count] = entry.stamp;
+        log.LogTexts[count] = entry.text;
+        lastLine = entry.line;
     }
     result.entryCount = count;
+    result.skippedLines = reader.SkippedLines();
+    result.firstSkippedLine = static_cast<int>(reader.FirstSkippedLine());
+    result.stopped = reader.Error();
     log.LogTimes[0] = count > 0 ? log.LogTimes[1] : 0;
     log.LogTexts[count + 1].clear();
     log.LogTimes[count + 1] = count > 0 ? log.LogTimes[count] : 0;
     return result;
 }
 
+}  // namespace
+
+LogReadResult ReadLogText(const QString& content, LogBuffer& log)
+{
+    QByteArray bytes = content.toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LogStreamReader reader(buffer);
+    return ReadLog(reader, log);
+}
+
 LogReadResult ReadLogFile(const QString& path, LogBuffer& log)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LogReadResult result;
-        result.error = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        LogReadResult result;
-        result.error = file.errorString();
-        return result;
-    }
-    return ReadLogText(DecodeText(bytes), log);
+    LogStreamReader reader(path);
+    return ReadLog(reader, log);
 }
 
 }  // namespace tarvelon

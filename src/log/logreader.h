@@ -3,18 +3,83 @@
 
 #include "session/session.h"
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace tarvelon {
 
 // The most entries a replay holds; the slot after the last one is the sentinel.
 constexpr int MaxLogEntries = LogBuffer::Capacity - 1;
 
+// Stamps count ten-millionths of a day since the session started and start again from 0
+// after each day.
+constexpr std::int64_t StampsPerDay = 10'000'000;
+
+// The longest line read; a longer one stops the reading.
+constexpr qsizetype MaxLogLineBytes = 1 << 20;
+
 // One line of a log: the stamp before the first comma, the text from the quote after that
 // comma to the last quote of the line (the writer does not escape quotes inside the text).
 // False when the line cannot be read so.
 bool ParseLogLine(const QString& line, std::int32_t& stamp, QString& text);
+
+struct LogEntry {
+    std::int32_t stamp = 0;
+    // The stamp counted from the session's start with the days it wrapped over added.
+    std::int64_t time = 0;
+    QString text;
+    qint64 line = 0;  // 1-based line number in the file
+};
+
+// Reads a log entry by entry from a file, a FIFO or standard input, holding one line at a
+// time. CR, LF and CR LF all end a line; each line is UTF-8, or Windows-1252 when it is not
+// valid UTF-8. Lines that are neither blank nor a stamp and a text are counted and skipped;
+// a line longer than MaxLogLineBytes or holding NUL bytes (not text) stops the reading.
+class LogStreamReader {
+public:
+    // Opens path ("-" for standard input). Opened() tells whether that worked.
+    explicit LogStreamReader(const QString& path);
+    // Reads from a device that is open already (not owned).
+    explicit LogStreamReader(QIODevice& device);
+    ~LogStreamReader();
+
+    bool Opened() const { return device_ != nullptr; }
+    // The next entry; false at the end or when the reading stopped.
+    bool Next(LogEntry& entry);
+    // Counts a line read as an entry but found unusable by the caller.
+    void Skip(qint64 line);
+
+    int SkippedLines() const { return skippedLines_; }
+    qint64 FirstSkippedLine() const { return firstSkippedLine_; }
+    qint64 LinesRead() const { return lineNumber_; }
+    // Why the reading stopped before the end (empty when it reached the end): the file could
+    // not be opened or read, a line was too long, or the file is not text.
+    const QString& Error() const { return error_; }
+
+private:
+    bool ReadLine(QByteArray& line);
+    bool Fill();
+
+    std::unique_ptr<QIODevice> owned_;
+    QIODevice* device_ = nullptr;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    bool eof_ = false;
+    bool lastWasCR_ = false;
+    qint64 lineNumber_ = 0;
+    std::int64_t day_ = 0;
+    std::int32_t lastStamp_ = 0;
+    bool any_ = false;
+    int skippedLines_ = 0;
+    qint64 firstSkippedLine_ = 0;
+    QString error_;
+};
+
+// The message for lines that could not be read, as the replay window and the report give it.
+QString SkippedLinesMessage(int skippedLines, qint64 firstSkippedLine);
 
 struct LogReadResult {
     bool opened = false;
@@ -22,11 +87,14 @@ struct LogReadResult {
     int entryCount = 0;
     int skippedLines = 0;      // lines that are neither blank nor a stamp and a text
     int firstSkippedLine = 0;  // 1-based line number of the first of them
+    // Set when the log holds more than MaxLogEntries entries: the line of the last entry read.
+    qint64 cutAfterLine = 0;
+    QString stopped;           // why the reading stopped early (a line too long, not text)
 };
 
 // Reads the log at path into log (entries 1..entryCount, at most MaxLogEntries), sets
 // LogTimes[0] to the time of entry 1 and the sentinel entryCount + 1 (empty text, time of
-// the last entry). Text is UTF-8, or Windows-1252 when it is not valid UTF-8.
+// the last entry).
 LogReadResult ReadLogFile(const QString& path, LogBuffer& log);
 
 // The same from text already in memory.

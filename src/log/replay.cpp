@@ -118,16 +118,21 @@ bool ReplayModel::LoadLog(const QString& path)
         SessionDate.clear();
         Caption = QStringLiteral("Replay Menu");
     }
+    QStringList notes;
     if (result.skippedLines > 0) {
-        const QString text =
-            result.skippedLines == 1
-                ? QStringLiteral("1 line of the logfile could not be read and was skipped: line %1.")
-                      .arg(result.firstSkippedLine)
-                : QStringLiteral("%1 lines of the logfile could not be read and were skipped; "
-                                 "the first is line %2.")
-                      .arg(result.skippedLines)
-                      .arg(result.firstSkippedLine);
-        session_.dialogs.Message(QStringLiteral("Replay"), text);
+        notes << SkippedLinesMessage(result.skippedLines, result.firstSkippedLine);
+    }
+    if (!result.stopped.isEmpty()) {
+        notes << QStringLiteral("The logfile could not be read to its end: %1.").arg(result.stopped);
+    }
+    if (result.cutAfterLine > 0) {
+        notes << QStringLiteral("The logfile holds more than %1 entries and was cut after the "
+                                "%1th: line %2. The rest is not replayed.")
+                     .arg(MaxLogEntries)
+                     .arg(result.cutAfterLine);
+    }
+    if (!notes.isEmpty()) {
+        session_.dialogs.Message(QStringLiteral("Replay"), notes.join(QLatin1Char(' ')));
     }
     Notify();
     return true;

@@ -2,9 +2,13 @@
 // and level after it. The replay window's model does the replaying.
 #pragma once
 
+#include "log/logreader.h"
 #include "log/replay.h"
+#include "log/sections.h"
+#include "log/steprows.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace tarvelon {
@@ -23,5 +27,22 @@ struct SectionRow {
 // Replays every entry of the log loaded in replay (from its first section, step by step as
 // the step button does) and gives one row per section.
 std::vector<SectionRow> ReplaySections(ReplayModel& replay, Session& session);
+
+// What a log read as a stream held.
+struct StreamedLog {
+    qint64 entries = 0;
+    int sections = 0;
+    LogHeader header;
+};
+
+// Replays the log that reader reads, as ReplaySections does but with no limit on entries or
+// sections: three sections are held at a time and each row is handed out as soon as its
+// section is done (rows first, with the log's opening answers as read so far). With onStep,
+// also one row per action. messages are the dialogs' messages, taken and cleared after each
+// entry.
+StreamedLog StreamSections(LogStreamReader& reader, ReplayModel& replay, Session& session,
+                           QStringList& messages,
+                           const std::function<void(const SectionRow&, const LogHeader&)>& onSection,
+                           const std::function<void(const StepRow&, const LogHeader&)>& onStep = {});
 
 }  // namespace tarvelon

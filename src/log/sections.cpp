@@ -30,7 +30,109 @@ bool LeadingNumber(const QString& text, int& value)
     return true;
 }
 
+// The level a "Level: " entry names: false when it names none, outOfRange when its number
+// lies outside the levels the program plays.
+bool LoggedLevel(const QString& text, int& value, bool& outOfRange)
+{
+    const QString rest = text.trimmed();
+    qsizetype end = 0;
+    if (end < rest.size() && (rest.at(end) == QLatin1Char('-') || rest.at(end) == QLatin1Char('+'))) {
+        ++end;
+    }
+    while (end < rest.size() && rest.at(end).isDigit()) {
+        ++end;
+    }
+    bool ok = false;
+    const qlonglong number = rest.left(end).toLongLong(&ok);
+    if (!ok) {
+        outOfRange = end > 1 || (end == 1 && rest.at(0).isDigit());
+        return false;
+    }
+    outOfRange = number < 1 || number > HighestLevel;
+    value = static_cast<int>(number);
+    return !outOfRange;
+}
+
 }  // namespace
+
+bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
+{
+    ++entries_;
+    lastTime_ = entry.time;
+    const QString& text = entry.text;
+    if (!baseSet_) {
+        base_ = entry.stamp;
+        baseSet_ = true;
+    }
+    if (text == LogSeparator()) {
+        return true;
+    }
+    if (text.startsWith(LogWords::Start)) {
+        base_ = entry.stamp;
+        header_.startText = text.mid(LogWords::Start.size());
+    } else if (text.startsWith(LogWords::LevelLogged)) {
+        int level = 0;
+        bool outOfRange = false;
+        if (LoggedLevel(text.mid(LogWords::LevelLogged.size()), level, outOfRange)) {
+            level_ = level;
+        } else if (outOfRange) {
+            reader_.Skip(entry.line);
+        }
+    } else if (text.startsWith(LogWords::Puzzle)) {
+        if (section) {
+            section->puzzle = section->puzzleText = text.mid(LogWords::Puzzle.size());
+        }
+    } else if (text.startsWith(LogWords::Students)) {
+        header_.students = text.mid(LogWords::Students.size());
+    } else if (text.startsWith(LogWords::Class)) {
+        header_.className = text.mid(LogWords::Class.size());
+    } else if (text.startsWith(LogWords::Subtract) && level_ < 8) {
+        level_ = 8;
+    }
+    return false;
+}
+
+bool SectionStream::Next(StreamedSection& section)
+{
+    LogEntry entry;
+    if (!started_) {
+        started_ = true;
+        while (!pending_) {
+            if (!reader_.Next(entry)) {
+                ended_ = true;
+                return false;
+            }
+            if (Take(entry, nullptr)) {
+                separator_ = std::move(entry);
+                pending_ = true;
+            }
+        }
+    }
+    if (!pending_) {
+        return false;
+    }
+    section = StreamedSection{};
+    section.number = ++count_;
+    section.puzzle = QStringLiteral("(%1)").arg(count_);
+    section.baseTime = base_;
+    section.entries.push_back(std::move(separator_));
+    pending_ = false;
+    while (reader_.Next(entry)) {
+        if (Take(entry, &section)) {
+            separator_ = std::move(entry);
+            pending_ = true;
+            section.level = level_;
+            section.endTime = separator_.time;
+            return true;
+        }
+        section.entries.push_back(std::move(entry));
+    }
+    ended_ = true;
+    section.level = level_;
+    section.puzzle = QStringLiteral("End");
+    section.endTime = lastTime_;
+    return true;
+}
 
 SectionIndex IndexSections(const LogBuffer& log, int entryCount)
 {

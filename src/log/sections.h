@@ -2,10 +2,12 @@
 // replay window's caption.
 #pragma once
 
+#include "log/logreader.h"
 #include "session/session.h"
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace tarvelon {
 
@@ -13,6 +15,9 @@ namespace tarvelon {
 // last slot is needed for the end marker, so at most 399 sections are told apart; later
 // separators stay inside the 399th section.
 constexpr int MaxSections = 399;
+
+// The levels the program plays.
+constexpr int HighestLevel = 18;
 
 struct SectionIndex {
     static constexpr int Slots = MaxSections + 2;
@@ -34,6 +39,58 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount);
 // "Replay: " + date (or "Unknown date") + ", " + the students, or when none are named a
 // short form of the log path (after "Classd~1\", or the last 30 characters cut after their
 // first separator). Paths may use "\" or "/".
+// One section of a log read as a stream: its separator and the entries up to the next one.
+struct StreamedSection {
+    int number = 0;           // 1-based
+    int level = 1;
+    QString puzzle;           // as IndexSections names it: "(n)", the puzzle, or "End"
+    QString puzzleText;       // the last "Puzzle: " entry of the section, or empty
+    double baseTime = 0;
+    std::int64_t endTime = 0; // the next separator's time, or the last entry's at the end
+    std::vector<LogEntry> entries;
+};
+
+// The opening answers of a log, as the entries read so far give them.
+struct LogHeader {
+    QString startText;  // after "Start: "
+    QString className;  // after "Class: "
+    QString students;   // after "Students: "
+};
+
+// Splits a log read as a stream into sections by the rules of IndexSections, one section at
+// a time and without any limit on their number. A "Level: " entry whose level lies outside
+// 1..MaxLevel is counted as an unreadable line of the reader and not used.
+class SectionStream {
+public:
+    explicit SectionStream(LogStreamReader& reader) : reader_(reader) {}
+
+    // The next complete section; false when there is none left.
+    bool Next(StreamedSection& section);
+    // True once the section last returned is the log's last.
+    bool AtEnd() const { return ended_ && !pending_; }
+
+    const LogHeader& Header() const { return header_; }
+    qint64 Entries() const { return entries_; }
+    int Sections() const { return count_; }
+
+private:
+    // Reads an entry and applies it to section; true when it is a separator.
+    bool Take(LogEntry& entry, StreamedSection* section);
+
+    LogStreamReader& reader_;
+    LogHeader header_;
+    bool started_ = false;
+    bool ended_ = false;
+    bool pending_ = false;  // separator read and not yet returned as a section's first entry
+    LogEntry separator_;
+    int level_ = 1;
+    double base_ = 0;
+    bool baseSet_ = false;
+    qint64 entries_ = 0;
+    int count_ = 0;
+    std::int64_t lastTime_ = 0;
+};
+
 QString ReplayCaption(const QString& sessionDate, const QString& students, const QString& logPath);
 
 }  // namespace tarvelon

@@ -95,12 +95,46 @@ QStringList RepositoryLogs()
     return logs;
 }
 
+// The rows of the log replayed as a stream, three sections at a time.
+QStringList StreamedRows(const QString& path)
+{
+    SystemClock system;
+    LogFollowingClock clock(system);
+    SeededRandom random(1);
+    UnattendedDialogs dialogs;
+    Session session(clock, random, dialogs);
+    session.Mode = OperatingMode::ReplayMode;
+    session.SessionStartTime = system.Now();
+    QStringList rows;
+    {
+        HeadlessWindows windows(session);
+        ReplayModel replay(session, windows, &clock);
+        replay.Start();
+        LogStreamReader reader(path);
+        StreamSections(reader, replay, session, dialogs.messages,
+                       [&](const SectionRow& row, const LogHeader&) {
+                           rows << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                                       .arg(row.section)
+                                       .arg(row.level)
+                                       .arg(row.puzzle, row.outcome)
+                                       .arg(row.tries)
+                                       .arg(row.seconds)
+                                       .arg(row.score)
+                                       .arg(row.levelAfter);
+                       });
+        replay.Start();
+    }
+    tarvelon::testing::ProcessDeletes();
+    return rows;
+}
+
 void ExpectSameReplay(const QString& log)
 {
     const Replayed windows = ReplayLog(log, [](Session& s) { return std::make_unique<OnWindows>(s); });
     const Replayed models = ReplayLog(log, [](Session& s) { return std::make_unique<OnModels>(s); });
     ASSERT_FALSE(windows.rows.isEmpty()) << log.toStdString();
     EXPECT_EQ(models.rows, windows.rows) << log.toStdString();
+    EXPECT_EQ(StreamedRows(log), windows.rows) << log.toStdString();
     ASSERT_EQ(models.steps.size(), windows.steps.size()) << log.toStdString();
     for (qsizetype i = 0; i < windows.steps.size(); ++i) {
         ASSERT_EQ(models.steps[i], windows.steps[i]) << log.toStdString() << " step " << i;
@@ -145,7 +179,8 @@ TEST(HeadlessReplay, ReportWithoutADisplayPrintsWhatItPrintedOnWindows)
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << log.toStdString();
         QString out = QString::fromUtf8(process.readAllStandardOutput());
-        out.replace(QRegularExpression(QStringLiteral("^\\{\"log\": \"[^\"]*\", ")), QStringLiteral("{"));
+        out.replace(QRegularExpression(QStringLiteral("\"log\": \"[^\"]*\"")),
+                    QStringLiteral("\"log\": \"LOG\""));
         QFile expected(QFileInfo(log).dir().filePath(
             QStringLiteral("../reports/%1.jsonl").arg(QFileInfo(log).completeBaseName())));
         ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << expected.fileName().toStdString();

@@ -248,17 +248,18 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
     EXPECT_EQ(QJsonDocument::fromJson(lines[0]).object().value(QStringLiteral("students")).toString(),
               "Ann and Bo");
     for (std::size_t i = 0; i < standings.size(); ++i) {
-        const QJsonObject row = QJsonDocument::fromJson(lines[qsizetype(i) + 1]).object();
+        const QJsonObject row = QJsonDocument::fromJson(lines[qsizetype(i)]).object();
         EXPECT_EQ((Standing{row.value(QStringLiteral("score")).toInt(),
                             row.value(QStringLiteral("level_after")).toInt()}),
                   standings[i])
             << "section " << i + 1;
     }
-    const QJsonObject first = QJsonDocument::fromJson(lines[1]).object();
+    const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
     EXPECT_EQ(first.value(QStringLiteral("outcome")).toString(), "solved");
     EXPECT_EQ(first.value(QStringLiteral("tries")).toInt(), 2);
     EXPECT_EQ(first.value(QStringLiteral("level")).toInt(), 3);
-    EXPECT_EQ(QJsonDocument::fromJson(lines[8]).object().value(QStringLiteral("outcome")).toString(),
+    EXPECT_TRUE(QJsonDocument::fromJson(lines.last()).object().contains(QStringLiteral("summary")));
+    EXPECT_EQ(QJsonDocument::fromJson(lines[7]).object().value(QStringLiteral("outcome")).toString(),
               "gave up");
 }
 
