@@ -68,6 +68,11 @@ TEST(ReadLogText, StopsAfter4999Entries)
     EXPECT_EQ(log.LogTexts[4999], "e4999");
     EXPECT_EQ(log.LogTexts[5000], "");
     EXPECT_EQ(log.LogTimes[5000], 4999);
+    // Where it was cut, for the replay window to say; CR alone ends lines as well.
+    EXPECT_EQ(result.cutAfterLine, 4999);
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    EXPECT_EQ(ReadLogText(text, log).cutAfterLine, 4999);
+    EXPECT_EQ(ReadLogText(QStringLiteral("1,\"a\"\r2,\"b\"\r\n3,\"c\""), log).entryCount, 3);
 }
 
 TEST(ReadLogFile, ReadsWindows1252AndReportsAMissingFile)
