@@ -131,6 +131,12 @@ bool ReplayModel::LoadLog(const QString& path)
                      .arg(MaxLogEntries)
                      .arg(result.cutAfterLine);
     }
+    if (Sections.FoldedFromEntry > 0) {
+        notes << QStringLiteral("The logfile holds more than %1 sections; from entry %2 on they "
+                                "are replayed as part of section %1.")
+                     .arg(MaxSections)
+                     .arg(Sections.FoldedFromEntry);
+    }
     if (!notes.isEmpty()) {
         session_.dialogs.Message(QStringLiteral("Replay"), notes.join(QLatin1Char(' ')));
     }

@@ -143,6 +143,9 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
     double base = log.LogTimes[1];
     for (int i = 1; i <= entryCount; ++i) {
         const QString& text = log.LogTexts[i];
+        if (text == LogSeparator() && count == MaxSections && index.FoldedFromEntry == 0) {
+            index.FoldedFromEntry = i;
+        }
         if (text == LogSeparator() && count < MaxSections) {
             ++count;
             index.SectionStart[count] = i;

@@ -28,6 +28,9 @@ struct SectionIndex {
     std::array<double, Slots> SectionBaseTime{};
     QString Students;
     QString SessionDate;
+    // The entry of the first separator that found no section of its own (0 when every
+    // separator did): from there on the log is replayed as part of the last section.
+    int FoldedFromEntry = 0;
 };
 
 // Reads entries 1..entryCount of log. A section's level is the one its "Level: " entries

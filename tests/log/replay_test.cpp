@@ -258,6 +258,19 @@ TEST_F(ReplayTest, TheScrollBarsLargeChangeGrowsWithTwelveSections)
     }
 }
 
+TEST_F(ReplayTest, ALogOfMoreThan399SectionsSaysWhereTheRestIsFolded)
+{
+    std::vector<Line> lines{{0, "Start: d"}};
+    for (int i = 0; i < 401; ++i) {
+        lines.push_back({10 * i + 1, kSep});
+    }
+    Open(lines);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text,
+              "The logfile holds more than 399 sections; from entry 401 on they are replayed as "
+              "part of section 399.");
+}
+
 TEST_F(ReplayTest, UnreadableLogsAndLogsWithoutSections)
 {
     model.LoadLog(dir.filePath(QStringLiteral("missing.txt")));

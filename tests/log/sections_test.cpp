@@ -117,6 +117,10 @@ TEST(IndexSections, SectionsAfterThe399thAreJoinedToIt)
     EXPECT_EQ(s.SectionStart[400], l.count + 1);
     EXPECT_EQ(s.SectionPuzzle[398], "p398");
     EXPECT_EQ(s.SectionPuzzle[399], "End");
+    EXPECT_EQ(s.FoldedFromEntry, 2 + 399 * 2);   // the 400th separator
+
+    const Loaded few = Load({"Start: d", kSep, "Puzzle: p1", kSep});
+    EXPECT_EQ(IndexSections(few.log, few.count).FoldedFromEntry, 0);
 }
 
 TEST(ReplayCaption, DateAndStudentsOrAShortPath)
