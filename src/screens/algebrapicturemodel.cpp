@@ -348,19 +348,9 @@ void AlgebraPictureModel::Close()
     if (closed_) {
         return;
     }
-    if (!session_.PuzzleSolved) {
-        ApplyGiveUp(session_, LogWords::AlgebraGiveUp);
-    }
+    // Closed before the steps run, so that a view closing its window does not close again.
     closed_ = true;
-    if (session_.CurrentPuzzleScreen == this) {
-        session_.CurrentPuzzleScreen = nullptr;
-    }
-    if (view_ != nullptr) {
-        view_->CloseWindow();
-    }
-    if (session_.shell != nullptr) {
-        session_.shell->DisplayMainMenu();
-    }
+    RunClosingSteps(session_, *this, LogWords::AlgebraGiveUp, view_);
 }
 
 void AlgebraPictureModel::Discard()

@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "screens/algebraequation.h"
 #include "screens/entrypanelmodel.h"
+#include "screens/puzzlescreenview.h"
 #include "screens/focustarget.h"
 #include "screens/modelpanel.h"
 #include "session/puzzlescreen.h"
@@ -45,15 +46,7 @@ inline constexpr TwipRect EnteredEqLabel{5400, 120, 3015, 615};
 }  // namespace AlgebraPictureLayout
 
 // What the model asks of its window.
-class AlgebraPictureView {
-public:
-    virtual ~AlgebraPictureView() = default;
-    // The model changed: show it.
-    virtual void Refresh() = 0;
-    virtual void BringToFront() = 0;
-    // Destroys the window; the closing steps have run already.
-    virtual void CloseWindow() = 0;
-};
+using AlgebraPictureView = PuzzleScreenView;
 
 class AlgebraPictureModel final : public PuzzleScreen {
 public:

@@ -358,19 +358,9 @@ void BalancePictureModel::Close()
     if (closed_) {
         return;
     }
-    if (!session_.PuzzleSolved) {
-        ApplyGiveUp(session_, LogWords::BalanceGiveUp);
-    }
+    // Closed before the steps run, so that a view closing its window does not close again.
     closed_ = true;
-    if (session_.CurrentPuzzleScreen == this) {
-        session_.CurrentPuzzleScreen = nullptr;
-    }
-    if (view_ != nullptr) {
-        view_->CloseWindow();
-    }
-    if (session_.shell != nullptr) {
-        session_.shell->DisplayMainMenu();
-    }
+    RunClosingSteps(session_, *this, LogWords::BalanceGiveUp, view_);
 }
 
 void BalancePictureModel::EntryOK_Click()

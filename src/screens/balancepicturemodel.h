@@ -13,6 +13,7 @@
 #include "platform/twips.h"
 #include "screens/balancelayout.h"
 #include "screens/entrypanelmodel.h"
+#include "screens/puzzlescreenview.h"
 #include "session/puzzlescreen.h"
 
 #include <QString>
@@ -48,15 +49,7 @@ inline constexpr TwipRect Continue{7440, 3240, 975, 375};
 std::optional<double> ReadAmount(const QString& text);
 
 // What the model asks of its window.
-class BalancePictureView {
-public:
-    virtual ~BalancePictureView() = default;
-    // The model changed: show it.
-    virtual void Refresh() = 0;
-    virtual void BringToFront() = 0;
-    // Destroys the window; the closing steps have run already.
-    virtual void CloseWindow() = 0;
-};
+using BalancePictureView = PuzzleScreenView;
 
 class BalancePictureModel final : public PuzzleScreen {
 public:
