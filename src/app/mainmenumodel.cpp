@@ -16,9 +16,9 @@ void MainMenuModel::Load()
 {
     loaded_ = true;
     ending_ = false;
-    LevelDisplay = QStringLiteral("Level 1");
+    LevelDisplay = tr("Level %1").arg(1);
     ScoreDisplay = QStringLiteral("0");
-    SolveAPuzzleCaption = QStringLiteral("Solve a puzzle");
+    SolveAPuzzleCaption = tr("Solve a puzzle");
     LevelScrollValue = 1;
     LevelScrollMax = session_.MaxLevel;
     windows_.LoadMainMenu();
@@ -52,9 +52,10 @@ void MainMenuModel::DisplayMainMenu()
         if (session_.FilePuzzleIndex + 1 > session_.FilePuzzleCount) {
             session_.dialogs.Beep();
             session_.FilePuzzleCount = 0;
-            SolveAPuzzleCaption = QStringLiteral("Solve a puzzle");
+            SolveAPuzzleCaption = tr("Solve a puzzle");
         } else {
-            SolveAPuzzleCaption = QStringLiteral("Puzzle %1 / %2")
+            //: The main menu's first button while a file of equations is played: puzzle 3 of 10.
+            SolveAPuzzleCaption = tr("Puzzle %1 / %2")
                                       .arg(session_.FilePuzzleIndex + 1)
                                       .arg(session_.FilePuzzleCount);
         }
@@ -82,7 +83,7 @@ void MainMenuModel::SetLevelScrollValue(int value)
 
 void MainMenuModel::LevelScroll_Change()
 {
-    LevelDisplay = QStringLiteral("Level ") + IntText(LevelScrollValue);
+    LevelDisplay = tr("Level %1").arg(IntText(LevelScrollValue));
     session_.Level = static_cast<std::int16_t>(LevelScrollValue);
     if (session_.Level == 1) {
         session_.Score = 0;
@@ -140,7 +141,7 @@ void MainMenuModel::GetNextFilePuzzle()
     case FilePuzzleChoice::UsedUp:
         session_.dialogs.Beep();
         session_.FilePuzzleCount = 0;
-        SolveAPuzzleCaption = QStringLiteral("Solve a puzzle");
+        SolveAPuzzleCaption = tr("Solve a puzzle");
         DisplayMainMenu();
         break;
     }
@@ -158,8 +159,9 @@ void MainMenuModel::GetAFileOfEquations_Click()
     LogInput(session_, LogWords::GetFile);
     windows_.HideMainMenu();
     const QString path = session_.dialogs.OpenFile(
-        QStringLiteral("Get File of Equations"), session_.ProgramDirectory,
-        QStringLiteral("(Textfiles)|*.txt"), QStringLiteral("TXT"), true);
+        tr("Get File of Equations"), session_.ProgramDirectory,
+        //: The file chooser's filter: the description in brackets, then | and the pattern.
+        tr("(Textfiles)|*.txt"), QStringLiteral("TXT"), true);
     if (path.isEmpty()) {
         LogInput(session_, LogWords::Escape);
     } else {

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "puzzles/equationfile.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -54,6 +55,8 @@ public:
 };
 
 class MainMenuModel {
+    Q_DECLARE_TR_FUNCTIONS(MainMenuModel)
+
 public:
     MainMenuModel(Session& session, MainMenuWindows& windows) : session_(session), windows_(windows) {}
 

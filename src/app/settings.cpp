@@ -54,9 +54,10 @@ private:
     bool Retry(const QString& reason)
     {
         return session_.dialogs.RetryCancel(
-            QStringLiteral("Disk error in TarvelonModule_Main"),
-            QStringLiteral("Trying to read ") + directory_ + kSettingsName +
-                QStringLiteral("\r\n") + reason);
+            QCoreApplication::translate("Settings", "Disk error in TarvelonModule_Main"),
+            //: %1 is the file's path, %2 the system's reason.
+            QCoreApplication::translate("Settings", "Trying to read %1\r\n%2")
+                .arg(directory_ + kSettingsName, reason));
     }
 
     Session& session_;

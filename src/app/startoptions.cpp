@@ -1,6 +1,8 @@
 // Parsing of the windowed program's options.
 #include "app/startoptions.h"
 
+#include "app/language.h"
+
 #include <QCommandLineParser>
 
 namespace tarvelon {
@@ -47,8 +49,9 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     const QCommandLineOption home(QStringLiteral("home"), {}, QStringLiteral("DIR"));
     const QCommandLineOption log(QStringLiteral("log"), {}, QStringLiteral("FILE"));
     const QCommandLineOption mute(QStringLiteral("mute"));
+    const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, mode, home, log, mute});
+    parser.addOptions({help, version, mode, home, log, mute, lang});
     if (!parser.parse(QStringList{QStringLiteral("tarvelon")} + args)) {
         error = ParseError(parser, args);
         return false;
@@ -81,6 +84,15 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     if (parser.isSet(log)) {
         options.logFile = parser.value(log);
     }
+    if (parser.isSet(lang)) {
+        const QStringList available = AvailableLanguages();
+        options.language = ChooseLanguage(parser.value(lang), {}, available);
+        if (options.language.isEmpty()) {
+            error = QStringLiteral("no translation for %1 (%2)")
+                        .arg(parser.value(lang), available.join(QLatin1String(", ")));
+            return false;
+        }
+    }
     if (!options.logFile.isEmpty()) {
         if (parser.isSet(mode) && options.mode != OperatingMode::ReplayMode) {
             error = QStringLiteral("--log opens a log in replay mode; it goes with --mode replay");
@@ -96,6 +108,7 @@ QString UsageText()
     return QStringLiteral(
         "Usage:\n"
         "  tarvelon [--mode standard|free|research|replay] [--home DIR] [--log FILE] [--mute]\n"
+        "           [--lang CODE]\n"
         "  tarvelon simplify [--json] EXPRESSION...\n"
         "  tarvelon analyse  [--json] EQUATION...\n"
         "  tarvelon generate [--json] --level N [--count K] [--seed S]\n"
@@ -110,6 +123,8 @@ QString UsageText()
         "  --home     the program's directory: tarvelon.ini and the default log live there\n"
         "  --log      open this log at once in replay mode\n"
         "  --mute     play no sounds\n"
+        "  --lang     the windows' language, e.g. de or en; default: the user's own (the log and\n"
+        "             the reports stay English)\n"
         "An option's value follows it as the next argument or after \"=\": --mode=free.\n");
 }
 

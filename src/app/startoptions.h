@@ -1,4 +1,5 @@
-// The command line of the windowed program: --mode, --home, --log, --mute, --help, --version.
+// The command line of the windowed program: --mode, --home, --log, --mute, --lang, --help,
+// --version.
 #pragma once
 
 #include "session/session.h"
@@ -13,6 +14,7 @@ struct StartOptions {
     QString home;     // the program's directory; empty: the executable's directory
     QString logFile;  // a log to open at once in replay mode
     bool mute = false;  // no sounds
+    QString language;   // the windows' language (--lang); empty: the user's own
     bool help = false;
     bool version = false;
 };

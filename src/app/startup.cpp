@@ -5,6 +5,7 @@
 #include "session/logwords.h"
 #include "session/sessionlog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace tarvelon {
@@ -14,7 +15,8 @@ namespace {
 QString AskUntilAnswered(Session& session, const QString& prompt)
 {
     for (;;) {
-        const auto answer = session.dialogs.Input(prompt, QStringLiteral("TARVELON Research Mode"), {});
+        const auto answer = session.dialogs.Input(
+            prompt, QCoreApplication::translate("Startup", "TARVELON Research Mode"), {});
         if (answer && !answer->isEmpty()) {
             return *answer;
         }
@@ -51,9 +53,9 @@ void OpenResearchSession(Session& session)
     LogInput(session, LogWords::Start + ShortDateText(now) + QStringLiteral(", ") +
                           LongTimeText(now));
     LogInput(session, LogWords::Class +
-                          AskUntilAnswered(session, QStringLiteral("Enter your class:")));
+                          AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your class:")));
     LogInput(session, LogWords::Students +
-                          AskUntilAnswered(session, QStringLiteral("Enter your name(s):")));
+                          AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your name(s):")));
 }
 
 void StartSession(Session& session)

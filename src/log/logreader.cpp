@@ -3,6 +3,7 @@
 
 #include "platform/fieldreader.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 
@@ -110,7 +111,7 @@ bool LogStreamReader::ReadLine(QByteArray& line)
             ++scan;
         }
         if (buffer_.size() - pos_ > MaxLogLineBytes) {
-            error_ = QStringLiteral("line %1 is longer than %2 bytes; reading stopped there")
+            error_ = QCoreApplication::translate("LogReader", "line %1 is longer than %2 bytes; reading stopped there")
                          .arg(lineNumber_ + 1)
                          .arg(MaxLogLineBytes);
             return false;
@@ -142,7 +143,8 @@ bool LogStreamReader::Next(LogEntry& entry)
     QByteArray bytes;
     while (ReadLine(bytes)) {
         if (bytes.contains('\0')) {
-            error_ = QStringLiteral("line %1 is not text; reading stopped there").arg(lineNumber_);
+            error_ = QCoreApplication::translate("LogReader", "line %1 is not text; reading stopped there")
+                         .arg(lineNumber_);
             return false;
         }
         if (lineNumber_ == 1 && bytes.startsWith("\xEF\xBB\xBF")) {
@@ -176,10 +178,10 @@ bool LogStreamReader::Next(LogEntry& entry)
 QString SkippedLinesMessage(int skippedLines, qint64 firstSkippedLine)
 {
     return skippedLines == 1
-               ? QStringLiteral("1 line of the logfile could not be read and was skipped: line %1.")
+               ? QCoreApplication::translate("LogReader", "1 line of the logfile could not be read and was skipped: line %1.")
                      .arg(firstSkippedLine)
-               : QStringLiteral("%1 lines of the logfile could not be read and were skipped; "
-                                "the first is line %2.")
+               : QCoreApplication::translate("LogReader", "%1 lines of the logfile could not be read and were skipped; "
+                                                           "the first is line %2.")
                      .arg(skippedLines)
                      .arg(firstSkippedLine);
 }

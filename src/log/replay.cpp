@@ -81,8 +81,9 @@ void ReplayModel::OpenLogFileButton_Click()
     CloseOpenPuzzleScreen();
     const QString start = OpenDirectory.isEmpty() ? QDir::currentPath() : OpenDirectory;
     OpenDirectory.clear();
-    const QString path = session_.dialogs.OpenFile(QStringLiteral("Open a logfile"), start,
-                                                   QStringLiteral("(Textfiles)|*.txt"),
+    const QString path = session_.dialogs.OpenFile(tr("Open a logfile"), start,
+                                                   //: The file chooser's filter: the description in brackets, then | and the pattern.
+                                                   tr("(Textfiles)|*.txt"),
                                                    QStringLiteral("TXT"), true);
     if (!path.isEmpty()) {
         LoadLog(path);
@@ -98,9 +99,9 @@ bool ReplayModel::LoadLog(const QString& path)
         if (result.opened) {
             break;
         }
-        const QString text = QStringLiteral("Trying to read ") + path + QStringLiteral("\r\n") +
-                             result.error;
-        if (!session_.dialogs.RetryCancel(QStringLiteral("Disk error in Replay_OpenLogFileButton"),
+        //: %1 is the log's path, %2 the system's reason.
+        const QString text = tr("Trying to read %1\r\n%2").arg(path, result.error);
+        if (!session_.dialogs.RetryCancel(tr("Disk error in Replay_OpenLogFileButton"),
                                           text)) {
             return false;
         }
@@ -116,29 +117,29 @@ bool ReplayModel::LoadLog(const QString& path)
         Sections = SectionIndex{};
         Students.clear();
         SessionDate.clear();
-        Caption = QStringLiteral("Replay Menu");
+        Caption = tr("Replay Menu");
     }
     QStringList notes;
     if (result.skippedLines > 0) {
         notes << SkippedLinesMessage(result.skippedLines, result.firstSkippedLine);
     }
     if (!result.stopped.isEmpty()) {
-        notes << QStringLiteral("The logfile could not be read to its end: %1.").arg(result.stopped);
+        notes << tr("The logfile could not be read to its end: %1.").arg(result.stopped);
     }
     if (result.cutAfterLine > 0) {
-        notes << QStringLiteral("The logfile holds more than %1 entries and was cut after the "
-                                "%1th: line %2. The rest is not replayed.")
+        notes << tr("The logfile holds more than %1 entries and was cut after the "
+                    "%1th: line %2. The rest is not replayed.")
                      .arg(MaxLogEntries)
                      .arg(result.cutAfterLine);
     }
     if (Sections.FoldedFromEntry > 0) {
-        notes << QStringLiteral("The logfile holds more than %1 sections; from entry %2 on they "
-                                "are replayed as part of section %1.")
+        notes << tr("The logfile holds more than %1 sections; from entry %2 on they "
+                    "are replayed as part of section %1.")
                      .arg(MaxSections)
                      .arg(Sections.FoldedFromEntry);
     }
     if (!notes.isEmpty()) {
-        session_.dialogs.Message(QStringLiteral("Replay"), notes.join(QLatin1Char(' ')));
+        session_.dialogs.Message(tr("Replay"), notes.join(QLatin1Char(' ')));
     }
     Notify();
     return true;
@@ -170,7 +171,7 @@ void ReplayModel::ResetReplay()
         PuzzleNum = 0;
         StepInSection = 0;
         session_.Level = 1;
-        LevelText = QStringLiteral("Level 1");
+        LevelText = tr("Level %1").arg(1);
         PuzzleItem.clear();
         RefreshCounters();
     }
@@ -189,7 +190,7 @@ void ReplayModel::GoToSection()
     LeaveMenuContext();
     PuzzleItem = Sections.SectionPuzzle[s];
     session_.Level = static_cast<std::int16_t>(Sections.SectionLevel[s]);
-    LevelText = QStringLiteral("Level ") + QString::number(session_.Level);
+    LevelText = tr("Level %1").arg(session_.Level);
     NextEntry = Sections.SectionStart[s] + 1;
     StepInSection = 1;
     if (ScriptShown) {
@@ -428,10 +429,9 @@ void ReplayModel::ClockValue_DblClick()
         PausePlay();
     }
     Dialogs& dialogs = session_.dialogs;
-    AskValue(dialogs, QStringLiteral("LogTime Calibration Factor"),
-             QStringLiteral("LogTime Calibration"), LogTimeFactor);
-    AskValue(dialogs, QStringLiteral("Start Time"), QStringLiteral("Start Time"), StartTime);
-    AskValue(dialogs, QStringLiteral("Clock Speed"), QStringLiteral("Clock Speed"), ClockSpeed);
+    AskValue(dialogs, tr("LogTime Calibration Factor"), tr("LogTime Calibration"), LogTimeFactor);
+    AskValue(dialogs, tr("Start Time"), tr("Start Time"), StartTime);
+    AskValue(dialogs, tr("Clock Speed"), tr("Clock Speed"), ClockSpeed);
     RefreshCounters();
     if (ResumeAfter) {
         ResumePlay();
@@ -444,10 +444,8 @@ void ReplayModel::TapeValue_DblClick()
         PausePlay();
     }
     Dialogs& dialogs = session_.dialogs;
-    AskValue(dialogs, QStringLiteral("Tape Counter Calibration Factor"),
-             QStringLiteral("Tape Calibration"), TapeFactor);
-    AskValue(dialogs, QStringLiteral("Start of Tape Counter"), QStringLiteral("Calibration"),
-             TapeStart);
+    AskValue(dialogs, tr("Tape Counter Calibration Factor"), tr("Tape Calibration"), TapeFactor);
+    AskValue(dialogs, tr("Start of Tape Counter"), tr("Calibration"), TapeStart);
     RefreshCounters();
     if (ResumeAfter) {
         ResumePlay();
@@ -460,8 +458,8 @@ void ReplayModel::FindButton_Click()
         PausePlay();
     }
     const QString answer = session_.dialogs
-                               .Input(QStringLiteral("Find what?"),
-                                      QStringLiteral("Find text in logfile"),
+                               // The log is English: the text to find starts as one of its words.
+                               .Input(tr("Find what?"), tr("Find text in logfile"),
                                       QStringLiteral("Give up"))
                                .value_or(QString());
     const int count = Sections.SectionCount;

@@ -10,12 +10,15 @@
 #include "log/script.h"
 #include "log/sections.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
 namespace tarvelon {
 
 class ReplayModel {
+    Q_DECLARE_TR_FUNCTIONS(ReplayModel)
+
 public:
     // clock, when given, is the session's clock: it follows the log while an entry executes.
     ReplayModel(Session& session, ReplayHost& host, LogFollowingClock* clock = nullptr);

@@ -4,6 +4,8 @@
 #include "session/logwords.h"
 #include "platform/numbers.h"
 
+#include <QCoreApplication>
+
 namespace tarvelon {
 
 namespace {
@@ -50,7 +52,8 @@ Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
 {
     Script script;
     script.first = first;
-    script.lines << QStringLiteral("Step    Time   Action");
+    //: The script's heading: keep each word over its column (step 8 characters, time 7).
+    script.lines << QCoreApplication::translate("Script", "Step    Time   Action");
     const int count = std::max(0, last - first + 1);
     script.scriptLine.assign(count + 1, 1);
     auto slot = [&](int entry) -> int& { return script.scriptLine[entry - first + 1]; };

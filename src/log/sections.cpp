@@ -4,6 +4,8 @@
 #include "session/logwords.h"
 #include "session/sessionlog.h"
 
+#include <QCoreApplication>
+
 namespace tarvelon {
 
 namespace {
@@ -129,7 +131,7 @@ bool SectionStream::Next(StreamedSection& section)
     }
     ended_ = true;
     section.level = level_;
-    section.puzzle = QStringLiteral("End");
+    section.puzzle = QCoreApplication::translate("Sections", "End");
     section.endTime = lastTime_;
     return true;
 }
@@ -171,14 +173,15 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
     index.SectionStart[count + 1] = entryCount + 1;
     index.SectionLevel[count + 1] = index.SectionLevel[count];
     index.SectionBaseTime[count + 1] = base;
-    index.SectionPuzzle[count] = QStringLiteral("End");
+    //: The replay's last section: the end of the log.
+    index.SectionPuzzle[count] = QCoreApplication::translate("Sections", "End");
     return index;
 }
 
 QString ReplayCaption(const QString& sessionDate, const QString& students, const QString& logPath)
 {
-    QString caption = QStringLiteral("Replay: ");
-    caption += sessionDate.isEmpty() ? QStringLiteral("Unknown date") : sessionDate;
+    QString caption = QCoreApplication::translate("Sections", "Replay: ");
+    caption += sessionDate.isEmpty() ? QCoreApplication::translate("Sections", "Unknown date") : sessionDate;
     caption += QStringLiteral(", ");
     if (!students.isEmpty()) {
         return caption + students;

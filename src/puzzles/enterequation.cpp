@@ -5,6 +5,7 @@
 #include "session/shell.h"
 #include "session/sessionlog.h"
 #include "puzzles/equationanalysis.h"
+#include "puzzles/equationmessages.h"
 
 namespace tarvelon {
 
@@ -32,7 +33,7 @@ void EnterEquationModel::OK()
     if (!AnalyseEquation(session_.EnteredEquationText, message, session_, &session_.Level,
                          &session_.PuzzleAnswer)) {
         FocusEntry = true;
-        MessageLabel = message;
+        MessageLabel = ShownEquationMessage(message);
         LogInput(session_, LogWords::EquationError + session_.EnteredEquationText +
                                LogWords::EquationErrorMessage + message);
         session_.EnteredEquationText.clear();

@@ -5,6 +5,7 @@
 #include "session/session.h"
 #include "platform/twips.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -30,6 +31,8 @@ struct DialogPlace {
 DialogPlace EnterEquationPlace(int mainWidth, int mainHeight, int ownWidth, int ownHeight);
 
 class EnterEquationModel {
+    Q_DECLARE_TR_FUNCTIONS(EnterEquationModel)
+
 public:
     explicit EnterEquationModel(Session& session) : session_(session) {}
 

@@ -7,6 +7,7 @@
 #include "puzzles/equationanalysis.h"
 #include "puzzles/numberreading.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -16,12 +17,12 @@ namespace tarvelon {
 
 namespace {
 
-const QString DiskErrorTitle = QStringLiteral("Disk error in GetAFileOfEquations");
-
 bool AskRetry(Session& session, const QString& path, const QString& description)
 {
-    return session.dialogs.RetryCancel(DiskErrorTitle,
-                                       QStringLiteral("Trying to read ") + path + QStringLiteral("\r\n") + description);
+    return session.dialogs.RetryCancel(
+        QCoreApplication::translate("EquationFile", "Disk error in GetAFileOfEquations"),
+        //: %1 is the file's path, %2 what went wrong.
+        QCoreApplication::translate("EquationFile", "Trying to read %1\r\n%2").arg(path, description));
 }
 
 // True when a non-empty value is still to come.
@@ -95,7 +96,8 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
         }
         const QString why = !lineError.isEmpty()
             ? lineError
-            : QStringLiteral("Line %1 holds a quoted value longer than 1 MB").arg(lines.LineNumber());
+            : QCoreApplication::translate("EquationFile", "Line %1 holds a quoted value longer than 1 MB")
+                  .arg(lines.LineNumber());
         if (AskRetry(session, reading.Path, why)) {
             lineError.clear();
             return true;

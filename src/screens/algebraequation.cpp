@@ -3,6 +3,7 @@
 
 #include "platform/numbers.h"
 #include "puzzles/numberreading.h"
+#include "screens/puzzletexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,8 +166,10 @@ AlgebraEntry ReadAlgebraEntry(const QString& text, const QString& letter)
 
 namespace {
 
-QString NotANumber(const QString& text) { return text + QStringLiteral(" is not a number"); }
-QString CannotSubtract(const QString& text) { return QStringLiteral("You can't subtract ") + text; }
+ActionOutcome NotANumberOutcome(const QString& text)
+{
+    return {false, NotANumber(QString(), text), true};
+}
 
 }  // namespace
 
@@ -213,7 +216,7 @@ ActionOutcome ApplySubtractLimited(AlgebraEquation& equation, const QString& tex
         break;
     }
     case Kind::NotANumber:
-        return {false, NotANumber(text)};
+        return NotANumberOutcome(text);
     }
     if (!allowed) {
         return {false, CannotSubtract(text)};
@@ -248,7 +251,7 @@ ActionOutcome ChangeBothSides(AlgebraEquation& equation, const QString& text, co
         a[2] = change(a[2], entry.amount);
         break;
     case Kind::NotANumber:
-        return {false, NotANumber(text)};
+        return NotANumberOutcome(text);
     }
     return {true, {}};
 }

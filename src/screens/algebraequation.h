@@ -82,10 +82,11 @@ std::optional<float> ReadAsNumber(const QString& text);
 AlgebraEntry ReadAlgebraEntry(const QString& text, const QString& letter);
 
 // The outcome of an action: whether the equation changed, and the message for a refusal
-// (empty when it changed).
+// (empty when it changed); notANumber when the entry could not be read at all.
 struct ActionOutcome {
     bool changed = false;
     QString message;
+    bool notANumber = false;
 };
 
 // "-" of levels 9 to 11: only amounts that both sides can give, except for the steps that

@@ -3,7 +3,9 @@
 #include "screens/algebrapicturemodel.h"
 
 #include "puzzles/equationanalysis.h"
+#include "puzzles/equationmessages.h"
 #include "puzzles/numberreading.h"
+#include "screens/puzzletexts.h"
 #include "session/logwords.h"
 #include "session/scoring.h"
 #include "session/sessionlog.h"
@@ -77,7 +79,7 @@ void AlgebraPictureModel::Load()
     session_.PuzzleStartTime = session_.clock.Now();
     Feedback.clear();
 
-    QString caption = QStringLiteral("Find the value of the unknown");
+    QString caption = tr("Find the value of the unknown");
     const int level = session_.Level;
     if (level <= 11) {
         Subtract0Visible = true;
@@ -85,7 +87,7 @@ void AlgebraPictureModel::Load()
         Subtract1Visible = true;
         AddVisible = true;
     } else {
-        caption = QStringLiteral("Solve the problem using an equation");
+        caption = tr("Solve the problem using an equation");
         LinearEqVisible = false;
         ProblemText = session_.PuzzleText;
         ProblemVisible = true;
@@ -98,7 +100,8 @@ void AlgebraPictureModel::Load()
         const int size = L::LinearEqPic.top - 45 - top;
         CorrectPicPlace = {RightEdgeLeft(size), top, size, size};
     }
-    Caption = QStringLiteral("Level ") + QString::number(level) + QStringLiteral(" - ") + caption;
+    //: The window's title: the level, then what the learner does.
+    Caption = tr("Level %1 - %2").arg(QString::number(level), caption);
     if (level > 12) {
         return;
     }
@@ -128,7 +131,8 @@ void AlgebraPictureModel::DrawLinearEq()
 
 QString AlgebraPictureModel::ActionPrompt() const
 {
-    return QStringLiteral("For example: 5, ") + Letter() + QStringLiteral(", 2") + Letter();
+    //: %1 is the unknown's letter.
+    return NumberPrompt(session_.Language, tr("For example: 5, %1, 2%1").arg(Letter()));
 }
 
 void AlgebraPictureModel::ClearFeedback()
@@ -151,7 +155,7 @@ void AlgebraPictureModel::StartAction(const QString& caption, const QString& pro
     ClearFeedback();
     Model.Visible = false;
     Model.HasDefaultRoles = false;
-    Entry.ShowEntryPanel(caption, prompt, tag);
+    Entry.ShowEntryPanel(ActionTitle(caption), prompt, tag);
 }
 
 void AlgebraPictureModel::Add_Click()
@@ -172,7 +176,8 @@ void AlgebraPictureModel::Subtract_Click(int index)
 void AlgebraPictureModel::Guess_Click()
 {
     Run([this] {
-        StartAction(LogWords::Guess, QStringLiteral("What is the value of the unknown?"),
+        StartAction(LogWords::Guess,
+                    NumberPrompt(session_.Language, tr("What is the value of the unknown?")),
                     QStringLiteral("Guess_Action"));
     });
 }
@@ -196,7 +201,7 @@ void AlgebraPictureModel::Finish(const ActionOutcome& outcome)
     if (outcome.changed) {
         DrawLinearEq();
     } else {
-        SetFeedback(outcome.message);
+        SetFeedback(outcome.notANumber ? NotANumber(session_.Language, Entry.Space) : outcome.message);
     }
 }
 
@@ -223,7 +228,7 @@ void AlgebraPictureModel::CheckGuess()
         return;
     }
     if (!TryAnswer(session_, *value)) {
-        SetFeedback(Entry.Space + QStringLiteral(" is not correct"));
+        SetFeedback(NotCorrect(session_.Language, Entry.Space));
     }
 }
 
@@ -258,7 +263,7 @@ void AlgebraPictureModel::ModelOK_Click()
         QString message;
         if (!AnalyseEquation(text, message, session_)) {
             focus_ = FocusTarget::ModelSpace;
-            Model.Message = message;
+            Model.Message = ShownEquationMessage(message);
             LogInput(session_, LogWords::EquationError + text + LogWords::EquationErrorMessage + message);
             return;
         }

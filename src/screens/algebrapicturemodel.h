@@ -18,6 +18,7 @@
 #include "session/puzzlescreen.h"
 #include "session/session.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <functional>
@@ -49,6 +50,8 @@ inline constexpr TwipRect EnteredEqLabel{5400, 120, 3015, 615};
 using AlgebraPictureView = PuzzleScreenView;
 
 class AlgebraPictureModel final : public PuzzleScreen {
+    Q_DECLARE_TR_FUNCTIONS(AlgebraPictureModel)
+
 public:
     explicit AlgebraPictureModel(Session& session);
     ~AlgebraPictureModel() override;

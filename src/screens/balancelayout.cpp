@@ -3,6 +3,8 @@
 
 #include "platform/numbers.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 #include <algorithm>
@@ -187,15 +189,20 @@ QString PansDescription(const std::array<float, 3>& barrels, const std::array<fl
     for (int pan = 1; pan <= 2; ++pan) {
         QStringList loads;
         if (barrels[pan] > 0) {
-            loads << SingleText(barrels[pan])
-                         + (barrels[pan] == 1 ? QStringLiteral(" barrel") : QStringLiteral(" barrels"));
+            loads << (barrels[pan] == 1
+                          ? QCoreApplication::translate("BalancePicture", "%1 barrel")
+                          : QCoreApplication::translate("BalancePicture", "%1 barrels"))
+                         .arg(SingleText(barrels[pan]));
         }
         if (kilograms[pan] > 0) {
             loads << WeightLabelText(kilograms[pan]);
         }
-        const QString load = loads.isEmpty() ? QStringLiteral("empty") : loads.join(QStringLiteral(" and "));
-        pans << (pan == 1 ? QStringLiteral("Left pan: ") : QStringLiteral("Right pan: ")) + load
-                    + QLatin1Char('.');
+        //: What a screen reader says of a pan that holds nothing.
+        const QString load = loads.isEmpty() ? QCoreApplication::translate("BalancePicture", "empty")
+                                             : loads.join(QCoreApplication::translate("BalancePicture", " and "));
+        pans << (pan == 1 ? QCoreApplication::translate("BalancePicture", "Left pan: %1.")
+                          : QCoreApplication::translate("BalancePicture", "Right pan: %1."))
+                    .arg(load);
     }
     return pans.join(QLatin1Char(' '));
 }

@@ -7,6 +7,7 @@
 #include "session/sessionlog.h"
 #include "platform/numbers.h"
 #include "puzzles/numberreading.h"
+#include "screens/puzzletexts.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -89,8 +90,7 @@ void BalancePictureModel::Changed()
 
 void BalancePictureModel::Open()
 {
-    Caption = QStringLiteral("Level ") + IntText(session_.Level)
-              + QStringLiteral(" - Find the weight of a barrel");
+    Caption = tr("Level %1 - Find the weight of a barrel").arg(IntText(session_.Level));
     Feedback.clear();
     session_.PuzzleSolved = false;
     session_.CurrentPuzzleScreen = this;
@@ -248,13 +248,13 @@ void BalancePictureModel::ApplyTakeOffWeights()
     const QString text = Entry.Space;
     const std::optional<double> value = ReadAmount(text);
     if (!value) {
-        Say(text + QStringLiteral(" is not a number"));
+        Say(NotANumber(session_.Language, text));
         return;
     }
     // An amount beyond the 16-bit range can never be taken off: refused like any other.
     const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Weights);
     if (!n) {
-        Say(QStringLiteral("You can't take off ") + text + QStringLiteral("kg"));
+        Say(tr("You can't take off %1kg").arg(text));
         return;
     }
     RemoveWeights(*n);
@@ -268,12 +268,12 @@ void BalancePictureModel::ApplyTakeOffBarrels()
     const QString text = Entry.Space;
     const std::optional<double> value = ReadAmount(text);
     if (!value) {
-        Say(text + QStringLiteral(" is not a number"));
+        Say(NotANumber(session_.Language, text));
         return;
     }
     const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Barrels);
     if (!n) {
-        Say(QStringLiteral("You can't take off ") + text + QStringLiteral(" barrels"));
+        Say(tr("You can't take off %1 barrels").arg(text));
         return;
     }
     RemoveBarrels(*n);
@@ -285,7 +285,7 @@ void BalancePictureModel::ApplyTakeOffBarrels()
 void BalancePictureModel::ApplyTakeAway()
 {
     const QString text = Entry.Space;
-    const QString cannot = QStringLiteral("You can't subtract ") + text;
+    const QString cannot = CannotSubtract(text);
     if (const std::optional<double> value = ReadAmount(text)) {
         const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Weights);
         if (!n) {
@@ -303,7 +303,7 @@ void BalancePictureModel::ApplyTakeAway()
         const std::optional<double> count =
             text.size() >= 2 ? ReadAmount(text.left(text.size() - 1)) : std::nullopt;
         if (!count || text.back().toUpper() != QLatin1Char('B')) {
-            Say(text + QStringLiteral(" is not a number"));
+            Say(NotANumber(session_.Language, text));
             return;
         }
         const std::optional<std::int16_t> n = TakeableFromBothPans(*count, session_.Barrels);
@@ -328,7 +328,7 @@ void BalancePictureModel::CheckGuess()
         return;
     }
     if (!TryAnswer(session_, *value)) {
-        Say(typed + QStringLiteral(" is not correct"));
+        Say(NotCorrect(session_.Language, typed));
     }
 }
 
@@ -379,28 +379,30 @@ void BalancePictureModel::StartAction(const QString& caption, const QString& pro
 {
     LogInput(session_, caption);
     ClearFeedback();
-    Entry.ShowEntryPanel(caption, prompt, tag);
+    Entry.ShowEntryPanel(ActionTitle(caption), prompt, tag);
     Changed();
 }
 
 void BalancePictureModel::Guess_Click()
 {
-    StartAction(LogWords::Guess, QStringLiteral("What is the weight of a barrel?"), GuessTag);
+    StartAction(LogWords::Guess, NumberPrompt(session_.Language, tr("What is the weight of a barrel?")),
+                GuessTag);
 }
 
 void BalancePictureModel::TakeOffWeights_Click()
 {
-    StartAction(LogWords::TakeOffWeights, QStringLiteral("How many kilos?"), TakeOffWeightsTag);
+    StartAction(LogWords::TakeOffWeights, tr("How many kilos?"), TakeOffWeightsTag);
 }
 
 void BalancePictureModel::TakeOffBarrels_Click()
 {
-    StartAction(LogWords::TakeOffBarrels, QStringLiteral("How many barrels?"), TakeOffBarrelsTag);
+    StartAction(LogWords::TakeOffBarrels, tr("How many barrels?"), TakeOffBarrelsTag);
 }
 
 void BalancePictureModel::TakeAway_Click()
 {
-    StartAction(LogWords::Subtract, QStringLiteral("5 is 5kg, b is a barrel, 2b is 2 barrels"),
+    //: The prompt for subtracting from both pans: a number is kilograms, b a barrel.
+    StartAction(LogWords::Subtract, tr("5 is 5kg, b is a barrel, 2b is 2 barrels"),
                 TakeAwayTag);
 }
 

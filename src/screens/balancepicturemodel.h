@@ -16,6 +16,7 @@
 #include "screens/puzzlescreenview.h"
 #include "session/puzzlescreen.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -52,6 +53,8 @@ std::optional<double> ReadAmount(const QString& text);
 using BalancePictureView = PuzzleScreenView;
 
 class BalancePictureModel final : public PuzzleScreen {
+    Q_DECLARE_TR_FUNCTIONS(BalancePictureModel)
+
 public:
     struct ButtonState {
         bool visible = true;

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "session/puzzlescreen.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -82,9 +83,10 @@ void Win(Session& session)
 void Congratulate(Session& session)
 {
     Tune(session, QStringLiteral("202020201"));
-    session.dialogs.Message(QStringLiteral("Congratulations!"),
-                            QStringLiteral("You have successfully completed\r TARVELON up to level ")
-                                + IntText(session.MaxLevel) + QStringLiteral("."));
+    session.dialogs.Message(
+        QCoreApplication::translate("Scoring", "Congratulations!"),
+        QCoreApplication::translate("Scoring", "You have successfully completed\r TARVELON up to level %1.")
+            .arg(IntText(session.MaxLevel)));
     session.Score = Score16(session.Score + 1.0);
     session.Level = static_cast<std::int16_t>(session.Level - 1);
 }

@@ -1,6 +1,7 @@
 // The session log writer: the buffer, the time stamps, the batch writes and disk-error recovery.
 #include "session/sessionlog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 #include <limits>
@@ -10,12 +11,16 @@ namespace tarvelon {
 namespace {
 
 constexpr int FlushAtCount = 900;
-const QString kLogErrorTitle = QStringLiteral("Disk error in TarvelonModule_LogInput");
+QString LogErrorTitle()
+{
+    return QCoreApplication::translate("SessionLog", "Disk error in TarvelonModule_LogInput");
+}
 
 QString LogErrorText(const Session& session, const QString& reason)
 {
-    return QStringLiteral("Trying to write to ") + session.LogDirectory + session.LogFileName +
-           QStringLiteral("\r\n") + reason;
+    //: %1 is the log's path, %2 the system's reason.
+    return QCoreApplication::translate("SessionLog", "Trying to write to %1\r\n%2")
+        .arg(session.LogDirectory + session.LogFileName, reason);
 }
 
 QByteArray LogLine(std::int32_t stamp, const QString& text)
@@ -31,7 +36,7 @@ bool EndsABatch(const QString& text)
 // Asks Retry or Cancel; Cancel drops the batch and what waited for it, and ends the program.
 bool RetryAfterError(Session& session, const QString& reason)
 {
-    if (session.dialogs.RetryCancel(kLogErrorTitle, LogErrorText(session, reason))) {
+    if (session.dialogs.RetryCancel(LogErrorTitle(), LogErrorText(session, reason))) {
         return true;
     }
     session.Log.LogCount = 0;

@@ -24,10 +24,8 @@ constexpr TwipRect OKPlace{4080, 3180, 1080, 375};
 QString AboutBox::Text()
 {
     const QString version = QCoreApplication::applicationVersion();
-    return (version.isEmpty() ? QString() : QStringLiteral("Version ") + version +
-                                                QStringLiteral("\n\n")) +
-           QStringLiteral(
-               "TARVELON teaches the solving and the setting up of linear equations. It begins "
+    return (version.isEmpty() ? QString() : tr("Version %1").arg(version) + QStringLiteral("\n\n")) +
+           tr("TARVELON teaches the solving and the setting up of linear equations. It begins "
                "with balance puzzles, where barrels of unknown weight and known weights are "
                "taken off both pans until one barrel balances the weights, leads through 18 "
                "levels to equations in symbols, and ends with word problems that are first "
@@ -40,7 +38,7 @@ AboutBox::AboutBox(std::function<void()> onClosed, QWidget* parent)
     : QMdiSubWindow(parent), onClosed_(std::move(onClosed))
 {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About TARVELON"));
+    setWindowTitle(tr("About TARVELON"));
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,12 +65,12 @@ AboutBox::AboutBox(std::function<void()> onClosed, QWidget* parent)
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceAt(text, TextPlace);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), form);
+    ok_ = new QPushButton(tr("OK"), form);
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setDefault(true);
     PlaceAt(ok_, OKPlace);
     PressOnEnter(ok_);
-    Describe(ok_, QStringLiteral("OK"));
+    Describe(ok_, tr("OK"));
     connect(ok_, &QPushButton::clicked, this, &QMdiSubWindow::close);
 
     // A font wider than the layout's leaves the text longer than its place: the box grows

@@ -17,7 +17,7 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     : QMdiSubWindow(parent), menu_(menu), onUserClose_(std::move(onUserClose))
 {
     setObjectName(QStringLiteral("MainMenu"));
-    setWindowTitle(QStringLiteral("Main Menu"));
+    setWindowTitle(tr("Main Menu"));
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -28,20 +28,20 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     form_->setFixedSize(Px(this, MainMenuLayout::Width), Px(this, MainMenuLayout::Height));
     setWidget(form_);
 
-    solveAPuzzle_ = MakeButton(QStringLiteral("SolveAPuzzle"), QStringLiteral("Solve a puzzle"),
+    solveAPuzzle_ = MakeButton(QStringLiteral("SolveAPuzzle"), tr("Solve a puzzle"),
                                MainMenuLayout::SolveAPuzzle, &MainMenuModel::SolveAPuzzle_Click);
-    enterAnEquation_ = MakeButton(QStringLiteral("EnterAnEquation"), QStringLiteral("Enter an equation"),
+    enterAnEquation_ = MakeButton(QStringLiteral("EnterAnEquation"), tr("Enter an equation"),
                                   MainMenuLayout::EnterAnEquation, &MainMenuModel::EnterAnEquation_Click);
     getAFileOfEquations_ = MakeButton(QStringLiteral("GetAFileOfEquations"),
-                                      QStringLiteral("Get a file of equations"),
+                                      tr("Get a file of equations"),
                                       MainMenuLayout::GetAFileOfEquations,
                                       &MainMenuModel::GetAFileOfEquations_Click);
-    about_ = MakeButton(QStringLiteral("About"), QStringLiteral("About"), MainMenuLayout::About,
+    about_ = MakeButton(QStringLiteral("About"), tr("About"), MainMenuLayout::About,
                         &MainMenuModel::About_Click);
-    quit_ = MakeButton(QStringLiteral("Quit"), QStringLiteral("Quit"), MainMenuLayout::Quit,
+    quit_ = MakeButton(QStringLiteral("Quit"), tr("Quit"), MainMenuLayout::Quit,
                        &MainMenuModel::Quit_Click);
 
-    levelDisplay_ = new QLabel(QStringLiteral("Level 1"), form_);
+    levelDisplay_ = new QLabel(MainMenuModel::tr("Level %1").arg(1), form_);
     levelDisplay_->setObjectName(QStringLiteral("LevelDisplay"));
     levelDisplay_->setFont(ArialFont(15.75, true));
     levelDisplay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -50,7 +50,7 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     // The widest caption keeps a margin inside the sunken frame: the letters are set a little
     // narrower when the font would fill the box from edge to edge.
     {
-        const QString widest = QStringLiteral("Level %1").arg(menu_.LevelScrollMax);
+        const QString widest = MainMenuModel::tr("Level %1").arg(menu_.LevelScrollMax);
         const int room = levelDisplay_->width() - 2 * levelDisplay_->frameWidth() - Px(this, 120);
         QFont font = levelDisplay_->font();
         for (int stretch = 98; stretch >= 80 && QFontMetrics(font).horizontalAdvance(widest) > room;
@@ -89,11 +89,11 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepLevel(step); });
     }
-    Describe(levelScroll_, QStringLiteral("Level"),
-             QStringLiteral("+ or Page Up: higher level; - or Page Down: lower level"));
-    levelDisplay_->setToolTip(QStringLiteral("Change the level with + and - or Page Up and Page Down"));
+    Describe(levelScroll_, tr("Level"),
+             tr("+ or Page Up: higher level; - or Page Down: lower level"));
+    levelDisplay_->setToolTip(tr("Change the level with + and - or Page Up and Page Down"));
 
-    scoreLabel_ = new QLabel(QStringLiteral("Score:"), form_);
+    scoreLabel_ = new QLabel(tr("Score:"), form_);
     scoreLabel_->setObjectName(QStringLiteral("ScoreLabel"));
     PlaceAt(scoreLabel_, MainMenuLayout::ScoreLabel);
     scoreDisplay_ = new QLabel(QStringLiteral("0"), form_);
@@ -142,7 +142,7 @@ void MainMenuWindow::Refresh()
     }
     scoreDisplay_->setText(menu_.ScoreDisplay);
     scoreDisplay_->adjustSize();
-    scoreDisplay_->setAccessibleName(QStringLiteral("Score: ") + menu_.ScoreDisplay);
+    scoreDisplay_->setAccessibleName(tr("Score: %1").arg(menu_.ScoreDisplay));
     solveAPuzzle_->setText(menu_.SolveAPuzzleCaption);
     solveAPuzzle_->setAccessibleName(menu_.SolveAPuzzleCaption);
     {

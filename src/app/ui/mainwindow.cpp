@@ -23,7 +23,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), menu_(session, *this)
 {
     setObjectName(QStringLiteral("TarvelonApplication"));
-    setWindowTitle(QStringLiteral("TARVELON"));
+    setWindowTitle(tr("TARVELON"));
     setWindowIcon(ProgramIcon());
     setFont(FormFont());
     area_ = new QMdiArea(this);

@@ -1,6 +1,7 @@
 // Starts the windowed program.
 #include "app/ui/windows.h"
 
+#include "app/language.h"
 #include "app/programid.h"
 #include "app/startup.h"
 #include "app/ui/mainwindow.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +37,16 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
                const std::function<void(MainWindow&)>& onStarted)
 {
     QApplication app(argc, argv);
+    // The windows speak the chosen language, or the user's own when the program has it.
+    QString language = options.language.isEmpty()
+                           ? ChooseLanguage({}, QLocale::system().uiLanguages(), AvailableLanguages())
+                           : options.language;
+    Translations translations;
+    if (!translations.Install(language)) {
+        std::fprintf(stderr, "tarvelon: the %s translation cannot be loaded; using English\n",
+                     qPrintable(language));
+        language = QStringLiteral("en");
+    }
     QApplication::setWindowIcon(ProgramIcon());
     UseFocusRingStyle();
     QGuiApplication::setDesktopFileName(QLatin1String(kProgramId));
@@ -48,6 +60,7 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
     dialogs.SetMuted(options.mute);
     Session session(clock, random, dialogs);
     session.Mode = options.mode;
+    session.Language = language;
     const Home home = ResolveHome(options.home, QCoreApplication::applicationDirPath());
     session.ProgramDirectory = home.programDirectory;
     dialogs.SetProgramDirectory(home.programDirectory);

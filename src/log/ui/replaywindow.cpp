@@ -104,9 +104,9 @@ private:
 
 ScriptForm::ScriptForm(Replay& replay, QWidget* parent) : QWidget(parent), replay_(replay)
 {
-    setWindowTitle(QStringLiteral("Script"));
+    setWindowTitle(tr("Script"));
     setFont(FormFont());
-    simplifyCheck_ = new QCheckBox(QStringLiteral("Simplify"), this);
+    simplifyCheck_ = new QCheckBox(tr("Simplify"), this);
     simplifyCheck_->setObjectName(QStringLiteral("SimplifyCheck"));
     simplifyCheck_->setChecked(true);
     SetTwipGeometry(simplifyCheck_, {0, 0, 855, 255});
@@ -158,7 +158,7 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     : QWidget(parent), session_(session), area_(area)
 {
     setObjectName(QStringLiteral("Replay"));
-    setWindowTitle(QStringLiteral("Replay Menu"));
+    setWindowTitle(tr("Replay Menu"));
     setFont(FormFont());
     setFixedSize(Px(this, ReplayWidth), Px(this, ReplayHeight));
     host_ = std::make_unique<Host>(*this, windows);
@@ -170,7 +170,7 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     // While the thumb is dragged only the number follows; the section changes on release.
     puzzleScroll_->setTracking(false);
 
-    puzzleControls_ = new QGroupBox(QStringLiteral("   #        Time     Puzzle"), this);
+    puzzleControls_ = new QGroupBox(tr("   #        Time     Puzzle"), this);
     puzzleControls_->setObjectName(QStringLiteral("PuzzleControls"));
     SetTwipGeometry(puzzleControls_, {360, 0, 4095, 615});
     puzzleNum_ = MakeLabel(puzzleControls_, QStringLiteral("0"), 120, 240, 495, 255,
@@ -185,15 +185,15 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     puzzleItem_->setStyleSheet(QStringLiteral("background: #00FFFF; color: black;"));
     SetTwipGeometry(puzzleItem_, {1320, 200, 2655, 350});
 
-    clockLabel_ = MakeLabel(this, QStringLiteral("Clock"), 480, 600, 0, 0, {}, Qt::AlignLeft);
+    clockLabel_ = MakeLabel(this, tr("Clock"), 480, 600, 0, 0, {}, Qt::AlignLeft);
     clockValue_ = MakeLabel(this, QStringLiteral("0:00:00"), 360, 840, 735, 255,
                             {QColor(0x00, 0x80, 0x00), Qt::white}, Qt::AlignCenter);
     clockValue_->setObjectName(QStringLiteral("ClockValue"));
-    tapeLabel_ = MakeLabel(this, QStringLiteral("Tape"), 1320, 600, 0, 0, {}, Qt::AlignLeft);
+    tapeLabel_ = MakeLabel(this, tr("Tape"), 1320, 600, 0, 0, {}, Qt::AlignLeft);
     tapeValue_ = MakeLabel(this, QStringLiteral("000"), 1200, 840, 735, 255,
                            {QColor(0x00, 0x00, 0xC0), Qt::white}, Qt::AlignCenter);
     tapeValue_->setObjectName(QStringLiteral("TapeValue"));
-    levelLabel_ = MakeLabel(this, QStringLiteral("Level 1"), 2040, 840, 645, 255, {},
+    levelLabel_ = MakeLabel(this, ReplayModel::tr("Level %1").arg(1), 2040, 840, 645, 255, {},
                             Qt::AlignLeft | Qt::AlignVCenter);
     levelLabel_->setObjectName(QStringLiteral("LevelLabel"));
     clockValue_->installEventFilter(this);
@@ -221,43 +221,43 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
         QString name;
         QKeySequence key;
     } faces[] = {
-        {rStepButton_, QStringLiteral("Step"), QKeySequence(Qt::Key_F6)},
-        {rPlayButton_, QStringLiteral("Play or pause"), QKeySequence(Qt::Key_F5)},
-        {stopButton_, QStringLiteral("Stop"), QKeySequence(Qt::Key_F7)},
-        {findButton_, QStringLiteral("Find text in the log"), QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {rStepButton_, tr("Step"), QKeySequence(Qt::Key_F6)},
+        {rPlayButton_, tr("Play or pause"), QKeySequence(Qt::Key_F5)},
+        {stopButton_, tr("Stop"), QKeySequence(Qt::Key_F7)},
+        {findButton_, tr("Find text in the log"), QKeySequence(Qt::CTRL | Qt::Key_F)},
     };
     for (const auto& face : faces) {
         AddShortcut(face.button, face.name, face.key);
     }
-    openLogFileButton_ = MakeButton(QStringLiteral("Open"), 4680, 0, 615, 375);
+    openLogFileButton_ = MakeButton(tr("Open"), 4680, 0, 615, 375);
     openLogFileButton_->setObjectName(QStringLiteral("OpenLogFileButton"));
-    seeScriptButton_ = MakeButton(QStringLiteral("Script"), 4680, 360, 615, 375);
+    seeScriptButton_ = MakeButton(tr("Script"), 4680, 360, 615, 375);
     seeScriptButton_->setObjectName(QStringLiteral("SeeScriptButton"));
-    quitButton_ = MakeButton(QStringLiteral("Quit"), 4680, 720, 615, 375);
+    quitButton_ = MakeButton(tr("Quit"), 4680, 720, 615, 375);
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
-    AddShortcut(openLogFileButton_, QStringLiteral("Open a log file"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddShortcut(seeScriptButton_, QStringLiteral("Show the script"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    Describe(quitButton_, QStringLiteral("Quit the replay"));
+    AddShortcut(openLogFileButton_, tr("Open a log file"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddShortcut(seeScriptButton_, tr("Show the script"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    Describe(quitButton_, tr("Quit the replay"));
     for (QLabel* counter : {puzzleNum_, puzzleTime_}) {
         counter->setFocusPolicy(Qt::NoFocus);
     }
-    puzzleNum_->setAccessibleDescription(QStringLiteral("Puzzle number"));
-    puzzleTime_->setAccessibleDescription(QStringLiteral("Time on the puzzle"));
-    puzzleItem_->setAccessibleName(QStringLiteral("Puzzle"));
-    puzzleScroll_->setAccessibleName(QStringLiteral("Puzzle"));
+    puzzleNum_->setAccessibleDescription(tr("Puzzle number"));
+    puzzleTime_->setAccessibleDescription(tr("Time on the puzzle"));
+    puzzleItem_->setAccessibleName(tr("Puzzle"));
+    puzzleScroll_->setAccessibleName(tr("Puzzle"));
     const struct {
         QLabel* counter;
         QString name;
         QKeySequence key;
         void (ReplayModel::*calibrate)();
     } counters[] = {
-        {clockValue_, QStringLiteral("Clock"), QKeySequence(Qt::Key_F8),
+        {clockValue_, tr("Clock"), QKeySequence(Qt::Key_F8),
          &ReplayModel::ClockValue_DblClick},
-        {tapeValue_, QStringLiteral("Tape"), QKeySequence(Qt::Key_F9),
+        {tapeValue_, tr("Tape"), QKeySequence(Qt::Key_F9),
          &ReplayModel::TapeValue_DblClick},
     };
     for (const auto& counter : counters) {
-        counter.counter->setToolTip(QStringLiteral("%1: double-click or %2 to calibrate")
+        counter.counter->setToolTip(tr("%1: double-click or %2 to calibrate")
                                         .arg(counter.name, counter.key.toString(QKeySequence::NativeText)));
         counter.counter->setAccessibleDescription(counter.counter->toolTip());
         connect(MakeShortcut(counter.key), &QShortcut::activated, this,

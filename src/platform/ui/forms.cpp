@@ -82,7 +82,7 @@ void Describe(QWidget* control, const QString& name, const QString& shortcut)
 {
     control->setAccessibleName(name);
     control->setToolTip(shortcut.isEmpty() ? name
-                                           : QStringLiteral("%1 (%2)").arg(name, shortcut));
+                                           : QCoreApplication::translate("Forms", "%1 (%2)", "a control's name, then its shortcut").arg(name, shortcut));
 }
 
 namespace {

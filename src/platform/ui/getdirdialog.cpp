@@ -28,18 +28,18 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
       start_(startDirectory)
 {
     setObjectName(QStringLiteral("GetDir"));
-    setWindowTitle(QStringLiteral("Select directory"));
+    setWindowTitle(tr("Select directory"));
     setFont(FormFont());
     setModal(true);
 
-    label1_ = new QLabel(QStringLiteral("This session will be logged for research purposes."), this);
+    label1_ = new QLabel(tr("This session will be logged for research purposes."), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     QFont italic = label1_->font();
     italic.setItalic(true);
     label1_->setFont(italic);
     PlaceAt(label1_, Label1Place);
 
-    label2_ = new QLabel(QStringLiteral("Please select a directory where the logfile can be stored:"), this);
+    label2_ = new QLabel(tr("Please select a directory where the logfile can be stored:"), this);
     label2_->setObjectName(QStringLiteral("Label2"));
     PlaceAt(label2_, Label2Place);
     // The label never cuts its text short: it grows, and the dialog with it, when the font
@@ -65,11 +65,11 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
     dir1_->setAccessibleName(label2_->text());
     PlaceAt(dir1_, Dir1Place);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    Describe(ok_, QStringLiteral("OK"));
+    Describe(ok_, tr("OK"));
     PlaceAt(ok_, OKPlace);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     // The file system is listed in the background: bring the selection into view as it arrives.

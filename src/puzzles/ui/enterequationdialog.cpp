@@ -19,7 +19,7 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
     : QWidget(parent), model_(session)
 {
     setObjectName(QStringLiteral("EnterEquationDialog"));
-    setWindowTitle(QStringLiteral("Enter your equation"));
+    setWindowTitle(tr("Enter your equation"));
     setFont(FormFont());
     setFixedSize(Px(this, L::Width), Px(this, L::Height));
 
@@ -30,11 +30,11 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
     equationEntry_->setObjectName(QStringLiteral("EquationEntry"));
     equationEntry_->setMaxLength(L::EquationEntryMaxLength);
     equationEntry_->setAccessibleName(windowTitle());
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setDefault(true);
-    Describe(ok_, QStringLiteral("OK"));
-    cancel_ = MakePushButton(this, QStringLiteral("Cancel"), QStringLiteral("Cancel"));
+    Describe(ok_, tr("OK"));
+    cancel_ = MakePushButton(this, QStringLiteral("Cancel"), tr("Cancel"));
     for (const auto& [widget, rect] : {std::pair<QWidget*, TwipRect>{equationEntry_, L::EquationEntry},
                                        {ok_, L::OK}, {cancel_, L::Cancel}}) {
         SetTwipGeometry(widget, rect);

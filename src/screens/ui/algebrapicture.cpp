@@ -37,7 +37,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("AlgebraPicture"));
     setFont(FormFont());
     setFixedSize(Px(this, AlgebraPictureWidth), Px(this, AlgebraPictureHeight));
-    setWindowTitle(QStringLiteral("Find the value of the unknown"));
+    setWindowTitle(tr("Find the value of the unknown"));
 
     // The equation: labels inside a borderless panel, laid out from the equals sign.
     linearEqPic_ = new QWidget(this);
@@ -59,15 +59,15 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     };
 
     namespace L = AlgebraPictureLayout;
-    guess_ = MakeButton(QStringLiteral("Guess"), QStringLiteral("Guess"), L::Guess);
+    guess_ = MakeButton(QStringLiteral("Guess"), tr("Guess"), L::Guess);
     add_ = MakeButton(QStringLiteral("Add"), QStringLiteral("+"), L::Add, 13.5);
     subtract_[0] = MakeButton(QStringLiteral("Subtract(0)"), QStringLiteral("-"), L::Subtract0, 13.5);
     subtract_[1] = MakeButton(QStringLiteral("Subtract(1)"), QStringLiteral("-"), L::Subtract1, 13.5);
-    Describe(add_, QStringLiteral("Add to both sides"));
-    Describe(subtract_[0], QStringLiteral("Subtract from both sides"));
-    Describe(subtract_[1], QStringLiteral("Subtract from both sides"));
-    giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), L::GiveUp);
-    continue_ = MakeButton(QStringLiteral("Continue"), QStringLiteral("Continue"), L::Continue);
+    Describe(add_, tr("Add to both sides"));
+    Describe(subtract_[0], tr("Subtract from both sides"));
+    Describe(subtract_[1], tr("Subtract from both sides"));
+    giveUp_ = MakeButton(QStringLiteral("GiveUp"), tr("Give up"), L::GiveUp);
+    continue_ = MakeButton(QStringLiteral("Continue"), tr("Continue"), L::Continue);
     connect(guess_, &QPushButton::clicked, this, [this] { screen_.Guess_Click(); });
     connect(add_, &QPushButton::clicked, this, [this] { screen_.Add_Click(); });
     connect(subtract_[0], &QPushButton::clicked, this, [this] { screen_.Subtract_Click(0); });
@@ -93,7 +93,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     problemLabel_->setReadOnly(true);
     problemLabel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     problemLabel_->setFont(ArialFont(9.75));
-    problemLabel_->setAccessibleName(QStringLiteral("Word problem"));
+    problemLabel_->setAccessibleName(tr("Word problem"));
     {
         QPalette palette = problemLabel_->palette();
         palette.setColor(QPalette::Base, QColor(0x59, 0x59, 0x59));
@@ -105,8 +105,8 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     TwipRect problemPlace = L::ProblemLabel;
     problemPlace.width = L::EnterEq.left - 60 - problemPlace.left;
     SetTwipGeometry(problemLabel_, problemPlace);
-    enterEq_ = MakeButton(QStringLiteral("EnterEq"), QStringLiteral("Model"), L::EnterEq);
-    Describe(enterEq_, QStringLiteral("Model the problem with an equation"));
+    enterEq_ = MakeButton(QStringLiteral("EnterEq"), tr("Model"), L::EnterEq);
+    Describe(enterEq_, tr("Model the problem with an equation"));
     connect(enterEq_, &QPushButton::clicked, this, [this] { screen_.EnterEq_Click(); });
     enteredEqLabel_ = new QLabel(this);
     enteredEqLabel_->setObjectName(QStringLiteral("EnteredEqLabel"));
@@ -124,7 +124,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     modelControls_->setFrameShadow(QFrame::Raised);
     modelControls_->setAutoFillBackground(true);
     SetTwipGeometry(modelControls_, ml.panel);
-    modelTitle_ = new QLabel(QStringLiteral("Enter your equation"), modelControls_);
+    modelTitle_ = new QLabel(tr("Enter your equation"), modelControls_);
     modelTitle_->setObjectName(QStringLiteral("ModelTitle"));
     modelTitle_->setFont(SizedFont(font(), 8.25, true));
     modelTitle_->adjustSize();
@@ -137,9 +137,9 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     modelSpace_->setMaxLength(ModelSpaceMaxLength);
     modelSpace_->setAccessibleName(modelTitle_->text());
     SetTwipGeometry(modelSpace_, ml.space);
-    modelOK_ = MakePushButton(modelControls_, QStringLiteral("ModelOK"), QStringLiteral("OK"));
+    modelOK_ = MakePushButton(modelControls_, QStringLiteral("ModelOK"), tr("OK"));
     SetTwipGeometry(modelOK_, ml.ok);
-    modelCancel_ = MakePushButton(modelControls_, QStringLiteral("ModelCancel"), QStringLiteral("Cancel"));
+    modelCancel_ = MakePushButton(modelControls_, QStringLiteral("ModelCancel"), tr("Cancel"));
     SetTwipGeometry(modelCancel_, ml.cancel);
     modelControls_->hide();
     connect(modelSpace_, &QLineEdit::textEdited, this,
@@ -309,7 +309,7 @@ void AlgebraPicture::Refresh()
     }
     enterEq_->setVisible(m.EnterEqVisible);
     enteredEqLabel_->setText(m.EnteredEq);
-    enteredEqLabel_->setAccessibleName(QStringLiteral("Your equation: ") + m.EnteredEq);
+    enteredEqLabel_->setAccessibleName(tr("Your equation: %1").arg(m.EnteredEq));
     enteredEqLabel_->setVisible(m.EnteredEqVisible);
     guess_->setVisible(m.GuessVisible);
     add_->setVisible(m.AddVisible);

@@ -76,7 +76,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("BalancePicture"));
     setFont(FormFont());
     setFixedSize(Px(this, BalancePictureWidth), Px(this, BalancePictureHeight));
-    setWindowTitle(QStringLiteral("Find the weight of a barrel"));
+    setWindowTitle(tr("Find the weight of a barrel"));
 
     scales_ = MakeArt(QStringLiteral("ScalesImage"), QStringLiteral(":/art/scales.svg"),
                       BalanceLayout::ScalesImage, false);
@@ -107,19 +107,19 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     correctMsg_ = MakeCorrectMsg(this, BalanceLayout::CorrectMsg.left, BalanceLayout::CorrectMsg.top);
     correctMsg_->hide();
 
-    guess_ = MakeButton(QStringLiteral("Guess"), QStringLiteral("Guess"), BalanceLayout::Guess,
+    guess_ = MakeButton(QStringLiteral("Guess"), tr("Guess"), BalanceLayout::Guess,
                         &BalancePictureModel::Guess_Click);
-    takeOffBarrels_ = MakeButton(QStringLiteral("TakeOffBarrels"), QStringLiteral("Take off barrels"),
+    takeOffBarrels_ = MakeButton(QStringLiteral("TakeOffBarrels"), tr("Take off barrels"),
                                  BalanceLayout::TakeOffBarrels, &BalancePictureModel::TakeOffBarrels_Click);
     takeAway_ = MakeButton(QStringLiteral("TakeAway"), QStringLiteral("-"), BalanceLayout::TakeAway,
                            &BalancePictureModel::TakeAway_Click);
     takeAway_->setFont(SizedFont(font(), 13.5, true));
-    Describe(takeAway_, QStringLiteral("Subtract from both pans"));
-    takeOffWeights_ = MakeButton(QStringLiteral("TakeOffWeights"), QStringLiteral("Take off weights"),
+    Describe(takeAway_, tr("Subtract from both pans"));
+    takeOffWeights_ = MakeButton(QStringLiteral("TakeOffWeights"), tr("Take off weights"),
                                  BalanceLayout::TakeOffWeights, &BalancePictureModel::TakeOffWeights_Click);
-    giveUp_ = MakeButton(QStringLiteral("GiveUp"), QStringLiteral("Give up"), BalanceLayout::GiveUp,
+    giveUp_ = MakeButton(QStringLiteral("GiveUp"), tr("Give up"), BalanceLayout::GiveUp,
                          &BalancePictureModel::GiveUp_Click);
-    continue_ = MakeButton(QStringLiteral("Continue"), QStringLiteral("Continue"),
+    continue_ = MakeButton(QStringLiteral("Continue"), tr("Continue"),
                            BalanceLayout::Continue, &BalancePictureModel::Continue_Click);
 
     entry_ = new EntryPanelWidget(screen_.Entry.Layout(), this);

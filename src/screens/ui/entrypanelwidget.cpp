@@ -17,8 +17,8 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
       title_(new QLabel(this)),
       message_(new QLabel(this)),
       space_(new QLineEdit(this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+      ok_(new QPushButton(tr("OK"), this)),
+      cancel_(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("EntryControls"));
     title_->setObjectName(QStringLiteral("EntryTitle"));
@@ -39,8 +39,8 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
     space_->setMaxLength(EntrySpaceMaxLength);
     ok_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
-    Describe(ok_, QStringLiteral("OK"));
-    Describe(cancel_, QStringLiteral("Cancel"));
+    Describe(ok_, tr("OK"));
+    Describe(cancel_, tr("Cancel"));
 
     SetTwipGeometry(this, layout.panel);
     title_->move(0, Px(this, layout.titleTop));

@@ -3,6 +3,7 @@
 
 #include "platform/ui/forms.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 static void InitialiseArtResource()
@@ -32,7 +33,7 @@ QLabel* MakeFeedbackBox(QWidget* picture, int left, int top)
 
 QLabel* MakeCorrectMsg(QWidget* picture, int left, int top)
 {
-    auto* label = new QLabel(QStringLiteral("Correct!"), picture);
+    auto* label = new QLabel(QCoreApplication::translate("PuzzleScreen", "Correct!"), picture);
     label->setObjectName(QStringLiteral("CorrectMsg"));
     label->setFont(ArialFont(27.75, true));
     QPalette green = label->palette();

@@ -1,0 +1,78 @@
+// Choosing and loading the windows' language.
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+
+namespace tarvelon {
+
+namespace {
+
+const QString kTranslations = QStringLiteral(":/i18n");
+
+}  // namespace
+
+QStringList AvailableLanguages()
+{
+    QStringList languages{QStringLiteral("en")};
+    const QStringList files =
+        QDir(kTranslations).entryList({QStringLiteral("tarvelon_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        languages << file.mid(9, file.size() - 9 - 3);
+    }
+    languages.sort();
+    return languages;
+}
+
+QString LanguageOf(const QString& code)
+{
+    return code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+}
+
+QString ChooseLanguage(const QString& requested, const QStringList& preferred,
+                       const QStringList& available)
+{
+    if (!requested.isEmpty()) {
+        const QString language = LanguageOf(requested);
+        return available.contains(language) ? language : QString();
+    }
+    for (const QString& code : preferred) {
+        const QString language = LanguageOf(code);
+        if (available.contains(language)) {
+            return language;
+        }
+    }
+    return QStringLiteral("en");
+}
+
+Translations::~Translations() { Remove(); }
+
+void Translations::Remove()
+{
+    if (installed_) {
+        QCoreApplication::removeTranslator(&program_);
+        QCoreApplication::removeTranslator(&qt_);
+        installed_ = false;
+    }
+}
+
+bool Translations::Install(const QString& language)
+{
+    Remove();
+    if (language == QLatin1String("en")) {
+        return true;
+    }
+    if (!program_.load(QStringLiteral("tarvelon_") + language, kTranslations)) {
+        return false;
+    }
+    QCoreApplication::installTranslator(&program_);
+    if (qt_.load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qt_);
+    }
+    installed_ = true;
+    return true;
+}
+
+}  // namespace tarvelon
