@@ -5,210 +5,211 @@
     <name>AlgebraPictureModel</name>
     <message>
         <source>Find the value of the unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Wert der Unbekannten</translation>
     </message>
     <message>
         <source>Solve the problem using an equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Löse die Aufgabe mit einer Gleichung</translation>
     </message>
     <message>
         <source>Level %1 - %2</source>
         <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1 - %2</translation>
     </message>
     <message>
         <source>For example: 5, %1, 2%1</source>
         <extracomment>%1 is the unknown&apos;s letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: 5, %1, 2%1</translation>
     </message>
     <message>
         <source>What is the value of the unknown?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Wert hat die Unbekannte?</translation>
     </message>
 </context>
 <context>
     <name>BalancePicture</name>
     <message>
         <source>%1 barrel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fass</translation>
     </message>
     <message>
         <source>%1 barrels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fässer</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>What a screen reader says of a pan that holds nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Left pan: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Waagschale: %1.</translation>
     </message>
     <message>
         <source>Right pan: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Waagschale: %1.</translation>
     </message>
 </context>
 <context>
     <name>BalancePictureModel</name>
     <message>
         <source>Level %1 - Find the weight of a barrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1 - Finde das Gewicht eines Fasses</translation>
     </message>
     <message>
         <source>You can&apos;t take off %1kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst nicht %1kg wegnehmen</translation>
     </message>
     <message>
         <source>You can&apos;t take off %1 barrels</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst nicht %1 Fässer wegnehmen</translation>
     </message>
     <message>
         <source>What is the weight of a barrel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie schwer ist ein Fass?</translation>
     </message>
     <message>
         <source>How many kilos?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Kilo?</translation>
     </message>
     <message>
         <source>How many barrels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Fässer?</translation>
     </message>
     <message>
         <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
         <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>5 sind 5kg, b ist ein Fass, 2b sind 2 Fässer</translation>
     </message>
 </context>
 <context>
     <name>EquationFile</name>
     <message>
         <source>Disk error in GetAFileOfEquations</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträgerfehler in GetAFileOfEquations</translation>
     </message>
     <message>
         <source>Trying to read %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen von %1<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Line %1 holds a quoted value longer than 1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält einen Wert in Anführungszeichen, der länger als 1 MB ist</translation>
     </message>
 </context>
 <context>
     <name>EquationMessage</name>
     <message>
         <source>An equation must have an equals sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gleichung braucht ein Gleichheitszeichen</translation>
     </message>
     <message>
         <source>An equation must have two sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gleichung braucht zwei Seiten.</translation>
     </message>
     <message>
         <source>An equation must have only one equals sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gleichung darf nur ein Gleichheitszeichen haben.</translation>
     </message>
     <message>
         <source>More than 10 unknowns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als 10 Unbekannte</translation>
     </message>
     <message>
         <source>Division by 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Division durch 0</translation>
     </message>
     <message>
         <source>Brackets are incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klammern stimmen nicht</translation>
     </message>
     <message>
         <source>This program cannot handle such large terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>So große Terme kann dieses Programm nicht verarbeiten.</translation>
     </message>
     <message>
         <source>This expression is too deeply nested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ausdruck ist zu tief verschachtelt.</translation>
     </message>
     <message>
         <source>This number is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist zu groß.</translation>
     </message>
     <message>
         <source>This number is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahl ist zu klein.</translation>
     </message>
     <message>
         <source>Terms are unlike</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Terme sind nicht gleichartig</translation>
     </message>
     <message>
         <source>Equation should contain a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung sollte einen Buchstaben enthalten</translation>
     </message>
     <message>
         <source>This program cannot handle more than one letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm kann nicht mehr als einen Buchstaben verarbeiten</translation>
     </message>
     <message>
         <source>Lefthand side is not linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Die linke Seite ist nicht linear</translation>
     </message>
     <message>
         <source>Righthand side is not linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rechte Seite ist nicht linear</translation>
     </message>
     <message>
         <source>Equation should contain only 1 letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleichung sollte nur 1 Buchstaben enthalten</translation>
     </message>
     <message>
         <source>This equation is an identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gleichung ist allgemeingültig</translation>
     </message>
     <message>
         <source>This equation is a contradiction</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gleichung ist ein Widerspruch</translation>
     </message>
     <message>
         <source>This program cannot handle such large numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>So große Zahlen kann dieses Programm nicht verarbeiten</translation>
     </message>
     <message>
         <source>%1 is not a coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Koeffizient</translation>
     </message>
     <message>
         <source>%1 is not numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl</translation>
     </message>
     <message>
         <source>Missing operand after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 fehlt ein Operand</translation>
     </message>
     <message>
         <source>Invalid character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Zeichen %1</translation>
     </message>
     <message>
         <source>Invalid number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zahl: %1</translation>
     </message>
     <message>
         <source>Invalid string: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeichenfolge: %1</translation>
     </message>
     <message>
         <source>Invalid %1 sign</source>
         <extracomment>%1 is an operator such as + or *.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges %1-Zeichen</translation>
     </message>
 </context>
 <context>
@@ -216,202 +217,203 @@
     <message>
         <source>%1 (%2)</source>
         <comment>a control&apos;s name, then its shortcut</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>LogReader</name>
     <message>
         <source>line %1 is longer than %2 bytes; reading stopped there</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist länger als %2 Bytes; das Lesen endete dort</translation>
     </message>
     <message>
         <source>line %1 is not text; reading stopped there</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist kein Text; das Lesen endete dort</translation>
     </message>
     <message>
         <source>1 line of the logfile could not be read and was skipped: line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile der Protokolldatei konnte nicht gelesen werden und wurde übersprungen: Zeile %1.</translation>
     </message>
     <message>
         <source>%1 lines of the logfile could not be read and were skipped; the first is line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen der Protokolldatei konnten nicht gelesen werden und wurden übersprungen; die erste ist Zeile %2.</translation>
     </message>
 </context>
 <context>
     <name>MainMenuModel</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <source>Solve a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe lösen</translation>
     </message>
     <message>
         <source>Puzzle %1 / %2</source>
         <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 / %2</translation>
     </message>
     <message>
         <source>Get File of Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei mit Gleichungen öffnen</translation>
     </message>
     <message>
         <source>(Textfiles)|*.txt</source>
         <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Textdateien)|*.txt</translation>
     </message>
 </context>
 <context>
     <name>PuzzleScreen</name>
     <message>
         <source>Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Take off weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte abnehmen</translation>
     </message>
     <message>
         <source>Take off barrels</source>
-        <translation type="unfinished"></translation>
+        <translation>Fässer abnehmen</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Abziehen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>(decimals with a point: 2.5)</source>
         <extracomment>Added to a prompt for a number in a language that writes a decimal comma: the program reads decimals with a point only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Punkt statt Komma: 2.5)</translation>
     </message>
     <message>
         <source>Please write %1 with a point: %2</source>
         <extracomment>A number typed with a decimal comma; %1 is what was typed, %2 the same with a point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schreibe %1 mit Punkt: %2</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 is not correct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write decimals with a point: %1</source>
-        <extracomment>After a wrong answer typed with a decimal comma: the program read it only up to the comma. %1 is the answer written with a point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht richtig</translation>
     </message>
     <message>
         <source>You can&apos;t subtract %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst %1 nicht abziehen</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>%1 is not correct. Write decimals with a point: %2</source>
+        <extracomment>A wrong answer typed with a decimal comma, which the program read only up to the comma. %1 is what was typed, %2 the same with a point.</extracomment>
+        <translation>%1 ist nicht richtig. Schreibe Dezimalzahlen mit Punkt: %2</translation>
     </message>
 </context>
 <context>
     <name>ReplayModel</name>
     <message>
         <source>Open a logfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei öffnen</translation>
     </message>
     <message>
         <source>(Textfiles)|*.txt</source>
         <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Textdateien)|*.txt</translation>
     </message>
     <message>
         <source>Trying to read %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen von %1<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Disk error in Replay_OpenLogFileButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträgerfehler in Replay_OpenLogFileButton</translation>
     </message>
     <message>
         <source>Replay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>The logfile could not be read to its end: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolldatei konnte nicht bis zum Ende gelesen werden: %1.</translation>
     </message>
     <message>
         <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolldatei enthält mehr als %1 Einträge und wurde nach dem %1. abgeschnitten: Zeile %2. Der Rest wird nicht wiedergegeben.</translation>
     </message>
     <message>
         <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolldatei enthält mehr als %1 Abschnitte; ab Eintrag %2 wird alles als Teil von Abschnitt %1 wiedergegeben.</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <source>LogTime Calibration Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierfaktor der Protokollzeit</translation>
     </message>
     <message>
         <source>LogTime Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung der Protokollzeit</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>Clock Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrgeschwindigkeit</translation>
     </message>
     <message>
         <source>Tape Counter Calibration Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierfaktor des Bandzählers</translation>
     </message>
     <message>
         <source>Tape Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandkalibrierung</translation>
     </message>
     <message>
         <source>Start of Tape Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsstand des Bandzählers</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Find what?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was suchen?</translation>
     </message>
     <message>
         <source>Find text in logfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Text im Protokoll suchen</translation>
     </message>
 </context>
 <context>
     <name>Scoring</name>
     <message>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzlichen Glückwunsch!</translation>
     </message>
     <message>
         <source>You have successfully completed<byte value="xd"/> TARVELON up to level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast TARVELON erfolgreich<byte value="xd"/> bis Stufe %1 abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -419,7 +421,7 @@
     <message>
         <source>Step    Time   Action</source>
         <extracomment>The script&apos;s heading: keep each word over its column (step 8 characters, time 7).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt Zeit   Aktion</translation>
     </message>
 </context>
 <context>
@@ -427,348 +429,352 @@
     <message>
         <source>End</source>
         <extracomment>The replay&apos;s last section: the end of the log.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Replay: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe: </translation>
     </message>
     <message>
         <source>Unknown date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum unbekannt</translation>
     </message>
 </context>
 <context>
     <name>SessionLog</name>
     <message>
         <source>Disk error in TarvelonModule_LogInput</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträgerfehler in TarvelonModule_LogInput</translation>
     </message>
     <message>
         <source>Trying to write to %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schreiben in %1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Disk error in TarvelonModule_Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträgerfehler in TarvelonModule_Main</translation>
     </message>
     <message>
         <source>Trying to read %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen von %1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>TARVELON Research Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>TARVELON Forschungsmodus</translation>
     </message>
     <message>
         <source>Enter your class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deine Klasse ein:</translation>
     </message>
     <message>
         <source>Enter your name(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deinen Namen ein (oder eure Namen):</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::AboutBox</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>TARVELON teaches the solving and the setting up of linear equations. It begins with balance puzzles, where barrels of unknown weight and known weights are taken off both pans until one barrel balances the weights, leads through 18 levels to equations in symbols, and ends with word problems that are first written as an equation and then solved. Every step is checked, and the score decides the level.
 
 Released under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>TARVELON lehrt, lineare Gleichungen zu lösen und aufzustellen. Es beginnt mit Waagen-Rätseln, bei denen Fässer unbekannten Gewichts und bekannte Gewichte von beiden Waagschalen genommen werden, bis ein Fass die Gewichte aufwiegt, führt über 18 Stufen zu Gleichungen in Symbolen und endet mit Textaufgaben, die zuerst als Gleichung aufgeschrieben und dann gelöst werden. Jeder Schritt wird geprüft, und die Punktzahl bestimmt die Stufe.
+
+Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>About TARVELON</source>
-        <translation type="unfinished"></translation>
+        <translation>Über TARVELON</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::AlgebraPicture</name>
     <message>
         <source>Find the value of the unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Wert der Unbekannten</translation>
     </message>
     <message>
         <source>Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Add to both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf beiden Seiten addieren</translation>
     </message>
     <message>
         <source>Subtract from both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf beiden Seiten abziehen</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgeben</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Word problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Textaufgabe</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung</translation>
     </message>
     <message>
         <source>Model the problem with an equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelle eine Gleichung zur Aufgabe auf</translation>
     </message>
     <message>
         <source>Enter your equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deine Gleichung ein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Your equation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Gleichung: %1</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::BalancePicture</name>
     <message>
         <source>Find the weight of a barrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Gewicht eines Fasses</translation>
     </message>
     <message>
         <source>Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Take off barrels</source>
-        <translation type="unfinished"></translation>
+        <translation>Fässer abnehmen</translation>
     </message>
     <message>
         <source>Subtract from both pans</source>
-        <translation type="unfinished"></translation>
+        <translation>Von beiden Waagschalen wegnehmen</translation>
     </message>
     <message>
         <source>Take off weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte abnehmen</translation>
     </message>
     <message>
         <source>Give up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgeben</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::EnterEquationDialog</name>
     <message>
         <source>Enter your equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deine Gleichung ein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::EntryPanelWidget</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::GetDirDialog</name>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>This session will be logged for research purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung wird für Forschungszwecke protokolliert.</translation>
     </message>
     <message>
         <source>Please select a directory where the logfile can be stored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wähle den Ordner, in dem die Protokolldatei gespeichert wird:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::MainMenuWindow</name>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptmenü</translation>
     </message>
     <message>
         <source>Solve a puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe lösen</translation>
     </message>
     <message>
         <source>Enter an equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung eingeben</translation>
     </message>
     <message>
         <source>Get a file of equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichungsdatei öffnen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>+ or Page Up: higher level; - or Page Down: lower level</source>
-        <translation type="unfinished"></translation>
+        <translation>+ oder Bild auf: höhere Stufe; - oder Bild ab: niedrigere Stufe</translation>
     </message>
     <message>
         <source>Change the level with + and - or Page Up and Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe ändern mit + und - oder Bild auf und Bild ab</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: %1</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::MainWindow</name>
     <message>
         <source>TARVELON</source>
-        <translation type="unfinished"></translation>
+        <translation>TARVELON</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>
     <message>
         <source>Replay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>   #        Time     Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>   #        Zeit     Aufgabe</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>Play or pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen oder anhalten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Find text in the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Text im Protokoll suchen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Open a log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei öffnen</translation>
     </message>
     <message>
         <source>Show the script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript zeigen</translation>
     </message>
     <message>
         <source>Quit the replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe beenden</translation>
     </message>
     <message>
         <source>Puzzle number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der Aufgabe</translation>
     </message>
     <message>
         <source>Time on the puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für die Aufgabe</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>%1: double-click or %2 to calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Doppelklick oder %2 zum Kalibrieren</translation>
     </message>
 </context>
 <context>
     <name>tarvelon::ScriptForm</name>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript</translation>
     </message>
     <message>
         <source>Simplify</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinfachen</translation>
     </message>
 </context>
 </TS>

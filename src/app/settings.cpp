@@ -4,6 +4,7 @@
 #include "session/sessionlog.h"
 #include "platform/fieldreader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 

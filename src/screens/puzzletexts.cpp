@@ -73,15 +73,13 @@ QString NotANumber(const QString& language, const QString& typed)
 
 QString NotCorrect(const QString& language, const QString& typed)
 {
-    const QString message = QCoreApplication::translate("PuzzleScreen", "%1 is not correct").arg(typed);
     if (TypedWithComma(language, typed)) {
-        //: After a wrong answer typed with a decimal comma: the program read it only up to the
-        //: comma. %1 is the answer written with a point.
-        return message + QLatin1Char(' ') +
-               QCoreApplication::translate("PuzzleScreen", "Write decimals with a point: %1")
-                   .arg(WithPoint(typed));
+        //: A wrong answer typed with a decimal comma, which the program read only up to the
+        //: comma. %1 is what was typed, %2 the same with a point.
+        return QCoreApplication::translate("PuzzleScreen", "%1 is not correct. Write decimals with a point: %2")
+            .arg(typed, WithPoint(typed));
     }
-    return message;
+    return QCoreApplication::translate("PuzzleScreen", "%1 is not correct").arg(typed);
 }
 
 QString CannotSubtract(const QString& typed)

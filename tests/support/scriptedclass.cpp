@@ -25,8 +25,10 @@ public:
     {
         session_.Mode = OperatingMode::ResearchMode;
         session_.ProgramDirectory = QDir(dir).absolutePath() + QLatin1Char('/');
+        session_.Language = options.language;
         dialogs_.inputAnswers = {options.className, options.students};
         StartSession(session_);
+        session_.Level = static_cast<std::int16_t>(options.startLevel);
     }
 
     ScriptedClassResult Play()
@@ -97,7 +99,7 @@ private:
 
     QString Amount()
     {
-        static const char* const amounts[] = {"1", "2", "3", "5", "b", "x", "2b", "-1", "abc", "0.5"};
+        static const char* const amounts[] = {"1", "2", "3", "5", "b", "x", "2b", "-1", "abc", "0.5", "2,5"};
         if (Pick(3) == 0) {
             return QString::fromLatin1(amounts[Pick(std::size(amounts))]);
         }

@@ -14,6 +14,8 @@ struct ScriptedClassOptions {
     std::uint64_t seed = 1;
     QString className = QStringLiteral("4a");
     QString students = QStringLiteral("Ann and Bo");
+    int startLevel = 1;
+    QString language = QStringLiteral("en");  // the session's language (word problems, messages)
 };
 
 struct ScriptedClassResult {

@@ -81,6 +81,7 @@ AboutBox::AboutBox(std::function<void()> onClosed, QWidget* parent)
         ok_->move(ok_->x(), ok_->y() + extra);
         form->setFixedSize(form->width(), form->height() + extra);
     }
+    FitButtonTexts(this);
 }
 
 AboutBox::~AboutBox() = default;

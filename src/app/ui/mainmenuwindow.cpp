@@ -150,6 +150,7 @@ void MainMenuWindow::Refresh()
         levelScroll_->setValue(-menu_.LevelScrollValue);
     }
     levelScroll_->setVisible(menu_.LevelScrollVisible);
+    FitButtonTexts(form_);
 }
 
 void MainMenuWindow::CloseFromCode()

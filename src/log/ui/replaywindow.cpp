@@ -309,6 +309,7 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     m.Changed = [this] { Refresh(); };
     m.Start();
     Refresh();
+    FitButtonTexts(this);
 }
 
 Replay::~Replay()

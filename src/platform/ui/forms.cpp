@@ -2,8 +2,10 @@
 #include "platform/ui/forms.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -83,6 +85,32 @@ void Describe(QWidget* control, const QString& name, const QString& shortcut)
     control->setAccessibleName(name);
     control->setToolTip(shortcut.isEmpty() ? name
                                            : QCoreApplication::translate("Forms", "%1 (%2)", "a control's name, then its shortcut").arg(name, shortcut));
+}
+
+void FitButtonTexts(QWidget* root)
+{
+    static const char* const FontProperty = "tarvelonCaptionFont";
+    QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>();
+    if (auto* own = qobject_cast<QAbstractButton*>(root)) {
+        buttons.prepend(own);
+    }
+    for (QAbstractButton* button : buttons) {
+        // The font the button was given, kept for when a later caption is shorter again.
+        if (!button->property(FontProperty).isValid()) {
+            button->setProperty(FontProperty, button->font());
+        }
+        QFont font = button->property(FontProperty).value<QFont>();
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        const int room = button->width() - 6;
+        const auto wide = [&] { return QFontMetrics(font).horizontalAdvance(text) > room; };
+        for (int stretch = 95; stretch >= 80 && wide(); stretch -= 5) {
+            font.setStretch(stretch);
+        }
+        while (wide() && font.pointSizeF() > 6) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+        button->setFont(font);
+    }
 }
 
 namespace {

@@ -38,6 +38,11 @@ void PressOnEnter(QPushButton* button);
 // when there is one ("Play (F5)").
 void Describe(QWidget* control, const QString& name, const QString& shortcut = QString());
 
+// Sets the buttons under root (root included) in a narrower, then a smaller font where their
+// caption would not fit inside them: a translated caption may be longer than the English one
+// the button was sized for. A caption that fits keeps the window's font.
+void FitButtonTexts(QWidget* root);
+
 // Gives a picture the name and description a screen reader says (the widget tells the reader
 // when either changes).
 void SetReaderText(QWidget* picture, const QString& name, const QString& description);

@@ -78,6 +78,7 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
     });
 
     SelectDirectory(startDirectory.isEmpty() ? QDir::currentPath() : startDirectory);
+    FitButtonTexts(this);
 }
 
 void GetDirDialog::SelectDirectory(const QString& path)

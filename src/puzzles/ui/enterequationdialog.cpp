@@ -54,6 +54,7 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
 
     model_.Unload = [this] { CloseWindow(); };
     equationEntry_->setFocus();
+    FitButtonTexts(this);
 }
 
 EnterEquationDialog* EnterEquationDialog::Open(Session& session, QMdiArea* area)

@@ -158,6 +158,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
             [this](const QString& text) { screen_.TypeEntrySpace(text); });
     InstallKeys();
     screen_.SetView(this);
+    FitButtonTexts(this);
 }
 
 AlgebraPicture::~AlgebraPicture()

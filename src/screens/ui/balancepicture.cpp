@@ -133,6 +133,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     entry_->InstallKeys(this);
 
     screen_.SetView(this);
+    FitButtonTexts(this);
 }
 
 BalancePicture::~BalancePicture()

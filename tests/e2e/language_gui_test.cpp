@@ -1,0 +1,267 @@
+// The program in German: the log a class writes is the English one, --lang en shows today's
+// texts, the messages about typed numbers and equations, and screenshots of the main menu, a
+// balance puzzle, a word problem and the replay with no text cut off.
+#include "app/language.h"
+#include "app/ui/mainmenuwindow.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/replaywindows.h"
+#include "guisession.h"
+#include "log/logclock.h"
+#include "log/ui/replaywindow.h"
+#include "platform/random.h"
+#include "puzzles/equationmessages.h"
+#include "screens/puzzletexts.h"
+#include "scriptedclass.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tarvelon;
+using tarvelon::testing::FakeDialogs;
+
+namespace {
+
+// Every text a window shows or gives a screen reader, in a fixed order.
+QStringList ShownTexts(QWidget* root)
+{
+    QStringList texts;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+        }
+        texts << widget->objectName() + QLatin1Char('|') + widget->windowTitle() + QLatin1Char('|') + text
+                     + QLatin1Char('|') + widget->accessibleName() + QLatin1Char('|') + widget->toolTip();
+    }
+    return texts;
+}
+
+// The shown labels and buttons under root whose text does not fit inside them.
+QStringList CutOffTexts(QWidget* root)
+{
+    QStringList cut;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root) || widget->width() <= 0) {
+            continue;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const int room = button->width() - 4;
+            if (!button->text().isEmpty() &&
+                button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) > room) {
+                cut << button->objectName() + QStringLiteral(": ") + button->text();
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty() || !label->pixmap().isNull()) {
+                continue;
+            }
+            const QRect room = label->contentsRect();
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(room.width()) <= room.height()
+                                  : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
+            // A label that sticks out of the box it stands in is cut off by it (a scrolled
+            // text stands in its scroll area's viewport, which it may outgrow).
+            const bool inside = qobject_cast<QAbstractScrollArea*>(label->parentWidget()->parentWidget()) ||
+                                label->parentWidget()->rect().contains(label->geometry());
+            if (!fits || !inside) {
+                cut << label->objectName() + QStringLiteral(": ") + label->text();
+            }
+        }
+    }
+    return cut;
+}
+
+// The main window in standard mode over a fresh home directory.
+struct Program {
+    Program()
+    {
+        session.ProgramDirectory = home.path() + QLatin1Char('/');
+        session.EndProgram = [](int) {};
+        window = std::make_unique<MainWindow>(session);
+        StartOptions options;
+        StartProgram(*window, options);
+        window->resize(1024, 700);
+        QApplication::processEvents();
+    }
+
+    QWidget* Find(const QString& name) const { return window->findChild<QWidget*>(name); }
+
+    void Click(const QString& name)
+    {
+        QWidget* control = Find(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        QTest::mouseClick(control, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir home;
+    ManualClock clock{46000.5};
+    SeededRandom random{3};
+    FakeDialogs dialogs;
+    Session session{clock, random, dialogs};
+    std::unique_ptr<MainWindow> window;
+};
+
+// The main menu and a balance puzzle of level 1 in the language, as the texts they show.
+QStringList TextsIn(const QString& language)
+{
+    Translations translations;
+    EXPECT_TRUE(translations.Install(language));
+    Program program;
+    program.session.Language = language;
+    QStringList texts = ShownTexts(program.window.get());
+    program.Click(QStringLiteral("SolveAPuzzle"));
+    program.Click(QStringLiteral("Guess"));
+    return texts + ShownTexts(program.window.get());
+}
+
+}  // namespace
+
+TEST(LanguageTest, ALogWrittenInGermanIsTheEnglishLog)
+{
+    QTemporaryDir english, german;
+    tarvelon::testing::ScriptedClassOptions options;
+    options.puzzles = 120;
+    options.seed = 11;
+    options.startLevel = 9;  // the algebra puzzles, then the word problems
+    const auto inEnglish = tarvelon::testing::PlayScriptedClass(english.path(), options);
+
+    Translations translations;
+    ASSERT_TRUE(translations.Install(QStringLiteral("de")));
+    ASSERT_EQ(QCoreApplication::translate("PuzzleScreen", "Correct!"), "Richtig!");
+    options.language = QStringLiteral("de");
+    const auto inGerman = tarvelon::testing::PlayScriptedClass(german.path(), options);
+
+    const QStringList a = tarvelon::testing::LogFileTexts(inEnglish.log);
+    const QStringList b = tarvelon::testing::LogFileTexts(inGerman.log);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 1000);
+    // Only the word problems' own texts are in the learner's language.
+    int wordProblems = 0;
+    bool seenComma = false;
+    bool seenError = false;
+    for (int i = 0; i < a.size(); ++i) {
+        seenComma = seenComma || a[i] == "Entry: 2,5";
+        seenError = seenError || a[i].startsWith("Error in equation (");
+        if (a[i] == b[i]) {
+            continue;
+        }
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(a[i].startsWith("Puzzle: ") && b[i].startsWith("Puzzle: ")) << a[i].toStdString();
+        EXPECT_FALSE(a[i].contains('=')) << "an equation differs: " << a[i].toStdString();
+        ++wordProblems;
+    }
+    EXPECT_GT(wordProblems, 5);
+    EXPECT_TRUE(seenComma);
+    EXPECT_TRUE(seenError);
+    EXPECT_EQ(inEnglish.score, inGerman.score);
+    EXPECT_EQ(inEnglish.level, inGerman.level);
+}
+
+TEST(LanguageTest, LangEnShowsTodaysTexts)
+{
+    QStringList today;
+    {
+        Program program;
+        today = ShownTexts(program.window.get());
+        program.Click(QStringLiteral("SolveAPuzzle"));
+        program.Click(QStringLiteral("Guess"));
+        today += ShownTexts(program.window.get());
+    }
+    const QStringList german = TextsIn(QStringLiteral("de"));
+    const QStringList english = TextsIn(QStringLiteral("en"));  // after German was removed
+    EXPECT_EQ(english, today);
+    ASSERT_EQ(german.size(), today.size());
+    EXPECT_NE(german, today);
+    EXPECT_TRUE(german.join('\n').contains("Aufgabe lösen"));
+    EXPECT_TRUE(today.join('\n').contains("Solve a puzzle"));
+}
+
+TEST(LanguageTest, MessagesAboutNumbersAndEquationsInGerman)
+{
+    Translations translations;
+    ASSERT_TRUE(translations.Install(QStringLiteral("de")));
+    const std::pair<QString, const char*> shown[] = {
+        {NotANumber("de", "2,5"), "Bitte schreibe 2,5 mit Punkt: 2.5"},
+        {NotANumber("de", "abc"), "abc ist keine Zahl"},
+        {NotCorrect("de", "4,5"), "4,5 ist nicht richtig. Schreibe Dezimalzahlen mit Punkt: 4.5"},
+        {NotCorrect("de", "4.5"), "4.5 ist nicht richtig"},
+        {NotANumber("en", "2,5"), "2,5 ist keine Zahl"},  // a point language keeps its message
+        {NumberPrompt("de", "Wie schwer ist ein Fass?"), "Wie schwer ist ein Fass? (Punkt statt Komma: 2.5)"},
+        {NumberPrompt("en", "Wie schwer?"), "Wie schwer?"},
+        {ShownEquationMessage("Division by 0"), "Division durch 0"},
+        {ShownEquationMessage("x^2 is not numeric"), "x^2 ist keine Zahl"},
+        {ShownEquationMessage("Invalid * sign"), "Ungültiges *-Zeichen"},
+        {ShownEquationMessage("Missing operand after +"), "Nach + fehlt ein Operand"},
+        {ShownEquationMessage("Something else"), "Something else"},
+        {ActionTitle("Take off weights"), "Gewichte abnehmen"},
+    };
+    for (const auto& [text, expected] : shown) {
+        EXPECT_EQ(text, QString::fromUtf8(expected));
+    }
+}
+
+TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
+{
+    const QString logPath = QStringLiteral(TARVELON_TEST_DATA "/logs/class_4a_every_screen.txt");
+    for (const QString& language : AvailableLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        Translations translations;
+        ASSERT_TRUE(translations.Install(language));
+        const QString suffix = QLatin1Char('_') + language + QStringLiteral(".png");
+        Program program;
+        program.session.Language = language;
+        program.window->resize(1280, 800);
+        QApplication::processEvents();
+        EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
+        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("main_menu") + suffix));
+
+        program.Click(QStringLiteral("SolveAPuzzle"));
+        program.Click(QStringLiteral("Guess"));
+        EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
+        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("balance") + suffix));
+        program.Click(QStringLiteral("GiveUp"));
+        tarvelon::testing::ProcessDeletes();
+
+        program.session.Level = 15;
+        program.random.Reseed();
+        program.Click(QStringLiteral("SolveAPuzzle"));
+        program.Click(QStringLiteral("Guess"));
+        EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
+        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("word_problem") + suffix));
+
+        ManualClock clock;
+        LogFollowingClock followed(clock);
+        SeededRandom random{1};
+        FakeDialogs dialogs;
+        Session session(followed, random, dialogs);
+        session.Mode = OperatingMode::ReplayMode;
+        session.Language = language;
+        QTemporaryDir dir;
+        session.ProgramDirectory = dir.path() + QLatin1Char('/');
+        MainWindow window(session);
+        window.resize(1280, 800);
+        Replay* replay = OpenReplay(window, logPath);
+        ASSERT_NE(replay, nullptr);
+        auto* step = qobject_cast<QPushButton*>(replay->Control(QStringLiteral("RStepButton")));
+        ASSERT_NE(step, nullptr);
+        for (int i = 0; i < 8; ++i) {
+            QTest::mouseClick(step, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(CutOffTexts(&window), QStringList());
+        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(&window, QStringLiteral("replay") + suffix));
+    }
+}
