@@ -25,6 +25,10 @@
         <source>What is the value of the unknown?</source>
         <translation>Welchen Wert hat die Unbekannte?</translation>
     </message>
+    <message>
+        <source>Equation</source>
+        <translation>Gleichung</translation>
+    </message>
 </context>
 <context>
     <name>BalancePicture</name>
@@ -84,6 +88,10 @@
         <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
         <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
         <translation>5 sind 5kg, b ist ein Fass, 2b sind 2 Fässer</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Waage</translation>
     </message>
 </context>
 <context>
@@ -210,6 +218,11 @@
         <source>Invalid %1 sign</source>
         <extracomment>%1 is an operator such as + or *.</extracomment>
         <translation>Ungültiges %1-Zeichen</translation>
+    </message>
+    <message>
+        <source>Please write decimals with a point: %1</source>
+        <extracomment>An equation typed with a decimal comma; %1 is the equation written with points.</extracomment>
+        <translation>Bitte schreibe Dezimalzahlen mit Punkt: %1</translation>
     </message>
 </context>
 <context>

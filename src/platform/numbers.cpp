@@ -1,6 +1,7 @@
 // Number conversions.
 #include "platform/numbers.h"
 
+#include <QLocale>
 #include <cstdio>
 #include <limits>
 
@@ -67,6 +68,19 @@ QString SingleText(float value)
         }
     }
     return mantissa + exponent;
+}
+
+bool UsesDecimalComma(const QString& language)
+{
+    return language != QLatin1String("en") &&
+           QLocale(language).decimalPoint() == QLatin1String(",");
+}
+
+QString WithDecimalPoint(const QString& typed)
+{
+    QString text = typed.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
 }
 
 }  // namespace tarvelon

@@ -27,4 +27,12 @@ QString SingleText(float value);
 // Whole numbers as decimal integers with a leading "-" when negative.
 inline QString IntText(long long value) { return QString::number(value); }
 
+// True for a language that writes a decimal comma (de: 2,5). The program reads typed numbers
+// with a point in every language; the prompts and messages of such a language say so.
+bool UsesDecimalComma(const QString& language);
+
+// A typed text with its commas made points ("2,5" -> "2.5"), blanks trimmed: how a number
+// typed with a decimal comma is written for the program.
+QString WithDecimalPoint(const QString& typed);
+
 }  // namespace tarvelon

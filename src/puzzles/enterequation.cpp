@@ -33,7 +33,7 @@ void EnterEquationModel::OK()
     if (!AnalyseEquation(session_.EnteredEquationText, message, session_, &session_.Level,
                          &session_.PuzzleAnswer)) {
         FocusEntry = true;
-        MessageLabel = ShownEquationMessage(message);
+        MessageLabel = ShownEquationMessage(message, session_.Language, session_.EnteredEquationText);
         LogInput(session_, LogWords::EquationError + session_.EnteredEquationText +
                                LogWords::EquationErrorMessage + message);
         session_.EnteredEquationText.clear();

@@ -263,7 +263,7 @@ void AlgebraPictureModel::ModelOK_Click()
         QString message;
         if (!AnalyseEquation(text, message, session_)) {
             focus_ = FocusTarget::ModelSpace;
-            Model.Message = ShownEquationMessage(message);
+            Model.Message = ShownEquationMessage(message, session_.Language, text);
             LogInput(session_, LogWords::EquationError + text + LogWords::EquationErrorMessage + message);
             return;
         }

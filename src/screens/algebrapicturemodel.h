@@ -109,7 +109,7 @@ public:
 
     // What a screen reader says about the equation: its name, and the equation as now shown
     // (empty while no equation is shown).
-    QString EquationName() const { return QStringLiteral("Equation"); }
+    QString EquationName() const { return tr("Equation"); }
     QString EquationDescription() const;
 
     // Takes the control the handlers last asked to give the focus to (None when none).

@@ -113,7 +113,7 @@ public:
 
     // What a screen reader says about the scales: their name, and the load of both pans as it
     // is now.
-    QString ScalesName() const { return QStringLiteral("Scales"); }
+    QString ScalesName() const { return tr("Scales"); }
     QString ScalesDescription() const;
 
     // State shown by the widget.

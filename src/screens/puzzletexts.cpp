@@ -1,10 +1,10 @@
 // The puzzle screens' texts about actions and typed numbers.
 #include "screens/puzzletexts.h"
 
+#include "platform/numbers.h"
 #include "session/logwords.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace tarvelon {
 
@@ -15,20 +15,7 @@ bool TypedWithComma(const QString& language, const QString& typed)
     return UsesDecimalComma(language) && typed.contains(QLatin1Char(','));
 }
 
-QString WithPoint(const QString& typed)
-{
-    QString text = typed.trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text;
-}
-
 }  // namespace
-
-bool UsesDecimalComma(const QString& language)
-{
-    return language != QLatin1String("en") &&
-           QLocale(language).decimalPoint() == QLatin1String(",");
-}
 
 QString ActionTitle(const QString& logWord)
 {
@@ -66,7 +53,7 @@ QString NotANumber(const QString& language, const QString& typed)
     if (TypedWithComma(language, typed)) {
         //: A number typed with a decimal comma; %1 is what was typed, %2 the same with a point.
         return QCoreApplication::translate("PuzzleScreen", "Please write %1 with a point: %2")
-            .arg(typed, WithPoint(typed));
+            .arg(typed, WithDecimalPoint(typed));
     }
     return QCoreApplication::translate("PuzzleScreen", "%1 is not a number").arg(typed);
 }
@@ -77,7 +64,7 @@ QString NotCorrect(const QString& language, const QString& typed)
         //: A wrong answer typed with a decimal comma, which the program read only up to the
         //: comma. %1 is what was typed, %2 the same with a point.
         return QCoreApplication::translate("PuzzleScreen", "%1 is not correct. Write decimals with a point: %2")
-            .arg(typed, WithPoint(typed));
+            .arg(typed, WithDecimalPoint(typed));
     }
     return QCoreApplication::translate("PuzzleScreen", "%1 is not correct").arg(typed);
 }

@@ -6,10 +6,6 @@
 
 namespace tarvelon {
 
-// True for a language that writes a decimal comma (de: 2,5). Typed numbers are still read
-// with a point, so the prompts and messages of such a language say so.
-bool UsesDecimalComma(const QString& language);
-
 // The entry panel's title for an action: the action's log word in the learner's language.
 QString ActionTitle(const QString& logWord);
 

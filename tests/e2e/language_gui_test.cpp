@@ -154,7 +154,7 @@ TEST(LanguageTest, ALogWrittenInGermanIsTheEnglishLog)
     bool seenError = false;
     for (int i = 0; i < a.size(); ++i) {
         seenComma = seenComma || a[i] == "Entry: 2,5";
-        seenError = seenError || a[i].startsWith("Error in equation (");
+        seenError = seenError || a[i].startsWith("Error in equation (2,5x = 5): ");
         if (a[i] == b[i]) {
             continue;
         }
@@ -206,6 +206,9 @@ TEST(LanguageTest, MessagesAboutNumbersAndEquationsInGerman)
         {ShownEquationMessage("Invalid * sign"), "Ungültiges *-Zeichen"},
         {ShownEquationMessage("Missing operand after +"), "Nach + fehlt ein Operand"},
         {ShownEquationMessage("Something else"), "Something else"},
+        {ShownEquationMessage("Invalid string: 2,", "de", "2,5x = 5"), "Bitte schreibe Dezimalzahlen mit Punkt: 2.5x = 5"},
+        {ShownEquationMessage("Invalid character ,", "de", "x,5 = 1"), "Bitte schreibe Dezimalzahlen mit Punkt: x.5 = 1"},
+        {ShownEquationMessage("Invalid string: 2,", "en", "2,5x = 5"), "Ungültige Zeichenfolge: 2,"},
         {ActionTitle("Take off weights"), "Gewichte abnehmen"},
     };
     for (const auto& [text, expected] : shown) {

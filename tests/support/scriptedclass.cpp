@@ -69,6 +69,7 @@ private:
         static const char* const equations[] = {
             "3x + 5 = x + 17", "2b + 7 = b + 15", "4y = 2y + 10", "x + 1 = 2", "hello",
             "5b + 3 = 2b + 12", "2(x + 3) = x + 9", "7 = 3a - 2", "b = 3x", "1.5x + 2 = x + 4.5",
+            "2,5x = 5",
         };
         windows.Menu().EnterAnEquation_Click();
         for (int tries = 0; tries < 3 && windows.EquationDialog() != nullptr; ++tries) {
