@@ -142,6 +142,13 @@ void MainMenuWindow::Refresh()
     }
     scoreDisplay_->setText(menu_.ScoreDisplay);
     scoreDisplay_->adjustSize();
+    // A longer word for "Score:" in another language pushes the number to the right.
+    PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
+    const int labelEnd = scoreLabel_->x() + scoreLabel_->fontMetrics().horizontalAdvance(scoreLabel_->text());
+    const int past = labelEnd + 3 - scoreDisplay_->x() - scoreDisplay_->contentsMargins().left();
+    if (past > 0) {
+        scoreDisplay_->move(scoreDisplay_->x() + past, scoreDisplay_->y());
+    }
     scoreDisplay_->setAccessibleName(tr("Score: %1").arg(menu_.ScoreDisplay));
     solveAPuzzle_->setText(menu_.SolveAPuzzleCaption);
     solveAPuzzle_->setAccessibleName(menu_.SolveAPuzzleCaption);
