@@ -113,7 +113,7 @@ QString UsageText()
         "  tarvelon analyse  [--json] EQUATION...\n"
         "  tarvelon generate [--json] --level N [--count K] [--seed S]\n"
         "  tarvelon check    [--json] FILE\n"
-        "  tarvelon report   [--json | --csv] LOG\n"
+        "  tarvelon report   [FORM] [--html FILE] [--jobs N] [--pseudonymise KEY] LOG|FOLDER|- ...\n"
         "  tarvelon COMMAND --help\n"
         "  tarvelon --help | --version\n"
         "\n"
