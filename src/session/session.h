@@ -65,6 +65,10 @@ struct Session : PuzzleShape {
     std::int16_t DecimalPlaces = 5;
     LogBuffer Log;
 
+    // The language of the learner's windows ("en", "de", ...). It picks the language of the
+    // word problems; the log's own words stay English.
+    QString Language = QStringLiteral("en");
+
     // The program's own directory (the executable's, or --home), ending with "/".
     QString ProgramDirectory;
 
