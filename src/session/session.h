@@ -63,11 +63,10 @@ struct Session : PuzzleShape {
     QString LogDirectory;   // ends with "/" once set
     QString LogFileName = QStringLiteral("logfile.txt");
     std::int16_t DecimalPlaces = 5;
-    LogBuffer Log;
-
-    // The language of the learner's windows ("en", "de", ...). It picks the language of the
-    // word problems; the log's own words stay English.
+    // The language of the learner's windows ("en", "de"); it also picks the word problems'
+    // language. The log's own words stay English.
     QString Language = QStringLiteral("en");
+    LogBuffer Log;
 
     // The program's own directory (the executable's, or --home), ending with "/".
     QString ProgramDirectory;
