@@ -10,36 +10,42 @@ namespace tarvelon {
 class Random;
 struct Session;
 
-// A person of a story: first name and pronouns.
-struct Person {
-    QString Name;
-    QString He;   // "she" / "he"
-    QString His;  // "her" / "his"
-    QString Him;  // "her" / "him"
-};
+// The codes of the languages the stories are written in: "en" first, then "de".
+QStringList WordProblemLanguages();
 
-// The two tables of first names: 29 female (she, her, her) and 28 male (he, his, him).
-// No name is in both tables.
-const QStringList& FemaleNames();
-const QStringList& MaleNames();
+// True when language (a code such as "de", "de_AT" or "de-CH") names one of them.
+bool HasWordProblemLanguage(const QString& language);
+
+// The code of the stories' language for language: its part before '_' or '-', lower case,
+// when the stories are written in it, else "en".
+QString WordProblemLanguage(const QString& language);
+
+// The two tables of first names of a language: 29 female and 28 male. No name is in both
+// tables, and no name is in a table twice. A draw picks the same place in every language.
+const QStringList& FemaleNames(const QString& language = QStringLiteral("en"));
+const QStringList& MaleNames(const QString& language = QStringLiteral("en"));
 
 struct WordProblem {
     QString Text;
     float Answer = 0;
 };
 
-// Draws a word problem of the level (13 to 18) from random, without reseeding it.
+// Draws a word problem of the level (13 to 18) from random, without reseeding it, and tells
+// it in the language (see WordProblemLanguage). The draws are the same in every language, so
+// that the same draws give the same numbers and the same answer.
 // Order of the draws: the kind of problem (not at level 13), the question where the level
-// asks one of two, the people (each after the first drawn again while its name repeats an
-// earlier one), the numbers of the story, and last the object of a weighing or pile story.
-WordProblem MakeWordProblem(int level, Random& random);
+// asks one of two, the people (each after the first drawn again while it is an earlier one),
+// the numbers of the story, and last the object of a weighing or pile story.
+WordProblem MakeWordProblem(int level, Random& random, const QString& language = QStringLiteral("en"));
 
 // "Solve a puzzle" at levels 13 to 18: reseeds session.random, draws a problem of
-// session.Level and writes PuzzleText and PuzzleAnswer; nothing else changes.
+// session.Level in session.Language and writes PuzzleText and PuzzleAnswer; nothing else
+// changes.
 void GenerateWordProblem(Session& session);
 
 // The text of an amount of money: the number's text, with a "0" appended when it has
-// exactly one decimal (12.5 -> "12.50"; 12 and 12.25 stay as they are).
+// exactly one decimal (12.5 -> "12.50"; 12 and 12.25 stay as they are). Every language keeps
+// the decimal point, as the learner types it.
 QString MoneyText(float value);
 
 }  // namespace tarvelon
