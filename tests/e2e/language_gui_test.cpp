@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tarvelon;
@@ -127,47 +128,64 @@ QStringList TextsIn(const QString& language)
     return texts + ShownTexts(program.window.get());
 }
 
+// The class plays in English, then again in German with the same choices; the two logs must
+// be the same apart from the word problems' own texts.
+struct TwoLogs {
+    QStringList english;
+    QStringList german;
+    int differingWordProblems = 0;
+};
+
+TwoLogs PlayInBothLanguages(tarvelon::testing::ScriptedClassOptions options)
+{
+    QTemporaryDir english, german;
+    const auto inEnglish = tarvelon::testing::PlayScriptedClass(english.path(), options);
+    Translations translations;
+    EXPECT_TRUE(translations.Install(QStringLiteral("de")));
+    EXPECT_EQ(QCoreApplication::translate("PuzzleScreen", "Correct!"), "Richtig!");
+    options.language = QStringLiteral("de");
+    const auto inGerman = tarvelon::testing::PlayScriptedClass(german.path(), options);
+    EXPECT_EQ(inEnglish.score, inGerman.score);
+    EXPECT_EQ(inEnglish.level, inGerman.level);
+
+    TwoLogs logs{tarvelon::testing::LogFileTexts(inEnglish.log),
+                 tarvelon::testing::LogFileTexts(inGerman.log)};
+    EXPECT_EQ(logs.english.size(), logs.german.size());
+    for (int i = 0; i < std::min(logs.english.size(), logs.german.size()); ++i) {
+        const QString& a = logs.english[i];
+        const QString& b = logs.german[i];
+        if (a == b) {
+            continue;
+        }
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(a.startsWith("Puzzle: ") && b.startsWith("Puzzle: ")) << a.toStdString();
+        EXPECT_FALSE(a.contains('=')) << "an equation differs: " << a.toStdString();
+        ++logs.differingWordProblems;
+    }
+    return logs;
+}
+
 }  // namespace
 
 TEST(LanguageTest, ALogWrittenInGermanIsTheEnglishLog)
 {
-    QTemporaryDir english, german;
+    // Every screen, typed equations (one with a decimal comma) and typed amounts "2,5".
     tarvelon::testing::ScriptedClassOptions options;
     options.puzzles = 120;
     options.seed = 11;
-    options.startLevel = 9;  // the algebra puzzles, then the word problems
-    const auto inEnglish = tarvelon::testing::PlayScriptedClass(english.path(), options);
+    options.startLevel = 9;
+    const TwoLogs mixed = PlayInBothLanguages(options);
+    EXPECT_GT(mixed.english.size(), 1000);
+    EXPECT_TRUE(mixed.english.contains("Entry: 2,5"));
+    EXPECT_TRUE(std::any_of(mixed.english.begin(), mixed.english.end(), [](const QString& e) {
+        return e.startsWith("Error in equation (2,5x = 5): ");
+    }));
 
-    Translations translations;
-    ASSERT_TRUE(translations.Install(QStringLiteral("de")));
-    ASSERT_EQ(QCoreApplication::translate("PuzzleScreen", "Correct!"), "Richtig!");
-    options.language = QStringLiteral("de");
-    const auto inGerman = tarvelon::testing::PlayScriptedClass(german.path(), options);
-
-    const QStringList a = tarvelon::testing::LogFileTexts(inEnglish.log);
-    const QStringList b = tarvelon::testing::LogFileTexts(inGerman.log);
-    ASSERT_EQ(a.size(), b.size());
-    ASSERT_GT(a.size(), 1000);
-    // Only the word problems' own texts are in the learner's language.
-    int wordProblems = 0;
-    bool seenComma = false;
-    bool seenError = false;
-    for (int i = 0; i < a.size(); ++i) {
-        seenComma = seenComma || a[i] == "Entry: 2,5";
-        seenError = seenError || a[i].startsWith("Error in equation (2,5x = 5): ");
-        if (a[i] == b[i]) {
-            continue;
-        }
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(a[i].startsWith("Puzzle: ") && b[i].startsWith("Puzzle: ")) << a[i].toStdString();
-        EXPECT_FALSE(a[i].contains('=')) << "an equation differs: " << a[i].toStdString();
-        ++wordProblems;
-    }
-    EXPECT_GT(wordProblems, 5);
-    EXPECT_TRUE(seenComma);
-    EXPECT_TRUE(seenError);
-    EXPECT_EQ(inEnglish.score, inGerman.score);
-    EXPECT_EQ(inEnglish.level, inGerman.level);
+    // Word problems all along: their texts are German, everything else is the same.
+    options.startLevel = 15;
+    options.typesEquations = false;
+    const TwoLogs stories = PlayInBothLanguages(options);
+    EXPECT_GT(stories.differingWordProblems, 20);
 }
 
 TEST(LanguageTest, LangEnShowsTodaysTexts)

@@ -44,7 +44,7 @@ public:
                 windows.CloseAbout();
                 continue;
             }
-            if (pick <= 4) {
+            if (pick <= 4 && options_.typesEquations) {
                 TypeEquation(windows);
             } else {
                 windows.Menu().SolveAPuzzle_Click();

@@ -15,6 +15,7 @@ struct ScriptedClassOptions {
     QString className = QStringLiteral("4a");
     QString students = QStringLiteral("Ann and Bo");
     int startLevel = 1;
+    bool typesEquations = true;  // false: "Solve a puzzle" every time
     QString language = QStringLiteral("en");  // the session's language (word problems, messages)
 };
 
