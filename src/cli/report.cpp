@@ -26,7 +26,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -326,14 +325,15 @@ int Report(const QStringList& args, Streams& io)
                                                int(logs.size())));
 
     // Workers take the logs in turn but run at most `ahead` logs beyond the one being printed;
-    // the text of those they finish early waits in their slots.
-    std::deque<Slot> perLog(logs.size());
+    // the text of those they finish early waits in their slots. Log i uses slot i % ahead,
+    // which the printer has emptied by the time a worker may start on it.
+    const int ahead = jobs * 2;
+    std::vector<Slot> ring(ahead);
     std::mutex lock;
     std::condition_variable printable;  // the log being printed has text, or is done
     std::condition_variable room;       // the log being printed moved on
     std::atomic<int> next{0};
     int head = 0;  // the log being printed
-    const int ahead = jobs * 2;
     Replayer replayer(options);
     auto work = [&] {
         for (;;) {
@@ -345,7 +345,7 @@ int Report(const QStringList& args, Streams& io)
                 std::unique_lock guard(lock);
                 room.wait(guard, [&] { return i < head + ahead; });
             }
-            Slot& slot = perLog[i];
+            Slot& slot = ring[i % ahead];
             // Only the log being printed wakes the printer; the others are read when it
             // comes to them.
             auto hand = [&](QByteArray&& chunk) {
@@ -381,10 +381,12 @@ int Report(const QStringList& args, Streams& io)
     Printer printer(io.out);
     io.out << RowWriter::Heading(options.form);
     HtmlReport html;
+    // Only JSON Lines end with a summary of every log.
+    const bool json = options.form == Form::Json || options.form == Form::StepsJson;
     std::vector<LogSummary> summaries;
     bool problems = false;
     for (int i = 0; i < int(logs.size()); ++i) {
-        Slot& slot = perLog[i];
+        Slot& slot = ring[i % ahead];
         if (jobs == 1) {
             replayer.Run(logs[i], slot, [&](QByteArray&& chunk) { printer.Write(chunk); });
         } else {
@@ -417,7 +419,9 @@ int Report(const QStringList& args, Streams& io)
                 html.Add(slot.summary.identity, row, minutes);
             }
         }
-        summaries.push_back(std::move(slot.summary));
+        if (json) {
+            summaries.push_back(std::move(slot.summary));
+        }
         slot = Slot{};
         if (jobs > 1) {
             {
@@ -430,7 +434,7 @@ int Report(const QStringList& args, Streams& io)
     for (std::thread& worker : workers) {
         worker.join();
     }
-    if (options.form == Form::Json || options.form == Form::StepsJson) {
+    if (json) {
         io.out << RowWriter::SummaryLine(summaries);
     }
     if (!options.html.isEmpty()) {
