@@ -18,10 +18,12 @@
 #include "session/session.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -47,14 +49,21 @@ struct Options {
 };
 
 // A folder's regular files, sorted by name, its sub-folders' in turn; hidden ones skipped.
+// The folder is read name by name, not listed with every entry's details, so that a study of
+// many logs costs little more than their names.
 void AddFolder(const QString& folder, QStringList& logs)
 {
-    const QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const QString path = folder.endsWith(QLatin1Char('/')) ? folder + entry.fileName()
-                                                               : folder + QLatin1Char('/') + entry.fileName();
+    QStringList names;
+    QDirIterator entries(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        names << entries.fileName();
+    }
+    std::sort(names.begin(), names.end());
+    for (const QString& name : names) {
+        const QString path = folder.endsWith(QLatin1Char('/')) ? folder + name
+                                                               : folder + QLatin1Char('/') + name;
+        const QFileInfo entry(path);
         if (entry.isDir()) {
             AddFolder(path, logs);
         } else if (entry.isFile()) {
