@@ -32,6 +32,10 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tarvelon::cli {
 
 namespace {
@@ -84,7 +88,7 @@ struct Slot {
 };
 
 // Text piles up to this many characters before it is encoded and handed to the printer.
-constexpr qsizetype kChunkChars = 32 * 1024;
+constexpr qsizetype kChunkChars = 128 * 1024;
 
 class Replayer {
 public:
@@ -329,6 +333,15 @@ int Report(const QStringList& args, Streams& io)
     }
     // The tunes of a level change are not played back.
     TunePause = std::chrono::milliseconds(0);
+#ifdef __GLIBC__
+    // Every log frees what the next one allocates again. glibc would give the free top of
+    // each thread's heap back to the system and fault it in again page by page, and with
+    // several threads every unmapping also stops the other cores to flush their TLBs: with
+    // two jobs that cost more than a tenth of the time. Memory is kept up to a bound well
+    // above a report's working set instead; the peak does not change.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
     const int jobs = std::max(1, std::min<int>(options.jobs > 0 ? options.jobs
                                                                 : QThread::idealThreadCount(),
                                                int(logs.size())));
