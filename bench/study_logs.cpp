@@ -54,8 +54,8 @@ int main(int argc, char** argv)
         options.seed = 1000 + std::uint64_t(i);
         options.className = QStringLiteral("%1%2").arg(4 + i % 3).arg(QChar(u'a' + i % 5));
         options.students = QString::fromUtf8(students[i % std::size(students)]);
-        // About ten entries a puzzle until the classes before tell better.
-        const double perPuzzle = played > 0 ? double(written) / double(played) : 10.0;
+        // About twelve and a half entries a puzzle until the classes before tell better.
+        const double perPuzzle = played > 0 ? double(written) / double(played) : 12.5;
         options.puzzles = std::max(1, int(entries / perPuzzle + 0.5));
         QTemporaryDir dir;
         const QString log = tarvelon::testing::PlayScriptedClass(dir.path(), options).log;
