@@ -2,42 +2,63 @@
 # A generated study through `tarvelon report --steps` to /dev/null: entries a second with
 # --jobs 1 and --jobs 2 and their ratio (goal 1.8 on two cores), peak memory of each; then one
 # 100,000-entry log against a 1,000-entry log (time linear in entries, memory within 10 MB).
-# The study is the repository's every-screen class log repeated to LOG_ENTRIES entries a log.
+# The study's logs are scripted classes, each played with a seed of its own (study_logs), about
+# LOG_ENTRIES entries a log. Each figure is the fastest of REPEAT runs; the load average is
+# printed with them, and beside the ratio the ceiling the machine gives at the time: two
+# --jobs 1 runs on the two halves of the study side by side against one run on the whole.
 set -euo pipefail
 build=${TARVELON_BENCH_BUILD:?set TARVELON_BENCH_BUILD to the benchmark build directory}
-root=$(cd "$(dirname "$0")/.." && pwd)
 logs=${STUDY_LOGS:-1000}
 entries=${LOG_ENTRIES:-1500}
+repeat=${REPEAT:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 - "$root/tests/data/logs/class_4a_every_screen.txt" "$work" "$logs" "$entries" <<'PY'
-import os, sys
-lines = open(sys.argv[1]).read().splitlines()
-head, body, tail = lines[:3], lines[3:-2], lines[-2:]
-out_dir, logs, entries = sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-def log(n):
-    out = list(head)
-    while len(out) + len(body) + 2 <= n:
-        out += body
-    return "\n".join(out + tail) + "\n"
-os.makedirs(f"{out_dir}/study")
-text = log(entries)
-for i in range(logs):
-    open(f"{out_dir}/study/log{i:05d}.txt", "w").write(text)
-open(f"{out_dir}/small.txt", "w").write(log(1000))
-open(f"{out_dir}/big.txt", "w").write(log(100000))
-PY
+"$build/bench/study_logs" "$work/study" "$logs" "$entries"
+"$build/bench/study_logs" "$work/small" 1 1000
+"$build/bench/study_logs" "$work/big" 1 100000
+mkdir "$work/half1" "$work/half2"
+i=0
+for f in "$work"/study/*; do
+  ln -s "$f" "$work/half$((i % 2 + 1))/$(basename "$f")"
+  i=$((i + 1))
+done
 total=$(cat "$work"/study/* | grep -c .)
+echo "== study: $logs logs, $total entries; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# The fastest of $repeat runs of a command: "seconds peak-kB".
+fastest() {
+  local best="" seconds kb
+  for _ in $(seq "$repeat"); do
+    /usr/bin/time -f "%e %M" -o "$work/time" "$@" > /dev/null
+    read -r seconds kb < "$work/time"
+    if [ -z "$best" ] || awk -v a="$seconds" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
+      best="$seconds $kb"
+    fi
+  done
+  echo "$best"
+}
+
 declare -A rate
 for jobs in 1 2; do
-  /usr/bin/time -f "%e %M" -o "$work/time" "$build/tarvelon" report --steps --jobs $jobs "$work/study" > /dev/null
-  read -r seconds kb < "$work/time"
+  read -r seconds kb < <(fastest "$build/tarvelon" report --steps --jobs $jobs "$work/study")
   rate[$jobs]=$(awk -v n="$total" -v s="$seconds" 'BEGIN { printf "%.0f", n / s }')
   echo "--jobs $jobs: $total entries in $seconds s = ${rate[$jobs]} entries/s, peak $((kb / 1024)) MB"
 done
-awk -v a="${rate[1]}" -v b="${rate[2]}" 'BEGIN { r = b / a; ok = (r >= 1.8) ? "OK" : "NOT MET"; printf "ratio %.2f (goal 1.8: %s)\n", r, ok }'
+# Two processes that share nothing: what two cores give just now.
+side_by_side() {
+  "$build/tarvelon" report --steps --jobs 1 "$work/half1" > /dev/null &
+  "$build/tarvelon" report --steps --jobs 1 "$work/half2" > /dev/null
+  wait
+}
+export -f side_by_side
+export build work
+read -r apart _ < <(fastest bash -c side_by_side)
+awk -v a="${rate[1]}" -v b="${rate[2]}" -v n="$total" -v s="$apart" 'BEGIN {
+  r = b / a; ok = (r >= 1.8) ? "OK" : "NOT MET"
+  printf "ratio %.2f (goal 1.8: %s); two --jobs 1 processes on halves: %.2f\n", r, ok, n / s / a }'
 for f in small big; do
-  /usr/bin/time -f "%e %M" -o "$work/time" "$build/tarvelon" report --json "$work/$f.txt" > /dev/null
-  read -r seconds kb < "$work/time"
-  echo "$f log ($(grep -c . "$work/$f.txt") entries): $seconds s, peak $((kb / 1024)) MB"
+  log=$(echo "$work/$f"/*)
+  read -r seconds kb < <(fastest "$build/tarvelon" report --json "$log")
+  echo "$f log ($(grep -c . "$log") entries): $seconds s, peak $((kb / 1024)) MB"
 done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

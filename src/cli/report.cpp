@@ -18,16 +18,23 @@
 #include "session/session.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tarvelon::cli {
 
@@ -46,14 +53,21 @@ struct Options {
 };
 
 // A folder's regular files, sorted by name, its sub-folders' in turn; hidden ones skipped.
+// The folder is read name by name, not listed with every entry's details, so that a study of
+// many logs costs little more than their names.
 void AddFolder(const QString& folder, QStringList& logs)
 {
-    const QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const QString path = folder.endsWith(QLatin1Char('/')) ? folder + entry.fileName()
-                                                               : folder + QLatin1Char('/') + entry.fileName();
+    QStringList names;
+    QDirIterator entries(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        names << entries.fileName();
+    }
+    std::sort(names.begin(), names.end());
+    for (const QString& name : names) {
+        const QString path = folder.endsWith(QLatin1Char('/')) ? folder + name
+                                                               : folder + QLatin1Char('/') + name;
+        const QFileInfo entry(path);
         if (entry.isDir()) {
             AddFolder(path, logs);
         } else if (entry.isFile()) {
@@ -62,27 +76,32 @@ void AddFolder(const QString& folder, QStringList& logs)
     }
 }
 
-// Everything one log gives the printer, filled by the worker that replays it.
+// Everything one log gives the printer, filled by the worker that replays it. The printer
+// takes the chunks as they come while the log is the one being printed; the rest it reads
+// once done is set.
 struct Slot {
-    QString out;
-    QStringList errors;
+    std::vector<QByteArray> chunks;  // finished UTF-8 text not yet printed
     bool done = false;
+    QStringList errors;
     LogSummary summary;
     std::vector<std::pair<SectionRow, double>> chartRows;  // with minutes into the log
 };
+
+// Text piles up to this many characters before it is encoded and handed to the printer.
+constexpr qsizetype kChunkChars = 128 * 1024;
 
 class Replayer {
 public:
     Replayer(const Options& options) : options_(options) {}
 
-    // Replays one log; flush is called with the slot's lock free whenever text has piled up.
-    void Run(const QString& path, Slot& slot, std::mutex& lock, const std::function<void()>& flush)
+    // Replays one log, handing its text to hand as finished UTF-8 chunks, in order; fills
+    // slot's summary, errors and chart rows.
+    void Run(const QString& path, Slot& slot, const std::function<void(QByteArray&&)>& hand)
     {
         LogStreamReader reader(path);
         LogSummary& summary = slot.summary;
         summary.identity.log = options_.names.Of(QStringLiteral("log"), path);
         auto problem = [&](const QString& text) {
-            std::lock_guard guard(lock);
             summary.problems << text;
             slot.errors << QStringLiteral("tarvelon report: %1: %2").arg(path, text);
         };
@@ -117,14 +136,17 @@ public:
             }
             return summary.identity;
         };
-        auto hand = [&] {
-            if (pending.size() > 32 * 1024) {
-                {
-                    std::lock_guard guard(lock);
-                    slot.out += pending;
-                }
-                pending.clear();
-                flush();
+        // Encoding here, on the worker, leaves the printer nothing but writing bytes; pending
+        // keeps its capacity for the next chunk.
+        auto handPending = [&] {
+            if (!pending.isEmpty()) {
+                hand(pending.toUtf8());
+                pending.resize(0);
+            }
+        };
+        auto handFull = [&] {
+            if (pending.size() > kChunkChars) {
+                handPending();
             }
         };
         double minutes = 0;
@@ -140,11 +162,11 @@ public:
                     minutes += row.seconds / 60.0;
                     slot.chartRows.emplace_back(row, minutes);
                 }
-                hand();
+                handFull();
             };
             const auto onStep = [&](const StepRow& row, const LogHeader& header) {
                 writer.Step(identity(header), row, pending);
-                hand();
+                handFull();
             };
             streamed = StreamSections(reader, replay, session, dialogs.messages, onSection,
                                       WantsSteps(options_.form) ? std::function(onStep) : nullptr);
@@ -165,12 +187,49 @@ public:
             problem(QStringLiteral("the log holds no section: nothing after its opening entries"));
         }
         writer.End(summary, pending);
-        std::lock_guard guard(lock);
-        slot.out += pending;
+        handPending();
     }
 
 private:
     const Options& options_;
+};
+
+// Writes finished UTF-8 text where io.out writes: straight to its device (after whatever the
+// stream still buffers), or, for a stream into a string, through the stream.
+class Printer {
+public:
+    explicit Printer(QTextStream& out) : out_(out) {}
+
+    void Write(const QByteArray& bytes)
+    {
+        if (bytes.isEmpty()) {
+            return;
+        }
+        QIODevice* device = out_.device();
+        if (device == nullptr) {
+            out_ << QString::fromUtf8(bytes);
+            return;
+        }
+        out_.flush();
+        // A stream that failed once writes nothing more, as QTextStream itself does.
+        if (out_.status() == QTextStream::Ok && device->write(bytes) != bytes.size()) {
+            out_.setStatus(QTextStream::WriteFailed);
+        }
+    }
+
+    // Passes everything written so far on, so that it comes out before what follows on
+    // standard error.
+    void Flush()
+    {
+        out_.flush();
+        if (auto* file = qobject_cast<QFileDevice*>(out_.device());
+            file != nullptr && out_.status() == QTextStream::Ok && !file->flush()) {
+            out_.setStatus(QTextStream::WriteFailed);
+        }
+    }
+
+private:
+    QTextStream& out_;
 };
 
 bool ParseOptions(const QStringList& args, Streams& io, Options& options)
@@ -274,16 +333,29 @@ int Report(const QStringList& args, Streams& io)
     }
     // The tunes of a level change are not played back.
     TunePause = std::chrono::milliseconds(0);
+#ifdef __GLIBC__
+    // Every log frees what the next one allocates again. glibc would give the free top of
+    // each thread's heap back to the system and fault it in again page by page, and with
+    // several threads every unmapping also stops the other cores to flush their TLBs: with
+    // two jobs that cost more than a tenth of the time. Memory is kept up to a bound well
+    // above a report's working set instead; the peak does not change.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
     const int jobs = std::max(1, std::min<int>(options.jobs > 0 ? options.jobs
                                                                 : QThread::idealThreadCount(),
                                                int(logs.size())));
 
-    std::deque<Slot> perLog(logs.size());
+    // Workers take the logs in turn but run at most `ahead` logs beyond the one being printed;
+    // the text of those they finish early waits in their slots. Log i uses slot i % ahead,
+    // which the printer has emptied by the time a worker may start on it.
+    const int ahead = jobs * 2;
+    std::vector<Slot> ring(ahead);
     std::mutex lock;
-    std::condition_variable changed;
+    std::condition_variable printable;  // the log being printed has text, or is done
+    std::condition_variable room;       // the log being printed moved on
     std::atomic<int> next{0};
     int head = 0;  // the log being printed
-    const int ahead = jobs * 2;
     Replayer replayer(options);
     auto work = [&] {
         for (;;) {
@@ -293,14 +365,32 @@ int Report(const QStringList& args, Streams& io)
             }
             {
                 std::unique_lock guard(lock);
-                changed.wait(guard, [&] { return i < head + ahead; });
+                room.wait(guard, [&] { return i < head + ahead; });
             }
-            replayer.Run(logs[i], perLog[i], lock, [&] { changed.notify_all(); });
+            Slot& slot = ring[i % ahead];
+            // Only the log being printed wakes the printer; the others are read when it
+            // comes to them.
+            auto hand = [&](QByteArray&& chunk) {
+                bool wake = false;
+                {
+                    std::lock_guard guard(lock);
+                    slot.chunks.push_back(std::move(chunk));
+                    wake = i == head;
+                }
+                if (wake) {
+                    printable.notify_one();
+                }
+            };
+            replayer.Run(logs[i], slot, hand);
+            bool wake = false;
             {
                 std::lock_guard guard(lock);
-                perLog[i].done = true;
+                slot.done = true;
+                wake = i == head;
             }
-            changed.notify_all();
+            if (wake) {
+                printable.notify_one();
+            }
         }
     };
     std::vector<std::thread> workers;
@@ -310,35 +400,36 @@ int Report(const QStringList& args, Streams& io)
         }
     }
 
+    Printer printer(io.out);
     io.out << RowWriter::Heading(options.form);
     HtmlReport html;
+    // Only JSON Lines end with a summary of every log.
+    const bool json = options.form == Form::Json || options.form == Form::StepsJson;
     std::vector<LogSummary> summaries;
     bool problems = false;
     for (int i = 0; i < int(logs.size()); ++i) {
-        Slot& slot = perLog[i];
+        Slot& slot = ring[i % ahead];
         if (jobs == 1) {
-            replayer.Run(logs[i], slot, lock, [&] {
-                std::lock_guard guard(lock);
-                io.out << slot.out;
-                slot.out.clear();
-            });
-            slot.done = true;
-        }
-        for (;;) {
-            QString text;
-            bool done = false;
-            {
-                std::unique_lock guard(lock);
-                changed.wait(guard, [&] { return slot.done || !slot.out.isEmpty(); });
-                text.swap(slot.out);
-                done = slot.done;
-            }
-            io.out << text;
-            if (done) {
-                break;
+            replayer.Run(logs[i], slot, [&](QByteArray&& chunk) { printer.Write(chunk); });
+        } else {
+            for (;;) {
+                std::vector<QByteArray> chunks;
+                bool done = false;
+                {
+                    std::unique_lock guard(lock);
+                    printable.wait(guard, [&] { return slot.done || !slot.chunks.empty(); });
+                    chunks.swap(slot.chunks);
+                    done = slot.done;
+                }
+                for (const QByteArray& chunk : chunks) {
+                    printer.Write(chunk);
+                }
+                if (done) {
+                    break;
+                }
             }
         }
-        io.out.flush();
+        printer.Flush();
         for (const QString& error : slot.errors) {
             io.err << error << '\n';
         }
@@ -350,18 +441,22 @@ int Report(const QStringList& args, Streams& io)
                 html.Add(slot.summary.identity, row, minutes);
             }
         }
-        summaries.push_back(std::move(slot.summary));
-        slot = Slot{};
-        {
-            std::lock_guard guard(lock);
-            head = i + 1;
+        if (json) {
+            summaries.push_back(std::move(slot.summary));
         }
-        changed.notify_all();
+        slot = Slot{};
+        if (jobs > 1) {
+            {
+                std::lock_guard guard(lock);
+                head = i + 1;
+            }
+            room.notify_all();
+        }
     }
     for (std::thread& worker : workers) {
         worker.join();
     }
-    if (options.form == Form::Json || options.form == Form::StepsJson) {
+    if (json) {
         io.out << RowWriter::SummaryLine(summaries);
     }
     if (!options.html.isEmpty()) {

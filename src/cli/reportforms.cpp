@@ -52,6 +52,43 @@ QString StepTime(const LogIdentity& who, const StepRow& row)
     return IsoTime(EntryTime(who.start, row.time));
 }
 
+bool NeedsQuotes(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The steps' rows are the longest output, so their fields go straight onto the text.
+void AppendCsv(QString& out, const QString& text)
+{
+    if (NeedsQuotes(text)) {
+        out += CsvField(text);
+    } else {
+        out += text;
+    }
+}
+
+void AppendNumber(QString& out, int value)
+{
+    char digits[12];
+    int n = 0;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) {
+        out += QLatin1Char('-');
+    }
+    while (n > 0) {
+        out += QLatin1Char(digits[--n]);
+    }
+}
+
 }  // namespace
 
 bool WantsSteps(Form form)
@@ -61,8 +98,7 @@ bool WantsSteps(Form form)
 
 QString CsvField(const QString& text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+    if (!NeedsQuotes(text)) {
         return text;
     }
     QString quoted = text;
@@ -191,22 +227,35 @@ void RowWriter::Step(const LogIdentity& who, const StepRow& row, QString& out)
 {
     switch (form_) {
     case Form::StepsCsv:
-        out += QStringList{CsvField(who.log),
-                           CsvField(who.className),
-                           CsvField(who.students),
-                           QString::number(row.section),
-                           QString::number(row.step),
-                           StepTime(who, row),
-                           Seconds(row.sinceSection),
-                           QString::number(row.level),
-                           CsvField(row.puzzle),
-                           CsvField(row.action),
-                           CsvField(row.input),
-                           row.outcome,
-                           CsvField(row.message),
-                           QString::number(row.score),
-                           QString::number(row.levelAfter)}
-                   .join(QLatin1Char(','));
+        AppendCsv(out, who.log);
+        out += QLatin1Char(',');
+        AppendCsv(out, who.className);
+        out += QLatin1Char(',');
+        AppendCsv(out, who.students);
+        out += QLatin1Char(',');
+        AppendNumber(out, row.section);
+        out += QLatin1Char(',');
+        AppendNumber(out, row.step);
+        out += QLatin1Char(',');
+        out += StepTime(who, row);
+        out += QLatin1Char(',');
+        out += Seconds(row.sinceSection);
+        out += QLatin1Char(',');
+        AppendNumber(out, row.level);
+        out += QLatin1Char(',');
+        AppendCsv(out, row.puzzle);
+        out += QLatin1Char(',');
+        AppendCsv(out, row.action);
+        out += QLatin1Char(',');
+        AppendCsv(out, row.input);
+        out += QLatin1Char(',');
+        out += row.outcome;
+        out += QLatin1Char(',');
+        AppendCsv(out, row.message);
+        out += QLatin1Char(',');
+        AppendNumber(out, row.score);
+        out += QLatin1Char(',');
+        AppendNumber(out, row.levelAfter);
         out += QLatin1Char('\n');
         break;
     case Form::StepsJson:

@@ -16,7 +16,7 @@ bool ParseLogLine(const QString& line, std::int32_t& stamp, QString& text)
         return false;
     }
     bool ok = false;
-    const qint64 value = line.left(comma).trimmed().toLongLong(&ok);
+    const qint64 value = QStringView(line).left(comma).trimmed().toLongLong(&ok);
     if (!ok || value < INT32_MIN || value > INT32_MAX) {
         return false;
     }

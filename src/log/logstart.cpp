@@ -129,9 +129,32 @@ QString IsoTime(const QDateTime& value)
     }
     const int offset = value.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
-    return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-           (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    const QDate date = value.date();
+    if (date.year() < 1000 || date.year() > 9999) {
+        return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+               (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+               QStringLiteral("%1:%2")
+                   .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                   .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    // A report writes one for every action, so four-digit years are written digit by digit.
+    const QTime time = value.time();
+    char text[] = "0000-00-00T00:00:00+00:00";
+    auto put = [&text](int at, int number, int digits) {
+        for (int i = digits - 1; i >= 0; --i, number /= 10) {
+            text[at + i] = char('0' + number % 10);
+        }
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    put(11, time.hour(), 2);
+    put(14, time.minute(), 2);
+    put(17, time.second(), 2);
+    text[19] = offset < 0 ? '-' : '+';
+    put(20, minutes / 60 % 100, 2);
+    put(23, minutes % 60, 2);
+    return QString::fromLatin1(text, sizeof text - 1);
 }
 
 QDateTime EntryTime(const QDateTime& start, std::int64_t time)

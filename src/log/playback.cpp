@@ -7,19 +7,45 @@
 
 namespace tarvelon {
 
+namespace {
+
+// Appends value in decimal, zero-padded to at least width digits.
+void AppendDigits(QString& text, long long value, int width)
+{
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = n; i < width; ++i) {
+        text += QLatin1Char('0');
+    }
+    while (n > 0) {
+        text += QLatin1Char(digits[--n]);
+    }
+}
+
+}  // namespace
+
+// The replay refreshes its clock and tape after every entry, so these build their text
+// digit by digit rather than through QString::arg.
 QString ClockText(double seconds)
 {
     const double rounded = RoundHalfEven(seconds);
     const bool negative = rounded < 0;
     const long long total = static_cast<long long>(std::fabs(rounded)) % 43200;
-    const long long h = total / 3600;
-    const long long m = (total % 3600) / 60;
-    const long long s = total % 60;
-    return QStringLiteral("%1%2:%3:%4")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(h)
-        .arg(m, 2, 10, QLatin1Char('0'))
-        .arg(s, 2, 10, QLatin1Char('0'));
+    QString text;
+    text.reserve(9);
+    if (negative) {
+        text += QLatin1Char('-');
+    }
+    AppendDigits(text, total / 3600, 1);
+    text += QLatin1Char(':');
+    AppendDigits(text, (total % 3600) / 60, 2);
+    text += QLatin1Char(':');
+    AppendDigits(text, total % 60, 2);
+    return text;
 }
 
 double TapeCurve(double c)
@@ -40,12 +66,14 @@ double TapeReading(double tapeStart, double tapeFactor, double clockSeconds)
 
 QString TapeText(double count)
 {
-    const double rounded = RoundHalfEven(count);
-    const long long value = static_cast<long long>(rounded);
+    const long long value = static_cast<long long>(RoundHalfEven(count));
+    QString text;
+    text.reserve(8);
     if (value < 0) {
-        return QStringLiteral("-") + QStringLiteral("%1").arg(-value, 3, 10, QLatin1Char('0'));
+        text += QLatin1Char('-');
     }
-    return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+    AppendDigits(text, value < 0 ? -value : value, 3);
+    return text;
 }
 
 }  // namespace tarvelon
