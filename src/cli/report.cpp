@@ -27,7 +27,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -355,7 +354,8 @@ int Report(const QStringList& args, Streams& io)
     std::condition_variable printable;  // the log being printed has text, or is done
     std::condition_variable room;       // the log being printed moved on
     std::atomic<int> next{0};
-    int head = 0;  // the log being printed
+    int head = 0;            // the log being printed
+    bool abandoned = false;  // standard output failed: no more logs are started
     Replayer replayer(options);
     auto work = [&] {
         for (;;) {
@@ -365,7 +365,10 @@ int Report(const QStringList& args, Streams& io)
             }
             {
                 std::unique_lock guard(lock);
-                room.wait(guard, [&] { return i < head + ahead; });
+                room.wait(guard, [&] { return abandoned || i < head + ahead; });
+                if (abandoned) {
+                    return;
+                }
             }
             Slot& slot = ring[i % ahead];
             // Only the log being printed wakes the printer; the others are read when it
@@ -445,12 +448,19 @@ int Report(const QStringList& args, Streams& io)
             summaries.push_back(std::move(slot.summary));
         }
         slot = Slot{};
+        // Output that cannot be written ends the report: replaying the rest would only
+        // make text for nowhere.
+        const bool failed = io.out.status() != QTextStream::Ok;
         if (jobs > 1) {
             {
                 std::lock_guard guard(lock);
                 head = i + 1;
+                abandoned = failed;
             }
             room.notify_all();
+        }
+        if (failed) {
+            break;
         }
     }
     for (std::thread& worker : workers) {
@@ -469,10 +479,8 @@ int Report(const QStringList& args, Streams& io)
         }
     }
     if (WriteFailed(io.out)) {
-        io.err << "tarvelon: write error: "
-               << (std::ferror(stdout) ? QString::fromLocal8Bit(std::strerror(errno))
-                                       : QStringLiteral("standard output cannot be written"))
-               << '\n';
+        // The caller's check of the output names the failure, once.
+        io.out.setStatus(QTextStream::WriteFailed);
         return 2;
     }
     return problems ? 1 : 0;

@@ -55,7 +55,7 @@ TEST_F(ProgramOutputTest, EveryCommandFailsWithStatusTwoWhenStandardOutputIsFull
         process.start(TarvelonProgram(), args);
         ASSERT_TRUE(process.waitForFinished(20000));
         EXPECT_EQ(process.exitCode(), 2);
-        EXPECT_TRUE(process.readAllStandardError().contains("tarvelon: write error: No space left on device"));
+        EXPECT_EQ(process.readAllStandardError().count("tarvelon: write error: No space left on device"), 1);
         EXPECT_LT(took.elapsed(), 10000);
     }
 }
