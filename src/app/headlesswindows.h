@@ -4,7 +4,11 @@
 #pragma once
 
 #include "app/mainmenumodel.h"
+#include "log/logclock.h"
 #include "log/replayhost.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/unattendeddialogs.h"
 #include "puzzles/enterequation.h"
 #include "session/puzzlescreen.h"
 #include "session/session.h"
@@ -68,6 +72,25 @@ private:
     std::unique_ptr<EnterEquationModel> dialog_;
     std::vector<std::unique_ptr<PuzzleScreen>> closedScreens_;
     std::vector<std::unique_ptr<EnterEquationModel>> closedDialogs_;
+};
+
+// The seams a replay without a display runs on: the system clock, which the log's stamps
+// drive while an entry is replayed; the random numbers; dialogs that only collect their
+// messages; and a session in replay mode started now.
+struct ReplaySession {
+    ReplaySession()
+    {
+        session.Mode = OperatingMode::ReplayMode;
+        session.SessionStartTime = system.Now();
+    }
+    ReplaySession(const ReplaySession&) = delete;
+    ReplaySession& operator=(const ReplaySession&) = delete;
+
+    SystemClock system;
+    LogFollowingClock clock{system};
+    SeededRandom random{1};
+    UnattendedDialogs dialogs;
+    Session session{clock, random, dialogs};
 };
 
 }  // namespace tarvelon

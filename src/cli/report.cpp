@@ -8,12 +8,8 @@
 #include "cli/htmlreport.h"
 #include "cli/pseudonyms.h"
 #include "cli/reportforms.h"
-#include "log/logclock.h"
 #include "log/logstart.h"
 #include "log/sectionreport.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "platform/unattendeddialogs.h"
 #include "session/scoring.h"
 #include "session/session.h"
 
@@ -108,13 +104,8 @@ public:
             problem(QStringLiteral("cannot read: ") + reader.Error());
             return;
         }
-        SystemClock system;
-        LogFollowingClock clock(system);
-        SeededRandom random(1);
-        UnattendedDialogs dialogs;
-        Session session(clock, random, dialogs);
-        session.Mode = OperatingMode::ReplayMode;
-        session.SessionStartTime = system.Now();
+        ReplaySession replaying;
+        Session& session = replaying.session;
         session.EndProgram = [](int) {};
         // The screens put into words why they refused an entry; the figures do not change.
         session.FeedbackEnabled = true;
@@ -152,7 +143,7 @@ public:
         StreamedLog streamed;
         {
             HeadlessWindows windows(session);
-            ReplayModel replay(session, windows, &clock);
+            ReplayModel replay(session, windows, &replaying.clock);
             replay.Start();
             const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
@@ -167,7 +158,7 @@ public:
                 writer.Step(identity(header), row, pending);
                 handFull();
             };
-            streamed = StreamSections(reader, replay, session, dialogs.messages, onSection,
+            streamed = StreamSections(reader, replay, session, replaying.dialogs.messages, onSection,
                                       WantsSteps(options_.form) ? std::function(onStep) : nullptr);
             replay.Start();
         }

@@ -33,23 +33,16 @@ const char* const kWhole[] = {
     QT_TRANSLATE_NOOP("EquationMessage", "This program cannot handle such large numbers"),
 };
 
-// The messages that quote the equation: the English text around the quote, and the
-// translatable text with %1 for it.
-struct Quoting {
-    const char* prefix;
-    const char* suffix;
-    const char* text;
-};
-
-const Quoting kQuoting[] = {
-    {"", " is not a coefficient", QT_TRANSLATE_NOOP("EquationMessage", "%1 is not a coefficient")},
-    {"", " is not numeric", QT_TRANSLATE_NOOP("EquationMessage", "%1 is not numeric")},
-    {"Missing operand after ", "", QT_TRANSLATE_NOOP("EquationMessage", "Missing operand after %1")},
-    {"Invalid character ", "", QT_TRANSLATE_NOOP("EquationMessage", "Invalid character %1")},
-    {"Invalid number: ", "", QT_TRANSLATE_NOOP("EquationMessage", "Invalid number: %1")},
-    {"Invalid string: ", "", QT_TRANSLATE_NOOP("EquationMessage", "Invalid string: %1")},
+// The messages that quote a part of the equation where their %1 stands.
+const char* const kQuoting[] = {
+    QT_TRANSLATE_NOOP("EquationMessage", "%1 is not a coefficient"),
+    QT_TRANSLATE_NOOP("EquationMessage", "%1 is not numeric"),
+    QT_TRANSLATE_NOOP("EquationMessage", "Missing operand after %1"),
+    QT_TRANSLATE_NOOP("EquationMessage", "Invalid character %1"),
+    QT_TRANSLATE_NOOP("EquationMessage", "Invalid number: %1"),
+    QT_TRANSLATE_NOOP("EquationMessage", "Invalid string: %1"),
     //: %1 is an operator such as + or *.
-    {"Invalid ", " sign", QT_TRANSLATE_NOOP("EquationMessage", "Invalid %1 sign")},
+    QT_TRANSLATE_NOOP("EquationMessage", "Invalid %1 sign"),
 };
 
 }  // namespace
@@ -68,13 +61,16 @@ QString ShownEquationMessage(const QString& message, const QString& language, co
             return QCoreApplication::translate("EquationMessage", whole);
         }
     }
-    for (const Quoting& q : kQuoting) {
-        const QLatin1String prefix(q.prefix);
-        const QLatin1String suffix(q.suffix);
+    for (const char* quoting : kQuoting) {
+        // The English text around the %1 is what the engine writes around the quote.
+        const QLatin1String text(quoting);
+        const qsizetype at = text.indexOf(QLatin1String("%1"));
+        const QLatin1String prefix = text.left(at);
+        const QLatin1String suffix = text.sliced(at + 2);
         if (message.size() > prefix.size() + suffix.size() && message.startsWith(prefix) &&
             message.endsWith(suffix)) {
             const QString quoted = message.mid(prefix.size(), message.size() - prefix.size() - suffix.size());
-            return QCoreApplication::translate("EquationMessage", q.text).arg(quoted);
+            return QCoreApplication::translate("EquationMessage", quoting).arg(quoted);
         }
     }
     return message;

@@ -6,9 +6,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/replaywindows.h"
 #include "guisession.h"
-#include "log/logclock.h"
 #include "log/sectionreport.h"
-#include "platform/unattendeddialogs.h"
 #include "scriptedclass.h"
 #include "session/scoring.h"
 
@@ -23,6 +21,19 @@ using namespace tarvelon;
 
 namespace {
 
+// A section's row as one line.
+QString RowText(const SectionRow& row)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+        .arg(row.section)
+        .arg(row.level)
+        .arg(row.puzzle, row.outcome)
+        .arg(row.tries)
+        .arg(row.seconds)
+        .arg(row.score)
+        .arg(row.levelAfter);
+}
+
 // What a replay showed: one line per step (score, level, the screen, its feedback and
 // entry panel, the messages that appeared) and one row per section.
 struct Replayed {
@@ -32,16 +43,12 @@ struct Replayed {
 
 template <typename MakeHost> Replayed ReplayLog(const QString& path, MakeHost makeHost)
 {
-    SystemClock system;
-    LogFollowingClock clock(system);
-    SeededRandom random(1);
-    UnattendedDialogs dialogs;
-    Session session(clock, random, dialogs);
-    session.Mode = OperatingMode::ReplayMode;
-    session.SessionStartTime = system.Now();
+    ReplaySession replaying;
+    Session& session = replaying.session;
+    const QStringList& messages = replaying.dialogs.messages;
     Replayed replayed;
     auto host = makeHost(session);
-    ReplayModel replay(session, host->Host(), &clock);
+    ReplayModel replay(session, host->Host(), &replaying.clock);
     replay.Start();
     EXPECT_TRUE(replay.LoadLog(path)) << path.toStdString();
     replay.StepDone = [&](int entry, bool costly) {
@@ -55,17 +62,10 @@ template <typename MakeHost> Replayed ReplayLog(const QString& path, MakeHost ma
                               .arg(screen ? screen->FeedbackText() : QString())
                               .arg(screen ? screen->EntryControlsVisible() : false)
                               .arg(screen ? screen->WhereNext() : QString())
-                              .arg(dialogs.messages.join(QLatin1Char('|')));
+                              .arg(messages.join(QLatin1Char('|')));
     };
     for (const SectionRow& row : ReplaySections(replay, session)) {
-        replayed.rows << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                             .arg(row.section)
-                             .arg(row.level)
-                             .arg(row.puzzle, row.outcome)
-                             .arg(row.tries)
-                             .arg(row.seconds)
-                             .arg(row.score)
-                             .arg(row.levelAfter);
+        replayed.rows << RowText(row);
     }
     replay.Start();
     tarvelon::testing::ProcessDeletes();
@@ -98,30 +98,16 @@ QStringList RepositoryLogs()
 // The rows of the log replayed as a stream, three sections at a time.
 QStringList StreamedRows(const QString& path)
 {
-    SystemClock system;
-    LogFollowingClock clock(system);
-    SeededRandom random(1);
-    UnattendedDialogs dialogs;
-    Session session(clock, random, dialogs);
-    session.Mode = OperatingMode::ReplayMode;
-    session.SessionStartTime = system.Now();
+    ReplaySession replaying;
+    Session& session = replaying.session;
     QStringList rows;
     {
         HeadlessWindows windows(session);
-        ReplayModel replay(session, windows, &clock);
+        ReplayModel replay(session, windows, &replaying.clock);
         replay.Start();
         LogStreamReader reader(path);
-        StreamSections(reader, replay, session, dialogs.messages,
-                       [&](const SectionRow& row, const LogHeader&) {
-                           rows << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                                       .arg(row.section)
-                                       .arg(row.level)
-                                       .arg(row.puzzle, row.outcome)
-                                       .arg(row.tries)
-                                       .arg(row.seconds)
-                                       .arg(row.score)
-                                       .arg(row.levelAfter);
-                       });
+        StreamSections(reader, replay, session, replaying.dialogs.messages,
+                       [&](const SectionRow& row, const LogHeader&) { rows << RowText(row); });
         replay.Start();
     }
     tarvelon::testing::ProcessDeletes();

@@ -1,9 +1,7 @@
 // The log's words between writer and reader: a class played on the windows' models writes
 // every word its actions call for, and the replay reads each of them back to the same standing.
 #include "app/headlesswindows.h"
-#include "log/logclock.h"
 #include "log/sectionreport.h"
-#include "platform/unattendeddialogs.h"
 #include "scriptedclass.h"
 #include "session/logwords.h"
 #include "session/scoring.h"
@@ -45,19 +43,15 @@ TEST(LogWords, AClassWritesEveryWordAndTheReplayReadsItBackToTheSameStanding)
     EXPECT_TRUE(written.contains(QString(LogWords::BalanceGiveUp)));
     EXPECT_TRUE(written.contains(QString(LogWords::AlgebraGiveUp)));
 
-    SystemClock system;
-    LogFollowingClock clock(system);
-    SeededRandom random(1);
-    UnattendedDialogs dialogs;
-    Session session(clock, random, dialogs);
-    session.Mode = OperatingMode::ReplayMode;
+    ReplaySession replaying;
+    Session& session = replaying.session;
     HeadlessWindows windows(session);
-    ReplayModel replay(session, windows, &clock);
+    ReplayModel replay(session, windows, &replaying.clock);
     replay.Start();
     ASSERT_TRUE(replay.LoadLog(played.log));
     const std::vector<SectionRow> rows = ReplaySections(replay, session);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back().score, played.score);
     EXPECT_EQ(rows.back().levelAfter, played.level);
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(replaying.dialogs.messages.isEmpty()) << replaying.dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }

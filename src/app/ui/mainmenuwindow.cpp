@@ -141,7 +141,6 @@ void MainMenuWindow::Refresh()
         Announce(levelDisplay_, menu_.LevelDisplay);
     }
     scoreDisplay_->setText(menu_.ScoreDisplay);
-    scoreDisplay_->adjustSize();
     // A longer word for "Score:" in another language pushes the number to the right.
     PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
     const int labelEnd = scoreLabel_->x() + scoreLabel_->fontMetrics().horizontalAdvance(scoreLabel_->text());
