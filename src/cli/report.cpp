@@ -77,6 +77,7 @@ void AddFolder(const QString& folder, QStringList& logs)
 struct Slot {
     std::vector<QByteArray> chunks;  // finished UTF-8 text not yet printed
     bool done = false;
+    bool unopened = false;  // the log could not be opened: an unreadable file, status 2
     QStringList errors;
     LogSummary summary;
     std::vector<std::pair<SectionRow, double>> chartRows;  // with minutes into the log
@@ -101,6 +102,7 @@ public:
             slot.errors << QStringLiteral("tarvelon report: %1: %2").arg(path, text);
         };
         if (!reader.Opened()) {
+            slot.unopened = true;
             problem(QStringLiteral("cannot read: ") + reader.Error());
             return;
         }
@@ -401,6 +403,7 @@ int Report(const QStringList& args, Streams& io)
     const bool json = options.form == Form::Json || options.form == Form::StepsJson;
     std::vector<LogSummary> summaries;
     bool problems = false;
+    bool unreadable = false;
     for (int i = 0; i < int(logs.size()); ++i) {
         Slot& slot = ring[i % ahead];
         if (jobs == 1) {
@@ -429,6 +432,7 @@ int Report(const QStringList& args, Streams& io)
         }
         io.err.flush();
         problems = problems || !slot.errors.isEmpty();
+        unreadable = unreadable || slot.unopened;
         if (!options.html.isEmpty()) {
             html.AddLog();
             for (const auto& [row, minutes] : slot.chartRows) {
@@ -474,7 +478,7 @@ int Report(const QStringList& args, Streams& io)
         io.out.setStatus(QTextStream::WriteFailed);
         return 2;
     }
-    return problems ? 1 : 0;
+    return unreadable ? 2 : problems ? 1 : 0;
 }
 
 }  // namespace tarvelon::cli

@@ -277,7 +277,7 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
     }
 
     const Outcome missing = Report({QStringLiteral("/nonexistent/log.txt"), dir.filePath(QStringLiteral("cr.txt"))});
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("/nonexistent/log.txt: cannot read")));
     EXPECT_TRUE(missing.out.contains(QStringLiteral("At a fair"))) << "the other log still prints";
 
