@@ -77,14 +77,14 @@ int Check(const QStringList& args, Streams& io)
         } else if (!optionsEnded && arg == QLatin1String("--json")) {
             json = true;
         } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            io.err << "tarvelon check: unknown option " << arg << "\nusage: tarvelon check [--json] FILE\n";
+            io.err << "tarvelon check: unknown option " << arg << "\nusage: tarvelon check [--json] FILE|-\n";
             return 2;
         } else {
             files << arg;
         }
     }
     if (files.size() != 1) {
-        io.err << "tarvelon check: give exactly one file of equations\nusage: tarvelon check [--json] FILE\n";
+        io.err << "tarvelon check: give exactly one file of equations\nusage: tarvelon check [--json] FILE|-\n";
         return 2;
     }
     const QString path = files.first();

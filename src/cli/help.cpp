@@ -37,15 +37,15 @@ QString CommandHelp(const QString& command)
             "An option's value follows it as the next argument or after \"=\": --level=5.\n");
     } else if (command == QLatin1String("check")) {
         text = QStringLiteral(
-            "Usage: tarvelon check [--json] FILE\n"
+            "Usage: tarvelon check [--json] FILE|-\n"
             "Tells what the program will do with each entry of a file of equations and word\n"
             "problems. FILE may be a named pipe, or \"-\" for standard input. \"--\" ends the\n"
             "options.\n"
             "  --json     one JSON object per entry\n");
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(
-            "Usage: tarvelon report [FORM] [--html FILE] [--jobs N] [--pseudonymise KEY]\n"
-            "                       LOG|FOLDER|- ...\n"
+            "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
+            "                       [--jobs N] [--pseudonymise KEY] LOG|FOLDER|- ...\n"
             "Replays research logs without showing them, each read as a stream, and prints\n"
             "their rows in the order given: one row per section (level, puzzle, outcome, costly\n"
             "tries, seconds, score, level after) with the log, class, students and start. A\n"
