@@ -155,6 +155,33 @@ TEST_F(StartupTest, ADirectoryNamedLikeTheSettingsFileAsksRetryOrCancel)
     ExpectRetryCancelAndDefaults();
 }
 
+// The system-wide settings the package installs, found after a user's folder without one: they
+// hold the defaults, and their notes, which stand below the fifth value, are never read as one.
+TEST_F(StartupTest, TheShippedSystemSettingsHoldTheDefaults)
+{
+    const QString shipped = QStringLiteral(TARVELON_TEST_DATA "/../../packaging");
+    ASSERT_TRUE(QFile::exists(shipped + QStringLiteral("/tarvelon.ini")));
+    for (const OperatingMode mode : {Standard, Research}) {
+        SCOPED_TRACE(mode == Research ? "research mode" : "standard mode");
+        FakeDialogs asked;
+        Session reading{clock, random, asked};
+        reading.Mode = mode;
+        reading.ProgramDirectory = home.path() + QLatin1Char('/');
+        InitialiseSession(reading);
+        // Values other than the defaults, so that the file is seen to set each one.
+        reading.FeedbackEnabled = true;
+        reading.LogDirectory = QStringLiteral("/elsewhere/");
+        reading.LogFileName = QStringLiteral("other.txt");
+        ReadSettings(reading, {home.path(), shipped}, QStringLiteral("/home/ann/.local/share/tarvelon"));
+        EXPECT_FALSE(reading.FeedbackEnabled);
+        if (mode == Research) {
+            EXPECT_EQ(reading.LogDirectory, QStringLiteral("/home/ann/.local/share/tarvelon/"));
+            EXPECT_EQ(reading.LogFileName, QStringLiteral("logfile.txt"));
+        }
+        EXPECT_TRUE(asked.shown.empty());
+    }
+}
+
 void StartupTest::ExpectRetryCancelAndDefaults()
 {
     session.Mode = OperatingMode::ResearchMode;
