@@ -1,6 +1,7 @@
 // Start-up of a run.
 #include "app/startup.h"
 
+#include "app/logname.h"
 #include "app/settings.h"
 #include "session/logwords.h"
 #include "session/sessionlog.h"
@@ -68,6 +69,10 @@ void StartSession(Session& session, const Home& home)
     InitialiseSession(session);
     session.LogDirectory = home.logDirectory;
     ReadSettings(session, home.settingsDirectories, home.logDirectory);
+    if (session.Mode == OperatingMode::ResearchMode) {
+        session.LogFileName =
+            ExpandLogFileName(session.LogFileName, CurrentLogNameFields(session.SessionStartTime));
+    }
     if (session.Mode == OperatingMode::ResearchMode && session.LogDirectory == home.logDirectory &&
         home.logDirectory != home.programDirectory) {
         QDir().mkpath(home.logDirectory);

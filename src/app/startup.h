@@ -27,8 +27,9 @@ void OpenResearchSession(Session& session);
 void StartSession(Session& session);
 
 // StartSession with the files where home puts them: the default log in home.logDirectory
-// (made when research mode needs it and it is not the program's directory), and tarvelon.ini
-// looked for in home.settingsDirectories.
+// (made when research mode needs it and it is not the program's directory), tarvelon.ini
+// looked for in home.settingsDirectories, and in research mode the placeholders of the log's
+// name ({user}, {host}, {date}, {time}) filled in.
 void StartSession(Session& session, const Home& home);
 
 }  // namespace tarvelon
