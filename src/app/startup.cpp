@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/settings.h"
+#include "session/logfile.h"
 #include "session/logwords.h"
 #include "session/sessionlog.h"
 
@@ -49,6 +50,7 @@ void OpenResearchSession(Session& session)
     if (session.Mode != OperatingMode::ResearchMode) {
         return;
     }
+    LockLogFile(session);
     const DateTime now = session.clock.Now();
     LogInput(session, LogWords::Start + ShortDateText(now) + QStringLiteral(", ") +
                           LongTimeText(now));
@@ -70,7 +72,7 @@ void StartSession(Session& session, const Home& home)
     ReadSettings(session, home.settingsDirectories, home.logDirectory);
     if (session.Mode == OperatingMode::ResearchMode && session.LogDirectory == home.logDirectory &&
         home.logDirectory != home.programDirectory) {
-        QDir().mkpath(home.logDirectory);
+        MakePrivateFolder(home.logDirectory);
     }
     OpenResearchSession(session);
 }
