@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "cli/output.h"
+#include "platform/shutdownsignals.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -14,6 +15,9 @@
 
 int main(int argc, char** argv)
 {
+    // Past the file-size limit a write fails and is reported (the log's disk-error box, a
+    // command's write error) instead of killing the program in the middle of a line.
+    tarvelon::IgnoreFileSizeSignal();
     QStringList args;
     for (int i = 1; i < argc; ++i) {
         args << QString::fromLocal8Bit(argv[i]);

@@ -3,6 +3,7 @@
 
 #include "app/logname.h"
 #include "app/settings.h"
+#include "session/logfile.h"
 #include "session/logwords.h"
 #include "session/sessionlog.h"
 
@@ -50,6 +51,7 @@ void OpenResearchSession(Session& session)
     if (session.Mode != OperatingMode::ResearchMode) {
         return;
     }
+    LockLogFile(session);
     const DateTime now = session.clock.Now();
     LogInput(session, LogWords::Start + ShortDateText(now) + QStringLiteral(", ") +
                           LongTimeText(now));
@@ -75,7 +77,7 @@ void StartSession(Session& session, const Home& home)
     }
     if (session.Mode == OperatingMode::ResearchMode && session.LogDirectory == home.logDirectory &&
         home.logDirectory != home.programDirectory) {
-        QDir().mkpath(home.logDirectory);
+        MakePrivateFolder(home.logDirectory);
     }
     OpenResearchSession(session);
 }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tarvelon;
 using tarvelon::testing::FakeDialogs;
@@ -146,6 +147,15 @@ TEST_F(InstalledHomeTest, TheLogGoesToTheDataFolderAndNothingIsWrittenBesideTheP
     EXPECT_TRUE(log.readAll().contains("\"Students: Ann\""));
     EXPECT_EQ(Contents(programDirectory), before);
     EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 0);
+    // The folders made for the log (data/tarvelon and data) and the log are the user's alone.
+    const auto mode = [](const QString& path) {
+        struct stat info {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return info.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(user.data), 0700u);
+    EXPECT_EQ(mode(root.filePath(QStringLiteral("data"))), 0700u);
+    EXPECT_EQ(mode(log.fileName()), 0600u);
 }
 
 TEST_F(InstalledHomeTest, SettingsBesideTheProgramComeBeforeTheUsers)
