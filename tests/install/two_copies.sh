@@ -27,17 +27,18 @@ openbox >/dev/null 2>&1 &
 pids="$pids $!"
 sleep 1
 
-# Waits for a research prompt of the copy, types the answer and presses Enter.
+# Waits for a window titled "TARVELON Research Mode" of the copy (a prompt, or the message
+# that the log is in use), types the text and presses Enter.
 answer() {
   pid=$1 text=$2 tries=0
   while :; do
     wid=$(xdotool search --onlyvisible --pid "$pid" --name '^TARVELON Research Mode$' 2>/dev/null | head -n 1) || true
     [ -n "$wid" ] && break
-    tries=$((tries + 1)); [ $tries -lt 200 ] || fail "copy $pid asked no question for \"$text\""
+    tries=$((tries + 1)); [ $tries -lt 200 ] || fail "copy $pid showed no window for \"$text\""
     sleep 0.1
   done
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-  xdotool type --delay 30 "$text"
+  [ -z "$text" ] || xdotool type --delay 30 "$text"
   xdotool key Return
   tries=0
   while xdotool search --onlyvisible --pid "$pid" --name '^TARVELON Research Mode$' 2>/dev/null | grep -qx "$wid"; do
@@ -55,17 +56,9 @@ answer "$first" Ann
 "$exe" --mode research --home "$work" --lang en --mute >"$work/second.out" 2>&1 &
 second=$!
 pids="$pids $second"
-# The second copy first says that the log is in use; Enter closes that message.
-tries=0
-until xdotool search --onlyvisible --pid "$second" --name . >/dev/null 2>&1; do
-  tries=$((tries + 1)); [ $tries -lt 200 ] || fail "the second copy showed no window"; sleep 0.1
-done
-sleep 0.5
-if ! xdotool search --onlyvisible --pid "$second" --name '^TARVELON Research Mode$' >/dev/null 2>&1; then
-  wid=$(xdotool search --onlyvisible --pid "$second" --name . | tail -n 1)
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-  xdotool key Return
-fi
+# The second copy first says that the log is in use; Enter closes that message. (Were the
+# log not locked, this Enter would meet an empty class prompt, which asks again.)
+answer "$second" ""
 answer "$second" 7b
 answer "$second" Ben
 
