@@ -1,10 +1,13 @@
 // TARVELON: chooses between a command-line form and the windows.
+#include "app/configuration.h"
 #include "app/display.h"
+#include "app/home.h"
 #include "app/startoptions.h"
 #include "app/ui/windows.h"
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "cli/output.h"
+#include "platform/shutdownsignals.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,6 +15,9 @@
 
 int main(int argc, char** argv)
 {
+    // Past the file-size limit a write fails and is reported (the log's disk-error box, a
+    // command's write error) instead of killing the program in the middle of a line.
+    tarvelon::IgnoreFileSizeSignal();
     QStringList args;
     for (int i = 1; i < argc; ++i) {
         args << QString::fromLocal8Bit(argv[i]);
@@ -67,13 +73,21 @@ int main(int argc, char** argv)
         out << "TARVELON " << TARVELON_VERSION << "\n";
         return finish(0);
     }
+    // The lower-case name names the user's folders (~/.config/tarvelon, ~/.local/share/tarvelon).
+    QCoreApplication::setApplicationName(QStringLiteral("tarvelon"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVELON_VERSION));
+    if (options.printConfig) {
+        QCoreApplication app(argc, argv);
+        bool failed = false;
+        tarvelon::SystemClock clock;
+        out << tarvelon::ConfigurationText(
+            tarvelon::ResolveHome(options.home, QCoreApplication::applicationDirPath()), clock, failed);
+        return finish(failed ? 1 : 0);
+    }
     const QString noDisplay = tarvelon::NoDisplayMessage();
     if (!noDisplay.isEmpty()) {
         err << noDisplay << "\n";
         return 2;
     }
-    // The lower-case name names the user's folders (~/.config/tarvelon, ~/.local/share/tarvelon).
-    QCoreApplication::setApplicationName(QStringLiteral("tarvelon"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TARVELON_VERSION));
     return tarvelon::RunWindows(argc, argv, options);
 }

@@ -234,6 +234,20 @@
     </message>
 </context>
 <context>
+    <name>LogFile</name>
+    <message>
+        <source>TARVELON Research Mode</source>
+        <translation>TARVELON Forschungsmodus</translation>
+    </message>
+    <message>
+        <source>The log file %1 is in use by another copy of TARVELON.
+This copy writes its log to %2 in the same folder.</source>
+        <extracomment>%1 and %2 are file names in the same folder.</extracomment>
+        <translation>Die Protokolldatei %1 wird von einer anderen Kopie von TARVELON benutzt.
+Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>LogReader</name>
     <message>
         <source>line %1 is longer than %2 bytes; reading stopped there</source>

@@ -13,8 +13,14 @@ namespace tarvelon {
 
 UserFolders StandardUserFolders()
 {
-    return {QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QStringList system;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation)) {
+        if (QDir::cleanPath(folder) != QDir::cleanPath(config)) {
+            system << folder;
+        }
+    }
+    return {config, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), system};
 }
 
 Home HomeIn(const QString& programDirectory)
@@ -30,9 +36,11 @@ Home HomeFor(const QString& homeOption, const QString& executableDirectory,
     if (!homeOption.isEmpty() || executableDirectoryWritable) {
         return HomeIn(programDirectory);
     }
-    return {programDirectory,
-            {programDirectory, WithDirectorySeparator(QDir::cleanPath(user.config))},
-            WithDirectorySeparator(QDir::cleanPath(user.data))};
+    QStringList settings{programDirectory, WithDirectorySeparator(QDir::cleanPath(user.config))};
+    for (const QString& folder : user.systemConfig) {
+        settings << WithDirectorySeparator(QDir::cleanPath(folder));
+    }
+    return {programDirectory, settings, WithDirectorySeparator(QDir::cleanPath(user.data))};
 }
 
 bool IsWritableProgramDirectory(const QString& directory)

@@ -1,7 +1,8 @@
 // Where a run keeps its files: the program's directory, the folders searched for tarvelon.ini
 // and the default directory of the research log. A program run from a folder it may write
-// keeps everything there; an installed one reads settings beside it and in the user's
-// configuration folder, and logs into the user's data folder.
+// keeps everything there; an installed one reads settings beside it, then in the user's
+// configuration folder, then in the system-wide ones (/etc/xdg/tarvelon), and logs into the
+// user's data folder.
 #pragma once
 
 #include <QString>
@@ -19,9 +20,11 @@ struct Home {
 struct UserFolders {
     QString config;
     QString data;
+    QStringList systemConfig;  // the system-wide configuration folders, most important first
 };
 
-// The application's configuration and data folders from QStandardPaths.
+// The application's configuration and data folders from QStandardPaths; the system-wide ones
+// follow XDG_CONFIG_DIRS (default /etc/xdg), each with the program's folder name.
 UserFolders StandardUserFolders();
 
 // Everything in one directory: the program's directory given with --home, or a writable one.
@@ -29,7 +32,8 @@ Home HomeIn(const QString& programDirectory);
 
 // With --home (homeOption not empty) everything is in that directory. Otherwise the program's
 // directory is the executable's: everything is there when it is writable; when not, settings
-// are looked for there and then in user.config, and the log goes to user.data.
+// are looked for there, then in user.config, then in each of user.systemConfig, and the log
+// goes to user.data.
 Home HomeFor(const QString& homeOption, const QString& executableDirectory,
              bool executableDirectoryWritable, const UserFolders& user);
 

@@ -92,6 +92,16 @@ QString FindSettingsFile(const QString& programDirectory)
     return {};
 }
 
+QString FindSettingsFile(const QStringList& directories)
+{
+    for (const QString& candidate : directories) {
+        if (QString path = FindSettingsFile(candidate); !path.isEmpty()) {
+            return path;
+        }
+    }
+    return {};
+}
+
 void ReadSettings(Session& session)
 {
     ReadSettings(session, {session.ProgramDirectory}, session.ProgramDirectory);

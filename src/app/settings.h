@@ -21,6 +21,9 @@ QString FindSettingsFile(const QString& programDirectory);
 // Retry repeats the failed step, Cancel stops reading and keeps what was read.
 void ReadSettings(Session& session);
 
+// The first settings file found in the directories, in their order; empty when none has one.
+QString FindSettingsFile(const QStringList& directories);
+
 // ReadSettings with the first tarvelon.ini found in the directories, in their order; an empty
 // log directory value (or the start of "?") is defaultLogDirectory instead of the program's.
 void ReadSettings(Session& session, const QStringList& directories, const QString& defaultLogDirectory);

@@ -50,8 +50,9 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     const QCommandLineOption log(QStringLiteral("log"), {}, QStringLiteral("FILE"));
     const QCommandLineOption mute(QStringLiteral("mute"));
     const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
+    const QCommandLineOption printConfig(QStringLiteral("print-config"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, mode, home, log, mute, lang});
+    parser.addOptions({help, version, mode, home, log, mute, lang, printConfig});
     if (!parser.parse(QStringList{QStringLiteral("tarvelon")} + args)) {
         error = ParseError(parser, args);
         return false;
@@ -63,6 +64,7 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
     options.mute = parser.isSet(mute);
+    options.printConfig = parser.isSet(printConfig);
     if (parser.isSet(mode)) {
         const QString name = parser.value(mode);
         if (name == QLatin1String("standard")) {
@@ -116,6 +118,7 @@ QString UsageText()
         "  tarvelon report   [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
         "                    [--jobs N] [--pseudonymise KEY] LOG|FOLDER|- ...\n"
         "  tarvelon COMMAND --help\n"
+        "  tarvelon --print-config [--home DIR]\n"
         "  tarvelon --help | --version\n"
         "\n"
         "Without a command TARVELON opens its windows.\n"
@@ -126,6 +129,7 @@ QString UsageText()
         "  --mute     play no sounds\n"
         "  --lang     the windows' language, e.g. de or en; default: the user's own (the log and\n"
         "             the reports stay English)\n"
+        "  --print-config  say which settings file is read and where the research log goes\n"
         "An option's value follows it as the next argument or after \"=\": --mode=free.\n");
 }
 

@@ -1,5 +1,5 @@
 // The command line of the windowed program: --mode, --home, --log, --mute, --lang, --help,
-// --version.
+// --version, --print-config.
 #pragma once
 
 #include "session/session.h"
@@ -17,6 +17,7 @@ struct StartOptions {
     QString language;   // the windows' language (--lang); empty: the user's own
     bool help = false;
     bool version = false;
+    bool printConfig = false;  // say which settings file is read and where the log goes
 };
 
 // Reads the options; false with a reason for anything it does not understand.

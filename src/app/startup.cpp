@@ -1,7 +1,9 @@
 // Start-up of a run.
 #include "app/startup.h"
 
+#include "app/logname.h"
 #include "app/settings.h"
+#include "session/logfile.h"
 #include "session/logwords.h"
 #include "session/sessionlog.h"
 
@@ -49,6 +51,7 @@ void OpenResearchSession(Session& session)
     if (session.Mode != OperatingMode::ResearchMode) {
         return;
     }
+    LockLogFile(session);
     const DateTime now = session.clock.Now();
     LogInput(session, LogWords::Start + ShortDateText(now) + QStringLiteral(", ") +
                           LongTimeText(now));
@@ -68,9 +71,13 @@ void StartSession(Session& session, const Home& home)
     InitialiseSession(session);
     session.LogDirectory = home.logDirectory;
     ReadSettings(session, home.settingsDirectories, home.logDirectory);
+    if (session.Mode == OperatingMode::ResearchMode) {
+        session.LogFileName =
+            ExpandLogFileName(session.LogFileName, CurrentLogNameFields(session.SessionStartTime));
+    }
     if (session.Mode == OperatingMode::ResearchMode && session.LogDirectory == home.logDirectory &&
         home.logDirectory != home.programDirectory) {
-        QDir().mkpath(home.logDirectory);
+        MakePrivateFolder(home.logDirectory);
     }
     OpenResearchSession(session);
 }

@@ -18,8 +18,9 @@ QString ProgramDirectoryFor(const QString& home, const QString& executableDirect
 // Mode and ProgramDirectory must be set before.
 void InitialiseSession(Session& session);
 
-// Research mode only: logs "Start: " with date and time, then asks for the class and the
-// names ("TARVELON Research Mode") until each answer is not empty and logs them.
+// Research mode only: locks the log (LockLogFile, which may move it to a numbered name), logs
+// "Start: " with date and time, then asks for the class and the names ("TARVELON Research
+// Mode") until each answer is not empty and logs them.
 void OpenResearchSession(Session& session);
 
 // All of the above but the first window: InitialiseSession, ReadSettings and, in research
@@ -27,8 +28,9 @@ void OpenResearchSession(Session& session);
 void StartSession(Session& session);
 
 // StartSession with the files where home puts them: the default log in home.logDirectory
-// (made when research mode needs it and it is not the program's directory), and tarvelon.ini
-// looked for in home.settingsDirectories.
+// (made, private to the user, when research mode needs it and it is not the program's
+// directory), tarvelon.ini looked for in home.settingsDirectories, and in research mode the
+// placeholders of the log's name ({user}, {host}, {date}, {time}) filled in.
 void StartSession(Session& session, const Home& home);
 
 }  // namespace tarvelon

@@ -58,6 +58,14 @@ ShutdownSignals::~ShutdownSignals()
     signalSockets[0] = signalSockets[1] = -1;
 }
 
+void IgnoreFileSizeSignal()
+{
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 void ShutdownSignals::Receive()
 {
     unsigned char byte = 0;

@@ -1,6 +1,6 @@
 // The system asking the program to end: SIGTERM (shutdown, kill), SIGINT (Ctrl+C) and SIGHUP
 // (the terminal closed) are turned into a call on the event loop, where the program can log
-// and end in order.
+// and end in order. SIGXFSZ is ignored, so that an exceeded file-size limit is a write error.
 #pragma once
 
 #include <QObject>
@@ -25,5 +25,11 @@ private:
     std::function<void(int)> onSignal_;
     QSocketNotifier* notifier_ = nullptr;
 };
+
+// Makes a write past the file-size limit (ulimit -f, RLIMIT_FSIZE) fail with EFBIG instead of
+// ending the process with SIGXFSZ, so that it reaches the program as a disk error it can report
+// and recover from, without a half-written line. Called once at start, before any file is
+// written; the setting is inherited by child processes.
+void IgnoreFileSizeSignal();
 
 }  // namespace tarvelon

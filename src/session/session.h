@@ -6,11 +6,13 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
 
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tarvelon {
@@ -40,6 +42,11 @@ struct LogBuffer {
     // What to do once the batch being written is in the file (a shutdown that arrived
     // meanwhile); dropped when the user cancels.
     std::function<void()> WhenWritten;
+    // The lock that keeps other copies of the program out of the log this run writes
+    // (session/logfile.h); null while none is held.
+    std::unique_ptr<QLockFile> Lock;
+    // The log's name as first chosen, before a log in use by another copy made it "-2", "-3" ….
+    QString ChosenFileName;
 };
 
 struct Session : PuzzleShape {

@@ -1,6 +1,8 @@
 // The session log writer: the buffer, the time stamps, the batch writes and disk-error recovery.
 #include "session/sessionlog.h"
 
+#include "session/logfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <cmath>
@@ -53,24 +55,28 @@ struct WriteResult {
     QString reason;
 };
 
-// Appends the batch to the file; when any of it fails the file is cut back to its length
-// before the batch, so that no partial line stays behind and a retry starts clean.
+// Appends the batch to the file; when any of it fails (a full disk, the file-size limit) the
+// file is cut back to its length before the batch, so that no partial line stays behind and a
+// retry starts clean. A log that ends in the middle of a line, left so by a writer that was
+// killed, gets a line end first: the batch's first entry is not glued onto the half line.
 WriteResult AppendBatch(const QString& path, const QByteArray& batch)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    if (!OpenLogForAppend(file)) {
         return {WriteFailure::Open, file.errorString()};
     }
     const qint64 before = file.size();
+    const QByteArray bytes =
+        EndsWithLineEnd(path, before) ? batch : QByteArrayLiteral("\r\n") + batch;
     qint64 done = 0;
-    while (done < batch.size()) {
-        const qint64 written = file.write(batch.constData() + done, batch.size() - done);
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
             break;
         }
         done += written;
     }
-    if (done == batch.size()) {
+    if (done == bytes.size()) {
         file.close();
         if (file.error() == QFileDevice::NoError) {
             return {};
@@ -96,6 +102,10 @@ bool WriteBatch(Session& session, const QByteArray& batch)
         if (result.failure == WriteFailure::Open) {
             session.LogDirectory =
                 WithDirectorySeparator(session.dialogs.GetDir(session.LogDirectory));
+            // The log moves to another folder; a run that locked its log locks it there.
+            if (!session.Log.ChosenFileName.isEmpty()) {
+                LockLogFile(session);
+            }
         }
     }
 }

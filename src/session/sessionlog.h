@@ -27,7 +27,9 @@ QString WithDirectorySeparator(const QString& directory);
 // TarvelonModule_LogInput"): Retry after a failed open asks for another directory with
 // dialogs.GetDir, Retry after a failed write cuts the file back to its length before the
 // batch and writes the whole batch again, Cancel calls EndProgram(1). Only one batch is
-// written at a time: an entry logged while the box is open waits in the buffer.
+// written at a time: an entry logged while the box is open waits in the buffer. A log the
+// batch creates gets the modes of session/logfile.h; a run that locked its log locks it again
+// in a directory chosen after a failed open.
 void LogInput(Session& session, const QString& text);
 
 // Runs action now, or, while a batch is being written, once it is in the file (never when

@@ -1,6 +1,8 @@
 // Where a run keeps its files: the program's directory, or, when that may not be written,
 // the user's configuration and data folders.
+#include "app/configuration.h"
 #include "app/home.h"
+#include "app/logname.h"
 #include "app/programid.h"
 #include "session/session.h"
 #include "app/startup.h"
@@ -11,8 +13,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tarvelon;
 using tarvelon::testing::FakeDialogs;
@@ -20,7 +24,8 @@ using tarvelon::testing::FakeDialogs;
 namespace {
 
 const UserFolders kUser{QStringLiteral("/home/ann/.config/tarvelon"),
-                        QStringLiteral("/home/ann/.local/share/tarvelon")};
+                        QStringLiteral("/home/ann/.local/share/tarvelon"),
+                        {QStringLiteral("/etc/xdg/tarvelon"), QStringLiteral("/usr/local/etc/xdg/tarvelon/")}};
 
 TEST(HomeTest, WhereTheSettingsAndTheLogAre)
 {
@@ -34,9 +39,13 @@ TEST(HomeTest, WhereTheSettingsAndTheLogAre)
     const QString user = QStringLiteral("/srv/class/");
     const Case cases[] = {
         {"a writable program directory keeps everything", "", true, {bin, {bin}, bin}},
-        {"an installed program reads beside it, then the user's configuration, and logs into the "
-         "user's data folder",
-         "", false, {bin, {bin, kUser.config + QLatin1Char('/')}, kUser.data + QLatin1Char('/')}},
+        {"an installed program reads beside it, then the user's configuration, then the system's, "
+         "and logs into the user's data folder",
+         "", false,
+         {bin,
+          {bin, kUser.config + QLatin1Char('/'), QStringLiteral("/etc/xdg/tarvelon/"),
+           QStringLiteral("/usr/local/etc/xdg/tarvelon/")},
+          kUser.data + QLatin1Char('/')}},
         {"--home keeps everything there, writable or not", "/srv/class", false, {user, {user}, user}},
     };
     for (const Case& c : cases) {
@@ -70,8 +79,10 @@ protected:
     {
         QDir(root.path()).mkpath(QStringLiteral("bin"));
         QDir(root.path()).mkpath(QStringLiteral("config"));
+        QDir(root.path()).mkpath(QStringLiteral("etc/xdg/tarvelon"));
         programDirectory = root.filePath(QStringLiteral("bin"));
-        user = {root.filePath(QStringLiteral("config")), root.filePath(QStringLiteral("data/tarvelon"))};
+        user = {root.filePath(QStringLiteral("config")), root.filePath(QStringLiteral("data/tarvelon")),
+                {root.filePath(QStringLiteral("etc/xdg/tarvelon"))}};
     }
     ~InstalledHomeTest() override { ReadOnly(programDirectory, false); }
 
@@ -82,11 +93,11 @@ protected:
                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    static void WriteSettings(const QString& directory, const char* feedback)
+    static void WriteSettings(const QString& directory, const char* feedback, const char* rest = "")
     {
         QFile file(QDir(directory).filePath(QStringLiteral("tarvelon.ini")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\"x\"\r\n\"y\"\r\n\"") + feedback + "\"\r\n");
+        file.write(QByteArray("\"x\"\r\n\"y\"\r\n\"") + feedback + "\"\r\n" + rest);
     }
 
     static QStringList Contents(const QString& directory)
@@ -136,6 +147,15 @@ TEST_F(InstalledHomeTest, TheLogGoesToTheDataFolderAndNothingIsWrittenBesideTheP
     EXPECT_TRUE(log.readAll().contains("\"Students: Ann\""));
     EXPECT_EQ(Contents(programDirectory), before);
     EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 0);
+    // The folders made for the log (data/tarvelon and data) and the log are the user's alone.
+    const auto mode = [](const QString& path) {
+        struct stat info {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return info.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(user.data), 0700u);
+    EXPECT_EQ(mode(root.filePath(QStringLiteral("data"))), 0700u);
+    EXPECT_EQ(mode(log.fileName()), 0600u);
 }
 
 TEST_F(InstalledHomeTest, SettingsBesideTheProgramComeBeforeTheUsers)
@@ -145,6 +165,46 @@ TEST_F(InstalledHomeTest, SettingsBesideTheProgramComeBeforeTheUsers)
     WriteSettings(user.config, "FEEDBACK=N");
     StartResearch();
     EXPECT_TRUE(session.FeedbackEnabled);
+}
+
+// An administrator's file in /etc/xdg holds for every account whose own folder has none.
+TEST_F(InstalledHomeTest, TheSystemWideSettingsCountWhenTheUserHasNone)
+{
+    const QString shared = root.filePath(QStringLiteral("share"));
+    QDir().mkpath(shared);
+    WriteSettings(user.systemConfig.first(), "FEEDBACK=Y",
+                  QByteArray("\"" + shared.toUtf8() + "\",\"{user}-{date}.txt\"\r\n"));
+    StartResearch();
+    LogInput(session, QString());
+    EXPECT_TRUE(session.FeedbackEnabled);
+    EXPECT_EQ(session.LogDirectory, shared + QLatin1Char('/'));
+    const QString name = ExpandLogFileName(QStringLiteral("{user}-{date}.txt"), CurrentLogNameFields(clock.Now()));
+    EXPECT_EQ(session.LogFileName, name);
+    EXPECT_TRUE(name.endsWith(QLatin1String("-2025-12-09.txt"))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(shared).filePath(name)));
+
+    bool failed = true;
+    const QString text = ConfigurationText(HomeFor({}, programDirectory, false, user), clock, failed);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(text.contains(QDir(user.systemConfig.first()).filePath(QStringLiteral("tarvelon.ini"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Research log:       %1").arg(QDir(shared).filePath(name))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("Feedback:           on")));
+}
+
+TEST_F(InstalledHomeTest, TheUsersSettingsComeBeforeTheSystemWideOnes)
+{
+    WriteSettings(user.systemConfig.first(), "FEEDBACK=Y");
+    WriteSettings(user.config, "FEEDBACK=N");
+    StartResearch();
+    EXPECT_FALSE(session.FeedbackEnabled);
+
+    bool failed = true;
+    const QString text = ConfigurationText(HomeFor({}, programDirectory, false, user), clock, failed);
+    EXPECT_TRUE(text.contains(QDir(user.config).filePath(QStringLiteral("tarvelon.ini")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Research log:       %1logfile.txt").arg(user.data + QLatin1Char('/'))))
+        << text.toStdString();
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ TEST(StartOptionsTest, ValuesFollowAfterASpaceOrAnEqualsSign)
     EXPECT_EQ(replay.mode, OperatingMode::ReplayMode);
     EXPECT_EQ(replay.logFile, QStringLiteral("class.txt"));
     EXPECT_TRUE(replay.version);
+    EXPECT_FALSE(replay.printConfig);
+
+    StartOptions config;
+    ASSERT_TRUE(ParseStartOptions({"--print-config", "--home", "/srv/lab"}, config, error));
+    EXPECT_TRUE(config.printConfig);
+    EXPECT_EQ(config.home, QStringLiteral("/srv/lab"));
 }
 
 TEST(StartOptionsTest, MistakesAreNamed)

@@ -1,7 +1,11 @@
 // Reading logs back: line format, quotes inside texts, unreadable lines, limits, encodings.
 #include "log/logreader.h"
 #include "log/sections.h"
+#include "fakedialogs.h"
+#include "platform/clock.h"
+#include "platform/random.h"
 #include "printers.h"
+#include "session/sessionlog.h"
 
 #include <QTemporaryDir>
 #include <QFile>
@@ -73,6 +77,39 @@ TEST(ReadLogText, StopsAfter4999Entries)
     text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     EXPECT_EQ(ReadLogText(text, log).cutAfterLine, 4999);
     EXPECT_EQ(ReadLogText(QStringLiteral("1,\"a\"\r2,\"b\"\r\n3,\"c\""), log).entryCount, 3);
+}
+
+// A log left in the middle of a line by a writer that was killed: the next session's batch
+// starts on a line of its own, and the half line is read as one unreadable line.
+TEST(ReadLogFile, AHalfLineLeftByAKilledWriterIsNotGluedToTheNextSession)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logfile.txt"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("0,\"Start: yesterday\"\r\n34,\"Gue");
+    }
+    ManualClock clock;
+    ScriptedRandom random;
+    testing::FakeDialogs dialogs;
+    Session session(clock, random, dialogs);
+    session.Mode = OperatingMode::ResearchMode;
+    session.SessionStartTime = clock.Now();
+    session.LogDirectory = dir.path() + QLatin1Char('/');
+    LogInput(session, QStringLiteral("Start: today"));
+    LogInput(session, LogSeparator());
+
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("0,\"Start: yesterday\"\r\n34,\"Gue\r\n"
+                                            "0,\"Start: today\"\r\n0,\"=====================\"\r\n"));
+    LogBuffer log;
+    const LogReadResult result = ReadLogFile(path, log);
+    EXPECT_EQ(result.entryCount, 3);
+    EXPECT_EQ(result.skippedLines, 1);
+    EXPECT_EQ(result.firstSkippedLine, 2);
+    EXPECT_EQ(log.LogTexts[2], QStringLiteral("Start: today"));
 }
 
 TEST(ReadLogFile, ReadsWindows1252AndReportsAMissingFile)

@@ -1,6 +1,7 @@
 // The session log writer: flush triggers, time stamps, line format, disk errors.
 #include "session/session.h"
 #include "fakedialogs.h"
+#include "platform/shutdownsignals.h"
 #include "session/sessionlog.h"
 #include "printers.h"
 
@@ -250,6 +251,40 @@ TEST_F(SessionLogTest, AWriteFailingPartWayLeavesNoPartialLineAndRetryWritesTheB
     EXPECT_EQ(FileBytes(LogPath()), kFirstBatch + kSecondBatch);
     EXPECT_EQ(session.Log.LogCount, 0);
     EXPECT_TRUE(endStatus.empty());
+}
+
+// In a process of its own, under a real file-size limit, with SIGXFSZ ignored as the program
+// ignores it: a batch past the limit is a disk error, asked twice (Retry, then Cancel), and the
+// log holds only the whole lines written before. Without the setting the process would die
+// with SIGXFSZ in the middle of the batch.
+class FileSizeLimitTest : public SessionLogTest {
+protected:
+    [[noreturn]] void WritePastTheLimit()
+    {
+        IgnoreFileSizeSignal();
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = kFirstBatch.size() + 100;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        dialogs.retryAnswers = {true, false};
+        session.EndProgram = [this](int status) {
+            std::_Exit(status == 1 && dialogs.Count(QStringLiteral("retrycancel")) == 2 ? 7 : 8);
+        };
+        for (int i = 0; i < 100; ++i) {
+            LogInput(session, QStringLiteral("Guess"));
+        }
+        LogInput(session, LogSeparator());
+        std::_Exit(9);
+    }
+};
+
+TEST_F(FileSizeLimitTest, AWritePastTheLimitIsADiskErrorAndLeavesOnlyWholeLines)
+{
+    LogInput(session, QStringLiteral("Start: today"));
+    LogInput(session, LogSeparator());
+    ASSERT_EQ(FileBytes(LogPath()), kFirstBatch);
+    EXPECT_EXIT(WritePastTheLimit(), ::testing::ExitedWithCode(7), "");
+    EXPECT_EQ(FileBytes(LogPath()), kFirstBatch);
 }
 
 TEST_F(SessionLogTest, ARemovedDirectoryIsChosenAgainAndGetsTheWholeBatch)

@@ -10,6 +10,7 @@
 #include "platform/shutdownsignals.h"
 #include "platform/ui/focusringstyle.h"
 #include "platform/ui/qtdialogs.h"
+#include "session/logfile.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -65,8 +66,9 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
     session.ProgramDirectory = home.programDirectory;
     dialogs.SetProgramDirectory(home.programDirectory);
     // The program ends at once, as a closed menu or a cancelled disk error asks; the log has
-    // been written (or given up) before.
-    session.EndProgram = [](int status) {
+    // been written (or given up) before, and its lock goes with the program.
+    session.EndProgram = [&session](int status) {
+        UnlockLogFile(session);
         std::fflush(nullptr);
         std::_Exit(status);
     };
