@@ -77,18 +77,7 @@ void MainWindow::LoadMainMenu()
     area_->addSubWindow(menuWindow_);
     FixChildWindowSize(menuWindow_);
     menuWindow_->hide();
-    PlaceMainMenu();
-}
-
-void MainWindow::PlaceMainMenu()
-{
-    if (!menuWindow_ || !area_) {
-        return;
-    }
-    const QSize area = area_->viewport()->size();
-    const QSize menu = menuWindow_->size();
-    menuWindow_->move(std::max(0, (area.width() - menu.width()) / 2),
-                      std::max(0, static_cast<int>((0.75 * area.height() - menu.height()) / 2)));
+    PlaceChildWindow(menuWindow_, UpperCentre);
 }
 
 void MainWindow::UnloadMainMenu()
@@ -162,12 +151,7 @@ void MainWindow::ShowChild(QMdiSubWindow* child)
 {
     ShowMaximisedOnce();
     area_->addSubWindow(child);
-    FixChildWindowSize(child);
-    const QSize area = area_->viewport()->size();
-    child->move(std::max(0, (area.width() - child->width()) / 2),
-                std::max(0, (area.height() - child->height()) / 2));
-    child->show();
-    area_->setActiveSubWindow(child);
+    ShowChildWindow(child, Centre);
 }
 
 void MainWindow::OpenReplayWindow(const QString& logFile)
@@ -200,9 +184,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (area_ && watched == area_->viewport() && event->type() == QEvent::Resize) {
-        PlaceMainMenu();
-    }
     // A child window draws its own title bar, with its own icon or else Qt's.
     if (area_ && watched == area_->viewport() && event->type() == QEvent::ChildAdded) {
         auto* child = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child());

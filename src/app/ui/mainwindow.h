@@ -75,8 +75,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PlaceMainMenu();
-
     Session& session_;
     MainMenuModel menu_;
     QPointer<QMdiArea> area_;

@@ -339,9 +339,8 @@ Replay* Replay::Open(Session& session, ReplayHost& windows, LogFollowingClock* c
     area->addSubWindow(window);
     window->adjustSize();
     window->setFixedSize(window->size());
-    window->move(Px(replay, ReplayLeft), Px(replay, ReplayTop));
-    window->show();
     replay->PlaceWindows();
+    window->show();
     connect(replay, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     return replay;
 }
@@ -417,18 +416,23 @@ void Replay::PlaceWindows()
 {
     // The replayed screens, dialogs and the main menu sit in the upper three quarters of the
     // area; the replay takes the lower left corner and the script the lower right, so that
-    // neither covers their controls.
+    // neither covers their controls. Below the replayed screen's place at the least; on a
+    // screen too short for that, they move up into sight.
     if (area_ == nullptr) {
         return;
     }
-    const QSize area = area_->viewport()->size();
     if (QMdiSubWindow* sub = SubWindowOf(this)) {
-        sub->move(Px(this, ReplayLeft),
-                  std::max(Px(this, ReplayTop), area.height() - sub->height()));
+        const QPoint least(Px(this, ReplayLeft), Px(this, ReplayTop));
+        PlaceChildWindow(sub, [least](QSize area, QSize own) {
+            return QPoint(least.x(), std::max(least.y(), area.height() - own.height()));
+        });
     }
-    if (scriptWindow_) {
-        scriptWindow_->move(std::max(Px(this, ScriptLeft), area.width() - scriptWindow_->width()),
-                            std::max(Px(this, ScriptTop), area.height() - scriptWindow_->height()));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(scriptWindow_.data())) {
+        const QPoint least(Px(this, ScriptLeft), Px(this, ScriptTop));
+        PlaceChildWindow(sub, [least](QSize area, QSize own) {
+            return QPoint(std::max(least.x(), area.width() - own.width()),
+                          std::max(least.y(), area.height() - own.height()));
+        });
     }
 }
 

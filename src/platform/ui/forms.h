@@ -91,9 +91,19 @@ void OnEnterAndEscape(QWidget* window, QObject* receiver, const std::function<vo
 // blank icon and content's title; it deletes itself when closed. It is not shown yet.
 QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* content, const QString& name);
 
-// Fits window to its content, moves it to where place puts it (given the area's size and its
-// own), shows it and makes it the area's active window.
-void ShowChildWindow(QMdiSubWindow* window, const std::function<QPoint(QSize area, QSize own)>& place);
+// Where a child window goes, from the size of the area's visible part and its own size.
+using PlaceRule = std::function<QPoint(QSize area, QSize own)>;
+
+// Moves window to where place puts it. On a screen too small for that place the window is
+// moved into the area's visible part (FitInArea), and a window larger than the area sits at its
+// edge while the area scrolls to the rest. Whenever the area changes size, the window goes
+// where its rule then says; once it has been moved by hand it stays there, moved only as far
+// as it must to stay in sight.
+void PlaceChildWindow(QMdiSubWindow* window, PlaceRule place);
+
+// Fits window to its content, places it with place (PlaceChildWindow), shows it and makes it
+// the area's active window.
+void ShowChildWindow(QMdiSubWindow* window, PlaceRule place);
 
 // Gives content and the child window around it (if any) the title.
 void SetWindowTitleOf(QWidget* content, const QString& title);
@@ -107,5 +117,8 @@ void CloseWindowOf(QWidget* content);
 
 // Centred across the area, and centred in its upper three quarters down.
 QPoint UpperCentre(QSize area, QSize own);
+
+// Centred in the area.
+QPoint Centre(QSize area, QSize own);
 
 }  // namespace tarvelon

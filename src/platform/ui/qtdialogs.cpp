@@ -9,7 +9,13 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -27,21 +33,48 @@ QStringList QtNameFilters(const QString& filter)
 
 namespace {
 
-// Room for the title of a small dialog next to the title bar's icon and buttons, so that the
-// window manager does not shorten it.
-int TitleRoom(const QWidget* dialog, const QString& title)
+// The width a small dialog needs for its whole title in the title bar: the title in the title
+// bar's font (bold, as window managers draw it) with room on either side for an icon and three
+// buttons, since many window managers centre the title between them. The room grows with the
+// font, as the buttons do. No wider than the screen.
+int TitleBarWidth(const QDialog& dialog)
 {
-    QFont font = dialog->font();
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(title) + 160;
+    const QFontMetrics metrics(font);
+    const int button = 3 * metrics.height() / 2;
+    const int width = metrics.horizontalAdvance(dialog.windowTitle()) + 2 * 4 * button;
+    return std::min(width, dialog.screen()->availableGeometry().width());
 }
 
-void FitTitle(QMessageBox& box)
+// The room a dialog's layout leaves at its left and right edges.
+int SideMargins(const QDialog& dialog)
+{
+    if (const QLayout* layout = dialog.layout()) {
+        return layout->contentsMargins().left() + layout->contentsMargins().right();
+    }
+    const QStyle* style = dialog.style();
+    return style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog)
+           + style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog);
+}
+
+// Keeps a message box as wide as its title bar must be: the box sizes itself to its layout,
+// so the width goes into the layout.
+void KeepTitleWhole(QMessageBox& box)
 {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(TitleRoom(&box, box.windowTitle()), 0, QSizePolicy::Minimum,
-                                      QSizePolicy::Expanding),
+        const int width = std::max(0, TitleBarWidth(box) - SideMargins(box));
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+// Keeps an input box as wide as its title bar must be. Its layout, made when it is first
+// shown, then sets its minimum size: the width goes to the text box, which spans the box.
+void KeepTitleWhole(QInputDialog& dialog)
+{
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        edit->setMinimumWidth(std::max(0, TitleBarWidth(dialog) - SideMargins(dialog)));
     }
 }
 
@@ -64,7 +97,7 @@ QWidget* QtDialogs::Parent() const
 void QtDialogs::Message(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, Parent());
-    FitTitle(box);
+    KeepTitleWhole(box);
     box.exec();
 }
 
@@ -74,7 +107,7 @@ bool QtDialogs::RetryCancel(const QString& title, const QString& text)
                     Parent());
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
-    FitTitle(box);
+    KeepTitleWhole(box);
     return box.exec() == QMessageBox::Retry;
 }
 
@@ -86,7 +119,7 @@ std::optional<QString> QtDialogs::Input(const QString& prompt, const QString& ti
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);
-    dialog.setMinimumWidth(TitleRoom(&dialog, title));
+    KeepTitleWhole(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
