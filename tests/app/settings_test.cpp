@@ -182,6 +182,22 @@ TEST_F(StartupTest, TheShippedSystemSettingsHoldTheDefaults)
     }
 }
 
+// The lab example the package ships: a shared folder and one log per pupil, machine and session.
+TEST_F(StartupTest, TheShippedLabExampleNamesTheSharedFolderAndALogPerPupil)
+{
+    const QString examples = QStringLiteral(TARVELON_TEST_DATA "/../../packaging/examples");
+    QFile::remove(home.filePath(QStringLiteral("tarvelon.ini")));
+    ASSERT_TRUE(QFile::copy(examples + QStringLiteral("/shared-folder.ini"), home.filePath(QStringLiteral("tarvelon.ini"))));
+    session.Mode = OperatingMode::ResearchMode;
+    session.ProgramDirectory = home.path() + QLatin1Char('/');
+    InitialiseSession(session);
+    ReadSettings(session);
+    EXPECT_FALSE(session.FeedbackEnabled);
+    EXPECT_EQ(session.LogDirectory, QStringLiteral("/srv/tarvelon-logs/"));
+    EXPECT_EQ(session.LogFileName, QStringLiteral("{user}-{host}-{date}-{time}.txt"));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 void StartupTest::ExpectRetryCancelAndDefaults()
 {
     session.Mode = OperatingMode::ResearchMode;
