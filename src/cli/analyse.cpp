@@ -73,6 +73,10 @@ int Analyse(const QStringList& args, Streams& io)
                    << (a.message.isEmpty() ? QStringLiteral(" (no equation)") : QStringLiteral(": ") + a.message) << "\n";
         }
     }
+    if (!options.readError.isEmpty()) {
+        io.err << "tarvelon analyse: " << options.readError << "\n";
+        status = 2;
+    }
     io.out.flush();
     return status;
 }

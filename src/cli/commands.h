@@ -2,6 +2,7 @@
 // status: 0 every input accepted, 1 an input rejected or unusable, 2 usage or unreadable file.
 #pragma once
 
+#include <QIODevice>
 #include <QStringList>
 #include <QTextStream>
 
@@ -10,7 +11,7 @@ namespace tarvelon::cli {
 struct Streams {
     QTextStream& out;
     QTextStream& err;
-    QTextStream* in = nullptr;  // standard input, for forms that read inputs from it
+    QIODevice* in = nullptr;  // standard input, open for reading, for forms that read inputs from it
 };
 
 int Simplify(const QStringList& args, Streams& io);
@@ -21,10 +22,14 @@ int Report(const QStringList& args, Streams& io);
 
 // Inputs of simplify and analyse: the arguments after the options, or, when there are none,
 // one per line from standard input. "--" ends the options. Options found are removed from
-// args; unknown options give a usage error (false, with the reason in error).
+// args; unknown options give a usage error (false, with the reason in error). Standard input
+// is read as a file is, a line at a time with a bound on memory: a line longer than 1 MB or
+// not text stops the reading, and readError says where ("standard input: Line 3 is longer
+// than 1 MB; reading stopped there"); the lines before it are the inputs.
 struct InputOptions {
     bool json = false;
     QStringList inputs;
+    QString readError;
 };
 bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& options, QString& error);
 

@@ -1,6 +1,7 @@
 // Helpers shared by the command-line forms.
 #include "cli/commands.h"
 
+#include "platform/linereader.h"
 #include "platform/numbers.h"
 
 #include <QJsonArray>
@@ -27,30 +28,16 @@ bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& optio
     }
     if (options.inputs.isEmpty() && io.in != nullptr) {
         // CR, LF and CR LF all end a line; blank lines are passed over.
-        QString line;
-        bool afterCR = false;
-        const auto endLine = [&] {
-            if (!line.trimmed().isEmpty()) {
-                options.inputs << line;
-            }
-            line.clear();
-        };
-        while (!io.in->atEnd()) {
-            const QString chunk = io.in->read(64 * 1024);
-            for (const QChar c : chunk) {
-                if (c == QLatin1Char('\n') && afterCR) {
-                    afterCR = false;
-                    continue;
-                }
-                afterCR = c == QLatin1Char('\r');
-                if (afterCR || c == QLatin1Char('\n')) {
-                    endLine();
-                } else {
-                    line += c;
-                }
+        LineReader lines(*io.in);
+        while (const std::optional<LineReader::Line> line = lines.Next()) {
+            if (!line->text.trimmed().isEmpty()) {
+                options.inputs << line->text;
             }
         }
-        endLine();
+        if (!lines.Error().isEmpty()) {
+            options.readError = QStringLiteral("standard input: %1; reading stopped there").arg(lines.Error());
+            return true;
+        }
     }
     if (options.inputs.isEmpty()) {
         error = QStringLiteral("nothing to read: give inputs as arguments or on standard input");

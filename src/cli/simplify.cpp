@@ -67,6 +67,10 @@ int Simplify(const QStringList& args, Streams& io)
                    << (s.text.isEmpty() ? QString() : QStringLiteral(": ") + s.text) << "\n";
         }
     }
+    if (!options.readError.isEmpty()) {
+        io.err << "tarvelon simplify: " << options.readError << "\n";
+        status = 2;
+    }
     io.out.flush();
     return status;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,7 +26,9 @@ FormRun RunForm(int (*form)(const QStringList&, cli::Streams&), const QStringLis
     FormRun run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
-    QTextStream in(&input);
+    QByteArray bytes = input.toUtf8();
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
     cli::Streams io{out, err, &in};
     run.status = form(args, io);
     out.flush();
@@ -115,6 +118,22 @@ TEST(GenerateCommand, WordProblemsAndUsageErrors)
         EXPECT_EQ(failed.status, 2) << bad.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(failed.out.isEmpty());
         EXPECT_FALSE(failed.err.isEmpty());
+    }
+    // A value given empty is named as such, in either form, not taken for a missing option.
+    const struct {
+        QStringList args;
+        const char* message;
+    } empty[] = {
+        {{QStringLiteral("--level=")}, "--level has an empty value"},
+        {{QStringLiteral("--level"), QString()}, "--level has an empty value"},
+        {{QStringLiteral("--level=3"), QStringLiteral("--count=")}, "--count has an empty value"},
+        {{QStringLiteral("--level=3"), QStringLiteral("--seed"), QString()}, "--seed has an empty value"},
+    };
+    for (const auto& row : empty) {
+        const FormRun failed = RunForm(cli::Generate, row.args);
+        EXPECT_EQ(failed.status, 2) << row.message;
+        EXPECT_TRUE(failed.err.startsWith(QStringLiteral("tarvelon generate: ") + QLatin1String(row.message)))
+            << failed.err.toStdString();
     }
 }
 
