@@ -186,6 +186,47 @@ TEST(CheckCommand, SaysWhereReadingStopped)
     EXPECT_EQ(RunForm(cli::Check, {}).status, 2);
 }
 
+// A word problem's answer that is not a number in full is named with its line, although the
+// game reads it (as 0, or up to its first letter) and plays it.
+TEST(CheckCommand, NamesAnswersThatAreNotNumbers)
+{
+    const struct {
+        const char* answer;
+        const char* reason;  // empty for a usable entry
+    } cases[] = {
+        {"nan", "Line 3: the answer \\\"nan\\\" is not a number (the program would read it as 0)"},
+        {"inf", "the answer \\\"inf\\\" is not a number"},
+        {"abc", "the answer \\\"abc\\\" is not a number"},
+        {"0x10", "the answer \\\"0x10\\\" is not a number"},
+        {"l2", "the answer \\\"l2\\\" is not a number"},
+        {"12abc", "the answer \\\"12abc\\\" is not a number (the program would read it as 12)"},
+        {"12", ""},
+        {" -2.5 ", ""},
+        {"2 1/2", ""},
+        {"10/13", ""},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QByteArray file = QByteArray("2b = 10\n\nmp,15,\"A story\",\"") + c.answer + "\"\n";
+        const FormRun run = RunForm(cli::Check, {QStringLiteral("--json"), WriteFile(dir, file)});
+        ASSERT_EQ(run.lines().size(), 2) << c.answer;
+        const QString entry = run.lines().at(1);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(run.status, 0) << c.answer;
+            EXPECT_TRUE(entry.contains(QStringLiteral("\"usable\": true"))) << entry.toStdString();
+        } else {
+            EXPECT_EQ(run.status, 1) << c.answer;
+            EXPECT_TRUE(entry.contains(QStringLiteral("\"usable\": false, \"reason\": \"")))
+                << entry.toStdString();
+            EXPECT_TRUE(entry.contains(QString::fromUtf8(c.reason))) << entry.toStdString();
+        }
+    }
+    QByteArray tableFile = "mp,15,\"A story\",12abc\n";
+    const FormRun table = RunForm(cli::Check, {WriteFile(dir, tableFile)});
+    EXPECT_EQ(table.status, 1);
+    EXPECT_TRUE(table.out.contains(QStringLiteral("unusable"))) << table.out.toStdString();
+}
+
 // Every line check --json prints is valid JSON with finite numbers; a word problem's answer
 // beyond single precision is refused as the game refuses such numbers.
 TEST(CheckCommand, PrintsValidJsonAndRefusesAnswersBeyondSinglePrecision)
