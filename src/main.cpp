@@ -10,6 +10,7 @@
 #include "platform/shutdownsignals.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -24,10 +25,10 @@ int main(int argc, char** argv)
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QTextStream in(stdin);
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    in.setEncoding(QStringConverter::Utf8);
     tarvelon::cli::Streams io{out, err, &in};
     // Whatever printed to standard output ends with status 2 when it could not be written.
     const auto finish = [&io](int status) { return tarvelon::cli::FinishOutput(io, status); };

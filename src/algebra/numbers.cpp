@@ -106,15 +106,37 @@ double ConstantValue(std::string_view text)
     return DecimalValue(text.substr(0, k)) / DecimalValue(text.substr(k + 1));
 }
 
-bool IsWritableNumber(double value, std::string& message)
+namespace {
+
+// The smallest magnitude written without an exponent, one unit of the last place kept.
+constexpr double SmallestPlain = 1e-5;
+
+}  // namespace
+
+bool IsPlainNumber(double value)
 {
     const double magnitude = std::fabs(value);
-    if (value == 0 || (magnitude >= 1e-5 && magnitude < 1e14)) {
+    if (value == 0 || (magnitude >= SmallestPlain && magnitude < 1e14)) {
         return true;
     }
-    if (std::isfinite(value) && NumberText(value).find('E') == std::string::npos) {
+    return std::isfinite(value) && NumberText(value).find('E') == std::string::npos;
+}
+
+double SumOfNumbers(double a, double b)
+{
+    const double sum = a + b;
+    if ((a < 0) != (b < 0) && std::fabs(sum) < SmallestPlain) {
+        return 0;
+    }
+    return sum;
+}
+
+bool IsWritableNumber(double value, std::string& message)
+{
+    if (IsPlainNumber(value)) {
         return true;
     }
+    const double magnitude = std::fabs(value);
     message = magnitude < 1 ? kTooSmall : kNotFinite;
     DepthGuard::Abandon(message == kTooSmall ? kTooSmall : kNotFinite);
     return false;

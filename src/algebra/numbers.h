@@ -30,6 +30,17 @@ Value RoundNumber(const Value& x, Value& numerator, Value& denominator,
                   std::string* message = nullptr);
 Value RoundNumber(const Value& x);
 
+// a + b as the engine adds numbers. Two numbers of opposite signs that cancel to less than
+// 0.00001, one unit of the last place the engine keeps, sum to exactly 0: what is left is the
+// rounding of their digits (19/9 held as 2.11111, 1/9 held in binary), not a number, and it
+// could not be written anyway. So 2x+x/9+5x-7x-x/9 is 0 and not "too small". Sums that can be
+// written, and numbers as typed, are left as they are.
+double SumOfNumbers(double a, double b);
+
+// True when a number is written without an exponent: zero, or a magnitude from 1E-05 up to
+// below 1E+15.
+bool IsPlainNumber(double value);
+
 // True when a computed number can stand in an expression text: its number text is plain
 // (zero, or a magnitude from 1E-05 up to below 1E+15). A number written in exponent form
 // would be read back as a product with the letter E, so otherwise the message says the number

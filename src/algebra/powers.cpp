@@ -81,7 +81,14 @@ Value RaiseNumberToPositive(const std::string& b, const std::string& e, double b
         denominator = Value::Text("1");
         return numerator;
     }
-    const Value n = FiniteNumber(SignedPower(bv, c), message);
+    const double power = SignedPower(bv, c);
+    if (power == 0 && bv != 0) {
+        // 0.5^99999999: too small for a double, not 0.
+        message = kTooSmall;
+        DepthGuard::Abandon(kTooSmall);
+        return Value::Failure();
+    }
+    const Value n = FiniteNumber(power, message);
     if (n.IsFailure()) {
         return n;
     }
@@ -97,7 +104,22 @@ Value RaiseNumberToNegative(const std::string& b, const std::string& e, double b
         denominator = Value::Text("(" + b + ")^" + NumberText(-c));
         return Value::Text("1/" + denominator.Str());
     }
-    const Value d = FiniteNumber(SignedPower(bv, -c), message);
+    const double power = SignedPower(bv, -c);
+    if (bv != 0 && (power == 0 || !IsPlainNumber(power))) {
+        // The power under the line cannot be written: past it the quotient is too small
+        // (2^-99999999), and below it the quotient is taken at once (0.001^-2 -> 1000000).
+        if (std::fabs(bv) > 1) {
+            message = kTooSmall;
+            DepthGuard::Abandon(kTooSmall);
+            return Value::Failure();
+        }
+        const Value q = FiniteNumber(SignedPower(bv, c), message);
+        if (q.IsFailure()) {
+            return q;
+        }
+        return DivideNumbers(q, Value::Number(1), message, numerator, denominator);
+    }
+    const Value d = FiniteNumber(power, message);
     if (d.IsFailure()) {
         return d;
     }

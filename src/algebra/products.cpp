@@ -401,6 +401,7 @@ Value WrittenQuotient(const Operands& o, Value& numerator, Value& denominator)
 
 // The rules of a quotient, tried in this order; the sign of the quotient goes in front:
 //   a/1 -> a
+//   a/0 -> "Division by 0", whatever a is
 //   6/3 -> 2
 //   1/3 -> 0.33333
 //   -0/5 -> -0
@@ -426,6 +427,12 @@ Value DivideTerms(const Value& a, const Value& b, std::string& message, Simplify
         numerator = a;
         denominator = Value::Text("1");
         return a;
+    }
+    if (b.IsNumber() ? b.number == 0 : IsDecimal(bt) && DecimalValue(bt) == 0) {
+        message = "Division by 0";
+        numerator = a;
+        denominator = Value::Text("0");
+        return Value::Failure();
     }
     const Operands o(a.Str(), bt);
     const FactorKind ka = o.okA ? o.ca.kind : FactorKind::None;

@@ -384,7 +384,8 @@ private:
             return false;
         }
         QuickTerm divisor;
-        if (!RoundTyped(bottom, divisor)) {
+        if (!RoundTyped(bottom, divisor) || IsZero(divisor)) {
+            // A division by 0 is refused by the general steps.
             return false;
         }
         const bool one = divisor.View() == "1";
@@ -683,10 +684,11 @@ private:
         if (sa == Shape::Number && sb == Shape::Number) {
             const double av = a.isNumber ? a.number : DecimalValue(at);
             const double bv = b.isNumber ? b.number : DecimalValue(bt);
-            if (!Writable(av + bv)) {
+            const double sum = SumOfNumbers(av, bv);
+            if (!Writable(sum)) {
                 return Step::Leave;
             }
-            SetNumber(result, av + bv);
+            SetNumber(result, sum);
             return Step::Done;
         }
         bool tryOthers = true;
@@ -717,7 +719,7 @@ private:
             const double c2 = coefficient(bt, endB);
             const double e1 = denominator(at, sa, endA);
             const double e2 = denominator(bt, sb, endB);
-            const double top = c1 * e2 + c2 * e1;
+            const double top = SumOfNumbers(c1 * e2, c2 * e1);
             const double bottom = e1 * e2;
             if (!Writable(top) || !Writable(bottom)) {
                 return Step::Leave;
@@ -788,6 +790,9 @@ private:
     bool TermOverNumber(const QuickTerm& term, std::string_view divisor, QuickTerm& result)
     {
         const std::string_view t = term.View();
+        if (DecimalValue(divisor) == 0) {
+            return false;
+        }
         switch (ShapeOf(t)) {
         case Shape::Number: {
             std::string q;

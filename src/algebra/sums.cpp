@@ -130,7 +130,7 @@ Value AddNumbers(const Value& a, const Value& b, std::string& message)
 {
     const double av = a.IsNumber() ? a.number : DecimalValue(a.Str());
     const double bv = b.IsNumber() ? b.number : DecimalValue(b.Str());
-    return FiniteNumber(av + bv, message);
+    return FiniteNumber(SumOfNumbers(av, bv), message);
 }
 
 // 1/2+1/3 -> 5/6 divided out
@@ -151,7 +151,7 @@ Ruled AddNumberFractions(const std::string& at, const std::string& bt, std::stri
     if (qv1 == 0 || qv2 == 0) {
         return Ruled::Written;
     }
-    const double top = pv1 * qv2 + pv2 * qv1;
+    const double top = SumOfNumbers(pv1 * qv2, pv2 * qv1);
     const double bottom = qv1 * qv2;
     if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
         result = Value::Failure();
@@ -209,7 +209,7 @@ Value AddLikeTerms(const Decomposition& d1, const Decomposition& d2, std::string
     const double c2 = DecimalValue(d2.Coefficient);
     const double e1 = DecimalValue(d1.DenominatorText);
     const double e2 = DecimalValue(d2.DenominatorText);
-    const double top = c1 * e2 + c2 * e1;
+    const double top = SumOfNumbers(c1 * e2, c2 * e1);
     const double bottom = e1 * e2;
     if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
         return Value::Failure();

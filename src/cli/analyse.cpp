@@ -5,8 +5,6 @@
 #include "platform/numbers.h"
 #include "puzzles/equationanalysis.h"
 
-#include <QList>
-
 namespace tarvelon::cli {
 
 namespace {
@@ -39,42 +37,27 @@ QString JsonLine(const Analysis& a)
 
 int Analyse(const QStringList& args, Streams& io)
 {
+    const QString usage = QStringLiteral("usage: tarvelon analyse [--json] EQUATION...");
     InputOptions options;
     QString error;
     if (!ParseInputOptions(args, io, options, error)) {
-        io.err << "tarvelon analyse: " << error << "\n"
-               << "usage: tarvelon analyse [--json] EQUATION...\n";
+        io.err << "tarvelon analyse: " << error << "\n" << usage << "\n";
         return 2;
     }
-    QList<Analysis> analyses;
-    qsizetype width = 0;
-    for (const QString& equation : options.inputs) {
+    return AnswerInputs(options, io, QStringLiteral("analyse"), usage, [](const QString& equation) {
         Analysis a;
         a.equation = equation;
         a.accepted = AnalyseEquation(equation, a.message, a.shape, &a.level, &a.answer);
-        width = std::max(width, equation.size());
-        analyses << a;
-    }
-    width = std::min<qsizetype>(width, 40);
-
-    int status = 0;
-    for (const Analysis& a : analyses) {
-        if (!a.accepted) {
-            status = 1;
-        }
-        if (options.json) {
-            io.out << JsonLine(a) << "\n";
-        } else if (a.accepted) {
-            io.out << a.equation.leftJustified(width) << "   "
-                   << QStringLiteral("level %1").arg(a.level).leftJustified(10) << a.shape.UnknownLetter
-                   << " = " << SingleText(a.answer) << "\n";
-        } else {
-            io.out << a.equation.leftJustified(width) << "   rejected"
-                   << (a.message.isEmpty() ? QStringLiteral(" (no equation)") : QStringLiteral(": ") + a.message) << "\n";
-        }
-    }
-    io.out.flush();
-    return status;
+        InputAnswer answer;
+        answer.accepted = a.accepted;
+        answer.json = JsonLine(a);
+        answer.verdict = a.accepted
+            ? QStringLiteral("level %1").arg(a.level).leftJustified(10) + a.shape.UnknownLetter + QStringLiteral(" = ")
+                + SingleText(a.answer)
+            : QStringLiteral("rejected")
+                + (a.message.isEmpty() ? QStringLiteral(" (no equation)") : QStringLiteral(": ") + a.message);
+        return answer;
+    });
 }
 
 }  // namespace tarvelon::cli

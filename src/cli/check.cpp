@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "puzzles/equationfile.h"
+#include "puzzles/numberreading.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,7 @@ struct EntryVerdict {
     int level = 0;
     float answer = 0;
     QString reason;
+    bool playedAnyway = false;  // unusable, yet the game plays it with a wrong answer
 };
 
 QString Kind(const EntryVerdict& v) { return v.wordProblem ? QStringLiteral("word problem") : QStringLiteral("equation"); }
@@ -130,7 +132,15 @@ int Check(const QStringList& args, Streams& io)
         v.text = v.wordProblem ? table.Field(entry, 3) : table.Field(entry, 1);
         QString reason;
         v.usable = TakeNextFilePuzzle(session, table, &reason) == FilePuzzleChoice::Start;
-        if (v.usable) {
+        if (v.usable && v.wordProblem && !IsNumberInFull(table.Field(entry, 4))) {
+            // The game plays it with what it reads ("12abc" as 12, "abc" as 0): not what the
+            // teacher meant.
+            v.usable = false;
+            v.playedAnyway = true;
+            v.reason = QStringLiteral("Line %1: the answer \"%2\" is not a number (the program would read it as %3)")
+                           .arg(reading.AnswerLines[entry])
+                           .arg(table.Field(entry, 4), SingleText(session.PuzzleAnswer));
+        } else if (v.usable) {
             v.level = session.Level;
             v.answer = session.PuzzleAnswer;
         } else if (entry == reading.CutOffEntry) {
@@ -181,7 +191,7 @@ int Check(const QStringList& args, Streams& io)
     QStringList verdictTexts;
     for (const EntryVerdict& v : verdicts) {
         verdictTexts << (v.usable ? QStringLiteral("level %1, answer %2").arg(v.level).arg(SingleText(v.answer))
-                                  : QStringLiteral("skipped"));
+                                  : v.playedAnyway ? QStringLiteral("unusable") : QStringLiteral("skipped"));
         verdictWidth = std::max(verdictWidth, verdictTexts.last().size());
     }
     for (qsizetype i = 0; i < verdicts.size(); ++i) {

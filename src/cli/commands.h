@@ -2,15 +2,17 @@
 // status: 0 every input accepted, 1 an input rejected or unusable, 2 usage or unreadable file.
 #pragma once
 
+#include <QIODevice>
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 
 namespace tarvelon::cli {
 
 struct Streams {
     QTextStream& out;
     QTextStream& err;
-    QTextStream* in = nullptr;  // standard input, for forms that read inputs from it
+    QIODevice* in = nullptr;  // standard input, open for reading, for forms that read inputs from it
 };
 
 int Simplify(const QStringList& args, Streams& io);
@@ -20,13 +22,32 @@ int Check(const QStringList& args, Streams& io);
 int Report(const QStringList& args, Streams& io);
 
 // Inputs of simplify and analyse: the arguments after the options, or, when there are none,
-// one per line from standard input. "--" ends the options. Options found are removed from
-// args; unknown options give a usage error (false, with the reason in error).
+// one per line from standard input. "--" ends the options. Unknown options give a usage error
+// (false, with the reason in error).
 struct InputOptions {
     bool json = false;
-    QStringList inputs;
+    QStringList inputs;  // the arguments; none: the lines of standard input
 };
 bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& options, QString& error);
+
+// What simplify or analyse makes of one input: whether it is accepted, its JSON line, and
+// what the table shows after the input.
+struct InputAnswer {
+    bool accepted = false;
+    QString json;
+    QString verdict;
+};
+
+// Answers each input and prints the answers a block at a time, so that standard input of
+// any length is answered as it is read, in the same small memory: the table's first column
+// lines up within the first 256 inputs (at most 40 wide) and stays at least that wide after.
+// Standard input is read as a file of equations is: CR, LF and CR LF end a line, blank lines
+// are passed over, and a line longer than 1 MB or not text stops the reading; after the
+// answers before it, standard error names it ("tarvelon simplify: standard input: Line 3 is
+// longer than 1 MB; reading stopped there") and the status is 2. Otherwise the status is 0
+// when every input was accepted and 1 when any was not; no input at all is a usage error.
+int AnswerInputs(const InputOptions& options, Streams& io, const QString& form, const QString& usage,
+                 const std::function<InputAnswer(const QString& input)>& answer);
 
 // A JSON string literal for a text.
 QString JsonString(const QString& text);

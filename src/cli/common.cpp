@@ -1,12 +1,15 @@
 // Helpers shared by the command-line forms.
 #include "cli/commands.h"
+#include "cli/output.h"
 
+#include "platform/linereader.h"
 #include "platform/numbers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <cmath>
+#include <optional>
 
 namespace tarvelon::cli {
 
@@ -25,38 +28,78 @@ bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& optio
             options.inputs << arg;
         }
     }
-    if (options.inputs.isEmpty() && io.in != nullptr) {
-        // CR, LF and CR LF all end a line; blank lines are passed over.
-        QString line;
-        bool afterCR = false;
-        const auto endLine = [&] {
-            if (!line.trimmed().isEmpty()) {
-                options.inputs << line;
-            }
-            line.clear();
-        };
-        while (!io.in->atEnd()) {
-            const QString chunk = io.in->read(64 * 1024);
-            for (const QChar c : chunk) {
-                if (c == QLatin1Char('\n') && afterCR) {
-                    afterCR = false;
-                    continue;
-                }
-                afterCR = c == QLatin1Char('\r');
-                if (afterCR || c == QLatin1Char('\n')) {
-                    endLine();
-                } else {
-                    line += c;
-                }
-            }
-        }
-        endLine();
-    }
-    if (options.inputs.isEmpty()) {
+    if (options.inputs.isEmpty() && io.in == nullptr) {
         error = QStringLiteral("nothing to read: give inputs as arguments or on standard input");
         return false;
     }
     return true;
+}
+
+int AnswerInputs(const InputOptions& options, Streams& io, const QString& form, const QString& usage,
+                 const std::function<InputAnswer(const QString& input)>& answer)
+{
+    constexpr int BlockSize = 256;
+    std::optional<LineReader> lines;
+    if (options.inputs.isEmpty()) {
+        lines.emplace(*io.in);
+    }
+    qsizetype argument = 0;
+    const auto nextInput = [&]() -> std::optional<QString> {
+        if (!lines) {
+            return argument < options.inputs.size() ? std::optional<QString>(options.inputs.at(argument++))
+                                                    : std::nullopt;
+        }
+        while (std::optional<LineReader::Line> line = lines->Next()) {
+            if (!line->text.trimmed().isEmpty()) {
+                return std::move(line->text);
+            }
+        }
+        return std::nullopt;
+    };
+
+    int status = 0;
+    qint64 count = 0;
+    qsizetype width = 0;
+    QList<std::pair<QString, InputAnswer>> block;
+    const auto printBlock = [&] {
+        for (const auto& [input, a] : block) {
+            if (options.json) {
+                io.out << a.json << "\n";
+            } else {
+                io.out << input.leftJustified(width) << "   " << a.verdict << "\n";
+            }
+        }
+        block.clear();
+    };
+    while (!OutputFailed(io)) {
+        std::optional<QString> input = nextInput();
+        if (!input) {
+            break;
+        }
+        ++count;
+        InputAnswer a = answer(*input);
+        if (!a.accepted) {
+            status = 1;
+        }
+        width = std::max(width, std::min<qsizetype>(input->size(), 40));
+        block.emplace_back(std::move(*input), std::move(a));
+        if (block.size() == BlockSize) {
+            printBlock();
+        }
+    }
+    printBlock();
+    io.out.flush();
+    if (lines && !lines->Error().isEmpty()) {
+        io.err << "tarvelon " << form << ": standard input: " << lines->Error()
+               << "; reading stopped there\n";
+        return 2;
+    }
+    if (count == 0) {
+        io.err << "tarvelon " << form << ": nothing to read: give inputs as arguments or on standard input\n"
+               << usage << "\n";
+        return 2;
+    }
+    return status;
 }
 
 QString JsonString(const QString& text)

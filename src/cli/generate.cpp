@@ -35,22 +35,28 @@ QString JsonLine(const Puzzle& p)
         + QStringLiteral(", ") + JsonNumber(p.shape.Weights[2]) + QStringLiteral("]}");
 }
 
-// The value of an option given as "--name VALUE" or "--name=VALUE".
-bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QString& value, bool& found)
+// The value of an option given as "--name VALUE" or "--name=VALUE". False, with the reason,
+// when it has none or an empty one: "--level=" gives a value, only an empty one.
+bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QString& value, bool& found,
+               QString& reason)
 {
     const QString& arg = args.at(i);
     if (arg == name) {
         found = true;
         if (i + 1 >= args.size()) {
+            reason = name + QStringLiteral(" needs a value");
             return false;
         }
         value = args.at(++i);
-        return true;
-    }
-    if (arg.startsWith(name + QLatin1Char('='))) {
+    } else if (arg.startsWith(name + QLatin1Char('='))) {
         found = true;
         value = arg.mid(name.size() + 1);
+    } else {
         return true;
+    }
+    if (value.isEmpty()) {
+        reason = name + QStringLiteral(" has an empty value");
+        return false;
     }
     return true;
 }
@@ -80,8 +86,9 @@ int Generate(const QStringList& args, Streams& io)
         for (const auto& [name, value] : {std::pair<QString, QString*>{QStringLiteral("--level"), &levelText},
                                           {QStringLiteral("--count"), &countText},
                                           {QStringLiteral("--seed"), &seedText}}) {
-            if (!found && !TakeValue(args, i, name, *value, found)) {
-                return Usage(io, name + QStringLiteral(" needs a value"));
+            QString reason;
+            if (!found && !TakeValue(args, i, name, *value, found, reason)) {
+                return Usage(io, reason);
             }
         }
         if (!found) {

@@ -229,13 +229,21 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
     bool optionsEnded = false;
     bool json = false, csv = false, steps = false, datashop = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
+        // An option's value follows it as the next argument or after "=" (--html=charts.html).
+        const qsizetype equals = optionsEnded || !args[i].startsWith(QLatin1String("--")) ? -1 : args[i].indexOf(QLatin1Char('='));
+        const QString arg = equals > 0 ? args[i].left(equals) : args[i];
+        bool attached = equals > 0;
         auto value = [&](QString& into) {
-            if (i + 1 >= args.size()) {
+            if (!attached && i + 1 >= args.size()) {
                 io.err << "tarvelon report: " << arg << " needs a value\n" << kUsage;
                 return false;
             }
-            into = args[++i];
+            into = attached ? args[i].mid(equals + 1) : args[++i];
+            attached = false;
+            if (into.isEmpty()) {
+                io.err << "tarvelon report: " << arg << " has an empty value\n" << kUsage;
+                return false;
+            }
             return true;
         };
         if (optionsEnded || arg == QLatin1String("-") || !arg.startsWith(QLatin1String("--"))) {
@@ -270,13 +278,13 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
             if (!value(key)) {
                 return false;
             }
-            if (key.isEmpty()) {
-                io.err << "tarvelon report: --pseudonymise needs a key that is not empty\n";
-                return false;
-            }
             options.names = Pseudonyms(key.toUtf8());
         } else {
             io.err << "tarvelon report: unknown option " << arg << '\n';
+            return false;
+        }
+        if (attached) {
+            io.err << "tarvelon report: " << arg << " takes no value\n" << kUsage;
             return false;
         }
     }

@@ -36,9 +36,48 @@ bool LineReader::Fill()
     return true;
 }
 
+bool LineReader::PassOverRest()
+{
+    for (;;) {
+        for (qsizetype i = start_; i < buffer_.size(); ++i) {
+            const char c = buffer_[i];
+            if (c == '\0') {
+                // Not text, and perhaps without end (/dev/zero): nothing after it is read.
+                buffer_.clear();
+                start_ = 0;
+                scanned_ = 0;
+                atEnd_ = true;
+                overlong_ = false;
+                return false;
+            }
+            if (c == '\r' || c == '\n') {
+                start_ = i;
+                scanned_ = i;
+                if (c == '\r' && i + 1 == buffer_.size()) {
+                    Fill();  // the CR stays first in the buffer
+                }
+                const bool crlf = buffer_[start_] == '\r' && start_ + 1 < buffer_.size() && buffer_[start_ + 1] == '\n';
+                start_ += crlf ? 2 : 1;
+                scanned_ = start_;
+                overlong_ = false;
+                return true;
+            }
+        }
+        start_ = buffer_.size();
+        scanned_ = start_;
+        if (!Fill()) {
+            overlong_ = false;
+            return false;
+        }
+    }
+}
+
 std::optional<LineReader::Line> LineReader::Next()
 {
     error_.clear();
+    if (overlong_ && !PassOverRest()) {
+        return std::nullopt;
+    }
     for (;;) {
         qsizetype end = -1;
         for (qsizetype i = scanned_; i < buffer_.size(); ++i) {
@@ -58,15 +97,20 @@ std::optional<LineReader::Line> LineReader::Next()
         if (end < 0) {
             scanned_ = buffer_.size();
             if (buffer_.size() - start_ > MaxLineBytes) {
+                // Said at once: the rest of the line may never come (a device such as
+                // /dev/zero). The next call passes over it.
+                ++lineNumber_;
                 overlong_ = true;
                 buffer_.clear();
                 start_ = 0;
                 scanned_ = 0;
+                error_ = QStringLiteral("Line %1 is longer than 1 MB").arg(lineNumber_);
+                return std::nullopt;
             }
             if (Fill()) {
                 continue;
             }
-            if (buffer_.size() == start_ && !overlong_) {
+            if (buffer_.size() == start_) {
                 return std::nullopt;
             }
             end = buffer_.size();
@@ -82,8 +126,7 @@ std::optional<LineReader::Line> LineReader::Next()
         const QByteArray bytes = buffer_.mid(start_, end - start_);
         start_ = next;
         scanned_ = next;
-        if (overlong_ || bytes.size() > MaxLineBytes) {
-            overlong_ = false;
+        if (bytes.size() > MaxLineBytes) {
             error_ = QStringLiteral("Line %1 is longer than 1 MB").arg(lineNumber_);
             return std::nullopt;
         }

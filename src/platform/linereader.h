@@ -1,6 +1,8 @@
 // Reading a text file a line at a time with a bound on memory: CR, LF and CR LF all end a
 // line; a line longer than 1 MB, or one holding a NUL byte (a file that is not text), is
-// reported with its number and passed over, never kept whole.
+// reported with its number and passed over, never kept whole. A line is reported as too long
+// as soon as it passes 1 MB, so a file that never ends (/dev/zero) is never read for ever:
+// passing over the rest of such a line stops at a NUL byte, and nothing after it is read.
 #pragma once
 
 #include <QByteArray>
@@ -34,13 +36,15 @@ public:
 
 private:
     bool Fill();
+    // Passes over the rest of a line found too long; false when nothing is left to read.
+    bool PassOverRest();
 
     QIODevice& device_;
     QByteArray buffer_;
     qsizetype start_ = 0;    // where the next line begins in buffer_
     qsizetype scanned_ = 0;  // bytes of buffer_ known to hold no line end
     bool atEnd_ = false;
-    bool overlong_ = false;  // passing over the rest of a line too long to keep
+    bool overlong_ = false;  // the rest of a line too long to keep is still to be passed over
     qint64 lineNumber_ = 0;
     QString error_;
 };

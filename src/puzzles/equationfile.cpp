@@ -152,6 +152,7 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
             }
             table.Field(entry, field) = *value;
         }
+        reading.AnswerLines[entry] = lines.LineNumber();
     }
     reading.LimitReached = session.FilePuzzleCount == FilePuzzles::Capacity && HasMoreValues(reader);
     session.FilePuzzleIndex = 0;

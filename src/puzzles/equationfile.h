@@ -49,6 +49,8 @@ struct EquationFileReading {
     int CutOffEntry = 0;        // the word problem cut off by the end of the file, if any
     qint64 UnreadableLine = 0;  // the line (from 1) that could not be read when Cancel stopped
     QString Error;              // the disk error the reading was given up on (Cancel)
+    // The line (from 1) each word problem's answer ends on, by entry; 0 for an equation.
+    std::array<qint64, FilePuzzles::Capacity + 1> AnswerLines{};
 };
 
 // Reads the file at path into table and session.FilePuzzleCount. An error opening or reading

@@ -115,6 +115,25 @@ std::optional<double> ParseNumber(QString& text)
     return whole >= 0 ? whole + numerator / denominator : whole - numerator / denominator;
 }
 
+bool IsNumberInFull(const QString& text)
+{
+    QString trimmed = text;
+    const std::optional<double> value = ParseNumber(trimmed);
+    if (!value || !std::isfinite(*value)) {
+        return false;
+    }
+    const qsizetype slash = trimmed.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        return IsNumberText(trimmed);
+    }
+    // ParseNumber has checked the shape of a fraction and of a mixed number: what is left is
+    // that each of their numbers is a number in full.
+    const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
+    const qsizetype top = blank < 0 ? 0 : blank + 1;
+    return (blank < 0 || IsNumberText(trimmed.left(blank))) && IsNumberText(trimmed.mid(top, slash - top))
+        && IsNumberText(trimmed.mid(slash + 1));
+}
+
 float RoundDifference(float a, float b)
 {
     const float difference = a - b;

@@ -17,6 +17,11 @@ double TextValue(const QString& text);
 // without a slash reads as its TextValue, so letters read as 0.
 std::optional<double> ParseNumber(QString& text);
 
+// True when the whole text, blanks around it aside, is a finite number in a form ParseNumber
+// reads: a decimal (3, -2.5, .5, 1E3), a fraction (10/13) or a mixed number (2 1/2).
+// ParseNumber reads more than these ("12abc" as 12; "abc", "nan" and "0x10" as 0).
+bool IsNumberInFull(const QString& text);
+
 // a - b rounded to 5 decimal places: Int((a - b) * 100000 + 0.51) / 100000.
 float RoundDifference(float a, float b);
 

@@ -134,7 +134,7 @@ TEST(ProductsTest, DivideTerms)
         {"a", "b", N, "a/b"},        {"x^3", "x", N, "x^2"},     {"x", "x^3", N, "1/x^2"},
         {"(x+y)", "2", N, "(x/2+y/2)"}, {"(x+1)", "x", N, "(1+1/x)"}, {"x/2", "y/3", N, "3x/(2y)"},
         {"x", "2y", N, "x/(2y)"},    {"2x", "x", N, "2x/x"},     {"0", "x", N, "0"},
-        {"x", "0", N, "x/0"},        {"x/2", "y/3", S, "x/2/(y/3)"},
+        {"x", "0", N, "!Division by 0"},        {"x/2", "y/3", S, "x/2/(y/3)"},
     };
     for (const BinaryRow& row : rows) {
         std::string message;
@@ -159,7 +159,9 @@ TEST(PowersTest, RaiseToPower)
         {"2", "-x", "1/2^x"}, {"-2", "x", "(-2)^x"},  {"x", "n", "x^n"},     {"x", "-n", "1/x^n"},
         {"2a", "2", "(2a)^2"}, {"-2a", "3", "-(2a)^3"}, {"2", "x+1", "2^(x+1)"}, {"", "2", ""},
         {"-8", "0.5", "(-8)^0.5"}, {"x", "", "x"},   {"-x-1", "2", "(-x-1)^2"},
-        {"2", "99999", "!This number is too large."}, {"10", "-400", "!This number is too large."},
+        {"2", "99999", "!This number is too large."}, {"10", "-400", "!This number is too small."},
+        {"2", "-99999999", "!This number is too small."}, {"0.5", "99999999", "!This number is too small."},
+        {"0.5", "-99999999", "!This number is too large."}, {"0.001", "-2", "1000000"},
     };
     for (const auto& row : rows) {
         std::string message;

@@ -55,8 +55,17 @@ TEST(SimplifyExpressionTest, WorkedExamples)
         {"(x+y)/2", "x/2+y/2"},
         {"\xE3+2", "!"},
         {"2\xE3", "!"},
-        {"x/0", "x/0"},
+        // A division by 0 is refused whatever stands over it, not only a number.
+        {"x/0", "!Division by 0"},
         {"5/0", "!Division by 0"},
+        {"(x+1)/0", "!Division by 0"},
+        {"2x/0", "!Division by 0"},
+        {"x/(1-1)", "!Division by 0"},
+        {"1+x/0", "!Division by 0"},
+        // 19/9 is held as 2.11111, so x/9 taken away again once left 0.99999-1 under the line,
+        // which was refused as too small.
+        {"1+2(x+2)+x/9+5x-6-7(x+9)-x/9+5x+4-7(x+7)", "-109-2x"},
+        {"2x+x/9+5x-7x-x/9", "0"},
         {"0.1+0.2", "0.3"},
         {"2x*0", "0x"},
         {"4x/2", "2x"},
@@ -78,6 +87,7 @@ TEST(SimplifyExpressionTest, WorkedExamples)
         {"99999999999999x+1", "99999999999999x+1"},
         {"2^50x", "!This number is too large."},
         {"2^-20", "0"},
+        {"2^-99999999", "!This number is too small."},
         {"2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2(2("
          "x+1))))))))))))))))))))))))))))))))))))))))))))))))))",
          "!This number is too large."},

@@ -126,3 +126,45 @@ TEST_F(ProgramOutputTest, CheckReadsStandardInputAndANamedPipe)
 }
 
 }  // namespace
+
+namespace {
+
+// A stream that never ends (/dev/zero) as standard input or as the file to check is refused
+// with the line it stopped at and status 2, in bounded time and memory.
+TEST_F(ProgramOutputTest, EndlessInputStopsAtTheLineLimit)
+{
+    if (!QFile::exists(QStringLiteral("/dev/zero"))) {
+        GTEST_SKIP() << "no /dev/zero";
+    }
+    const struct {
+        QStringList args;
+        bool fromStandardInput;
+    } cases[] = {
+        {{QStringLiteral("simplify")}, true},
+        {{QStringLiteral("analyse"), QStringLiteral("--json")}, true},
+        {{QStringLiteral("check"), QStringLiteral("-")}, true},
+        {{QStringLiteral("check"), QStringLiteral("/dev/zero")}, false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.args.join(QLatin1Char(' ')).toStdString();
+        QProcess process;
+        if (c.fromStandardInput) {
+            process.setStandardInputFile(QStringLiteral("/dev/zero"));
+        }
+        process.start(TarvelonProgram(), c.args);
+        ASSERT_TRUE(process.waitForStarted(10000)) << name;
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << name << " still reading after 20 s";
+            continue;
+        }
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(process.exitCode(), 2) << name;
+        // check names it in its table, the others on standard error.
+        const QString said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        EXPECT_TRUE(said.contains(QStringLiteral("Line 1 is longer than 1 MB"))) << name << ": " << said.toStdString();
+    }
+}
+
+}  // namespace

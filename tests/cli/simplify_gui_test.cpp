@@ -1,20 +1,25 @@
 // tarvelon simplify run in-process: one JSON object per expression and the exit status.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QString>
 #include <QTextStream>
 
 #include "cli/commands.h"
+#include "endlessdevice.h"
 
 namespace tarvelon::cli {
 namespace {
 
-int RunSimplify(const QStringList& args, QString& out, QString& err, QString* input = nullptr)
+int RunSimplify(const QStringList& args, QString& out, QString& err, QByteArray* input = nullptr)
 {
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    QTextStream inStream(input);
-    Streams io{outStream, errStream, input ? &inStream : nullptr};
+    QBuffer inBuffer(input);
+    if (input) {
+        inBuffer.open(QIODevice::ReadOnly);
+    }
+    Streams io{outStream, errStream, input ? &inBuffer : nullptr};
     const int status = Simplify(args, io);
     outStream.flush();
     errStream.flush();
@@ -43,7 +48,7 @@ TEST(SimplifyCommandTest, BlanksStdinAndUsage)
     EXPECT_EQ(out, "2 x + 3 x   = 5x\n-x-x        = -2x\n");
 
     out.clear();
-    QString input = QStringLiteral("x+x\n\n5/0\n");
+    QByteArray input = "x+x\n\n5/0\n";
     EXPECT_EQ(RunSimplify({"--json"}, out, err, &input), 1);
     EXPECT_EQ(out,
               "{\"expression\": \"x+x\", \"ok\": true, \"result\": \"2x\"}\n"
@@ -52,6 +57,54 @@ TEST(SimplifyCommandTest, BlanksStdinAndUsage)
     out.clear();
     EXPECT_EQ(RunSimplify({"--fast", "x"}, out, err), 2);
     EXPECT_TRUE(err.contains("usage: tarvelon simplify")) << err.toStdString();
+}
+
+// Standard input is read as a file of equations is: a line past 1 MB, or one that is not text,
+// stops the reading with its number and status 2, after the lines before it are answered. A
+// stream that never ends is read only a little past the limit.
+TEST(SimplifyCommandTest, StandardInputIsBoundedLikeAFile)
+{
+    const QByteArray huge(2 * 1024 * 1024, 'x');
+    const struct {
+        const char* name;
+        int (*form)(const QStringList&, Streams&);
+        QByteArray input;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {"simplify, a long line", Simplify, "x+x\n" + huge + "\n3x\n", "x+x   = 2x\n",
+         "tarvelon simplify: standard input: Line 2 is longer than 1 MB; reading stopped there\n"},
+        {"simplify, not text", Simplify, QByteArray("x+x\r\n2\0x\n", 9), "x+x   = 2x\n",
+         "tarvelon simplify: standard input: Line 2 is not text; reading stopped there\n"},
+        {"analyse, a long line", Analyse, huge, "",
+         "tarvelon analyse: standard input: Line 1 is longer than 1 MB; reading stopped there\n"},
+    };
+    for (const auto& c : cases) {
+        QByteArray input = c.input;
+        QBuffer buffer(&input);
+        buffer.open(QIODevice::ReadOnly);
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        Streams io{outStream, errStream, &buffer};
+        EXPECT_EQ(c.form({}, io), 2) << c.name;
+        errStream.flush();
+        EXPECT_EQ(out, QString::fromUtf8(c.out)) << c.name;
+        EXPECT_EQ(err, QString::fromUtf8(c.err)) << c.name;
+    }
+    for (const auto form : {Simplify, Analyse}) {
+        tarvelon::testing::EndlessDevice zeros;
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        Streams io{outStream, errStream, &zeros};
+        EXPECT_EQ(form({QStringLiteral("--json")}, io), 2);
+        errStream.flush();
+        EXPECT_TRUE(err.contains(QStringLiteral("Line 1 is longer than 1 MB"))) << err.toStdString();
+        EXPECT_LT(zeros.Given(), 4 * 1024 * 1024);
+    }
 }
 
 }  // namespace

@@ -213,7 +213,12 @@ TEST(ReportCommand, PseudonymsAreStableAndLeaveNoName)
         first = run.out;
     }
     const Outcome csv = Report(QStringList{QStringLiteral("--csv")} + key + QStringList{study.Folder()});
-    const Outcome other = Report({QStringLiteral("--csv"), QStringLiteral("--pseudonymise"), QStringLiteral("other"), study.Folder()});
+    // Values after "=" are read as well as after a blank.
+    const QString otherPage = out.filePath(QStringLiteral("other.html"));
+    const Outcome other = Report({QStringLiteral("--csv"), QStringLiteral("--pseudonymise=other"),
+                                  QStringLiteral("--html=") + otherPage, study.Folder()});
+    EXPECT_NE(other.status, 2) << other.err.toStdString();
+    EXPECT_TRUE(QFileInfo(otherPage).size() > 0);
     // The same learners under the same key carry the same pseudonym in every log and run.
     const QString c = csv.out.section(QLatin1Char('\n'), 1, 1).section(QLatin1Char(','), 1, 2);
     EXPECT_TRUE(c.startsWith(QStringLiteral("class-"))) << c.toStdString();
@@ -233,6 +238,10 @@ TEST(ReportCommand, UsageErrors)
         {{QStringLiteral("--xml"), QStringLiteral("x")}, "unknown option --xml"},
         {{QStringLiteral("--jobs"), QStringLiteral("0"), QStringLiteral("x")}, "--jobs takes"},
         {{QStringLiteral("--pseudonymise")}, "needs a value"},
+        {{QStringLiteral("--pseudonymise="), QStringLiteral("x")}, "--pseudonymise has an empty value"},
+        {{QStringLiteral("--html"), QString(), QStringLiteral("x")}, "--html has an empty value"},
+        {{QStringLiteral("--jobs=0"), QStringLiteral("x")}, "--jobs takes"},
+        {{QStringLiteral("--csv=yes"), QStringLiteral("x")}, "--csv takes no value"},
     };
     for (const Case& c : cases) {
         const Outcome run = Report(c.args);

@@ -2,6 +2,7 @@
 // the reader's chunks, lines that are too long or not text, quoted values over several lines.
 #include "platform/fieldreader.h"
 #include "platform/linereader.h"
+#include "endlessdevice.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -45,12 +46,28 @@ TEST(LineReader, EndsLinesAtCrLfAndCrLfAndReportsWhatItCannotKeep)
         {"one\n" + huge + "\nthree", {"one|\n", "!Line 2 is longer than 1 MB", "three|"}},
         {"one\n" + huge, {"one|\n", "!Line 2 is longer than 1 MB"}},
         {QByteArray("x\0y\nok\n", 7), {"!Line 1 is not text", "ok|\n"}},
+        {huge + "\r\nnext", {"!Line 1 is longer than 1 MB", "next|"}},
+        // Zeros past the limit are a line that never ends: nothing after them is read.
+        {QByteArray(2 * LineReader::MaxLineBytes, '\0') + "\nafter", {"!Line 1 is longer than 1 MB"}},
         {"caf\xe9\n\xef\xbb\xbf" "caf\xc3\xa9", {QString::fromUtf8("caf\xc3\xa9|\n"), QString::fromUtf8("caf\xc3\xa9|")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.left(40).toStdString());
         EXPECT_EQ(ReadAll(c.bytes), c.lines);
     }
+}
+
+// A device that never ends is read only a little past the limit, and never again after.
+TEST(LineReader, StopsOnADeviceThatNeverEnds)
+{
+    tarvelon::testing::EndlessDevice zeros;
+    LineReader reader(zeros);
+    EXPECT_EQ(reader.Next(), std::nullopt);
+    EXPECT_EQ(reader.Error(), QStringLiteral("Line 1 is longer than 1 MB"));
+    EXPECT_EQ(reader.Next(), std::nullopt);
+    EXPECT_EQ(reader.Error(), QString());
+    EXPECT_EQ(reader.Next(), std::nullopt);
+    EXPECT_LT(zeros.Given(), 2 * LineReader::MaxLineBytes);
 }
 
 TEST(FieldReader, ReadsFromASourceAQuotedValueOverSeveralLines)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,7 +26,9 @@ FormRun RunForm(int (*form)(const QStringList&, cli::Streams&), const QStringLis
     FormRun run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
-    QTextStream in(&input);
+    QByteArray bytes = input.toUtf8();
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
     cli::Streams io{out, err, &in};
     run.status = form(args, io);
     out.flush();
@@ -116,6 +119,22 @@ TEST(GenerateCommand, WordProblemsAndUsageErrors)
         EXPECT_TRUE(failed.out.isEmpty());
         EXPECT_FALSE(failed.err.isEmpty());
     }
+    // A value given empty is named as such, in either form, not taken for a missing option.
+    const struct {
+        QStringList args;
+        const char* message;
+    } empty[] = {
+        {{QStringLiteral("--level=")}, "--level has an empty value"},
+        {{QStringLiteral("--level"), QString()}, "--level has an empty value"},
+        {{QStringLiteral("--level=3"), QStringLiteral("--count=")}, "--count has an empty value"},
+        {{QStringLiteral("--level=3"), QStringLiteral("--seed"), QString()}, "--seed has an empty value"},
+    };
+    for (const auto& row : empty) {
+        const FormRun failed = RunForm(cli::Generate, row.args);
+        EXPECT_EQ(failed.status, 2) << row.message;
+        EXPECT_TRUE(failed.err.startsWith(QStringLiteral("tarvelon generate: ") + QLatin1String(row.message)))
+            << failed.err.toStdString();
+    }
 }
 
 TEST(CheckCommand, SaysWhatTheProgramDoesWithEachEntry)
@@ -165,6 +184,47 @@ TEST(CheckCommand, SaysWhereReadingStopped)
     EXPECT_EQ(missing.status, 2);
     EXPECT_FALSE(missing.err.isEmpty());
     EXPECT_EQ(RunForm(cli::Check, {}).status, 2);
+}
+
+// A word problem's answer that is not a number in full is named with its line, although the
+// game reads it (as 0, or up to its first letter) and plays it.
+TEST(CheckCommand, NamesAnswersThatAreNotNumbers)
+{
+    const struct {
+        const char* answer;
+        const char* reason;  // empty for a usable entry
+    } cases[] = {
+        {"nan", "Line 3: the answer \\\"nan\\\" is not a number (the program would read it as 0)"},
+        {"inf", "the answer \\\"inf\\\" is not a number"},
+        {"abc", "the answer \\\"abc\\\" is not a number"},
+        {"0x10", "the answer \\\"0x10\\\" is not a number"},
+        {"l2", "the answer \\\"l2\\\" is not a number"},
+        {"12abc", "the answer \\\"12abc\\\" is not a number (the program would read it as 12)"},
+        {"12", ""},
+        {" -2.5 ", ""},
+        {"2 1/2", ""},
+        {"10/13", ""},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QByteArray file = QByteArray("2b = 10\n\nmp,15,\"A story\",\"") + c.answer + "\"\n";
+        const FormRun run = RunForm(cli::Check, {QStringLiteral("--json"), WriteFile(dir, file)});
+        ASSERT_EQ(run.lines().size(), 2) << c.answer;
+        const QString entry = run.lines().at(1);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(run.status, 0) << c.answer;
+            EXPECT_TRUE(entry.contains(QStringLiteral("\"usable\": true"))) << entry.toStdString();
+        } else {
+            EXPECT_EQ(run.status, 1) << c.answer;
+            EXPECT_TRUE(entry.contains(QStringLiteral("\"usable\": false, \"reason\": \"")))
+                << entry.toStdString();
+            EXPECT_TRUE(entry.contains(QString::fromUtf8(c.reason))) << entry.toStdString();
+        }
+    }
+    QByteArray tableFile = "mp,15,\"A story\",12abc\n";
+    const FormRun table = RunForm(cli::Check, {WriteFile(dir, tableFile)});
+    EXPECT_EQ(table.status, 1);
+    EXPECT_TRUE(table.out.contains(QStringLiteral("unusable"))) << table.out.toStdString();
 }
 
 // Every line check --json prints is valid JSON with finite numbers; a word problem's answer

@@ -44,6 +44,18 @@ TEST(ParseNumber, ReadsDecimalsFractionsAndMixedNumbers)
     }
 }
 
+// Texts ParseNumber reads in part, or reads as 0, are not numbers in full.
+TEST(IsNumberInFull, TakesOnlyWholeDecimalsFractionsAndMixedNumbers)
+{
+    for (const char* number : {"7", " -2.5 ", ".5", "1E3", "10/13", "-3/4", "2 1/2", "-1 1/2", "0"}) {
+        EXPECT_TRUE(IsNumberInFull(QString::fromLatin1(number))) << number;
+    }
+    for (const char* text : {"nan", "inf", "-inf", "abc", "0x10", "l2", "12abc", "1E999", "1.2.3", "a/2",
+                             "1/2x", "x 1/2", "3/0", "", "  ", "1,5"}) {
+        EXPECT_FALSE(IsNumberInFull(QString::fromLatin1(text))) << text;
+    }
+}
+
 TEST(TextValue, ReadsTheLeadingNumber)
 {
     struct Case { const char* text; double value; };
