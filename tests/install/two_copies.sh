@@ -6,6 +6,12 @@ set -eu
 exe=$1
 # The copies run on the X server below, whatever platform the caller's tests use.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Under the sanitizers: the X keyboard library hands strndup a buffer with no NUL after its
+# length, which strict string checks take for an overflow; the program's own strings keep the
+# check in every other test.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 work=$(mktemp -d)
 display=:$((70 + $$ % 200))
 pids=
@@ -14,7 +20,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "two copies: $*" >&2; for f in "$work"/*.txt; do [ -f "$f" ] && { echo "== $f"; cat "$f"; }; done; exit 1; }
+fail() {
+  echo "two copies: $*" >&2
+  for f in "$work"/*.txt "$work"/*.out; do [ -f "$f" ] && { echo "== $f"; head -c 20000 "$f"; }; done
+  exit 1
+}
 
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids="$!"

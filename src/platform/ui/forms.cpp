@@ -360,15 +360,17 @@ private:
 // is maximised after its first windows are placed, and the user may make it smaller.
 class AreaFitter final : public QObject {
 public:
-    explicit AreaFitter(QMdiArea* area) : QObject(area), area_(area)
+    explicit AreaFitter(QMdiArea* area) : QObject(area), area_(area), viewport_(area->viewport())
     {
-        area->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
 protected:
+    // The type is looked at first: while the area is being destroyed its viewport still
+    // gets events (leave, hide), and the area is then no longer a scroll area to ask.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == area_->viewport() && event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::Resize && watched == viewport_) {
             const QRect visible = VisiblePart(area_);
             for (QMdiSubWindow* window : area_->subWindowList()) {
                 if (auto* placer = HelperOf<ChildWindowPlacer>(window)) {
@@ -383,6 +385,7 @@ protected:
 
 private:
     QMdiArea* area_;
+    QWidget* viewport_;
 };
 
 void FitWhenResized(QMdiArea* area)
