@@ -57,6 +57,12 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
         error = ParseError(parser, args);
         return false;
     }
+    for (const QCommandLineOption* withValue : {&mode, &home, &log, &lang}) {
+        if (parser.isSet(*withValue) && parser.value(*withValue).isEmpty()) {
+            error = QStringLiteral("--%1 has an empty value").arg(withValue->names().first());
+            return false;
+        }
+    }
     if (!parser.positionalArguments().isEmpty()) {
         error = QStringLiteral("unknown argument %1").arg(parser.positionalArguments().first());
         return false;

@@ -43,6 +43,10 @@ TEST(StartOptionsTest, MistakesAreNamed)
         {{"stray"}, "unknown argument stray"},
         {{"--version=2"}, "--version takes no value"},
         {{"--mute=yes"}, "--mute takes no value"},
+        {{"--home="}, "--home has an empty value"},
+        {{"--log", ""}, "--log has an empty value"},
+        {{"--lang="}, "--lang has an empty value"},
+        {{"--mode="}, "--mode has an empty value"},
         {{"--log", "a.txt", "--mode=research"}, "--log opens a log in replay mode; it goes with --mode replay"},
     };
     for (const auto& [args, message] : cases) {
