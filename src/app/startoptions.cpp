@@ -119,7 +119,7 @@ QString UsageText()
         "           [--lang CODE]\n"
         "  tarvelon simplify [--json] EXPRESSION...\n"
         "  tarvelon analyse  [--json] EQUATION...\n"
-        "  tarvelon generate [--json] --level N [--count K] [--seed S]\n"
+        "  tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n"
         "  tarvelon check    [--json] FILE|-\n"
         "  tarvelon report   [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
         "                    [--jobs N] [--pseudonymise KEY] LOG|FOLDER|- ...\n"

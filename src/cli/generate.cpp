@@ -64,7 +64,7 @@ bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QStri
 int Usage(Streams& io, const QString& reason)
 {
     io.err << "tarvelon generate: " << reason << "\n"
-           << "usage: tarvelon generate [--json] --level N [--count K] [--seed S]\n";
+           << "usage: tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n";
     return 2;
 }
 
@@ -76,6 +76,7 @@ int Generate(const QStringList& args, Streams& io)
     QString levelText;
     QString countText = QStringLiteral("1");
     QString seedText;
+    QString languageText = QStringLiteral("en");
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         if (arg == QLatin1String("--json")) {
@@ -85,7 +86,8 @@ int Generate(const QStringList& args, Streams& io)
         bool found = false;
         for (const auto& [name, value] : {std::pair<QString, QString*>{QStringLiteral("--level"), &levelText},
                                           {QStringLiteral("--count"), &countText},
-                                          {QStringLiteral("--seed"), &seedText}}) {
+                                          {QStringLiteral("--seed"), &seedText},
+                                          {QStringLiteral("--lang"), &languageText}}) {
             QString reason;
             if (!found && !TakeValue(args, i, name, *value, found, reason)) {
                 return Usage(io, reason);
@@ -118,6 +120,12 @@ int Generate(const QStringList& args, Streams& io)
             return Usage(io, QStringLiteral("the seed must be a whole number from 0 upwards, not ") + seedText);
         }
     }
+    // The stories' language; equations read the same in every language.
+    if (!HasWordProblemLanguage(languageText)) {
+        return Usage(io, QStringLiteral("no word problems in %1 (%2)")
+                             .arg(languageText, WordProblemLanguages().join(QLatin1String(", "))));
+    }
+    const QString language = WordProblemLanguage(languageText);
     // One fixed-seed source for the whole run, so that a seed repeats the whole sequence.
     SeededRandom random(seed);
 
@@ -149,7 +157,7 @@ int Generate(const QStringList& args, Streams& io)
             p.shape = made.Shape;
             p.equation = true;
         } else {
-            const WordProblem made = MakeWordProblem(level, random);
+            const WordProblem made = MakeWordProblem(level, random, language);
             p.text = made.Text;
             p.answer = made.Answer;
         }

@@ -28,11 +28,13 @@ QString CommandHelp(const QString& command)
             "  --json     one JSON object per equation\n");
     } else if (command == QLatin1String("generate")) {
         text = QStringLiteral(
-            "Usage: tarvelon generate [--json] --level N [--count K] [--seed S]\n"
+            "Usage: tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n"
             "Makes puzzles of a level as \"Solve a puzzle\" does.\n"
             "  --level    the level, 1 to 18\n"
             "  --count    how many puzzles (default 1)\n"
             "  --seed     a seed, so that a run can be repeated (default: a random one)\n"
+            "  --lang     the language of the word problems' stories, e.g. de (default: en);\n"
+            "             the numbers and answers are the same in every language\n"
             "  --json     one JSON object per puzzle\n"
             "An option's value follows it as the next argument or after \"=\": --level=5.\n");
     } else if (command == QLatin1String("check")) {

@@ -1,5 +1,7 @@
 // The command-line forms analyse, generate and check, run in-process on text streams.
 #include "cli/commands.h"
+#include "platform/random.h"
+#include "puzzles/wordproblems.h"
 #include "printers.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,39 @@ TEST(GenerateCommand, WordProblemsAndUsageErrors)
         EXPECT_TRUE(failed.err.startsWith(QStringLiteral("tarvelon generate: ") + QLatin1String(row.message)))
             << failed.err.toStdString();
     }
+}
+
+// A teacher prints the word problems her class will see: the stories in the class's language,
+// the numbers and answers as in every other language; equations are the same in every language.
+TEST(GenerateCommand, TellsTheStoriesInTheLanguageAsked)
+{
+    const QStringList args = {QStringLiteral("--json"), QStringLiteral("--level=16"), QStringLiteral("--count=20"),
+                              QStringLiteral("--seed=4")};
+    const FormRun english = RunForm(cli::Generate, args);
+    const FormRun german = RunForm(cli::Generate, args + QStringList{QStringLiteral("--lang=de_AT")});
+    ASSERT_EQ(german.status, 0) << german.err.toStdString();
+    EXPECT_EQ(RunForm(cli::Generate, args + QStringList{QStringLiteral("--lang"), QStringLiteral("en")}).out, english.out);
+    ASSERT_EQ(german.lines().size(), english.lines().size());
+    const WordProblem expected = [] {
+        SeededRandom random(4);
+        return MakeWordProblem(16, random, QStringLiteral("de"));
+    }();
+    EXPECT_EQ(QJsonDocument::fromJson(german.lines().first().toUtf8()).object().value(QStringLiteral("puzzle")).toString(),
+              expected.Text);
+    for (qsizetype i = 0; i < english.lines().size(); ++i) {
+        const QJsonObject en = QJsonDocument::fromJson(english.lines()[i].toUtf8()).object();
+        const QJsonObject de = QJsonDocument::fromJson(german.lines()[i].toUtf8()).object();
+        EXPECT_EQ(de.value(QStringLiteral("answer")), en.value(QStringLiteral("answer")));
+        EXPECT_NE(de.value(QStringLiteral("puzzle")), en.value(QStringLiteral("puzzle")));
+    }
+    const QStringList equations = {QStringLiteral("--level=5"), QStringLiteral("--count=5"), QStringLiteral("--seed=2")};
+    EXPECT_EQ(RunForm(cli::Generate, equations + QStringList{QStringLiteral("--lang=de")}).out,
+              RunForm(cli::Generate, equations).out);
+
+    const FormRun unknown = RunForm(cli::Generate, {QStringLiteral("--level=15"), QStringLiteral("--lang=fr")});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("tarvelon generate: no word problems in fr (en, de)")))
+        << unknown.err.toStdString();
 }
 
 TEST(CheckCommand, SaysWhatTheProgramDoesWithEachEntry)
