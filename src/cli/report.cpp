@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -49,9 +50,15 @@ struct Options {
 
 // A folder's regular files, sorted by name, its sub-folders' in turn; hidden ones skipped.
 // The folder is read name by name, not listed with every entry's details, so that a study of
-// many logs costs little more than their names.
-void AddFolder(const QString& folder, QStringList& logs)
+// many logs costs little more than their names. Each real folder and file is taken once: a
+// link back up the tree or a second link to a log is counted in repeats and passed by.
+void AddFolder(const QString& folder, QStringList& logs, QSet<QString>& seen, int& repeats)
 {
+    if (seen.contains(QFileInfo(folder).canonicalFilePath())) {
+        ++repeats;
+        return;
+    }
+    seen.insert(QFileInfo(folder).canonicalFilePath());
     QStringList names;
     QDirIterator entries(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
@@ -64,8 +71,14 @@ void AddFolder(const QString& folder, QStringList& logs)
                                                                : folder + QLatin1Char('/') + name;
         const QFileInfo entry(path);
         if (entry.isDir()) {
-            AddFolder(path, logs);
+            AddFolder(path, logs, seen, repeats);
         } else if (entry.isFile()) {
+            const QString real = entry.canonicalFilePath();
+            if (seen.contains(real)) {
+                ++repeats;
+                continue;
+            }
+            seen.insert(real);
             logs << path;
         }
     }
@@ -324,9 +337,22 @@ int Report(const QStringList& args, Streams& io)
         return 2;
     }
     QStringList logs;
+    bool emptyFolder = false;
     for (const QString& input : options.inputs) {
         if (input != QLatin1String("-") && QFileInfo(input).isDir()) {
-            AddFolder(input, logs);
+            QSet<QString> seen;
+            int repeats = 0;
+            const qsizetype before = logs.size();
+            AddFolder(input, logs, seen, repeats);
+            if (repeats > 0) {
+                io.err << "tarvelon report: " << input << ": " << repeats
+                       << (repeats == 1 ? " link leads" : " links lead")
+                       << " to a folder or log read already; each is read once\n";
+            }
+            if (logs.size() == before) {
+                io.err << "tarvelon report: " << input << ": no logs in this folder\n";
+                emptyFolder = true;
+            }
         } else {
             logs << input;
         }
@@ -486,7 +512,7 @@ int Report(const QStringList& args, Streams& io)
         io.out.setStatus(QTextStream::WriteFailed);
         return 2;
     }
-    return unreadable ? 2 : problems ? 1 : 0;
+    return unreadable ? 2 : problems || emptyFolder ? 1 : 0;
 }
 
 }  // namespace tarvelon::cli

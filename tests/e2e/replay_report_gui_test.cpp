@@ -251,6 +251,30 @@ TEST(ReportCommand, UsageErrors)
     }
 }
 
+// A study folder with a link back up the tree and a second link to a log is read once per real
+// file, and says so; a folder with no logs is named and fails the report.
+TEST(ReportCommand, ReadsEachRealLogOnceAndNamesAnEmptyFolder)
+{
+    Study study;
+    const QString folder = study.Folder();
+    ASSERT_TRUE(QFile::link(folder, folder + QStringLiteral("/more/loop")));
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/a.txt"), folder + QStringLiteral("/more/again.txt")));
+    const Outcome linked = Report({QStringLiteral("--csv"), folder});
+    EXPECT_EQ(linked.status, 1) << "c.txt has bad lines";
+    const Outcome alone = Report({QStringLiteral("--csv"), folder + QStringLiteral("/a.txt")});
+    const QString rowOfA = QStringLiteral("Sunflowers,Ann and Bo");
+    EXPECT_EQ(linked.out.count(rowOfA), alone.out.count(rowOfA)) << "a.txt is read once";
+    EXPECT_FALSE(linked.out.contains(QStringLiteral("loop"))) << linked.out.toStdString();
+    EXPECT_TRUE(linked.err.contains(folder + QStringLiteral(": 2 links lead to a folder or log read already; each is read once")))
+        << linked.err.toStdString();
+
+    QDir().mkpath(study.dir.filePath(QStringLiteral("empty/sub")));
+    const QString empty = study.dir.filePath(QStringLiteral("empty"));
+    const Outcome none = Report({QStringLiteral("--csv"), empty});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.err.contains(empty + QStringLiteral(": no logs in this folder"))) << none.err.toStdString();
+}
+
 TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
 {
     QTemporaryDir dir;
