@@ -13,7 +13,6 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
 work=$(mktemp -d)
-display=:$((70 + $$ % 200))
 pids=
 cleanup() {
   for pid in $pids; do kill "$pid" 2>/dev/null || true; done
@@ -26,13 +25,14 @@ fail() {
   exit 1
 }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display and writes its number to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids="$!"
-export DISPLAY="$display"
 tries=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
+until [ -s "$work/display" ] && DISPLAY=":$(cat "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1; do
   tries=$((tries + 1)); [ $tries -lt 100 ] || fail "the X server did not start"; sleep 0.1
 done
+export DISPLAY=":$(cat "$work/display")"
 openbox >/dev/null 2>&1 &
 pids="$pids $!"
 sleep 1
