@@ -142,6 +142,13 @@ bool IsWritableNumber(double value, std::string& message)
     return false;
 }
 
+Value TooSmallNumber(std::string& message)
+{
+    message = kTooSmall;
+    DepthGuard::Abandon(kTooSmall);
+    return Value::Failure();
+}
+
 Value FiniteNumber(double value, std::string& message)
 {
     if (!IsWritableNumber(value, message)) {
@@ -167,7 +174,7 @@ Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value&
     }
     const double bv = b.IsNumber() ? b.number : ConstantValue(bt);
     if (bv == 0) {
-        message = "Division by 0";
+        message = kDivisionByZero;
         numerator = RoundNumber(a);
         denominator = Value::Text("0");
         return Value::Failure();

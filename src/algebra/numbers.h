@@ -46,6 +46,9 @@ bool IsPlainNumber(double value);
 // would be read back as a product with the letter E, so otherwise the message says the number
 // is too large (or too small) and the answer is false.
 bool IsWritableNumber(double value, std::string& message);
+// The failure of a computed number too small to write (kTooSmall), abandoning the outermost
+// call as every unwritable number does.
+Value TooSmallNumber(std::string& message);
 // A computed number as a value, or a failure when it is not writable.
 Value FiniteNumber(double value, std::string& message);
 

@@ -84,9 +84,7 @@ Value RaiseNumberToPositive(const std::string& b, const std::string& e, double b
     const double power = SignedPower(bv, c);
     if (power == 0 && bv != 0) {
         // 0.5^99999999: too small for a double, not 0.
-        message = kTooSmall;
-        DepthGuard::Abandon(kTooSmall);
-        return Value::Failure();
+        return TooSmallNumber(message);
     }
     const Value n = FiniteNumber(power, message);
     if (n.IsFailure()) {
@@ -109,9 +107,7 @@ Value RaiseNumberToNegative(const std::string& b, const std::string& e, double b
         // The power under the line cannot be written: past it the quotient is too small
         // (2^-99999999), and below it the quotient is taken at once (0.001^-2 -> 1000000).
         if (std::fabs(bv) > 1) {
-            message = kTooSmall;
-            DepthGuard::Abandon(kTooSmall);
-            return Value::Failure();
+            return TooSmallNumber(message);
         }
         const Value q = FiniteNumber(SignedPower(bv, c), message);
         if (q.IsFailure()) {

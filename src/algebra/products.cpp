@@ -429,7 +429,7 @@ Value DivideTerms(const Value& a, const Value& b, std::string& message, Simplify
         return a;
     }
     if (b.IsNumber() ? b.number == 0 : IsDecimal(bt) && DecimalValue(bt) == 0) {
-        message = "Division by 0";
+        message = kDivisionByZero;
         numerator = a;
         denominator = Value::Text("0");
         return Value::Failure();

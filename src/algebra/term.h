@@ -103,6 +103,7 @@ inline constexpr const char* kTooLargeTerms = "This program cannot handle such l
 inline constexpr const char* kTooDeep = "This expression is too deeply nested.";
 inline constexpr const char* kNotFinite = "This number is too large.";
 inline constexpr const char* kTooSmall = "This number is too small.";
+inline constexpr const char* kDivisionByZero = "Division by 0";
 inline constexpr const char* kUnlike = "Terms are unlike";
 
 // Counts the nesting of the recursive engine procedures. Past a depth no honest input reaches,

@@ -3,7 +3,6 @@
 
 #include "app/settings.h"
 #include "app/startup.h"
-#include "app/logname.h"
 #include "platform/random.h"
 #include "platform/unattendeddialogs.h"
 #include "session/session.h"
@@ -52,11 +51,8 @@ QString ConfigurationText(const Home& home, Clock& clock, bool& failed)
     Session session(clock, random, dialogs);
     session.Mode = OperatingMode::ResearchMode;
     session.ProgramDirectory = home.programDirectory;
-    InitialiseSession(session);
-    session.LogDirectory = home.logDirectory;
-    ReadSettings(session, home.settingsDirectories, home.logDirectory);
-    const QString pattern = session.LogFileName;
-    const QString name = ExpandLogFileName(pattern, CurrentLogNameFields(session.SessionStartTime));
+    const QString pattern = ReadStartSettings(session, home);
+    const QString& name = session.LogFileName;
 
     QStringList searched;
     for (const QString& folder : home.settingsDirectories) {

@@ -92,14 +92,24 @@ QString FindSettingsFile(const QString& programDirectory)
     return {};
 }
 
-QString FindSettingsFile(const QStringList& directories)
+namespace {
+
+// The first settings file in the directories, with the directory it was found in.
+std::pair<QString, QString> FirstSettingsFile(const QStringList& directories)
 {
     for (const QString& candidate : directories) {
         if (QString path = FindSettingsFile(candidate); !path.isEmpty()) {
-            return path;
+            return {path, candidate};
         }
     }
     return {};
+}
+
+}  // namespace
+
+QString FindSettingsFile(const QStringList& directories)
+{
+    return FirstSettingsFile(directories).first;
 }
 
 void ReadSettings(Session& session)
@@ -109,15 +119,7 @@ void ReadSettings(Session& session)
 
 void ReadSettings(Session& session, const QStringList& directories, const QString& defaultLogDirectory)
 {
-    QString path;
-    QString folder;
-    for (const QString& candidate : directories) {
-        path = FindSettingsFile(candidate);
-        if (!path.isEmpty()) {
-            folder = candidate;
-            break;
-        }
-    }
+    const auto [path, folder] = FirstSettingsFile(directories);
     if (path.isEmpty()) {
         return;
     }

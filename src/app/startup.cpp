@@ -66,15 +66,22 @@ void StartSession(Session& session)
     StartSession(session, HomeIn(session.ProgramDirectory));
 }
 
-void StartSession(Session& session, const Home& home)
+QString ReadStartSettings(Session& session, const Home& home)
 {
     InitialiseSession(session);
     session.LogDirectory = home.logDirectory;
     ReadSettings(session, home.settingsDirectories, home.logDirectory);
+    const QString nameAsSet = session.LogFileName;
     if (session.Mode == OperatingMode::ResearchMode) {
         session.LogFileName =
-            ExpandLogFileName(session.LogFileName, CurrentLogNameFields(session.SessionStartTime));
+            ExpandLogFileName(nameAsSet, CurrentLogNameFields(session.SessionStartTime));
     }
+    return nameAsSet;
+}
+
+void StartSession(Session& session, const Home& home)
+{
+    ReadStartSettings(session, home);
     if (session.Mode == OperatingMode::ResearchMode && session.LogDirectory == home.logDirectory &&
         home.logDirectory != home.programDirectory) {
         MakePrivateFolder(home.logDirectory);

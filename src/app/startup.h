@@ -23,6 +23,11 @@ void InitialiseSession(Session& session);
 // Mode") until each answer is not empty and logs them.
 void OpenResearchSession(Session& session);
 
+// InitialiseSession, then tarvelon.ini from home.settingsDirectories with the default log in
+// home.logDirectory, and in research mode the placeholders of the log's name ({user}, {host},
+// {date}, {time}) filled in. Gives the log's name as the settings give it, before that.
+QString ReadStartSettings(Session& session, const Home& home);
+
 // All of the above but the first window: InitialiseSession, ReadSettings and, in research
 // mode, OpenResearchSession.
 void StartSession(Session& session);

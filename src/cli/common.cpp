@@ -13,6 +13,12 @@
 
 namespace tarvelon::cli {
 
+namespace {
+
+const char kNothingToRead[] = "nothing to read: give inputs as arguments or on standard input";
+
+}  // namespace
+
 bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& options, QString& error)
 {
     bool optionsEnded = false;
@@ -29,7 +35,7 @@ bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& optio
         }
     }
     if (options.inputs.isEmpty() && io.in == nullptr) {
-        error = QStringLiteral("nothing to read: give inputs as arguments or on standard input");
+        error = QLatin1String(kNothingToRead);
         return false;
     }
     return true;
@@ -95,7 +101,7 @@ int AnswerInputs(const InputOptions& options, Streams& io, const QString& form, 
         return 2;
     }
     if (count == 0) {
-        io.err << "tarvelon " << form << ": nothing to read: give inputs as arguments or on standard input\n"
+        io.err << "tarvelon " << form << ": " << kNothingToRead << "\n"
                << usage << "\n";
         return 2;
     }
