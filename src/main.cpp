@@ -3,7 +3,7 @@
 #include "app/display.h"
 #include "app/home.h"
 #include "app/startoptions.h"
-#include "app/ui/windows.h"
+#include "app/windowslibrary.h"
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "cli/output.h"
@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -90,5 +91,11 @@ int main(int argc, char** argv)
         err << noDisplay << "\n";
         return 2;
     }
-    return tarvelon::RunWindows(argc, argv, options);
+    // The windows' library: in the installation's private library folder, or beside the
+    // program in a build tree.
+    const QString programFolder =
+        QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    return tarvelon::RunWindowsLibrary(
+        {programFolder + QStringLiteral("/" TARVELON_WINDOWS_FOLDER), programFolder}, TARVELON_VERSION,
+        argc, argv, options);
 }

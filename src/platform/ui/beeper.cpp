@@ -3,18 +3,39 @@
 
 #include "platform/beeps.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
+#include <dlfcn.h>
 #include <utility>
 
 namespace tarvelon {
 
 namespace {
+
 constexpr int SampleRate = 22050;
+
+// The sound library's entry point, loaded once, from the folder of the file this code is in
+// (the windows' library, or a program linked with the windows); null when it cannot be loaded.
+SoundEntry LoadSound()
+{
+    static const SoundEntry entry = [] {
+        Dl_info self{};
+        if (dladdr(reinterpret_cast<void*>(&LoadSound), &self) == 0 || self.dli_fname == nullptr) {
+            return SoundEntry{};
+        }
+        const QString path = QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath()
+                             + QLatin1Char('/') + QLatin1String(kSoundLibraryFile);
+        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            std::fprintf(stderr, "tarvelon: no sound: %s\n", dlerror());
+            return SoundEntry{};
+        }
+        return reinterpret_cast<SoundEntry>(dlsym(library, kSoundEntryName));
+    }();
+    return entry;
+}
+
 }  // namespace
 
 Beeper::Beeper(QObject* parent) : QObject(parent)
@@ -38,29 +59,10 @@ void Beeper::Play()
 {
     scheduled_ = false;
     const std::vector<qint64> calls = std::exchange(calls_, {});
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        return;
+    if (const SoundEntry play = LoadSound()) {
+        const QByteArray samples = BeepSamples(BeepRuns(calls), SampleRate);
+        play(&samples, SampleRate, this);
     }
-    QAudioFormat format;
-    format.setSampleRate(SampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) {
-        return;
-    }
-    auto* sink = new QAudioSink(device, format, this);
-    auto* buffer = new QBuffer(sink);
-    buffer->setData(BeepSamples(BeepRuns(calls), SampleRate));
-    buffer->open(QIODevice::ReadOnly);
-    connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-        if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-            sink->disconnect();
-            sink->stop();
-            sink->deleteLater();
-        }
-    });
-    sink->start(buffer);
 }
 
 }  // namespace tarvelon

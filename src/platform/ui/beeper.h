@@ -1,13 +1,25 @@
 // The beep on the sound card. Beeps are gathered while the program is busy (a tune blocks
 // between its beeps) and sound together, with their rhythm, as soon as it is idle again.
 // Muted, or without an audio device, it is silent.
+//
+// The sound output is a library of its own (libtarvelon-sound.so, beside the code that beeps),
+// loaded at the first beep: until then no sound library is loaded and no device opened.
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <vector>
 
 namespace tarvelon {
+
+// The sound library's file name, and the name it exports its entry point under.
+inline constexpr char kSoundLibraryFile[] = "libtarvelon-sound.so";
+inline constexpr char kSoundEntryName[] = "tarvelon_play_samples";
+
+// The entry point: plays mono 16-bit samples at sampleRate on the default output, with the
+// player a child of owner; false when there is no device that plays them.
+using SoundEntry = bool (*)(const QByteArray* samples, int sampleRate, QObject* owner);
 
 class Beeper final : public QObject {
 public:

@@ -1,0 +1,38 @@
+// Loading the windows' library.
+#include "app/windowslibrary.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <dlfcn.h>
+
+namespace tarvelon {
+
+int RunWindowsLibrary(const QStringList& folders, const char* version, int& argc, char** argv,
+                      const StartOptions& options)
+{
+    for (const QString& folder : folders) {
+        const QString path = QDir::cleanPath(folder + QLatin1Char('/') + QLatin1String(kWindowsLibraryFile));
+        if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        // Never unloaded: the windows run until the program ends.
+        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            std::fprintf(stderr, "tarvelon: the windows cannot be opened: %s\n", dlerror());
+            return 2;
+        }
+        const auto entry = reinterpret_cast<WindowsEntry>(dlsym(library, kWindowsEntryName));
+        if (entry == nullptr) {
+            std::fprintf(stderr, "tarvelon: the windows cannot be opened: %s has no %s\n",
+                         qPrintable(path), kWindowsEntryName);
+            return 2;
+        }
+        return entry(version, &argc, argv, &options);
+    }
+    std::fprintf(stderr, "tarvelon: the windows cannot be opened: %s is in none of %s\n",
+                 kWindowsLibraryFile, qPrintable(folders.join(QLatin1String(", "))));
+    return 2;
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,24 @@
+// The windows live in a library of their own (libtarvelon-windows.so) that the program loads
+// only when it opens them, so that the command-line forms start on QtCore alone.
+#pragma once
+
+#include "app/startoptions.h"
+
+#include <QStringList>
+
+namespace tarvelon {
+
+// The library's file name, and the name it exports its entry point under.
+inline constexpr char kWindowsLibraryFile[] = "libtarvelon-windows.so";
+inline constexpr char kWindowsEntryName[] = "tarvelon_windows_main";
+
+// The entry point: runs the windows on the options the program has read and returns the exit
+// status. version is the program's; a library of another version refuses to run.
+using WindowsEntry = int (*)(const char* version, int* argc, char** argv, const StartOptions* options);
+
+// Loads the library from the first of folders that holds it and runs the windows. When it
+// cannot be loaded, says why on standard error and returns 2.
+int RunWindowsLibrary(const QStringList& folders, const char* version, int& argc, char** argv,
+                      const StartOptions& options);
+
+}  // namespace tarvelon
