@@ -52,12 +52,7 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     {
         const QString widest = MainMenuModel::tr("Level %1").arg(menu_.LevelScrollMax);
         const int room = levelDisplay_->width() - 2 * levelDisplay_->frameWidth() - Px(this, 120);
-        QFont font = levelDisplay_->font();
-        for (int stretch = 98; stretch >= 80 && QFontMetrics(font).horizontalAdvance(widest) > room;
-             stretch -= 2) {
-            font.setStretch(stretch);
-        }
-        levelDisplay_->setFont(font);
+        levelDisplay_->setFont(NarrowToFit(levelDisplay_->font(), widest, room, 98, 2, 80));
     }
 
     // The top end is the highest level, so that the up arrow raises the level: the bar holds

@@ -3,7 +3,6 @@
 
 #include "app/ui/aboutbox.h"
 #include "app/ui/mainmenuwindow.h"
-#include "app/ui/programicon.h"
 #include "app/ui/replaywindows.h"
 #include "platform/ui/forms.h"
 #include "puzzles/ui/enterequationdialog.h"
@@ -24,7 +23,6 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("TarvelonApplication"));
     setWindowTitle(tr("TARVELON"));
-    setWindowIcon(ProgramIcon());
     setFont(FormFont());
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MdiArea"));

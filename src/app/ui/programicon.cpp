@@ -3,33 +3,94 @@
 
 #include "app/programid.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <memory>
 
 namespace tarvelon {
 
-QPixmap ProgramIconPixmap(int size, qreal devicePixelRatio)
+namespace {
+
+QString IconFile()
 {
-    // Drawn here rather than by Qt's SVG icon plugin, which a system may lack.
-    QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kProgramId)));
-    const int pixels = qRound(size * devicePixelRatio);
+    return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kProgramId));
+}
+
+QPixmap Draw(QSvgRenderer& renderer, int pixels)
+{
     QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     painter.end();
+    return pixmap;
+}
+
+// Draws the icon at the sizes the windows ask for, each once: the SVG is read when the first
+// size is asked for, and each size kept once drawn. Drawn here rather than by Qt's SVG icon
+// plugin, which a system may lack.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    ProgramIconEngine() = default;
+    ProgramIconEngine(const ProgramIconEngine& other)
+        : QIconEngine(other), renderer_(other.renderer_), drawn_(other.drawn_)
+    {
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int pixels = qMin(size.width(), size.height());
+        if (pixels <= 0) {
+            return {};
+        }
+        QPixmap& normal = drawn_[pixels];
+        if (normal.isNull()) {
+            if (!renderer_) {
+                renderer_ = std::make_shared<QSvgRenderer>(IconFile());
+            }
+            normal = Draw(*renderer_, pixels);
+        }
+        // A disabled or selected icon as Qt derives it from the normal one.
+        return mode == QIcon::Normal ? normal : QIcon(normal).pixmap(normal.size(), mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    // The sizes a window system is handed for title bars and task switchers; any other size
+    // is drawn when asked for.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TarvelonProgramIcon"); }
+
+private:
+    std::shared_ptr<QSvgRenderer> renderer_;
+    QHash<int, QPixmap> drawn_;
+};
+
+}  // namespace
+
+QPixmap ProgramIconPixmap(int size, qreal devicePixelRatio)
+{
+    QSvgRenderer renderer(IconFile());
+    QPixmap pixmap = Draw(renderer, qRound(size * devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(ProgramIconPixmap(size));
-    }
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 }  // namespace tarvelon

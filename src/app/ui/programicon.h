@@ -6,7 +6,8 @@
 
 namespace tarvelon {
 
-// The icon at the sizes title bars, task bars and menus use.
+// The icon at the sizes title bars, task bars and menus use, each drawn when first shown.
+// The application's window icon; every window shows it.
 QIcon ProgramIcon();
 
 // The icon drawn at size × size device-independent pixels on the given device pixel ratio.

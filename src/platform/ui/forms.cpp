@@ -92,26 +92,50 @@ void Describe(QWidget* control, const QString& name, const QString& shortcut)
 void FitButtonTexts(QWidget* root)
 {
     static const char* const FontProperty = "tarvelonCaptionFont";
+    static const char* const FittedProperty = "tarvelonCaptionFitted";
     QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>();
     if (auto* own = qobject_cast<QAbstractButton*>(root)) {
         buttons.prepend(own);
     }
     for (QAbstractButton* button : buttons) {
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        const int room = button->width() - 6;
+        // The caption and room the font was last fitted to.
+        const QString fitted = text + QLatin1Char('\n') + QString::number(room);
+        if (button->property(FittedProperty).toString() == fitted) {
+            continue;
+        }
+        button->setProperty(FittedProperty, fitted);
         // The font the button was given, kept for when a later caption is shorter again.
         if (!button->property(FontProperty).isValid()) {
             button->setProperty(FontProperty, button->font());
         }
-        QFont font = button->property(FontProperty).value<QFont>();
-        const QString text = QString(button->text()).remove(QLatin1Char('&'));
-        const int room = button->width() - 6;
-        const auto wide = [&] { return QFontMetrics(font).horizontalAdvance(text) > room; };
-        for (int stretch = 95; stretch >= 80 && wide(); stretch -= 5) {
-            font.setStretch(stretch);
-        }
-        while (wide() && font.pointSizeF() > 6) {
+        QFont font = NarrowToFit(button->property(FontProperty).value<QFont>(), text, room, 95, 5, 80);
+        while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6) {
             font.setPointSizeF(font.pointSizeF() - 0.5);
         }
         button->setFont(font);
+    }
+}
+
+QFont NarrowToFit(QFont font, const QString& text, int room, int widest, int step, int narrowest)
+{
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width <= room) {
+        return font;
+    }
+    // Letters set narrower take room in proportion: the first stretch that would fit is
+    // measured, and the next ones only when rounding left it a little too wide.
+    const int own = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    int stretch = widest;
+    while (stretch - step >= narrowest && width * stretch > room * own) {
+        stretch -= step;
+    }
+    for (;; stretch -= step) {
+        font.setStretch(stretch);
+        if (stretch - step < narrowest || QFontMetrics(font).horizontalAdvance(text) <= room) {
+            return font;
+        }
     }
 }
 

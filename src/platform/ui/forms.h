@@ -40,8 +40,15 @@ void Describe(QWidget* control, const QString& name, const QString& shortcut = Q
 
 // Sets the buttons under root (root included) in a narrower, then a smaller font where their
 // caption would not fit inside them: a translated caption may be longer than the English one
-// the button was sized for. A caption that fits keeps the window's font.
+// the button was sized for. A caption that fits keeps the window's font. A button is measured
+// again only when its caption or width has changed.
 void FitButtonTexts(QWidget* root);
+
+// The font with its letters set narrower, stretch by stretch from widest down to narrowest
+// in steps of step percent, until text fits in room pixels (or at narrowest); the font as it
+// is when the text fits already. The widths in between are worked out from the first
+// measurement, so that only the fonts measured for the answer are loaded.
+QFont NarrowToFit(QFont font, const QString& text, int room, int widest, int step, int narrowest);
 
 // Gives a picture the name and description a screen reader says (the widget tells the reader
 // when either changes).
