@@ -41,15 +41,17 @@ int main(int argc, char** argv)
             out << help;
             return finish(0);
         }
-        QCoreApplication app(argc, argv);
-        if (command == QLatin1String("report")) {
-            return finish(tarvelon::cli::Report(args, io));
-        }
+        // simplify and analyse answer from the engine alone: they start without an
+        // application object, as a small tool does.
         if (command == QLatin1String("simplify")) {
             return finish(tarvelon::cli::Simplify(args, io));
         }
         if (command == QLatin1String("analyse") || command == QLatin1String("analyze")) {
             return finish(tarvelon::cli::Analyse(args, io));
+        }
+        QCoreApplication app(argc, argv);
+        if (command == QLatin1String("report")) {
+            return finish(tarvelon::cli::Report(args, io));
         }
         if (command == QLatin1String("generate")) {
             return finish(tarvelon::cli::Generate(args, io));

@@ -44,18 +44,22 @@ int Analyse(const QStringList& args, Streams& io)
         io.err << "tarvelon analyse: " << error << "\n" << usage << "\n";
         return 2;
     }
-    return AnswerInputs(options, io, QStringLiteral("analyse"), usage, [](const QString& equation) {
+    const bool json = options.json;
+    return AnswerInputs(options, io, QStringLiteral("analyse"), usage, [json](const QString& equation) {
         Analysis a;
         a.equation = equation;
         a.accepted = AnalyseEquation(equation, a.message, a.shape, &a.level, &a.answer);
         InputAnswer answer;
         answer.accepted = a.accepted;
-        answer.json = JsonLine(a);
-        answer.verdict = a.accepted
-            ? QStringLiteral("level %1").arg(a.level).leftJustified(10) + a.shape.UnknownLetter + QStringLiteral(" = ")
-                + SingleText(a.answer)
-            : QStringLiteral("rejected")
-                + (a.message.isEmpty() ? QStringLiteral(" (no equation)") : QStringLiteral(": ") + a.message);
+        if (json) {
+            answer.json = JsonLine(a);
+        } else {
+            answer.verdict = a.accepted
+                ? QStringLiteral("level %1").arg(a.level).leftJustified(10) + a.shape.UnknownLetter
+                    + QStringLiteral(" = ") + SingleText(a.answer)
+                : QStringLiteral("rejected")
+                    + (a.message.isEmpty() ? QStringLiteral(" (no equation)") : QStringLiteral(": ") + a.message);
+        }
         return answer;
     });
 }

@@ -30,8 +30,8 @@ struct InputOptions {
 };
 bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& options, QString& error);
 
-// What simplify or analyse makes of one input: whether it is accepted, its JSON line, and
-// what the table shows after the input.
+// What simplify or analyse makes of one input: whether it is accepted, and its JSON line or
+// what the table shows after the input, whichever the output is.
 struct InputAnswer {
     bool accepted = false;
     QString json;

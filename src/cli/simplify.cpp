@@ -16,19 +16,20 @@ int Simplify(const QStringList& args, Streams& io)
         io.err << "tarvelon simplify: " << error << "\n" << usage << "\n";
         return 2;
     }
-    return AnswerInputs(options, io, QStringLiteral("simplify"), usage, [](const QString& expression) {
+    const bool json = options.json;
+    return AnswerInputs(options, io, QStringLiteral("simplify"), usage, [json](const QString& expression) {
         QString message;
         const EngineResult r = SimplifyExpression(RemoveSpaces(expression), message);
         InputAnswer a;
         a.accepted = !r.IsFailure();
-        const QString line = QStringLiteral("{\"expression\": ") + JsonString(expression);
-        if (a.accepted) {
-            const QString result = r.ToText();
-            a.json = line + QStringLiteral(", \"ok\": true, \"result\": ") + JsonString(result) + QLatin1Char('}');
-            a.verdict = QStringLiteral("= ") + result;
+        if (json) {
+            a.json = QStringLiteral("{\"expression\": ") + JsonString(expression)
+                + (a.accepted ? QStringLiteral(", \"ok\": true, \"result\": ") + JsonString(r.ToText())
+                              : QStringLiteral(", \"ok\": false, \"message\": ") + JsonString(message))
+                + QLatin1Char('}');
         } else {
-            a.json = line + QStringLiteral(", \"ok\": false, \"message\": ") + JsonString(message) + QLatin1Char('}');
-            a.verdict = QStringLiteral("failed") + (message.isEmpty() ? QString() : QStringLiteral(": ") + message);
+            a.verdict = a.accepted ? QStringLiteral("= ") + r.ToText()
+                                   : QStringLiteral("failed") + (message.isEmpty() ? QString() : QStringLiteral(": ") + message);
         }
         return a;
     });
