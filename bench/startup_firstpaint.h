@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 inline long long MonotonicNanoseconds()
 {
@@ -16,14 +18,15 @@ inline long long MonotonicNanoseconds()
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
+// Installed on the widget itself, or on the application with the name of the widget to watch.
 class FirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    explicit FirstPaint(QObject* parent = nullptr, QString name = {}) : QObject(parent), name_(std::move(name)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Paint && !seen_ && (name_.isEmpty() || watched->objectName() == name_)) {
             seen_ = true;
             // Taken once the paint has been handled and the frame flushed.
             QTimer::singleShot(0, [] {
@@ -36,5 +39,6 @@ protected:
     }
 
 private:
+    QString name_;
     bool seen_ = false;
 };

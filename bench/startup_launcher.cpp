@@ -1,7 +1,10 @@
 // Runs the start-up programs in turn, each many times, and prints for each the median time
 // from exec to its first painted frame and its peak resident memory, with TARVELON's ratios
-// to the floor program's. An optional third program (the floor with one label) is shown for
-// reference.
+// to the floor with a label (the goals) and to the bare floor.
+//
+// usage: startup_launcher RUNS PROBE FLOOR LABEL_FLOOR PROGRAM [ARGUMENT...]
+// The floors print their first frame themselves; PROGRAM runs with PROBE preloaded, which
+// prints the main menu's.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +32,12 @@ struct Run {
     bool ok = false;
 };
 
-Run RunOnce(const std::string& program)
+struct Program {
+    std::vector<char*> command;  // ends with a null
+    const char* preload = nullptr;
+};
+
+Run RunOnce(const Program& program)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
@@ -43,7 +51,10 @@ Run RunOnce(const std::string& program)
         dup2(quiet, STDERR_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        if (program.preload != nullptr) {
+            setenv("LD_PRELOAD", program.preload, 1);
+        }
+        execv(program.command[0], program.command.data());
         _exit(127);
     }
     close(pipeFds[1]);
@@ -76,15 +87,17 @@ double Median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_launcher FLOOR PROGRAM [RUNS [REFERENCE]]\n");
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: startup_launcher RUNS PROBE FLOOR LABEL_FLOOR PROGRAM [ARGUMENT...]\n");
         return 2;
     }
-    std::vector<std::string> programs = {argv[1], argv[2]};
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
-    if (argc > 4) {
-        programs.push_back(argv[4]);
-    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    std::vector<Program> programs(3);
+    programs[0].command = {argv[3], nullptr};
+    programs[1].command = {argv[4], nullptr};
+    programs[2].command.assign(argv + 5, argv + argc);
+    programs[2].command.push_back(nullptr);
+    programs[2].preload = argv[2];
 
     // One run of each first, to warm the file cache; then they take turns.
     for (const auto& program : programs) {
@@ -95,23 +108,26 @@ int main(int argc, char** argv)
         for (size_t p = 0; p < programs.size(); ++p) {
             const Run run = RunOnce(programs[p]);
             if (!run.ok) {
-                std::fprintf(stderr, "startup: %s did not report its first frame\n", programs[p].c_str());
+                std::fprintf(stderr, "startup: %s did not report its first frame\n", programs[p].command[0]);
                 return 1;
             }
             times[p].push_back(run.milliseconds);
             memory[p].push_back(run.megabytes);
         }
     }
-    const char* names[] = {"floor (QMainWindow + QMdiArea)", "tarvelon (standard mode)",
-                           "reference: floor + one label"};
+    const char* names[] = {"floor (QMainWindow + QMdiArea)", "floor + one label", "tarvelon (standard mode)"};
     std::printf("%-34s %11s %10s   (median of %d runs)\n", "", "first frame", "peak RSS", runs);
     for (size_t p = 0; p < programs.size(); ++p) {
         std::printf("%-34s %8.1f ms %7.1f MB\n", names[p], Median(times[p]), Median(memory[p]));
     }
-    const double timeRatio = Median(times[1]) / Median(times[0]);
-    const double memoryRatio = Median(memory[1]) / Median(memory[0]);
-    std::printf("%-34s %10.2fx %9.2fx   (goals: time <= 1.50x %s, memory <= 1.30x %s)\n",
-                "tarvelon / floor", timeRatio, memoryRatio, timeRatio <= 1.5 ? "met" : "MISSED",
+    const auto ratio = [&](size_t floor, const std::vector<std::vector<double>>& figures) {
+        return Median(figures[2]) / Median(figures[floor]);
+    };
+    std::printf("%-34s %10.2fx %9.2fx\n", "tarvelon / bare floor", ratio(0, times), ratio(0, memory));
+    const double timeRatio = ratio(1, times);
+    const double memoryRatio = ratio(1, memory);
+    std::printf("%-34s %10.2fx %9.2fx   (goals: time <= 1.30x %s, memory <= 1.30x %s)\n",
+                "tarvelon / floor + label", timeRatio, memoryRatio, timeRatio <= 1.3 ? "met" : "MISSED",
                 memoryRatio <= 1.3 ? "met" : "MISSED");
     return 0;
 }
