@@ -124,11 +124,12 @@ QFont NarrowToFit(QFont font, const QString& text, int room, int widest, int ste
     if (width <= room) {
         return font;
     }
-    // Letters set narrower take room in proportion: the first stretch that would fit is
-    // measured, and the next ones only when rounding left it a little too wide.
+    // Letters set narrower take room in proportion, give or take the rounding of each letter's
+    // advance: measuring starts at the widest stretch that may fit by that reckoning.
     const int own = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    const qsizetype slack = text.size() / 2 + 1;
     int stretch = widest;
-    while (stretch - step >= narrowest && width * stretch > room * own) {
+    while (stretch - step >= narrowest && width * stretch > (room + slack) * own) {
         stretch -= step;
     }
     for (;; stretch -= step) {

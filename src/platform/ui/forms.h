@@ -46,8 +46,8 @@ void FitButtonTexts(QWidget* root);
 
 // The font with its letters set narrower, stretch by stretch from widest down to narrowest
 // in steps of step percent, until text fits in room pixels (or at narrowest); the font as it
-// is when the text fits already. The widths in between are worked out from the first
-// measurement, so that only the fonts measured for the answer are loaded.
+// is when the text fits already. The stretches that cannot fit are worked out from the first
+// measurement and skipped, so that fonts are loaded for few of them.
 QFont NarrowToFit(QFont font, const QString& text, int room, int widest, int step, int narrowest);
 
 // Gives a picture the name and description a screen reader says (the widget tells the reader
