@@ -3,7 +3,8 @@
 //
 // usage: command_timer RUNS GOAL FLOOR_NAME FLOOR_INPUT PROGRAM_NAME PROGRAM_INPUT
 //                      FLOOR_COMMAND... -- PROGRAM_COMMAND...
-// Each INPUT is the file the command reads as standard input, or - for none.
+// Each INPUT is the file the command reads as standard input, or - for none; GOAL is the
+// greatest ratio that meets the goal, or - for a ratio shown for reference.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
+    const bool hasGoal = std::strcmp(argv[2], "-") != 0;
     const double goal = std::atof(argv[2]);
     const char* names[] = {argv[3], argv[5]};
     const char* inputs[] = {argv[4], argv[6]};
@@ -103,7 +105,11 @@ int main(int argc, char** argv)
     const double program = Median(times[1]);
     std::printf("%-44s %9.2f ms   (median of %d runs)\n", names[0], floor, runs);
     std::printf("%-44s %9.2f ms\n", names[1], program);
-    std::printf("%-44s %9.2fx     (goal <= %.2fx: %s)\n", "ratio", program / floor, goal,
-                program / floor <= goal ? "met" : "MISSED");
+    if (hasGoal) {
+        std::printf("%-44s %9.2fx     (goal <= %.2fx: %s)\n", "ratio", program / floor, goal,
+                    program / floor <= goal ? "met" : "MISSED");
+    } else {
+        std::printf("%-44s %9.2fx     (for reference)\n", "ratio", program / floor);
+    }
     return 0;
 }

@@ -2,7 +2,8 @@
 # The commands as processes, exec to exit: a single `tarvelon simplify 2x` beside a QtCore
 # program that prints one line (goal: at most 1.5 times as long), and `tarvelon simplify`
 # answering both sides of every corpus equation on standard input beside a GiNaC program that
-# parses, expands and prints the same lines (goal: at most as long).
+# parses, expands and prints the same lines (goal: at most as long). Beside the last, the
+# QtCore floor against the GiNaC program shows what loading QtCore alone costs.
 set -euo pipefail
 build=${TARVELON_BENCH_BUILD:?set TARVELON_BENCH_BUILD to the benchmark build directory}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,3 +29,7 @@ echo "== the corpus as a process: $(wc -l <"$work/sides.txt") sides on standard 
   "peer: GiNaC parse + expand + print" "$work/sides_explicit.txt" \
   "tarvelon simplify" "$work/sides.txt" \
   "$build/bench/ginac_lines" -- "$build/tarvelon" simplify
+"$build/bench/command_timer" "$runs" - \
+  "peer: GiNaC parse + expand + print" "$work/sides_explicit.txt" \
+  "floor: QtCore program printing one line" - \
+  "$build/bench/ginac_lines" -- "$build/bench/core_floor_program" 2x

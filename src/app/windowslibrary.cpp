@@ -11,8 +11,10 @@ namespace tarvelon {
 int RunWindowsLibrary(const QStringList& folders, const char* version, int& argc, char** argv,
                       const StartOptions& options)
 {
+    QStringList searched;
     for (const QString& folder : folders) {
-        const QString path = QDir::cleanPath(folder + QLatin1Char('/') + QLatin1String(kWindowsLibraryFile));
+        searched << QDir::cleanPath(folder);
+        const QString path = searched.last() + QLatin1Char('/') + QLatin1String(kWindowsLibraryFile);
         if (!QFileInfo::exists(path)) {
             continue;
         }
@@ -31,7 +33,7 @@ int RunWindowsLibrary(const QStringList& folders, const char* version, int& argc
         return entry(version, &argc, argv, &options);
     }
     std::fprintf(stderr, "tarvelon: the windows cannot be opened: %s is in none of %s\n",
-                 kWindowsLibraryFile, qPrintable(folders.join(QLatin1String(", "))));
+                 kWindowsLibraryFile, qPrintable(searched.join(QLatin1String(", "))));
     return 2;
 }
 
