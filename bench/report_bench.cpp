@@ -5,6 +5,7 @@
 #include "app/headlesswindows.h"
 #include "app/ui/mainwindow.h"
 #include "log/logclock.h"
+#include "log/replay.h"
 #include "log/sectionreport.h"
 #include "app/ui/replaywindows.h"
 #include "platform/random.h"
@@ -133,14 +134,14 @@ void ReplayReport(benchmark::State& state, bool onWindows)
 {
     Replayer r(onWindows);
     r.replay->LoadLog(gLongLog);
-    const int entries = r.replay->EntryCount;
+    const int entries = r.replay->EntryCount();
     for (auto _ : state) {
-        const auto rows = ReplaySections(*r.replay, r.session);
+        const auto rows = ReplaySections(r.replay->Player());
         benchmark::DoNotOptimize(rows.data());
     }
     state.SetItemsProcessed(state.iterations() * entries);
     state.counters["entries"] = entries;
-    state.counters["sections"] = r.replay->Sections.SectionCount;
+    state.counters["sections"] = r.replay->Sections().SectionCount;
 }
 void BM_ReportOnModels(benchmark::State& state) { ReplayReport(state, false); }
 void BM_ReplayOnWindows(benchmark::State& state) { ReplayReport(state, true); }
@@ -157,7 +158,7 @@ void MemoryCheck()
     double after100 = 0, after1000 = 0;
     // Puzzles are counted as they start; the log has more of them than there are sections.
     int done = 0;
-    r.replay->StepDone = [&](int entry, bool) {
+    r.replay->Player().StepDone = [&](int entry, bool) {
         if (!r.session.Log.LogTexts[entry].startsWith(QLatin1String("Puzzle: "))) {
             return;
         }
@@ -169,7 +170,7 @@ void MemoryCheck()
             after1000 = ResidentBytes();
         }
     };
-    while (r.replay->NextEntry < r.replay->EntryCount) {
+    while (r.replay->NextEntry() < r.replay->EntryCount()) {
         r.replay->RStepButton_Click();
     }
     const double growth = (after1000 - after100) / (1024.0 * 1024.0);
