@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace tarvelon {
@@ -193,9 +194,11 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     tarvelon::gDir = &dir;
     const QString path = dir.filePath(QStringLiteral("long.txt"));
-    if (argc > 1 && QString::fromLocal8Bit(argv[argc - 1]) == QLatin1String("--write-log")) {
-        // Only writes the 4999-entry log to standard output, for timing the command itself.
-        std::fputs(tarvelon::MakeLog(2000, false, 4999).toUtf8().constData(), stdout);
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--write-log")) {
+        // Only writes a log to standard output, for timing the command itself: 4999 entries,
+        // or as many as the next argument says.
+        const int entries = argc > 2 ? std::atoi(argv[2]) : 4999;
+        std::fputs(tarvelon::MakeLog(entries / 2, false, entries).toUtf8().constData(), stdout);
         return 0;
     }
     tarvelon::gLongLog = tarvelon::WriteLog(dir, QStringLiteral("long.txt"),

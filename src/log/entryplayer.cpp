@@ -204,15 +204,13 @@ void EntryPlayer::Relaid(int entryCount)
     }
 }
 
-void EntryPlayer::DropSections(int count, int entries,
-                               const std::function<void(const SectionRow&)>& hand)
+void EntryPlayer::DropSections(int count, const std::function<void(const SectionRow&)>& hand)
 {
     for (int i = 0; i < count; ++i) {
         hand(rows_[i].row);
     }
     rows_.erase(rows_.begin(), rows_.begin() + count);
     firstNumber_ += count;
-    nextEntry_ -= entries;
     section_ -= count;
 }
 

@@ -90,8 +90,9 @@ public:
     // those held; the first new one is numbered in the log after the last held.
     SectionIndex& LaidOutSections() { return sections_; }
     void Relaid(int entryCount);
-    // Forgets the first count sections, which held `entries` entries, handing out their rows.
-    void DropSections(int count, int entries, const std::function<void(const SectionRow&)>& hand);
+    // Forgets the first count sections, handing out their rows; their entries stay where
+    // they are in the buffer until the caller moves the rest (and NextEntry with them).
+    void DropSections(int count, const std::function<void(const SectionRow&)>& hand);
 
     // Told after each executed entry: the entry, and whether it was a guess that cost a try
     // (the score fell, or the puzzle became solved).

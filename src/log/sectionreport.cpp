@@ -58,84 +58,122 @@ std::vector<SectionRow> ReplaySections(EntryPlayer& player)
 namespace {
 
 // The replay over a window of the log: the sections held are numbered 1.. in the player.
+// Each entry is moved into the log buffer once, after those held; the buffer is compacted
+// only when it is full, so that a section left behind costs nothing to drop.
 class SectionWindow {
 public:
     SectionWindow(SectionStream& stream, EntryPlayer& player, Session& session)
         : stream_(stream), player_(player), session_(session) {}
 
-    // Tops the window up to three sections (fewer at the log's end) and lays them out in the
-    // log buffer; false when the log holds none.
+    // Tops the window up to three sections (fewer at the log's end) and lays them out for
+    // the player; false when the log holds none.
     bool Fill()
     {
-        bool changed = false;
-        while (held_.size() < 3) {
-            StreamedSection section;
-            if (!stream_.Next(section)) {
-                break;
-            }
-            held_.push_back(std::move(section));
-            changed = true;
+        StreamedSection section;
+        while (held_.size() < 3 && stream_.Next(section)) {
+            Append(section);
         }
-        if (changed) {
+        if (!held_.empty()) {
             LayOut();
         }
         return !held_.empty();
     }
 
-    // Hands out the sections the player has left and moves the rest to the front.
+    // Hands out the sections the player has left.
     void Drop(int count, const std::function<void(const SectionRow&)>& hand)
     {
-        int entries = 0;
         for (int i = 0; i < count; ++i) {
-            entries += int(held_.front().entries.size());
+            start_ += held_.front().size;
             held_.pop_front();
         }
-        player_.DropSections(count, entries, hand);
-        LayOut();
+        player_.DropSections(count, hand);
     }
 
     std::int64_t TimeOf(int entry) const { return times_[entry]; }
     std::int64_t SectionTime(int local) const
     {
-        return held_[std::clamp(local, 1, int(held_.size())) - 1].entries.front().time;
+        return held_[std::clamp(local, 1, int(held_.size())) - 1].time;
     }
 
 private:
+    // What the window keeps of a section once its entries are in the log buffer.
+    struct Held {
+        int size = 0;
+        int level = 1;
+        QString puzzle;
+        double baseTime = 0;
+        int seconds = 0;
+        std::int64_t time = 0;  // the separator's
+    };
+
+    void Append(StreamedSection& section)
+    {
+        LogBuffer& log = session_.Log;
+        const int size = int(section.entries.size());
+        // Room for the section and the two sentinels after it.
+        if (end_ + size + 2 > int(log.LogTexts.size())) {
+            Compact();
+            const std::size_t need = std::size_t(end_ + size + 2);
+            if (need > log.LogTexts.size()) {
+                log.LogTexts.resize(need);
+                log.LogTimes.resize(need);
+            }
+        }
+        times_.resize(log.LogTexts.size());
+        Held held;
+        held.size = size;
+        held.level = section.level;
+        held.puzzle = std::move(section.puzzle);
+        held.baseTime = section.baseTime;
+        held.time = section.entries.front().time;
+        held.seconds = SectionSeconds(double(section.endTime - held.time));
+        for (LogEntry& entry : section.entries) {
+            log.LogTexts[end_] = std::move(entry.text);
+            log.LogTimes[end_] = entry.stamp;
+            times_[end_] = entry.time;
+            ++end_;
+        }
+        held_.push_back(std::move(held));
+    }
+
+    // Moves the entries held to the front of the buffer.
+    void Compact()
+    {
+        const int shift = start_ - 1;
+        if (shift <= 0) {
+            return;
+        }
+        LogBuffer& log = session_.Log;
+        for (int i = start_; i < end_; ++i) {
+            std::swap(log.LogTexts[i - shift], log.LogTexts[i]);
+            log.LogTimes[i - shift] = log.LogTimes[i];
+            times_[i - shift] = times_[i];
+        }
+        start_ = 1;
+        end_ -= shift;
+        player_.SetNextEntry(player_.NextEntry() - shift);
+    }
+
     void LayOut()
     {
         LogBuffer& log = session_.Log;
-        std::size_t need = 3;
-        for (const StreamedSection& section : held_) {
-            need += section.entries.size();
-        }
-        if (log.LogTexts.size() < need) {
-            log.LogTexts.resize(need);
-            log.LogTimes.resize(need);
-        }
-        times_.resize(std::max(times_.size(), need));
         SectionIndex& index = player_.LaidOutSections();
         const int count = int(held_.size());
-        int at = 1;
+        int at = start_;
         for (int j = 1; j <= count; ++j) {
-            const StreamedSection& section = held_[j - 1];
+            const Held& held = held_[j - 1];
             index.SectionStart[j] = at;
-            index.SectionLevel[j] = section.level;
-            index.SectionPuzzle[j] = section.puzzle;
-            index.SectionBaseTime[j] = section.baseTime;
-            index.SectionSeconds[j] =
-                SectionSeconds(double(section.endTime - section.entries.front().time));
-            for (const LogEntry& entry : section.entries) {
-                log.LogTexts[at] = entry.text;
-                log.LogTimes[at] = entry.stamp;
-                times_[at] = entry.time;
-                ++at;
-            }
+            index.SectionLevel[j] = held.level;
+            index.SectionPuzzle[j] = held.puzzle;
+            index.SectionBaseTime[j] = held.baseTime;
+            index.SectionSeconds[j] = held.seconds;
+            at += held.size;
         }
         index.SectionCount = count;
         index.SectionStart[count + 1] = at;
         index.SectionLevel[count + 1] = index.SectionLevel[count];
         index.SectionBaseTime[count + 1] = index.SectionBaseTime[count];
-        log.LogTimes[0] = log.LogTimes[1];
+        log.LogTimes[0] = log.LogTimes[start_];
         log.LogTexts[at].clear();
         log.LogTimes[at] = log.LogTimes[at - 1];
         if (stream_.AtEnd()) {
@@ -152,8 +190,10 @@ private:
     SectionStream& stream_;
     EntryPlayer& player_;
     Session& session_;
-    std::deque<StreamedSection> held_;
+    std::deque<Held> held_;
     std::vector<std::int64_t> times_;
+    int start_ = 1;  // the buffer's entry of the first section held
+    int end_ = 1;    // one past the last entry held
 };
 
 }  // namespace
