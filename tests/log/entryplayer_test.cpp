@@ -4,9 +4,9 @@
 #include "app/headlesswindows.h"
 #include "log/entryplayer.h"
 #include "log/sectionreport.h"
+#include "logbuilder.h"
 #include "printers.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,40 +25,32 @@ QString RowText(const SectionRow& row)
         .arg(row.levelAfter);
 }
 
-// Section 1 is solved with one costly guess, section 2 holds only its separator, section 3
-// is given up, section 4 is the end.
-const char* const kLog =
-    "0,\"Start: 01/02/2026, 09:00:00\"\r\n"
-    "100,\"Class: 4a\"\r\n"
-    "200,\"Students: Ann\"\r\n"
-    "1000,\"=====================\"\r\n"
-    "1100,\"Solve\"\r\n"
-    "1200,\"Puzzle: 5b = 25\"\r\n"
-    "2400,\"Guess\"\r\n"
-    "2500,\"Entry: 4\"\r\n"
-    "2600,\"Guess\"\r\n"
-    "3000,\"Entry: 5\"\r\n"
-    "3100,\"Continue\"\r\n"
-    "3200,\"=====================\"\r\n"
-    "3300,\"=====================\"\r\n"
-    "3400,\"Solve\"\r\n"
-    "3500,\"Puzzle: 2b = 8\"\r\n"
-    "4000,\"Give Up\"\r\n"
-    "4100,\"=====================\"\r\n"
-    "4200,\"Quit\"\r\n"
-    "4300,\"\"\r\n";
+// Section 1 is solved with one wrong and one right guess, section 2 holds only its
+// separator, section 3 is given up, section 4 is the end.
+const testing::LogBuilder kLog = testing::LogBuilder()
+    .At(0, QStringLiteral("Start: 01/02/2026, 09:00:00"))
+    .At(100, QStringLiteral("Class: 4a"))
+    .At(200, QStringLiteral("Students: Ann"))
+    .At(1000, testing::LogBuilder::Separator())
+    .Spaced(1100, 100, {QStringLiteral("Solve"), QStringLiteral("Puzzle: 5b = 25")})
+    .Spaced(2400, 100, {QStringLiteral("Guess"), QStringLiteral("Entry: 4"), QStringLiteral("Guess")})
+    .Spaced(3000, 100, {QStringLiteral("Entry: 5"), QStringLiteral("Continue")})
+    .Spaced(3200, 100, {testing::LogBuilder::Separator(), testing::LogBuilder::Separator(),
+                        QStringLiteral("Solve"), QStringLiteral("Puzzle: 2b = 8")})
+    .At(4000, QStringLiteral("Give Up"))
+    .Spaced(4100, 100, {testing::LogBuilder::Separator(), QStringLiteral("Quit"), QString()});
 
 class EntryPlayerTest : public ::testing::Test {
 protected:
     EntryPlayerTest()
     {
-        path = dir.filePath(QStringLiteral("log.txt"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(kLog);
+        path = kLog.Write(dir.filePath(QStringLiteral("log.txt")));
     }
 
-    QStringList Loaded()
+    QStringList Loaded() { return Loaded(path); }
+    QStringList Streamed() { return Streamed(path); }
+
+    static QStringList Loaded(const QString& path)
     {
         ReplaySession replaying;
         HeadlessWindows windows(replaying.session);
@@ -73,7 +65,7 @@ protected:
         return rows;
     }
 
-    QStringList Streamed()
+    static QStringList Streamed(const QString& path)
     {
         ReplaySession replaying;
         HeadlessWindows windows(replaying.session);
@@ -102,6 +94,40 @@ TEST_F(EntryPlayerTest, KeepsOneRowPerSectionAsLoadedOrStreamed)
     };
     EXPECT_EQ(Loaded(), expected);
     EXPECT_EQ(Streamed(), expected);
+}
+
+// A class of many solved puzzles, one section each, 7 entries a section.
+testing::LogBuilder ManyPuzzles(int puzzles)
+{
+    testing::LogBuilder log;
+    log.Spaced(0, 100, {QStringLiteral("Start: 01/02/2026, 09:00:00"), QStringLiteral("Class: 4a")});
+    int stamp = 1000;
+    for (int p = 0; p < puzzles; ++p) {
+        const int x = 1 + p % 9;
+        log.Spaced(stamp, 100,
+                   {testing::LogBuilder::Separator(), QStringLiteral("Solve"),
+                    QStringLiteral("Puzzle: 2b + %1 = 1b + %2").arg(p % 5).arg(p % 5 + x),
+                    QStringLiteral("Guess"), QStringLiteral("Entry: %1").arg(x + 1),
+                    QStringLiteral("Guess"), QStringLiteral("Entry: %1").arg(x),
+                    QStringLiteral("Continue")});
+        stamp += 1000;
+    }
+    log.Spaced(stamp, 100, {testing::LogBuilder::Separator(), QStringLiteral("Quit"), QString()});
+    return log;
+}
+
+TEST_F(EntryPlayerTest, AStreamLongerThanTheBufferPlaysAsTheLoadedLogDoes)
+{
+    // 800 sections do not fit in the log buffer at once; a loaded log holds at most 399.
+    const QString longLog = ManyPuzzles(800).Write(dir.filePath(QStringLiteral("long.txt")));
+    const QString shortLog = ManyPuzzles(350).Write(dir.filePath(QStringLiteral("short.txt")));
+    const QStringList streamed = Streamed(longLog);
+    const QStringList loaded = Loaded(shortLog);
+    ASSERT_EQ(streamed.size(), 801);
+    ASSERT_EQ(loaded.size(), 351);
+    EXPECT_EQ(streamed.mid(0, 350), loaded.mid(0, 350));
+    EXPECT_TRUE(streamed[799].startsWith(QStringLiteral("800 "))) << streamed[799].toStdString();
+    EXPECT_TRUE(streamed[799].contains(QStringLiteral(" solved tries 2 "))) << streamed[799].toStdString();
 }
 
 }  // namespace

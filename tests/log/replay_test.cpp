@@ -2,6 +2,7 @@
 // and PlayStep's re-execution of entries on the windows (recording fakes).
 #include "fakedialogs.h"
 #include "log/replay.h"
+#include "logbuilder.h"
 #include "session/sessionlog.h"
 #include "platform/random.h"
 #include "printers.h"
@@ -22,7 +23,7 @@ struct Line {
     QString text;
 };
 
-const QString kSep(21, QLatin1Char('='));
+const QString kSep = testing::LogBuilder::Separator();
 
 class ReplayTest : public ::testing::Test {
 protected:
@@ -35,13 +36,11 @@ protected:
 
     QString Write(const std::vector<Line>& lines, const QString& name = QStringLiteral("log.txt"))
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
+        testing::LogBuilder log;
         for (const Line& line : lines) {
-            file.write(QStringLiteral("%1,\"%2\"\r\n").arg(line.stamp).arg(line.text).toUtf8());
+            log.At(line.stamp, line.text);
         }
-        return path;
+        return log.Write(dir.filePath(name));
     }
 
     void Open(const std::vector<Line>& lines)
