@@ -5,6 +5,7 @@
 #include "app/headlesswindows.h"
 #include "app/ui/mainwindow.h"
 #include "log/logclock.h"
+#include "log/replay.h"
 #include "log/sectionreport.h"
 #include "app/ui/replaywindows.h"
 #include "platform/random.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace tarvelon {
@@ -133,14 +135,14 @@ void ReplayReport(benchmark::State& state, bool onWindows)
 {
     Replayer r(onWindows);
     r.replay->LoadLog(gLongLog);
-    const int entries = r.replay->EntryCount;
+    const int entries = r.replay->EntryCount();
     for (auto _ : state) {
-        const auto rows = ReplaySections(*r.replay, r.session);
+        const auto rows = ReplaySections(r.replay->Player());
         benchmark::DoNotOptimize(rows.data());
     }
     state.SetItemsProcessed(state.iterations() * entries);
     state.counters["entries"] = entries;
-    state.counters["sections"] = r.replay->Sections.SectionCount;
+    state.counters["sections"] = r.replay->Sections().SectionCount;
 }
 void BM_ReportOnModels(benchmark::State& state) { ReplayReport(state, false); }
 void BM_ReplayOnWindows(benchmark::State& state) { ReplayReport(state, true); }
@@ -157,7 +159,7 @@ void MemoryCheck()
     double after100 = 0, after1000 = 0;
     // Puzzles are counted as they start; the log has more of them than there are sections.
     int done = 0;
-    r.replay->StepDone = [&](int entry, bool) {
+    r.replay->Player().StepDone = [&](int entry, bool) {
         if (!r.session.Log.LogTexts[entry].startsWith(QLatin1String("Puzzle: "))) {
             return;
         }
@@ -169,7 +171,7 @@ void MemoryCheck()
             after1000 = ResidentBytes();
         }
     };
-    while (r.replay->NextEntry < r.replay->EntryCount) {
+    while (r.replay->NextEntry() < r.replay->EntryCount()) {
         r.replay->RStepButton_Click();
     }
     const double growth = (after1000 - after100) / (1024.0 * 1024.0);
@@ -192,9 +194,11 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     tarvelon::gDir = &dir;
     const QString path = dir.filePath(QStringLiteral("long.txt"));
-    if (argc > 1 && QString::fromLocal8Bit(argv[argc - 1]) == QLatin1String("--write-log")) {
-        // Only writes the 4999-entry log to standard output, for timing the command itself.
-        std::fputs(tarvelon::MakeLog(2000, false, 4999).toUtf8().constData(), stdout);
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--write-log")) {
+        // Only writes a log to standard output, for timing the command itself: 4999 entries,
+        // or as many as the next argument says.
+        const int entries = argc > 2 ? std::atoi(argv[2]) : 4999;
+        std::fputs(tarvelon::MakeLog(entries / 2, false, entries).toUtf8().constData(), stdout);
         return 0;
     }
     tarvelon::gLongLog = tarvelon::WriteLog(dir, QStringLiteral("long.txt"),

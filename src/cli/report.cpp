@@ -1,7 +1,7 @@
-// tarvelon report: replays research logs on the windows' models, without a display, each
-// log read as a stream and replayed alone on worker threads, and prints their rows in the
-// order the logs were given: per section or per action, as a table, CSV, JSON Lines or
-// DataShop transactions, and optionally a page of charts.
+// tarvelon report: replays research logs with the entry player on the windows' models,
+// without a display, each log read as a stream and replayed alone on worker threads, and
+// prints their rows in the order the logs were given: per section or per action, as a table,
+// CSV, JSON Lines or DataShop transactions, and optionally a page of charts.
 #include "cli/commands.h"
 
 #include "app/headlesswindows.h"
@@ -158,8 +158,8 @@ public:
         StreamedLog streamed;
         {
             HeadlessWindows windows(session);
-            ReplayModel replay(session, windows, &replaying.clock);
-            replay.Start();
+            EntryPlayer player(session, windows, &replaying.clock);
+            player.Clear();
             const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
                 writer.Section(who, row, pending);
@@ -173,9 +173,9 @@ public:
                 writer.Step(identity(header), row, pending);
                 handFull();
             };
-            streamed = StreamSections(reader, replay, session, replaying.dialogs.messages, onSection,
+            streamed = StreamSections(reader, player, session, replaying.dialogs.messages, onSection,
                                       WantsSteps(options_.form) ? std::function(onStep) : nullptr);
-            replay.Start();
+            player.Clear();
         }
         identity(streamed.header);
         summary.entries = streamed.entries;

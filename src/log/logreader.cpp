@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -87,28 +88,27 @@ bool LogStreamReader::Fill()
     return true;
 }
 
-bool LogStreamReader::ReadLine(QByteArray& line)
+bool LogStreamReader::ReadLine(QByteArrayView& line)
 {
     for (;;) {
-        qsizetype scan = pos_;
-        while (scan < buffer_.size()) {
-            const char c = buffer_.at(scan);
-            if (c == '\n' && lastWasCR_ && scan == pos_) {
-                // The LF of a CR LF whose CR ended the line before.
-                lastWasCR_ = false;
-                ++pos_;
-                ++scan;
-                continue;
-            }
-            if (c == '\n' || c == '\r') {
-                line = buffer_.mid(pos_, scan - pos_);
-                lastWasCR_ = c == '\r';
-                pos_ = scan + 1;
-                ++lineNumber_;
-                return true;
-            }
+        if (lastWasCR_ && pos_ < buffer_.size()) {
+            // The LF of a CR LF whose CR ended the line before.
             lastWasCR_ = false;
-            ++scan;
+            if (buffer_.at(pos_) == '\n') {
+                ++pos_;
+            }
+        }
+        const char* const begin = buffer_.constData();
+        const char* const from = begin + pos_;
+        const char* const end = begin + buffer_.size();
+        const char* const stop =
+            std::find_if(from, end, [](char c) { return c == '\n' || c == '\r'; });
+        if (stop != end) {
+            line = QByteArrayView(from, stop - from);
+            lastWasCR_ = *stop == '\r';
+            pos_ = (stop - begin) + 1;
+            ++lineNumber_;
+            return true;
         }
         if (buffer_.size() - pos_ > MaxLogLineBytes) {
             error_ = QCoreApplication::translate("LogReader", "line %1 is longer than %2 bytes; reading stopped there")
@@ -120,7 +120,7 @@ bool LogStreamReader::ReadLine(QByteArray& line)
             if (!error_.isEmpty() || pos_ >= buffer_.size()) {
                 return false;
             }
-            line = buffer_.mid(pos_);
+            line = QByteArrayView(buffer_).sliced(pos_);
             pos_ = buffer_.size();
             ++lineNumber_;
             return true;
@@ -140,17 +140,22 @@ bool LogStreamReader::Next(LogEntry& entry)
     if (!device_ || !error_.isEmpty()) {
         return false;
     }
-    QByteArray bytes;
+    QByteArrayView bytes;
     while (ReadLine(bytes)) {
-        if (bytes.contains('\0')) {
-            error_ = QCoreApplication::translate("LogReader", "line %1 is not text; reading stopped there")
-                         .arg(lineNumber_);
-            return false;
+        // Plain ASCII, the common case, reads the same in every encoding the reader accepts.
+        bool ascii = true;
+        for (const char c : bytes) {
+            if (c == '\0') {
+                error_ = QCoreApplication::translate("LogReader", "line %1 is not text; reading stopped there")
+                             .arg(lineNumber_);
+                return false;
+            }
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         }
         if (lineNumber_ == 1 && bytes.startsWith("\xEF\xBB\xBF")) {
-            bytes.remove(0, 3);
+            bytes = bytes.sliced(3);
         }
-        const QString line = DecodeText(bytes);
+        const QString line = ascii ? QString::fromLatin1(bytes) : DecodeText(bytes.toByteArray());
         if (line.trimmed().isEmpty()) {
             continue;
         }

@@ -4,6 +4,7 @@
 #include "session/session.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
@@ -60,7 +61,8 @@ public:
     const QString& Error() const { return error_; }
 
 private:
-    bool ReadLine(QByteArray& line);
+    // The next line's bytes, valid until the next call.
+    bool ReadLine(QByteArrayView& line);
     bool Fill();
 
     std::unique_ptr<QIODevice> owned_;

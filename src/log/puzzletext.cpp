@@ -31,8 +31,7 @@ bool AnalysePuzzleText(Session& session, const QString& text, float& answer)
 {
     const QString equation = WithEmptySidesAsZero(text);
     QString message;
-    std::int16_t level = 0;
-    return AnalyseEquation(equation, message, session, &level, &answer);
+    return AnalyseEquation(equation, message, session, nullptr, &answer);
 }
 
 }  // namespace tarvelon

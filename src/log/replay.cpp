@@ -1,15 +1,10 @@
-// The replay of a research log: sections, playback clock, play controls and PlayStep.
+// The replay window's transport: opening a log, playback clock, play controls and script.
 #include "log/replay.h"
 
-#include "session/logwords.h"
 #include "session/shell.h"
 #include "log/logreader.h"
 #include "log/playback.h"
-#include "log/puzzletext.h"
-#include "session/sessionlog.h"
 #include "platform/numbers.h"
-#include "puzzles/numberreading.h"
-#include "session/puzzlescreen.h"
 
 #include <QDir>
 
@@ -35,9 +30,8 @@ void AskValue(Dialogs& dialogs, const QString& prompt, const QString& title, flo
 }  // namespace
 
 ReplayModel::ReplayModel(Session& session, ReplayHost& host, LogFollowingClock* clock)
-    : session_(session), host_(host), clock_(clock)
+    : session_(session), host_(host), player_(session, host, clock)
 {
-    epoch_ = session.SessionStartTime != 0 ? session.SessionStartTime : session.clock.Now();
 }
 
 void ReplayModel::Notify()
@@ -56,17 +50,9 @@ void ReplayModel::Start()
     ScrollMinimum = 1;
     ScrollMaximum = 0;
     TimerEnabled = false;
-    EntryCount = 0;
-    Sections = SectionIndex{};
-    PuzzleNum = 0;
     StepInSection = 0;
-    session_.Level = 1;
-    session_.Score = 0;
-    PuzzleScreenOpen = false;
-    MenuContext.clear();
     PuzzleItem.clear();
-    host_.CloseAll();
-    Sections.SectionStart[0] = 0;
+    player_.Clear();
     LogTimeFactor = 0.83f;
     ClockSpeed = 1;
     TapeFactor = -1;
@@ -78,7 +64,7 @@ void ReplayModel::OpenLogFileButton_Click()
     if (Playing()) {
         PausePlay();
     }
-    CloseOpenPuzzleScreen();
+    player_.CloseOpenPuzzleScreen();
     const QString start = OpenDirectory.isEmpty() ? QDir::currentPath() : OpenDirectory;
     OpenDirectory.clear();
     const QString path = session_.dialogs.OpenFile(tr("Open a logfile"), start,
@@ -107,14 +93,13 @@ bool ReplayModel::LoadLog(const QString& path)
         }
     }
     LogPath = path;
-    EntryCount = result.entryCount;
-    if (EntryCount > 0) {
-        Sections = IndexSections(session_.Log, EntryCount);
-        Students = Sections.Students;
-        SessionDate = Sections.SessionDate;
+    if (result.entryCount > 0) {
+        player_.Load(result.entryCount, IndexSections(session_.Log, result.entryCount));
+        Students = Sections().Students;
+        SessionDate = Sections().SessionDate;
         Caption = ReplayCaption(SessionDate, Students, LogPath);
     } else {
-        Sections = SectionIndex{};
+        player_.Load(0, SectionIndex{});
         Students.clear();
         SessionDate.clear();
         Caption = tr("Replay Menu");
@@ -132,11 +117,11 @@ bool ReplayModel::LoadLog(const QString& path)
                      .arg(MaxLogEntries)
                      .arg(result.cutAfterLine);
     }
-    if (Sections.FoldedFromEntry > 0) {
+    if (Sections().FoldedFromEntry > 0) {
         notes << tr("The logfile holds more than %1 sections; from entry %2 on they "
                     "are replayed as part of section %1.")
                      .arg(MaxSections)
-                     .arg(Sections.FoldedFromEntry);
+                     .arg(Sections().FoldedFromEntry);
     }
     if (!notes.isEmpty()) {
         session_.dialogs.Message(tr("Replay"), notes.join(QLatin1Char(' ')));
@@ -148,17 +133,14 @@ bool ReplayModel::LoadLog(const QString& path)
 void ReplayModel::ResetReplay()
 {
     StopPlay();
-    host_.CloseAll();
-    PuzzleScreenOpen = false;
     TapeStart = 0;
     StartTime = 0;
+    player_.Rewind();
     if (HasSections()) {
-        NextEntry = 1;
         ScrollMinimum = 1;
-        ScrollMaximum = Sections.SectionCount;
-        ScrollLargeChange = Sections.SectionCount < 12 ? 1 : 10;
-        PuzzleNum = 1;
-        GoToSection();
+        ScrollMaximum = Sections().SectionCount;
+        ScrollLargeChange = Sections().SectionCount < 12 ? 1 : 10;
+        ShowSection();
         // The counters start at zero on the first step.
         StartTime = static_cast<float>(-ClockTime);
         TapeStart = static_cast<float>(-TapeReading(0, TapeFactor, 0));
@@ -166,38 +148,32 @@ void ReplayModel::ResetReplay()
     } else {
         ScrollMinimum = 0;
         ScrollMaximum = 0;
-        Sections.SectionStart[0] = 0;
-        NextEntry = 0;
-        PuzzleNum = 0;
         StepInSection = 0;
-        session_.Level = 1;
         LevelText = tr("Level %1").arg(1);
         PuzzleItem.clear();
         RefreshCounters();
     }
-    session_.Score = 0;
-    MenuContext.clear();
     Notify();
 }
 
 void ReplayModel::GoToSection()
 {
-    const int s = Section();
-    if (s == 0) {
+    if (Section() == 0) {
         return;
     }
-    CloseOpenPuzzleScreen();
-    LeaveMenuContext();
-    PuzzleItem = Sections.SectionPuzzle[s];
-    session_.Level = static_cast<std::int16_t>(Sections.SectionLevel[s]);
+    player_.GoToSection(Section());
+    ShowSection();
+}
+
+void ReplayModel::ShowSection()
+{
+    PuzzleItem = Sections().SectionPuzzle[Section()];
     LevelText = tr("Level %1").arg(session_.Level);
-    NextEntry = Sections.SectionStart[s] + 1;
     StepInSection = 1;
     if (ScriptShown) {
         DisplayScript();
     }
     RefreshCounters();
-    MenuContext.clear();
     Notify();
 }
 
@@ -206,12 +182,12 @@ void ReplayModel::PuzzleScroll_Change(int section)
     if (!HasSections()) {
         return;
     }
-    section = std::clamp(section, 1, Sections.SectionCount);
+    section = std::clamp(section, 1, Sections().SectionCount);
     if (Playing() && !InTick) {
         PausePlay();
     }
-    PuzzleNum = section;
-    GoToSection();
+    player_.GoToSection(section);
+    ShowSection();
     if (ResumeAfter) {
         ResumePlay();
     }
@@ -222,7 +198,7 @@ void ReplayModel::QuitButton_Click()
     if (Playing()) {
         StopPlay();
     }
-    CloseOpenPuzzleScreen();
+    player_.CloseOpenPuzzleScreen();
     if (ScriptShown) {
         ScriptShown = false;
         host_.HideScript();
@@ -237,7 +213,7 @@ void ReplayModel::QuitButton_Click()
 
 double ReplayModel::DueTime(int i, int s) const
 {
-    const double base = Sections.SectionBaseTime[std::clamp(s, 0, SectionIndex::Slots - 1)];
+    const double base = Sections().SectionBaseTime[std::clamp(s, 0, SectionIndex::Slots - 1)];
     return double(StartTime) +
            double(LogTimeFactor) * (double(session_.Log.LogTimes[i]) - base) / 100.0;
 }
@@ -247,7 +223,7 @@ void ReplayModel::ShowClock(double value) { ClockText = tarvelon::ClockText(valu
 void ReplayModel::RefreshCounters()
 {
     const int s = Section();
-    const int k = Sections.SectionStart[s] + StepInSection;
+    const int k = Sections().SectionStart[s] + StepInSection;
     const int line = CurrentScript.LineOf(k);
     if (ScriptShown && line > 1) {
         ScriptSelection = line - 1;
@@ -262,7 +238,7 @@ void ReplayModel::RefreshCounters()
     if (!HasSections()) {
         PlayEnabled = StepEnabled = StopEnabled = FindEnabled = ScrollEnabled = false;
         PuzzleTimeText = QStringLiteral("0s");
-    } else if (k >= EntryCount) {
+    } else if (k >= EntryCount()) {
         PlayEnabled = StepEnabled = false;
         StopEnabled = FindEnabled = ScrollEnabled = true;
         PuzzleTimeText = QStringLiteral("0s");
@@ -270,7 +246,7 @@ void ReplayModel::RefreshCounters()
         PlayEnabled = StepEnabled = true;
         StopEnabled = k != 0;
         FindEnabled = ScrollEnabled = true;
-        const double left = double(session_.Log.LogTimes[Sections.SectionStart[s + 1]]) -
+        const double left = double(session_.Log.LogTimes[Sections().SectionStart[s + 1]]) -
                             double(session_.Log.LogTimes[k]);
         PuzzleTimeText =
             left > 0 ? QString::number(static_cast<long long>(
@@ -314,7 +290,7 @@ void ReplayModel::BeginPlay()
 {
     TimerAtPlay = session_.clock.SecondsSinceMidnight();
     ClockAtPlay = ClockTime;
-    NextEventTime = DueTime(NextEntry, Section());
+    NextEventTime = DueTime(NextEntry(), Section());
     ResumeAfter = false;
     TimerEnabled = true;
     Notify();
@@ -340,39 +316,38 @@ void ReplayModel::StopButton_Click()
     GoToSection();
 }
 
-// After entry NextEntry - 1 of section s was executed: the next step of the section, or the
-// first step of the next section (the separator is skipped).
-void ReplayModel::MoveOn(int s)
+// After an entry was executed: the next step of the section, or the first step of the next
+// section (the separator is skipped).
+void ReplayModel::MoveOn(EntryPlayer::Moved moved)
 {
-    if (NextEntry > EntryCount) {
-        return;
-    }
-    if (NextEntry < Sections.SectionStart[s + 1]) {
+    if (moved == EntryPlayer::Moved::WithinSection) {
         ++StepInSection;
         RefreshCounters();
-        return;
+    } else if (moved == EntryPlayer::Moved::SectionEnded) {
+        PuzzleScroll_Change(Section() + 1);
     }
-    if (SectionDone) {
-        SectionDone(s);
-    }
-    PuzzleScroll_Change(s + 1);
+}
+
+void ReplayModel::PlayStep()
+{
+    player_.PlayStep();
+    Notify();
 }
 
 void ReplayModel::RStepButton_Click()
 {
-    if (!HasSections() || NextEntry > EntryCount) {
+    if (!HasSections() || NextEntry() > EntryCount()) {
         return;
     }
     if (Playing()) {
         PausePlay();
     }
-    if (Sections.SectionStart[Section()] + StepInSection != NextEntry) {
-        StepInSection = NextEntry - Sections.SectionStart[Section()];
+    if (Sections().SectionStart[Section()] + StepInSection != NextEntry()) {
+        StepInSection = NextEntry() - Sections().SectionStart[Section()];
         RefreshCounters();
     }
     PlayStep();
-    ++NextEntry;
-    MoveOn(Section());
+    MoveOn(player_.Advance());
     if (ResumeAfter) {
         ResumePlay();
     }
@@ -399,25 +374,25 @@ void ReplayModel::PlayTimer_Timer()
     InTick = true;
     if (ClockTime >= NextEventTime) {
         NextEventTime = 46800;
-        if (NextEntry > EntryCount) {
+        if (NextEntry() > EntryCount()) {
             StopPlay();
             return;
         }
-        if (Sections.SectionStart[Section()] + StepInSection != NextEntry) {
-            StepInSection = NextEntry - Sections.SectionStart[Section()];
+        if (Sections().SectionStart[Section()] + StepInSection != NextEntry()) {
+            StepInSection = NextEntry() - Sections().SectionStart[Section()];
             RefreshCounters();
         }
         PlayStep();
-        ++NextEntry;
+        player_.SetNextEntry(NextEntry() + 1);
         if (!InTick) {
             return;  // play was stopped while the entry executed
         }
-        if (NextEntry >= EntryCount) {
+        if (NextEntry() >= EntryCount()) {
             StopPlay();
             return;
         }
-        MoveOn(Section());
-        NextEventTime = DueTime(NextEntry, Section());
+        MoveOn(player_.MovedOn());
+        NextEventTime = DueTime(NextEntry(), Section());
     }
     InTick = false;
     Notify();
@@ -462,14 +437,15 @@ void ReplayModel::FindButton_Click()
                                .Input(tr("Find what?"), tr("Find text in logfile"),
                                       QStringLiteral("Give up"))
                                .value_or(QString());
-    const int count = Sections.SectionCount;
+    const SectionIndex& sections = Sections();
+    const int count = sections.SectionCount;
     if (!answer.isEmpty() && HasSections()) {
         const int current = Section();
         for (int n = 1; n < count + (current == 0 ? 1 : 0); ++n) {
             const int section = (current - 1 + n) % count + 1;
-            const int last = Sections.SectionStart[section + 1] - 1;
+            const int last = sections.SectionStart[section + 1] - 1;
             bool hit = false;
-            for (int i = Sections.SectionStart[section] + 1; i <= last && !hit; ++i) {
+            for (int i = sections.SectionStart[section] + 1; i <= last && !hit; ++i) {
                 hit = session_.Log.LogTexts[i].contains(answer, Qt::CaseInsensitive);
             }
             if (hit) {
@@ -485,206 +461,6 @@ void ReplayModel::FindButton_Click()
     }
 }
 
-// --- PlayStep ---------------------------------------------------------------------------
-
-void ReplayModel::CloseOpenPuzzleScreen()
-{
-    if (PuzzleScreenOpen) {
-        PuzzleScreenOpen = false;
-        host_.ClosePuzzleScreen();
-    }
-}
-
-// A section change starts from the main menu: the About box or the enter-an-equation dialog
-// that the section left open closes, as its separator (skipped by stepping) would have had it.
-void ReplayModel::LeaveMenuContext()
-{
-    if (MenuContext == LogWords::About) {
-        host_.CloseAbout();
-        if (session_.shell) {
-            session_.shell->DisplayMainMenu();
-        }
-    } else if (MenuContext == LogWords::EnterAnEquation) {
-        host_.EquationCancel_Click();
-    }
-    MenuContext.clear();
-}
-
-void ReplayModel::PlayStep()
-{
-    int s = Section();
-    if (s < Sections.SectionCount && NextEntry >= Sections.SectionStart[s + 1]) {
-        CloseOpenPuzzleScreen();
-        while (s < Sections.SectionCount && NextEntry >= Sections.SectionStart[s + 1]) {
-            ++s;
-        }
-        PuzzleNum = s;
-    }
-    if (NextEntry >= EntryCount || NextEntry < 1) {
-        return;
-    }
-    const QString e = session_.Log.LogTexts[NextEntry];
-    if (clock_) {
-        clock_->FollowStamp(epoch_, session_.Log.LogTimes[NextEntry]);
-    }
-    const bool inPuzzle = MenuContext == LogWords::Solve && PuzzleScreenOpen;
-    const std::int16_t scoreBefore = session_.Score;
-    const bool solvedBefore = session_.PuzzleSolved;
-    if (MenuContext.isEmpty()) {
-        AtMainMenu(e);
-    } else if (MenuContext == LogWords::EnterAnEquation) {
-        InEquationDialog(e);
-    } else if (MenuContext == LogWords::About) {
-        InAbout(e);
-    } else if (MenuContext == LogWords::Solve) {
-        InPuzzle(e);
-    }
-    if (StepDone) {
-        const bool costly = inPuzzle && e.startsWith(LogWords::Entry) &&
-                            (session_.Score < scoreBefore || (!solvedBefore && session_.PuzzleSolved));
-        StepDone(NextEntry, costly);
-    }
-    if (clock_) {
-        clock_->Release();
-    }
-    Notify();
-}
-
-void ReplayModel::AtMainMenu(const QString& e)
-{
-    if (e == LogWords::Solve) {
-        MenuContext = LogWords::Solve;
-    } else if (e == LogWords::EnterAnEquation) {
-        MenuContext = e;
-        host_.EnterAnEquation();
-    } else if (e == LogWords::About) {
-        MenuContext = e;
-        host_.HideMainMenu();
-        host_.ShowAbout();
-    } else if (e == LogWords::Quit) {
-        host_.HideMainMenu();
-    } else if (e == LogSeparator()) {
-        CloseOpenPuzzleScreen();
-        if (!host_.MainMenuVisible() && session_.shell) {
-            session_.shell->DisplayMainMenu();
-        }
-    }
-}
-
-void ReplayModel::InEquationDialog(const QString& e)
-{
-    if (e.startsWith(LogWords::Entry)) {
-        session_.EnteredEquationText.clear();
-        host_.SetEquationEntry(e.mid(LogWords::Entry.size()));
-        host_.EquationOK_Click();
-        if (session_.EnteredEquationText.isEmpty()) {
-            return;
-        }
-        PuzzleScreenOpen = true;
-        MenuContext = LogWords::Solve;
-    } else if (e == LogWords::Escape) {
-        host_.EquationCancel_Click();
-        MenuContext.clear();
-    }
-}
-
-void ReplayModel::InAbout(const QString& e)
-{
-    if (e != LogSeparator()) {
-        return;
-    }
-    host_.CloseAbout();
-    if (session_.shell) {
-        session_.shell->DisplayMainMenu();
-    }
-    MenuContext.clear();
-}
-
-void ReplayModel::RebuildPuzzle(const QString& text)
-{
-    session_.PuzzleText = text;
-    if (session_.Level < 13) {
-        float answer = session_.PuzzleAnswer;
-        if (AnalysePuzzleText(session_, text, answer)) {
-            session_.PuzzleAnswer = answer;
-        }
-    }
-}
-
-void ReplayModel::InPuzzle(const QString& e)
-{
-    if (e.startsWith(LogWords::Puzzle) && e.size() > LogWords::Puzzle.size()) {
-        RebuildPuzzle(e.mid(LogWords::Puzzle.size()));
-        host_.HideMainMenu();
-        if (PuzzleScreenOpen && session_.CurrentPuzzleScreen) {
-            // A puzzle started by the enter-an-equation dialog is open already.
-            session_.CurrentPuzzleScreen->Show();
-        } else {
-            PuzzleScreenOpen = true;
-            if (session_.shell) {
-                session_.shell->StartPuzzle();
-            }
-        }
-        return;
-    }
-    if (e.startsWith(LogWords::Answer)) {
-        QString rest = e.mid(LogWords::Answer.size());
-        session_.PuzzleAnswer = static_cast<float>(ParseNumber(rest).value_or(0.0));
-        return;
-    }
-    PuzzleScreen* screen = session_.CurrentPuzzleScreen;
-    if (!PuzzleScreenOpen || !screen) {
-        return;
-    }
-    const int level = session_.Level;
-    if (e.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0) {
-        MenuContext.clear();
-        PuzzleScreenOpen = false;
-        screen->GiveUp_Click();
-    } else if (e == LogWords::Continue) {
-        MenuContext.clear();
-        PuzzleScreenOpen = false;
-        screen->Continue_Click();
-    } else if (e == LogWords::Guess) {
-        screen->Show();
-        screen->Guess_Click();
-    } else if (e == LogWords::TakeOffWeights) {
-        screen->Show();
-        screen->TakeOffWeights_Click();
-    } else if (e == LogWords::TakeOffBarrels) {
-        screen->Show();
-        screen->TakeOffBarrels_Click();
-    } else if (e == LogWords::Subtract) {
-        screen->Show();
-        if (level == 8) {
-            screen->TakeAway_Click();
-        } else {
-            screen->Subtract_Click(level > 11 ? 1 : 0);
-        }
-    } else if (e == LogWords::Add) {
-        screen->Show();
-        screen->Add_Click();
-    } else if (e == LogWords::Model) {
-        screen->Show();
-        screen->EnterEq_Click();
-    } else if (e == LogWords::Escape) {
-        if (screen->EntryControlsVisible()) {
-            screen->EntryCancel_Click();
-        } else if (level >= 13 && screen->ModelControlsVisible()) {
-            screen->ModelCancel_Click();
-        }
-    } else if (e.startsWith(LogWords::Entry)) {
-        const QString rest = e.mid(LogWords::Entry.size());
-        if (screen->EntryControlsVisible()) {
-            screen->SetEntrySpace(rest);
-            screen->EntryOK_Click();
-        } else if (level > 12 && screen->ModelControlsVisible()) {
-            screen->SetModelSpace(rest);
-            screen->ModelOK_Click();
-        }
-    }
-}
-
 // --- Script -----------------------------------------------------------------------------
 
 void ReplayModel::DisplayScript()
@@ -693,13 +469,13 @@ void ReplayModel::DisplayScript()
         return;
     }
     const int s = Section();
-    const int first = Sections.SectionStart[s] + 1;
-    const int last = std::min(Sections.SectionStart[s + 1] - 1, EntryCount);
+    const int first = Sections().SectionStart[s] + 1;
+    const int last = std::min(Sections().SectionStart[s + 1] - 1, EntryCount());
     CurrentScript = BuildScript(session_.Log, first, last, Simplified, LogTimeFactor,
                                 [this](const QString& text) { return host_.TextWidth(text); });
     ScriptSelection = CurrentScript.lines.size() > 1 ? 1 : 0;
     // Opened in the middle of a section, the script shows where the replay stands.
-    const int line = CurrentScript.LineOf(Sections.SectionStart[s] + StepInSection);
+    const int line = CurrentScript.LineOf(Sections().SectionStart[s] + StepInSection);
     if (line > 1) {
         ScriptSelection = line - 1;
     }

@@ -1,10 +1,11 @@
-// The replay of a research log: the loaded entries and their sections, the playback clock
-// and tape counter, the play controls and PlayStep, which repeats one entry on the real
-// main menu, dialogs and puzzle screens. The Replay window shows this state and forwards
-// its events here.
+// The replay window's transport: opening a log, the playback clock and tape counter, the
+// play controls and the script beside them. The entry player it holds executes the entries
+// on the real main menu, dialogs and puzzle screens and owns the sections; the transport
+// decides when. The Replay window shows this state and forwards its events here.
 #pragma once
 
 #include "session/session.h"
+#include "log/entryplayer.h"
 #include "log/logclock.h"
 #include "log/replayhost.h"
 #include "log/script.h"
@@ -51,8 +52,16 @@ public:
     void TapeValue_DblClick();
     bool Playing() const { return TimerEnabled; }
 
-    // Executes entry NextEntry.
+    // Executes the entry the player plays next.
     void PlayStep();
+
+    EntryPlayer& Player() { return player_; }
+    const EntryPlayer& Player() const { return player_; }
+    // The section shown (0 before the first).
+    int PuzzleNum() const { return player_.Section(); }
+    int NextEntry() const { return player_.NextEntry(); }
+    int EntryCount() const { return player_.EntryCount(); }
+    const SectionIndex& Sections() const { return player_.Sections(); }
 
     // --- Script -------------------------------------------------------------------------
     void DisplayScript();
@@ -70,13 +79,7 @@ public:
     QString SessionDate;
     QString LogPath;
     QString OpenDirectory;
-    QString MenuContext;
-    bool PuzzleScreenOpen = false;
-    int EntryCount = 0;
-    SectionIndex Sections;
-    int NextEntry = 0;
     int StepInSection = 0;
-    int PuzzleNum = 0;
 
     float LogTimeFactor = 0.83f;
     float ClockSpeed = 1;
@@ -111,12 +114,6 @@ public:
     Script CurrentScript;
     int ScriptSelection = 0;
 
-    // Called when the replay has executed the last entry of section s and moves on; the
-    // report reads score and level there.
-    std::function<void(int section)> SectionDone;
-    // Called after each PlayStep with the entry just executed and whether it was a guess
-    // that cost a try (the score fell, or the puzzle became solved).
-    std::function<void(int entry, bool costlyTry)> StepDone;
     // Called whenever the shown state changed and the window should redraw.
     std::function<void()> Changed;
 
@@ -124,22 +121,15 @@ private:
     void ShowClock(double value);
     void BeginPlay();
     void Notify();
-    void MoveOn(int s);
-    void CloseOpenPuzzleScreen();
-    void LeaveMenuContext();
-    void RebuildPuzzle(const QString& text);
-    int Section() const { return PuzzleNum; }
-    bool HasSections() const { return EntryCount > 0 && Sections.SectionCount > 0; }
-
-    void AtMainMenu(const QString& e);
-    void InEquationDialog(const QString& e);
-    void InAbout(const QString& e);
-    void InPuzzle(const QString& e);
+    void MoveOn(EntryPlayer::Moved moved);
+    // What the window shows of the section the player entered.
+    void ShowSection();
+    int Section() const { return player_.Section(); }
+    bool HasSections() const { return player_.HasSections(); }
 
     Session& session_;
     ReplayHost& host_;
-    LogFollowingClock* clock_;
-    DateTime epoch_ = 0;
+    EntryPlayer player_;
 };
 
 }  // namespace tarvelon

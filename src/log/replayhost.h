@@ -1,6 +1,8 @@
-// What the replay needs of the windows around it: the main menu, the enter-an-equation
-// dialog, the About box, the puzzle screens and the script window. The main window's
-// adapter implements it; tests implement it with fakes.
+// What a replay needs of the windows around it. PlayerHost is what the entry player acts on:
+// the main menu, the enter-an-equation dialog, the About box and the puzzle screens.
+// ReplayHost adds what only the replay window uses: the script window and leaving the
+// replay. The main window's adapter implements both; the report's model windows and the
+// tests' fakes implement what they stand in for.
 #pragma once
 
 #include <QString>
@@ -8,9 +10,9 @@
 
 namespace tarvelon {
 
-class ReplayHost {
+class PlayerHost {
 public:
-    virtual ~ReplayHost() = default;
+    virtual ~PlayerHost() = default;
 
     // Main menu.
     virtual bool MainMenuVisible() const = 0;
@@ -32,7 +34,10 @@ public:
     // Closes the main menu, the enter-an-equation dialog, the directory dialog, the About box
     // and both puzzle screens, whichever are open, without logging or scoring.
     virtual void CloseAll() = 0;
+};
 
+class ReplayHost : public PlayerHost {
+public:
     // Script window: shows the lines with line `selected` highlighted; selects a line; hides.
     virtual void ShowScript(const QStringList& lines, int selected) { (void)lines; (void)selected; }
     virtual void SelectScriptLine(int line) { (void)line; }

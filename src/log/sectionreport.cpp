@@ -1,74 +1,15 @@
 // A replayed log summed up section by section.
 #include "log/sectionreport.h"
 
-#include "session/logwords.h"
-#include "platform/numbers.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <deque>
 
 namespace tarvelon {
 
-std::vector<SectionRow> ReplaySections(ReplayModel& replay, Session& session)
-{
-    std::vector<SectionRow> rows;
-    const SectionIndex& sections = replay.Sections;
-    const int count = sections.SectionCount;
-    if (replay.EntryCount == 0 || count == 0) {
-        return rows;
-    }
-    replay.ResetReplay();
-    rows.resize(count);
-    const LogBuffer& log = session.Log;
-    for (int s = 1; s <= count; ++s) {
-        SectionRow& row = rows[s - 1];
-        row.section = s;
-        row.level = sections.SectionLevel[s];
-        row.puzzle = sections.SectionPuzzle[s];
-        row.outcome = QStringLiteral("none");
-        const double units = double(log.LogTimes[sections.SectionStart[s + 1]]) -
-                             double(log.LogTimes[sections.SectionStart[s]]);
-        row.seconds = static_cast<int>(RoundHalfEven(std::max(0.0, units) * 86400.0 / 1e7));
-    }
-    auto finish = [&](int s) {
-        if (s >= 1 && s <= count) {
-            rows[s - 1].score = session.Score;
-            rows[s - 1].levelAfter = session.Level;
-        }
-        // Windows closed in the section are freed before the next one opens its own.
-        if (QCoreApplication::instance()) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    };
-    const auto sectionDone = replay.SectionDone;
-    const auto stepDone = replay.StepDone;
-    replay.SectionDone = finish;
-    replay.StepDone = [&](int entry, bool costlyTry) {
-        SectionRow& row = rows[std::clamp(replay.PuzzleNum, 1, count) - 1];
-        const QString& text = log.LogTexts[entry];
-        if (costlyTry) {
-            ++row.tries;
-            if (session.PuzzleSolved) {
-                row.outcome = QStringLiteral("solved");
-            }
-        }
-        if (text.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0 &&
-            row.outcome != QLatin1String("solved")) {
-            row.outcome = QStringLiteral("gave up");
-        }
-    };
-    while (replay.NextEntry < replay.EntryCount) {
-        replay.RStepButton_Click();
-    }
-    finish(replay.PuzzleNum);
-    replay.SectionDone = sectionDone;
-    replay.StepDone = stepDone;
-    return rows;
-}
-
 namespace {
 
+// Windows closed in a section are freed before the next one opens its own.
 void FreeClosedWindows()
 {
     if (QCoreApplication::instance()) {
@@ -76,219 +17,240 @@ void FreeClosedWindows()
     }
 }
 
-// The replay over a window of the log: the sections held are numbered 1.. in the replay,
-// first_ is the number of the first of them in the log.
+// Sets a callback of the player for the time the object lives and puts the old one back.
+template <typename Callback> class Hooked {
+public:
+    Hooked(Callback& slot, Callback hook) : slot_(slot), saved_(std::move(slot))
+    {
+        slot_ = std::move(hook);
+    }
+    ~Hooked() { slot_ = std::move(saved_); }
+    Hooked(const Hooked&) = delete;
+    Hooked& operator=(const Hooked&) = delete;
+
+private:
+    Callback& slot_;
+    Callback saved_;
+};
+
+}  // namespace
+
+std::vector<SectionRow> ReplaySections(EntryPlayer& player)
+{
+    std::vector<SectionRow> rows;
+    if (!player.HasSections()) {
+        return rows;
+    }
+    const Hooked sectionDone(player.SectionDone,
+                             std::function<void(int)>([](int) { FreeClosedWindows(); }));
+    player.Rewind();
+    while (!player.Done()) {
+        player.Step();
+    }
+    FreeClosedWindows();
+    player.FinishAll();
+    for (int s = 1; s <= player.RowCount(); ++s) {
+        rows.push_back(player.Row(s));
+    }
+    return rows;
+}
+
+namespace {
+
+// The replay over a window of the log: the sections held are numbered 1.. in the player.
+// Each entry is moved into the log buffer once, after those held; the buffer is compacted
+// only when it is full, so that a section left behind costs nothing to drop.
 class SectionWindow {
 public:
-    SectionWindow(SectionStream& stream, ReplayModel& replay, Session& session)
-        : stream_(stream), replay_(replay), session_(session) {}
+    SectionWindow(SectionStream& stream, EntryPlayer& player, Session& session)
+        : stream_(stream), player_(player), session_(session) {}
 
-    // Tops the window up to three sections (fewer at the log's end) and lays them out in the
-    // log buffer; false when the log holds none.
+    // Tops the window up to three sections (fewer at the log's end) and lays them out for
+    // the player; false when the log holds none.
     bool Fill()
     {
-        bool changed = false;
-        while (held_.size() < 3) {
-            StreamedSection section;
-            if (!stream_.Next(section)) {
-                break;
-            }
-            held_.push_back(std::move(section));
-            Row fresh;
-            fresh.row.section = held_.back().number;
-            fresh.row.level = held_.back().level;
-            fresh.row.puzzle = held_.back().puzzle;
-            fresh.row.outcome = QStringLiteral("none");
-            const double units = double(held_.back().endTime - held_.back().entries.front().time);
-            fresh.row.seconds =
-                static_cast<int>(RoundHalfEven(std::max(0.0, units) * 86400.0 / 1e7));
-            rows_.push_back(fresh);
-            changed = true;
+        StreamedSection section;
+        while (held_.size() < 3 && stream_.Next(section)) {
+            Append(section);
         }
-        if (changed) {
+        if (!held_.empty()) {
             LayOut();
         }
         return !held_.empty();
     }
 
-    // Hands out the sections the replay has left and moves the rest to the front.
+    // Hands out the sections the player has left.
     void Drop(int count, const std::function<void(const SectionRow&)>& hand)
     {
-        int entries = 0;
         for (int i = 0; i < count; ++i) {
-            hand(rows_.front().row);
-            rows_.pop_front();
-            entries += int(held_.front().entries.size());
+            start_ += held_.front().size;
             held_.pop_front();
         }
-        first_ += count;
-        replay_.NextEntry -= entries;
-        replay_.PuzzleNum -= count;
-        LayOut();
+        player_.DropSections(count, hand);
     }
 
-    // Hands out every row held; sections the replay never finished get the score and level
-    // it ended with.
-    void EmitAll(const std::function<void(const SectionRow&)>& hand)
-    {
-        for (Row& row : rows_) {
-            if (!row.finished) {
-                row.row.score = session_.Score;
-                row.row.levelAfter = session_.Level;
-            }
-            hand(row.row);
-        }
-        rows_.clear();
-    }
-
-    struct Row {
-        SectionRow row;
-        bool finished = false;
-    };
-    Row& RowOf(int local) { return rows_[std::clamp(local, 1, int(rows_.size())) - 1]; }
-    int First() const { return first_; }
     std::int64_t TimeOf(int entry) const { return times_[entry]; }
     std::int64_t SectionTime(int local) const
     {
-        return held_[std::clamp(local, 1, int(held_.size())) - 1].entries.front().time;
+        return held_[std::clamp(local, 1, int(held_.size())) - 1].time;
     }
 
 private:
+    // What the window keeps of a section once its entries are in the log buffer.
+    struct Held {
+        int size = 0;
+        int level = 1;
+        QString puzzle;
+        double baseTime = 0;
+        int seconds = 0;
+        std::int64_t time = 0;  // the separator's
+    };
+
+    void Append(StreamedSection& section)
+    {
+        LogBuffer& log = session_.Log;
+        const int size = int(section.entries.size());
+        // Room for the section and the two sentinels after it.
+        if (end_ + size + 2 > int(log.LogTexts.size())) {
+            Compact();
+            const std::size_t need = std::size_t(end_ + size + 2);
+            if (need > log.LogTexts.size()) {
+                log.LogTexts.resize(need);
+                log.LogTimes.resize(need);
+            }
+        }
+        times_.resize(log.LogTexts.size());
+        Held held;
+        held.size = size;
+        held.level = section.level;
+        held.puzzle = std::move(section.puzzle);
+        held.baseTime = section.baseTime;
+        held.time = section.entries.front().time;
+        held.seconds = SectionSeconds(double(section.endTime - held.time));
+        for (LogEntry& entry : section.entries) {
+            log.LogTexts[end_] = std::move(entry.text);
+            log.LogTimes[end_] = entry.stamp;
+            times_[end_] = entry.time;
+            ++end_;
+        }
+        held_.push_back(std::move(held));
+    }
+
+    // Moves the entries held to the front of the buffer.
+    void Compact()
+    {
+        const int shift = start_ - 1;
+        if (shift <= 0) {
+            return;
+        }
+        LogBuffer& log = session_.Log;
+        for (int i = start_; i < end_; ++i) {
+            std::swap(log.LogTexts[i - shift], log.LogTexts[i]);
+            log.LogTimes[i - shift] = log.LogTimes[i];
+            times_[i - shift] = times_[i];
+        }
+        start_ = 1;
+        end_ -= shift;
+        player_.SetNextEntry(player_.NextEntry() - shift);
+    }
+
     void LayOut()
     {
         LogBuffer& log = session_.Log;
-        std::size_t need = 3;
-        for (const StreamedSection& section : held_) {
-            need += section.entries.size();
-        }
-        if (log.LogTexts.size() < need) {
-            log.LogTexts.resize(need);
-            log.LogTimes.resize(need);
-        }
-        times_.resize(std::max(times_.size(), need));
-        SectionIndex& index = replay_.Sections;
+        SectionIndex& index = player_.LaidOutSections();
         const int count = int(held_.size());
-        int at = 1;
+        int at = start_;
         for (int j = 1; j <= count; ++j) {
-            const StreamedSection& section = held_[j - 1];
+            const Held& held = held_[j - 1];
             index.SectionStart[j] = at;
-            index.SectionLevel[j] = section.level;
-            index.SectionPuzzle[j] = section.puzzle;
-            index.SectionBaseTime[j] = section.baseTime;
-            for (const LogEntry& entry : section.entries) {
-                log.LogTexts[at] = entry.text;
-                log.LogTimes[at] = entry.stamp;
-                times_[at] = entry.time;
-                ++at;
-            }
+            index.SectionLevel[j] = held.level;
+            index.SectionPuzzle[j] = held.puzzle;
+            index.SectionBaseTime[j] = held.baseTime;
+            index.SectionSeconds[j] = held.seconds;
+            at += held.size;
         }
         index.SectionCount = count;
         index.SectionStart[count + 1] = at;
         index.SectionLevel[count + 1] = index.SectionLevel[count];
         index.SectionBaseTime[count + 1] = index.SectionBaseTime[count];
-        log.LogTimes[0] = log.LogTimes[1];
+        log.LogTimes[0] = log.LogTimes[start_];
         log.LogTexts[at].clear();
         log.LogTimes[at] = log.LogTimes[at - 1];
         if (stream_.AtEnd()) {
-            replay_.EntryCount = at - 1;
+            player_.Relaid(at - 1);
         } else {
-            // More sections follow: every entry held is executed and the replay never
+            // More sections follow: every entry held is executed and the player never
             // reaches past them before the window moves on.
             log.LogTexts[at + 1].clear();
             log.LogTimes[at + 1] = log.LogTimes[at];
-            replay_.EntryCount = at + 1;
+            player_.Relaid(at + 1);
         }
     }
 
     SectionStream& stream_;
-    ReplayModel& replay_;
+    EntryPlayer& player_;
     Session& session_;
-    std::deque<StreamedSection> held_;
-    std::deque<Row> rows_;
+    std::deque<Held> held_;
     std::vector<std::int64_t> times_;
-    int first_ = 1;
+    int start_ = 1;  // the buffer's entry of the first section held
+    int end_ = 1;    // one past the last entry held
 };
 
 }  // namespace
 
-StreamedLog StreamSections(LogStreamReader& reader, ReplayModel& replay, Session& session,
+StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session& session,
                            QStringList& messages,
                            const std::function<void(const SectionRow&, const LogHeader&)>& onSection,
                            const std::function<void(const StepRow&, const LogHeader&)>& onStep)
 {
     SectionStream stream(reader);
-    SectionWindow window(stream, replay, session);
+    SectionWindow window(stream, player, session);
     StreamedLog result;
     auto emitRow = [&](const SectionRow& row) { onSection(row, stream.Header()); };
-    StepRecorder recorder([&](const StepRow& row) {
-        if (onStep) {
-            onStep(row, stream.Header());
-        }
-    });
+    StepRecorder recorder([&](const StepRow& row) { onStep(row, stream.Header()); });
+    player.Load(0, SectionIndex{});
     if (!window.Fill()) {
         result.entries = stream.Entries();
         result.header = stream.Header();
         return result;
     }
-    replay.ResetReplay();
+    player.Rewind();
     int current = 0;  // the section the steps belong to, numbered in the log
-    const auto sectionDone = replay.SectionDone;
-    const auto stepDone = replay.StepDone;
-    replay.SectionDone = [&](int local) {
-        recorder.Flush();
-        auto& row = window.RowOf(local);
-        row.row.score = session.Score;
-        row.row.levelAfter = session.Level;
-        row.finished = true;
-        FreeClosedWindows();
-    };
+    int first = 1;    // the number in the log of the player's section 1
+    const Hooked sectionDone(player.SectionDone, std::function<void(int)>([&](int) {
+                                 recorder.Flush();
+                                 FreeClosedWindows();
+                             }));
     int levelBefore = session.Level;
-    replay.StepDone = [&](int entry, bool costly) {
-        const int local = std::max(replay.PuzzleNum, 1);
-        const int section = window.First() + local - 1;
-        if (section != current) {
-            // A section that held nothing but its separator ends here without being done.
-            for (int s = std::max(current - window.First() + 1, 1); s < local; ++s) {
-                auto& skipped = window.RowOf(s);
-                if (!skipped.finished) {
-                    skipped.row.score = session.Score;
-                    skipped.row.levelAfter = session.Level;
-                    skipped.finished = true;
+    const Hooked stepDone(
+        player.StepDone, std::function<void(int, bool)>([&](int entry, bool costly) {
+            if (onStep) {
+                const int local = std::max(player.Section(), 1);
+                if (first + local - 1 != current) {
+                    current = first + local - 1;
+                    recorder.BeginSection(current, window.SectionTime(local));
                 }
+                recorder.Executed(session.Log.LogTexts[entry], window.TimeOf(entry), session,
+                                  levelBefore, costly, messages);
             }
-            current = section;
-            recorder.BeginSection(section, window.SectionTime(local));
-        }
-        SectionRow& row = window.RowOf(local).row;
-        const QString& text = session.Log.LogTexts[entry];
-        if (costly) {
-            ++row.tries;
-            if (session.PuzzleSolved) {
-                row.outcome = QStringLiteral("solved");
-            }
-        }
-        if (text.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0 &&
-            row.outcome != QLatin1String("solved")) {
-            row.outcome = QStringLiteral("gave up");
-        }
-        if (onStep) {
-            recorder.Executed(text, window.TimeOf(entry), session, levelBefore, costly, messages);
-        }
-        messages.clear();
-    };
-    while (replay.NextEntry < replay.EntryCount) {
-        if (replay.PuzzleNum > 1) {
-            window.Drop(replay.PuzzleNum - 1, emitRow);
+            messages.clear();
+        }));
+    while (!player.Done()) {
+        if (player.Section() > 1) {
+            const int count = player.Section() - 1;
+            window.Drop(count, emitRow);
+            first += count;
             window.Fill();
         }
         levelBefore = session.Level;
-        replay.RStepButton_Click();
+        player.Step();
     }
     recorder.Flush();
     FreeClosedWindows();
-    window.EmitAll(emitRow);
-    replay.SectionDone = sectionDone;
-    replay.StepDone = stepDone;
+    player.FinishAll();
+    for (int s = 1; s <= player.RowCount(); ++s) {
+        emitRow(player.Row(s));
+    }
     result.entries = stream.Entries();
     result.sections = stream.Sections();
     result.header = stream.Header();

@@ -1,9 +1,9 @@
 // A replayed log summed up section by section: what was played, how it ended, and the score
-// and level after it. The replay window's model does the replaying.
+// and level after it. The entry player does the replaying and keeps the rows.
 #pragma once
 
 #include "log/logreader.h"
-#include "log/replay.h"
+#include "log/entryplayer.h"
 #include "log/sections.h"
 #include "log/steprows.h"
 
@@ -13,20 +13,9 @@
 
 namespace tarvelon {
 
-struct SectionRow {
-    int section = 0;
-    int level = 0;
-    QString puzzle;
-    QString outcome;  // "solved", "gave up" or "none"
-    int tries = 0;    // guesses that cost a point
-    int seconds = 0;  // from the section's separator to the next one, in class
-    int score = 0;
-    int levelAfter = 0;
-};
-
-// Replays every entry of the log loaded in replay (from its first section, step by step as
+// Replays every entry of the log loaded in player (from its first section, step by step as
 // the step button does) and gives one row per section.
-std::vector<SectionRow> ReplaySections(ReplayModel& replay, Session& session);
+std::vector<SectionRow> ReplaySections(EntryPlayer& player);
 
 // What a log read as a stream held.
 struct StreamedLog {
@@ -35,12 +24,12 @@ struct StreamedLog {
     LogHeader header;
 };
 
-// Replays the log that reader reads, as ReplaySections does but with no limit on entries or
+// Replays the log that reader reads on player, as ReplaySections does but with no limit on entries or
 // sections: three sections are held at a time and each row is handed out as soon as its
 // section is done (rows first, with the log's opening answers as read so far). With onStep,
 // also one row per action. messages are the dialogs' messages, taken and cleared after each
 // entry.
-StreamedLog StreamSections(LogStreamReader& reader, ReplayModel& replay, Session& session,
+StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session& session,
                            QStringList& messages,
                            const std::function<void(const SectionRow&, const LogHeader&)>& onSection,
                            const std::function<void(const StepRow&, const LogHeader&)>& onStep = {});

@@ -1,6 +1,7 @@
 // Sections of a loaded log and the replay caption.
 #include "log/sections.h"
 
+#include "platform/numbers.h"
 #include "session/logwords.h"
 #include "session/sessionlog.h"
 
@@ -136,6 +137,11 @@ bool SectionStream::Next(StreamedSection& section)
     return true;
 }
 
+int SectionSeconds(double units)
+{
+    return static_cast<int>(RoundHalfEven(std::max(0.0, units) * 86400.0 / 1e7));
+}
+
 SectionIndex IndexSections(const LogBuffer& log, int entryCount)
 {
     SectionIndex index;
@@ -175,6 +181,10 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
     index.SectionBaseTime[count + 1] = base;
     //: The replay's last section: the end of the log.
     index.SectionPuzzle[count] = QCoreApplication::translate("Sections", "End");
+    for (int s = 1; s <= count; ++s) {
+        index.SectionSeconds[s] = SectionSeconds(double(log.LogTimes[index.SectionStart[s + 1]]) -
+                                                 double(log.LogTimes[index.SectionStart[s]]));
+    }
     return index;
 }
 

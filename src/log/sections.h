@@ -26,12 +26,18 @@ struct SectionIndex {
     std::array<int, Slots> SectionLevel{};
     std::array<QString, Slots> SectionPuzzle;
     std::array<double, Slots> SectionBaseTime{};
+    // Seconds in class from the section's separator to the next one (see SectionSeconds).
+    std::array<int, Slots> SectionSeconds{};
     QString Students;
     QString SessionDate;
     // The entry of the first separator that found no section of its own (0 when every
     // separator did): from there on the log is replayed as part of the last section.
     int FoldedFromEntry = 0;
 };
+
+// Seconds in class for a span of log time units (ten-millionths of a day), rounded; a span
+// that runs backwards counts 0.
+int SectionSeconds(double units);
 
 // Reads entries 1..entryCount of log. A section's level is the one its "Level: " entries
 // name (the last one that carries a number), else the level of the section before; a

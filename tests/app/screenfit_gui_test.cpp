@@ -76,7 +76,7 @@ TEST_F(ScreenFitTest, TheReplayAndItsScriptAreInSightOnceTheMainWindowIsMaximise
     window->setGeometry(screen.adjusted(0, 30, 0, 30));
     window->show();
     Replay* replay = OpenReplay(*window, QStringLiteral(TARVELON_TEST_DATA "/logs/class_4a_every_screen.txt"));
-    ASSERT_GT(replay->Model().EntryCount, 10);
+    ASSERT_GT(replay->Model().EntryCount(), 10);
     QTest::mouseClick(qobject_cast<QPushButton*>(replay->Control(QStringLiteral("SeeScriptButton"))),
                       Qt::LeftButton);
     auto* step = qobject_cast<QPushButton*>(replay->Control(QStringLiteral("RStepButton")));

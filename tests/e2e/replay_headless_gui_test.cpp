@@ -6,8 +6,10 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/replaywindows.h"
 #include "guisession.h"
+#include "log/replay.h"
 #include "log/sectionreport.h"
 #include "scriptedclass.h"
+#include "tunepause.h"
 #include "session/scoring.h"
 
 #include <QDir>
@@ -51,7 +53,7 @@ template <typename MakeHost> Replayed ReplayLog(const QString& path, MakeHost ma
     ReplayModel replay(session, host->Host(), &replaying.clock);
     replay.Start();
     EXPECT_TRUE(replay.LoadLog(path)) << path.toStdString();
-    replay.StepDone = [&](int entry, bool costly) {
+    replay.Player().StepDone = [&](int entry, bool costly) {
         const PuzzleScreen* screen = session.CurrentPuzzleScreen;
         replayed.steps << QStringLiteral("%1 %2 score %3 level %4 %5 [%6] entry %7:%8 messages %9")
                               .arg(entry)
@@ -64,7 +66,7 @@ template <typename MakeHost> Replayed ReplayLog(const QString& path, MakeHost ma
                               .arg(screen ? screen->WhereNext() : QString())
                               .arg(messages.join(QLatin1Char('|')));
     };
-    for (const SectionRow& row : ReplaySections(replay, session)) {
+    for (const SectionRow& row : ReplaySections(replay.Player())) {
         replayed.rows << RowText(row);
     }
     replay.Start();
@@ -103,12 +105,12 @@ QStringList StreamedRows(const QString& path)
     QStringList rows;
     {
         HeadlessWindows windows(session);
-        ReplayModel replay(session, windows, &replaying.clock);
-        replay.Start();
+        EntryPlayer player(session, windows, &replaying.clock);
+        player.Clear();
         LogStreamReader reader(path);
-        StreamSections(reader, replay, session, replaying.dialogs.messages,
+        StreamSections(reader, player, session, replaying.dialogs.messages,
                        [&](const SectionRow& row, const LogHeader&) { rows << RowText(row); });
-        replay.Start();
+        player.Clear();
     }
     tarvelon::testing::ProcessDeletes();
     return rows;
@@ -140,15 +142,13 @@ TEST(HeadlessReplay, RepositoryLogsReplayAlikeOnModelsAndOnWindows)
 
 TEST(HeadlessReplay, ALongGeneratedClassReplaysAlikeOnModelsAndOnWindows)
 {
-    const auto pause = TunePause;
-    TunePause = std::chrono::milliseconds(0);
+    const tarvelon::testing::ScopedTunePause quick(std::chrono::milliseconds(0));
     QTemporaryDir dir;
     tarvelon::testing::ScriptedClassOptions options;
     options.puzzles = 250;
     options.seed = 11;
     const QString log = tarvelon::testing::PlayScriptedClass(dir.path(), options).log;
     ExpectSameReplay(log);
-    TunePause = pause;
 }
 
 TEST(HeadlessReplay, ReportWithoutADisplayPrintsWhatItPrintedOnWindows)

@@ -228,10 +228,10 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
     replayWindow.resize(1600, 900);
     Replay* replay = OpenReplay(replayWindow, log);
     ReplayModel& model = replay->Model();
-    ASSERT_EQ(model.Sections.SectionCount, static_cast<int>(standings.size()) + 1);
+    ASSERT_EQ(model.Sections().SectionCount, static_cast<int>(standings.size()) + 1);
     std::vector<Standing> replayed;
-    model.SectionDone = [&](int) { replayed.push_back({replaySession.Score, replaySession.Level}); };
-    while (model.NextEntry < model.EntryCount) {
+    model.Player().SectionDone = [&](int) { replayed.push_back({replaySession.Score, replaySession.Level}); };
+    while (model.NextEntry() < model.EntryCount()) {
         model.RStepButton_Click();
         replayClock.AdvanceSeconds(1);  // the researcher takes a moment between steps
     }

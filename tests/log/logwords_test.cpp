@@ -1,11 +1,13 @@
 // The log's words between writer and reader: a class played on the windows' models writes
 // every word its actions call for, and the replay reads each of them back to the same standing.
 #include "app/headlesswindows.h"
+#include "log/replay.h"
 #include "log/sectionreport.h"
 #include "scriptedclass.h"
 #include "session/logwords.h"
 #include "session/scoring.h"
 #include "sessiontest.h"
+#include "tunepause.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,14 +16,14 @@ using namespace tarvelon;
 
 TEST(LogWords, AClassWritesEveryWordAndTheReplayReadsItBackToTheSameStanding)
 {
-    const auto pause = TunePause;
-    TunePause = std::chrono::milliseconds(0);
     QTemporaryDir dir;
     tarvelon::testing::ScriptedClassOptions options;
     options.puzzles = 200;
     options.seed = 5;
-    const auto played = tarvelon::testing::PlayScriptedClass(dir.path(), options);
-    TunePause = pause;
+    const auto played = [&] {
+        const tarvelon::testing::ScopedTunePause quick(std::chrono::milliseconds(0));
+        return tarvelon::testing::PlayScriptedClass(dir.path(), options);
+    }();
     const QStringList written = tarvelon::testing::LogFileTexts(played.log);
 
     // Every word a class in front of the main menu and the two screens writes (a file of
@@ -49,7 +51,7 @@ TEST(LogWords, AClassWritesEveryWordAndTheReplayReadsItBackToTheSameStanding)
     ReplayModel replay(session, windows, &replaying.clock);
     replay.Start();
     ASSERT_TRUE(replay.LoadLog(played.log));
-    const std::vector<SectionRow> rows = ReplaySections(replay, session);
+    const std::vector<SectionRow> rows = ReplaySections(replay.Player());
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back().score, played.score);
     EXPECT_EQ(rows.back().levelAfter, played.level);

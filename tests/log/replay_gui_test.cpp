@@ -138,7 +138,7 @@ TEST_F(ReplayWindowTest, StartsEmptyAndOpensALogThroughTheOpenButton)
 TEST_F(ReplayWindowTest, StepsThroughTheRealScreensWithTheScriptBeside)
 {
     Replay* replay = OpenReplay(*window, logPath);
-    ASSERT_EQ(replay->Model().EntryCount, 31);
+    ASSERT_EQ(replay->Model().EntryCount(), 31);
     QPushButton* step = Button(replay, "RStepButton");
     QTest::mouseClick(step, Qt::LeftButton);  // "Level: 3"
     QTest::mouseClick(step, Qt::LeftButton);  // "Solve"
@@ -253,7 +253,7 @@ TEST_F(ReplayWindowTest, TheCountersAndButtonsCanBeReadAndReached)
     // The keys work from anywhere in the main window, a replayed screen's controls included.
     dialogs.openFileAnswers.push_back(logPath);
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-    ASSERT_EQ(replay->Model().EntryCount, 31);
+    ASSERT_EQ(replay->Model().EntryCount(), 31);
     for (int i = 0; i < 3; ++i) {  // "Level: 3", "Solve", "Puzzle: "
         QTest::keyClick(window.get(), Qt::Key_F6);
     }
@@ -279,7 +279,7 @@ TEST_F(ReplayWindowTest, PlayRunsOnTheTimerAndTheScrollBarChoosesTheSection)
         clock.AdvanceSeconds(1);
         QTest::qWait(15);
     }
-    EXPECT_GE(replay->Model().NextEntry, 17);
+    EXPECT_GE(replay->Model().NextEntry(), 17);
     QTest::mouseClick(Button(replay, "RPlayButton"), Qt::LeftButton);
     EXPECT_FALSE(replay->PlayTimer()->isActive());
     EXPECT_NE(Button(replay, "RPlayButton")->text(), "||");

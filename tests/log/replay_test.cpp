@@ -2,6 +2,7 @@
 // and PlayStep's re-execution of entries on the windows (recording fakes).
 #include "fakedialogs.h"
 #include "log/replay.h"
+#include "logbuilder.h"
 #include "session/sessionlog.h"
 #include "platform/random.h"
 #include "printers.h"
@@ -22,7 +23,7 @@ struct Line {
     QString text;
 };
 
-const QString kSep(21, QLatin1Char('='));
+const QString kSep = testing::LogBuilder::Separator();
 
 class ReplayTest : public ::testing::Test {
 protected:
@@ -35,13 +36,11 @@ protected:
 
     QString Write(const std::vector<Line>& lines, const QString& name = QStringLiteral("log.txt"))
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
+        testing::LogBuilder log;
         for (const Line& line : lines) {
-            file.write(QStringLiteral("%1,\"%2\"\r\n").arg(line.stamp).arg(line.text).toUtf8());
+            log.At(line.stamp, line.text);
         }
-        return path;
+        return log.Write(dir.filePath(name));
     }
 
     void Open(const std::vector<Line>& lines)
@@ -86,9 +85,9 @@ TEST_F(ReplayTest, OpeningALogZeroesTheCounters)
     EXPECT_TRUE(dialogs.lastMustExist);
     EXPECT_EQ(dialogs.shown.back().text, session.ProgramDirectory);
     EXPECT_EQ(model.Caption, "Replay: 01/02/2026, 09:00:00, Ann");
-    EXPECT_EQ(model.EntryCount, 16);
-    EXPECT_EQ(model.PuzzleNum, 1);
-    EXPECT_EQ(model.NextEntry, 5);
+    EXPECT_EQ(model.EntryCount(), 16);
+    EXPECT_EQ(model.PuzzleNum(), 1);
+    EXPECT_EQ(model.NextEntry(), 5);
     EXPECT_EQ(model.ClockText, "0:00:00");
     EXPECT_EQ(model.TapeText, "000");
     EXPECT_EQ(model.PuzzleItem, "5b = 25");
@@ -113,23 +112,23 @@ TEST_F(ReplayTest, StepsThroughASectionAndOnToTheNext)
     EXPECT_EQ(model.ClockText, "0:00:17");  // 0.83 x (3100 - 1100) / 100 = 16.6
     model.StopButton_Click();               // rewinds to the first step
     EXPECT_EQ(model.StepInSection, 1);
-    EXPECT_EQ(model.NextEntry, 5);
+    EXPECT_EQ(model.NextEntry(), 5);
     model.StopButton_Click();  // on the first step: nothing
-    EXPECT_EQ(model.NextEntry, 5);
+    EXPECT_EQ(model.NextEntry(), 5);
 
     for (int i = 0; i < 5; ++i) {
         model.RStepButton_Click();
     }
-    EXPECT_EQ(model.PuzzleNum, 2);
+    EXPECT_EQ(model.PuzzleNum(), 2);
     EXPECT_EQ(model.StepInSection, 1);
-    EXPECT_EQ(model.NextEntry, 11);
+    EXPECT_EQ(model.NextEntry(), 11);
     EXPECT_EQ(model.PuzzleItem, "2b = 8");
     for (int i = 0; i < 3; ++i) {
         model.RStepButton_Click();
     }
-    EXPECT_EQ(model.PuzzleNum, 3);
+    EXPECT_EQ(model.PuzzleNum(), 3);
     model.RStepButton_Click();  // "Quit"
-    EXPECT_EQ(model.NextEntry, 16);
+    EXPECT_EQ(model.NextEntry(), 16);
     EXPECT_FALSE(model.StepEnabled);
     EXPECT_FALSE(model.PlayEnabled);
     EXPECT_EQ(model.PuzzleTimeText, "0s");
@@ -146,13 +145,13 @@ TEST_F(ReplayTest, PlayWaitsAsTheLearnerDidScaledByTheFactorAndSpeed)
     model.RPlayButton_Click();
     EXPECT_TRUE(model.PlayingFace);
     PlayFor(0.01);
-    EXPECT_EQ(model.NextEntry, 6);
+    EXPECT_EQ(model.NextEntry(), 6);
     PlayFor(0.84);
-    EXPECT_EQ(model.NextEntry, 7);
+    EXPECT_EQ(model.NextEntry(), 7);
     PlayFor(9.9);
-    EXPECT_EQ(model.NextEntry, 7);
+    EXPECT_EQ(model.NextEntry(), 7);
     PlayFor(0.1);
-    EXPECT_EQ(model.NextEntry, 8);
+    EXPECT_EQ(model.NextEntry(), 8);
     model.RPlayButton_Click();
     EXPECT_FALSE(model.Playing());
     EXPECT_FALSE(model.PlayingFace);
@@ -163,12 +162,12 @@ TEST_F(ReplayTest, PlayWaitsAsTheLearnerDidScaledByTheFactorAndSpeed)
     EXPECT_EQ(model.ClockSpeed, 2);
     model.RPlayButton_Click();
     PlayFor(0.01);
-    EXPECT_EQ(model.NextEntry, 9);
+    EXPECT_EQ(model.NextEntry(), 9);
     PlayFor(0.39);
-    EXPECT_EQ(model.NextEntry, 9);
+    EXPECT_EQ(model.NextEntry(), 9);
     PlayFor(0.03);
-    EXPECT_EQ(model.PuzzleNum, 2);  // played on into the next section
-    EXPECT_EQ(model.NextEntry, 11);
+    EXPECT_EQ(model.PuzzleNum(), 2);  // played on into the next section
+    EXPECT_EQ(model.NextEntry(), 11);
     EXPECT_TRUE(model.Playing());
 }
 
@@ -177,14 +176,14 @@ TEST_F(ReplayTest, DoubleClickOnTheClockPausesAndResumesAtTheDueEntry)
     Open(kTwoPuzzles);
     model.RPlayButton_Click();
     PlayFor(0.5);
-    EXPECT_EQ(model.NextEntry, 6);
+    EXPECT_EQ(model.NextEntry(), 6);
     const int beeps = dialogs.beeps;
     dialogs.inputAnswers = {QStringLiteral("0.83"), std::nullopt, std::nullopt};
     model.ClockValue_DblClick();
     EXPECT_EQ(dialogs.beeps, beeps + 2);  // paused and resumed
     EXPECT_TRUE(model.Playing());
     PlayFor(0.01);
-    EXPECT_EQ(model.NextEntry, 7);  // "Puzzle: " is executed at once
+    EXPECT_EQ(model.NextEntry(), 7);  // "Puzzle: " is executed at once
 }
 
 TEST_F(ReplayTest, TicksArrivingWhileAnEntryExecutesOnlyMoveTheCounters)
@@ -201,15 +200,15 @@ TEST_F(ReplayTest, TicksArrivingWhileAnEntryExecutesOnlyMoveTheCounters)
     model.RPlayButton_Click();
     PlayFor(0.9);  // "Solve" at once, "Puzzle: " at 0.83 s
     EXPECT_EQ(nested, 300);
-    EXPECT_EQ(model.NextEntry, 7);  // no entry ran inside the nested ticks
+    EXPECT_EQ(model.NextEntry(), 7);  // no entry ran inside the nested ticks
     EXPECT_TRUE(model.Playing());
     EXPECT_EQ(model.ClockText, "0:00:04");
     windows.onStartPuzzle = nullptr;
     // "Guess" is due 9.96 s after "Puzzle: " (0.83 s), that is at 10.79 s; it is 3.9 s now.
     PlayFor(6.8);
-    EXPECT_EQ(model.NextEntry, 7);
+    EXPECT_EQ(model.NextEntry(), 7);
     PlayFor(0.2);
-    EXPECT_EQ(model.NextEntry, 8);
+    EXPECT_EQ(model.NextEntry(), 8);
 }
 
 TEST_F(ReplayTest, TapeFollowsItsFactorOrTheCurve)
@@ -232,15 +231,15 @@ TEST_F(ReplayTest, FindMovesToTheNextSectionHoldingTheText)
     dialogs.inputAnswers = {QStringLiteral("Give up")};
     model.FindButton_Click();
     EXPECT_EQ(dialogs.shown.back().title, "Find text in logfile");
-    EXPECT_EQ(model.PuzzleNum, 2);
+    EXPECT_EQ(model.PuzzleNum(), 2);
     EXPECT_EQ(model.StepInSection, 1);
     // Only the current section holds it now: nothing changes.
     dialogs.inputAnswers = {QStringLiteral("give up")};
     model.FindButton_Click();
-    EXPECT_EQ(model.PuzzleNum, 2);
+    EXPECT_EQ(model.PuzzleNum(), 2);
     dialogs.inputAnswers = {QStringLiteral("entry: 5")};
     model.FindButton_Click();
-    EXPECT_EQ(model.PuzzleNum, 1);
+    EXPECT_EQ(model.PuzzleNum(), 1);
 }
 
 TEST_F(ReplayTest, TheScrollBarsLargeChangeGrowsWithTwelveSections)
@@ -287,8 +286,8 @@ TEST_F(ReplayTest, UnreadableLogsAndLogsWithoutSections)
     model.OpenLogFileButton_Click();
     EXPECT_EQ(dialogs.shown.back().text,
               "2 lines of the logfile could not be read and were skipped; the first is line 3.");
-    EXPECT_EQ(model.EntryCount, 3);
-    EXPECT_EQ(model.PuzzleNum, 0);
+    EXPECT_EQ(model.EntryCount(), 3);
+    EXPECT_EQ(model.PuzzleNum(), 0);
     EXPECT_EQ(model.ClockText, "0:00:00");
     EXPECT_EQ(model.TapeText, "000");
     EXPECT_FALSE(model.PlayEnabled || model.StepEnabled || model.StopEnabled || model.FindEnabled);
@@ -360,7 +359,7 @@ TEST_F(ReplayTest, TheClockFollowsTheLogWhileAnEntryExecutes)
                                              {80000, ""}}));
     replay.OpenLogFileButton_Click();
     std::vector<DateTime> seen;
-    replay.StepDone = [&](int, bool) { seen.push_back(session.clock.Now()); };
+    replay.Player().StepDone = [&](int, bool) { seen.push_back(session.clock.Now()); };
     for (int i = 0; i < 3; ++i) {
         replay.RStepButton_Click();
     }

@@ -1,6 +1,7 @@
 // The script of a section: simplified and full forms, joined values, padding.
 #include "log/logreader.h"
 #include "log/script.h"
+#include "logbuilder.h"
 #include "printers.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,10 @@ struct Section {
 Section Make(const QStringList& texts)
 {
     Section s;
-    QString text = QStringLiteral("0,\"=====================\"\n");
-    int stamp = 0;
-    for (const QString& t : texts) {
-        stamp += 1200;
-        text += QStringLiteral("%1,\"%2\"\n").arg(stamp).arg(t);
-    }
-    s.last = ReadLogText(text, s.log).entryCount;
+    s.last = testing::LogBuilder(QStringLiteral("\n"))
+                 .At(0, testing::LogBuilder::Separator())
+                 .Spaced(1200, 1200, texts)
+                 .Load(s.log);
     return s;
 }
 

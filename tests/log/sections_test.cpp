@@ -1,6 +1,7 @@
 // Sections of a loaded log, the levels they are replayed at, and the replay caption.
 #include "log/logreader.h"
 #include "log/sections.h"
+#include "logbuilder.h"
 #include "printers.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 namespace tarvelon {
 namespace {
 
-const QString kSep(21, QLatin1Char('='));
+const QString kSep = testing::LogBuilder::Separator();
 
 struct Loaded {
     LogBuffer log;
@@ -19,13 +20,7 @@ struct Loaded {
 Loaded Load(const QStringList& texts)
 {
     Loaded loaded;
-    QString text;
-    int stamp = 0;
-    for (const QString& t : texts) {
-        text += QStringLiteral("%1,\"%2\"\r\n").arg(stamp).arg(t);
-        stamp += 116;
-    }
-    loaded.count = ReadLogText(text, loaded.log).entryCount;
+    loaded.count = testing::LogBuilder().Spaced(0, 116, texts).Load(loaded.log);
     return loaded;
 }
 

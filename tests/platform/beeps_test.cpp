@@ -3,6 +3,7 @@
 #include "platform/beeps.h"
 
 #include "sessiontest.h"
+#include "tunepause.h"
 #include "session/scoring.h"
 
 #include <QElapsedTimer>
@@ -66,14 +67,14 @@ public:
 
 TEST(BeepRuns, TheFinalTuneSoundsAsFourShortTonesAndALongOne)
 {
-    const auto saved = TunePause;
-    TunePause = std::chrono::milliseconds(30);
     ManualClock clock;
     ScriptedRandom random;
     TimedBeeps dialogs;
     Session session(clock, random, dialogs);
-    Tune(session, QStringLiteral("202020201"));
-    TunePause = saved;
+    {
+        const tarvelon::testing::ScopedTunePause pause(std::chrono::milliseconds(30));
+        Tune(session, QStringLiteral("202020201"));
+    }
 
     const std::vector<ToneRun> runs = BeepRuns(dialogs.calls);
     ASSERT_EQ(runs.size(), 5u);

@@ -4,6 +4,7 @@
 
 #include "fakepuzzlescreen.h"
 #include "sessiontest.h"
+#include "tunepause.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,10 @@ class ScoringTest : public tarvelon::testing::SessionTest<> {
 protected:
     void SetUp() override
     {
-        savedPause = TunePause;
-        TunePause = std::chrono::milliseconds(1);
         session.FeedbackEnabled = false;
         session.shell = nullptr;
         session.CurrentPuzzleScreen = &screen;
     }
-    void TearDown() override { TunePause = savedPause; }
 
     // A correct answer given `seconds` after the screen opened.
     void AnswerRightlyAfter(double seconds)
@@ -32,7 +30,7 @@ protected:
         ASSERT_TRUE(TryAnswer(session, 4.0));
     }
 
-    std::chrono::milliseconds savedPause{};
+    tarvelon::testing::ScopedTunePause quickTunes{std::chrono::milliseconds(1)};
     tarvelon::testing::FakeScreen screen{session};
 };
 
@@ -120,7 +118,7 @@ TEST_F(ScoringTest, TuneNotes)
 
 TEST_F(ScoringTest, TuneKeepsTheNotesApart)
 {
-    TunePause = std::chrono::milliseconds(20);
+    const tarvelon::testing::ScopedTunePause pause(std::chrono::milliseconds(20));
     const auto start = std::chrono::steady_clock::now();
     Tune(session, QStringLiteral("22"));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));

@@ -279,12 +279,12 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     connect(quitButton_, &QPushButton::clicked, this, [&m] { m.QuitButton_Click(); });
     connect(playTimer_, &QTimer::timeout, this, [&m] { m.PlayTimer_Timer(); });
     // The replayed screens open in front; the replay and its script stay in sight above them.
-    m.StepDone = [this](int, bool) { KeepInSight(); };
+    m.Player().StepDone = [this](int, bool) { KeepInSight(); };
     connect(puzzleScroll_, &QScrollBar::sliderMoved, this, [this](int value) {
         puzzleNum_->setText(QString::number(-value));
     });
     connect(puzzleScroll_, &QScrollBar::valueChanged, this, [this](int value) {
-        if (!syncing_ && value != -model_->PuzzleNum) {
+        if (!syncing_ && value != -model_->PuzzleNum()) {
             model_->PuzzleScroll_Change(-value);
         }
     });
@@ -456,7 +456,7 @@ void Replay::Refresh()
     const ReplayModel& m = *model_;
     syncing_ = true;
     setWindowTitle(m.Caption);
-    puzzleNum_->setText(QString::number(m.PuzzleNum));
+    puzzleNum_->setText(QString::number(m.PuzzleNum()));
     puzzleTime_->setText(m.PuzzleTimeText);
     if (puzzleItem_->text() != m.PuzzleItem) {
         puzzleItem_->setText(m.PuzzleItem);
@@ -474,7 +474,7 @@ void Replay::Refresh()
     if (m.ScrollMaximum >= m.ScrollMinimum && m.ScrollMaximum > 0) {
         puzzleScroll_->setRange(-m.ScrollMaximum, -m.ScrollMinimum);
         puzzleScroll_->setPageStep(m.ScrollLargeChange);
-        puzzleScroll_->setValue(-std::max(m.PuzzleNum, 1));
+        puzzleScroll_->setValue(-std::max(m.PuzzleNum(), 1));
     } else {
         puzzleScroll_->setRange(0, 0);
     }

@@ -1,0 +1,391 @@
+// The entry player: one log entry executed on the windows, and the rows of the sections.
+#include "log/entryplayer.h"
+
+#include "log/puzzletext.h"
+#include "platform/numbers.h"
+#include "puzzles/numberreading.h"
+#include "session/logwords.h"
+#include "session/puzzlescreen.h"
+#include "session/sessionlog.h"
+#include "session/shell.h"
+
+namespace tarvelon {
+
+EntryPlayer::EntryPlayer(Session& session, PlayerHost& host, LogFollowingClock* clock)
+    : session_(session), host_(host), clock_(clock)
+{
+    epoch_ = session.SessionStartTime != 0 ? session.SessionStartTime : session.clock.Now();
+}
+
+// --- The log played ---------------------------------------------------------------------
+
+void EntryPlayer::Load(int entryCount, SectionIndex sections)
+{
+    entryCount_ = entryCount;
+    sections_ = std::move(sections);
+    firstNumber_ = 1;
+    BeginRows();
+}
+
+void EntryPlayer::Clear()
+{
+    entryCount_ = 0;
+    sections_ = SectionIndex{};
+    sections_.SectionStart[0] = 0;
+    section_ = 0;
+    firstNumber_ = 1;
+    rows_.clear();
+    session_.Level = 1;
+    session_.Score = 0;
+    puzzleScreenOpen_ = false;
+    menuContext_.clear();
+    host_.CloseAll();
+}
+
+void EntryPlayer::Rewind()
+{
+    host_.CloseAll();
+    puzzleScreenOpen_ = false;
+    if (HasSections()) {
+        nextEntry_ = 1;
+        section_ = 1;
+        GoToSection(1);
+    } else {
+        sections_.SectionStart[0] = 0;
+        nextEntry_ = 0;
+        section_ = 0;
+        session_.Level = 1;
+    }
+    session_.Score = 0;
+    menuContext_.clear();
+    BeginRows();
+}
+
+// --- Playing ----------------------------------------------------------------------------
+
+void EntryPlayer::CloseOpenPuzzleScreen()
+{
+    if (puzzleScreenOpen_) {
+        puzzleScreenOpen_ = false;
+        host_.ClosePuzzleScreen();
+    }
+}
+
+// A section change starts from the main menu: the About box or the enter-an-equation dialog
+// that the section left open closes, as its separator (skipped by stepping) would have had it.
+void EntryPlayer::LeaveMenuContext()
+{
+    if (menuContext_ == LogWords::About) {
+        host_.CloseAbout();
+        if (session_.shell) {
+            session_.shell->DisplayMainMenu();
+        }
+    } else if (menuContext_ == LogWords::EnterAnEquation) {
+        host_.EquationCancel_Click();
+    }
+    menuContext_.clear();
+}
+
+void EntryPlayer::GoToSection(int s)
+{
+    section_ = s;
+    if (s == 0) {
+        return;
+    }
+    CloseOpenPuzzleScreen();
+    LeaveMenuContext();
+    session_.Level = static_cast<std::int16_t>(sections_.SectionLevel[s]);
+    nextEntry_ = sections_.SectionStart[s] + 1;
+}
+
+void EntryPlayer::PlayStep()
+{
+    int s = section_;
+    const int from = s;
+    if (s < sections_.SectionCount && nextEntry_ >= sections_.SectionStart[s + 1]) {
+        CloseOpenPuzzleScreen();
+        while (s < sections_.SectionCount && nextEntry_ >= sections_.SectionStart[s + 1]) {
+            ++s;
+        }
+        section_ = s;
+    }
+    if (nextEntry_ >= entryCount_ || nextEntry_ < 1) {
+        return;
+    }
+    const QString e = session_.Log.LogTexts[nextEntry_];
+    if (clock_) {
+        clock_->FollowStamp(epoch_, session_.Log.LogTimes[nextEntry_]);
+    }
+    const bool inPuzzle = menuContext_ == LogWords::Solve && puzzleScreenOpen_;
+    const std::int16_t scoreBefore = session_.Score;
+    const bool solvedBefore = session_.PuzzleSolved;
+    if (menuContext_.isEmpty()) {
+        AtMainMenu(e);
+    } else if (menuContext_ == LogWords::EnterAnEquation) {
+        InEquationDialog(e);
+    } else if (menuContext_ == LogWords::About) {
+        InAbout(e);
+    } else if (menuContext_ == LogWords::Solve) {
+        InPuzzle(e);
+    }
+    // Sections passed over (nothing in them but their separator) end with the entry that
+    // left them.
+    for (int passed = std::max(from, 1); passed < section_; ++passed) {
+        if (passed <= RowCount() && !rows_[passed - 1].finished) {
+            FinishRow(passed);
+        }
+    }
+    const bool costly = inPuzzle && e.startsWith(LogWords::Entry) &&
+                        (session_.Score < scoreBefore || (!solvedBefore && session_.PuzzleSolved));
+    Count(e, costly);
+    if (StepDone) {
+        StepDone(nextEntry_, costly);
+    }
+    if (clock_) {
+        clock_->Release();
+    }
+}
+
+EntryPlayer::Moved EntryPlayer::Advance()
+{
+    ++nextEntry_;
+    return MovedOn();
+}
+
+EntryPlayer::Moved EntryPlayer::MovedOn()
+{
+    if (nextEntry_ > entryCount_) {
+        return Moved::PastEnd;
+    }
+    const int s = section_;
+    if (nextEntry_ < sections_.SectionStart[s + 1]) {
+        return Moved::WithinSection;
+    }
+    if (s >= 1 && s <= RowCount()) {
+        FinishRow(s);
+    }
+    if (SectionDone) {
+        SectionDone(s);
+    }
+    return Moved::SectionEnded;
+}
+
+void EntryPlayer::Step()
+{
+    if (!HasSections() || nextEntry_ > entryCount_) {
+        return;
+    }
+    PlayStep();
+    if (Advance() == Moved::SectionEnded) {
+        GoToSection(std::clamp(section_ + 1, 1, sections_.SectionCount));
+    }
+}
+
+// --- Rows -------------------------------------------------------------------------------
+
+void EntryPlayer::BeginRows()
+{
+    rows_.clear();
+    Relaid(entryCount_);
+}
+
+void EntryPlayer::Relaid(int entryCount)
+{
+    entryCount_ = entryCount;
+    for (int s = RowCount() + 1; s <= sections_.SectionCount; ++s) {
+        Tally tally;
+        SectionRow& row = tally.row;
+        row.section = firstNumber_ + s - 1;
+        row.level = sections_.SectionLevel[s];
+        row.puzzle = sections_.SectionPuzzle[s];
+        row.outcome = QStringLiteral("none");
+        row.seconds = sections_.SectionSeconds[s];
+        rows_.push_back(std::move(tally));
+    }
+}
+
+void EntryPlayer::DropSections(int count, const std::function<void(const SectionRow&)>& hand)
+{
+    for (int i = 0; i < count; ++i) {
+        hand(rows_[i].row);
+    }
+    rows_.erase(rows_.begin(), rows_.begin() + count);
+    firstNumber_ += count;
+    section_ -= count;
+}
+
+void EntryPlayer::FinishRow(int s)
+{
+    Tally& tally = rows_[s - 1];
+    tally.row.score = session_.Score;
+    tally.row.levelAfter = session_.Level;
+    tally.finished = true;
+}
+
+void EntryPlayer::FinishAll()
+{
+    for (int s = 1; s <= RowCount(); ++s) {
+        if (!rows_[s - 1].finished) {
+            FinishRow(s);
+        }
+    }
+}
+
+// A guess that cost a try counts, and solves the section when the puzzle became solved; a
+// give-up ends a section that was not solved.
+void EntryPlayer::Count(const QString& e, bool costly)
+{
+    if (rows_.empty()) {
+        return;
+    }
+    SectionRow& row = rows_[std::clamp(section_, 1, RowCount()) - 1].row;
+    if (costly) {
+        ++row.tries;
+        if (session_.PuzzleSolved) {
+            row.outcome = QStringLiteral("solved");
+        }
+    }
+    if (e.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0 &&
+        row.outcome != QLatin1String("solved")) {
+        row.outcome = QStringLiteral("gave up");
+    }
+}
+
+// --- One entry --------------------------------------------------------------------------
+
+void EntryPlayer::AtMainMenu(const QString& e)
+{
+    if (e == LogWords::Solve) {
+        menuContext_ = LogWords::Solve;
+    } else if (e == LogWords::EnterAnEquation) {
+        menuContext_ = e;
+        host_.EnterAnEquation();
+    } else if (e == LogWords::About) {
+        menuContext_ = e;
+        host_.HideMainMenu();
+        host_.ShowAbout();
+    } else if (e == LogWords::Quit) {
+        host_.HideMainMenu();
+    } else if (e == LogSeparator()) {
+        CloseOpenPuzzleScreen();
+        if (!host_.MainMenuVisible() && session_.shell) {
+            session_.shell->DisplayMainMenu();
+        }
+    }
+}
+
+void EntryPlayer::InEquationDialog(const QString& e)
+{
+    if (e.startsWith(LogWords::Entry)) {
+        session_.EnteredEquationText.clear();
+        host_.SetEquationEntry(e.mid(LogWords::Entry.size()));
+        host_.EquationOK_Click();
+        if (session_.EnteredEquationText.isEmpty()) {
+            return;
+        }
+        puzzleScreenOpen_ = true;
+        menuContext_ = LogWords::Solve;
+    } else if (e == LogWords::Escape) {
+        host_.EquationCancel_Click();
+        menuContext_.clear();
+    }
+}
+
+void EntryPlayer::InAbout(const QString& e)
+{
+    if (e != LogSeparator()) {
+        return;
+    }
+    host_.CloseAbout();
+    if (session_.shell) {
+        session_.shell->DisplayMainMenu();
+    }
+    menuContext_.clear();
+}
+
+void EntryPlayer::RebuildPuzzle(const QString& text)
+{
+    session_.PuzzleText = text;
+    if (session_.Level < 13) {
+        float answer = session_.PuzzleAnswer;
+        if (AnalysePuzzleText(session_, text, answer)) {
+            session_.PuzzleAnswer = answer;
+        }
+    }
+}
+
+void EntryPlayer::InPuzzle(const QString& e)
+{
+    if (e.startsWith(LogWords::Puzzle) && e.size() > LogWords::Puzzle.size()) {
+        RebuildPuzzle(e.mid(LogWords::Puzzle.size()));
+        host_.HideMainMenu();
+        if (puzzleScreenOpen_ && session_.CurrentPuzzleScreen) {
+            // A puzzle started by the enter-an-equation dialog is open already.
+            session_.CurrentPuzzleScreen->Show();
+        } else {
+            puzzleScreenOpen_ = true;
+            if (session_.shell) {
+                session_.shell->StartPuzzle();
+            }
+        }
+        return;
+    }
+    if (e.startsWith(LogWords::Answer)) {
+        QString rest = e.mid(LogWords::Answer.size());
+        session_.PuzzleAnswer = static_cast<float>(ParseNumber(rest).value_or(0.0));
+        return;
+    }
+    PuzzleScreen* screen = session_.CurrentPuzzleScreen;
+    if (!puzzleScreenOpen_ || !screen) {
+        return;
+    }
+    const int level = session_.Level;
+    if (e.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0) {
+        menuContext_.clear();
+        puzzleScreenOpen_ = false;
+        screen->GiveUp_Click();
+    } else if (e == LogWords::Continue) {
+        menuContext_.clear();
+        puzzleScreenOpen_ = false;
+        screen->Continue_Click();
+    } else if (e == LogWords::Guess) {
+        screen->Show();
+        screen->Guess_Click();
+    } else if (e == LogWords::TakeOffWeights) {
+        screen->Show();
+        screen->TakeOffWeights_Click();
+    } else if (e == LogWords::TakeOffBarrels) {
+        screen->Show();
+        screen->TakeOffBarrels_Click();
+    } else if (e == LogWords::Subtract) {
+        screen->Show();
+        if (level == 8) {
+            screen->TakeAway_Click();
+        } else {
+            screen->Subtract_Click(level > 11 ? 1 : 0);
+        }
+    } else if (e == LogWords::Add) {
+        screen->Show();
+        screen->Add_Click();
+    } else if (e == LogWords::Model) {
+        screen->Show();
+        screen->EnterEq_Click();
+    } else if (e == LogWords::Escape) {
+        if (screen->EntryControlsVisible()) {
+            screen->EntryCancel_Click();
+        } else if (level >= 13 && screen->ModelControlsVisible()) {
+            screen->ModelCancel_Click();
+        }
+    } else if (e.startsWith(LogWords::Entry)) {
+        const QString rest = e.mid(LogWords::Entry.size());
+        if (screen->EntryControlsVisible()) {
+            screen->SetEntrySpace(rest);
+            screen->EntryOK_Click();
+        } else if (level > 12 && screen->ModelControlsVisible()) {
+            screen->SetModelSpace(rest);
+            screen->ModelOK_Click();
+        }
+    }
+}
+
+}  // namespace tarvelon

@@ -1,0 +1,134 @@
+// The entry player: executes the entries of a loaded log one at a time on the main menu,
+// dialogs and puzzle screens, and owns the state an entry changes — which section and entry
+// come next, the menu the learners were in, and each section's row (level, puzzle, outcome,
+// tries, seconds, score and level after it). The replay window's transport decides when the
+// next entry is played; the report plays them as fast as it can. Both read the rows here.
+#pragma once
+
+#include "log/logclock.h"
+#include "log/replayhost.h"
+#include "log/sections.h"
+#include "session/session.h"
+
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace tarvelon {
+
+struct SectionRow {
+    int section = 0;
+    int level = 0;
+    QString puzzle;
+    QString outcome;  // "solved", "gave up" or "none"
+    int tries = 0;    // guesses that cost a point
+    int seconds = 0;  // from the section's separator to the next one, in class
+    int score = 0;
+    int levelAfter = 0;
+};
+
+class EntryPlayer {
+public:
+    // clock, when given, is the session's clock: it follows the log while an entry executes.
+    EntryPlayer(Session& session, PlayerHost& host, LogFollowingClock* clock = nullptr);
+
+    // --- The log played: entries 1..EntryCount() of session.Log in sections ----------------
+    // Takes a log just read into session.Log (no entries: entryCount 0).
+    void Load(int entryCount, SectionIndex sections);
+    // Nothing loaded, level 1, score 0, every window closed.
+    void Clear();
+    // Back to the first section of the loaded log with score 0 (nothing loaded: the start
+    // state), every window closed.
+    void Rewind();
+
+    int EntryCount() const { return entryCount_; }
+    const SectionIndex& Sections() const { return sections_; }
+    bool HasSections() const { return entryCount_ > 0 && sections_.SectionCount > 0; }
+    // The section being played (0 before the first).
+    int Section() const { return section_; }
+    // The entry PlayStep executes next.
+    int NextEntry() const { return nextEntry_; }
+    void SetNextEntry(int entry) { nextEntry_ = entry; }
+    // True once every entry the replay plays has been played.
+    bool Done() const { return nextEntry_ >= entryCount_; }
+    // The menu or dialog the learners were in ("" for the main menu, "Solve", "About", ...).
+    const QString& MenuContext() const { return menuContext_; }
+    bool PuzzleScreenOpen() const { return puzzleScreenOpen_; }
+
+    // --- Playing -------------------------------------------------------------------------
+    // Enters section s: closes the puzzle screen and the menu's dialog that the section
+    // before left open, sets the section's level, and plays its first entry after the
+    // separator next.
+    void GoToSection(int s);
+    // Executes entry NextEntry() and tells StepDone; a separator of a later section moves
+    // the player into that section first.
+    void PlayStep();
+    // Where a step left the player.
+    enum class Moved { WithinSection, SectionEnded, PastEnd };
+    // After PlayStep: moves on to the next entry; at the end of a section that section's row
+    // is finished (SectionDone is told) and the caller goes to the next section.
+    Moved Advance();
+    // Where the player stands once the entry before NextEntry() was played, as Advance tells
+    // it (a transport that moved NextEntry itself asks here).
+    Moved MovedOn();
+    // The step button without a transport: PlayStep, Advance, and at a section's end the
+    // next section entered.
+    void Step();
+    // Closes the puzzle screen the replay opened, if one is open.
+    void CloseOpenPuzzleScreen();
+
+    // --- Rows ----------------------------------------------------------------------------
+    // The row of section s of those loaded (1..Sections().SectionCount).
+    const SectionRow& Row(int s) const { return rows_[std::clamp(s, 1, RowCount()) - 1].row; }
+    int RowCount() const { return int(rows_.size()); }
+    // Rows of sections that were never finished get the score and level as they stand.
+    void FinishAll();
+
+    // --- A log that arrives in pieces (the report) -----------------------------------------
+    // The sections and session.Log were rewritten by the caller to hold more sections after
+    // those held; the first new one is numbered in the log after the last held.
+    SectionIndex& LaidOutSections() { return sections_; }
+    void Relaid(int entryCount);
+    // Forgets the first count sections, handing out their rows; their entries stay where
+    // they are in the buffer until the caller moves the rest (and NextEntry with them).
+    void DropSections(int count, const std::function<void(const SectionRow&)>& hand);
+
+    // Told after each executed entry: the entry, and whether it was a guess that cost a try
+    // (the score fell, or the puzzle became solved).
+    std::function<void(int entry, bool costlyTry)> StepDone;
+    // Told when section s (of those loaded) is done, before the next one is entered.
+    std::function<void(int section)> SectionDone;
+
+private:
+    struct Tally {
+        SectionRow row;
+        bool finished = false;
+    };
+    void BeginRows();
+    void FinishRow(int s);
+    void Count(const QString& e, bool costly);
+    void LeaveMenuContext();
+    void RebuildPuzzle(const QString& text);
+
+    void AtMainMenu(const QString& e);
+    void InEquationDialog(const QString& e);
+    void InAbout(const QString& e);
+    void InPuzzle(const QString& e);
+
+    Session& session_;
+    PlayerHost& host_;
+    LogFollowingClock* clock_;
+    DateTime epoch_ = 0;
+
+    int entryCount_ = 0;
+    SectionIndex sections_;
+    int section_ = 0;
+    int nextEntry_ = 0;
+    QString menuContext_;
+    bool puzzleScreenOpen_ = false;
+    std::vector<Tally> rows_;
+    int firstNumber_ = 1;  // the number in the log of the first section held
+};
+
+}  // namespace tarvelon

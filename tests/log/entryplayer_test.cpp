@@ -1,0 +1,134 @@
+// The entry player on the windows' models: the rows it keeps for a loaded log and for the
+// same log read as a stream are one and the same, a section with nothing in it but its
+// separator ends with the score and level of the entry that left it.
+#include "app/headlesswindows.h"
+#include "log/entryplayer.h"
+#include "log/sectionreport.h"
+#include "logbuilder.h"
+#include "printers.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tarvelon {
+namespace {
+
+QString RowText(const SectionRow& row)
+{
+    return QStringLiteral("%1 L%2 [%3] %4 tries %5 %6s score %7 L%8")
+        .arg(row.section)
+        .arg(row.level)
+        .arg(row.puzzle, row.outcome)
+        .arg(row.tries)
+        .arg(row.seconds)
+        .arg(row.score)
+        .arg(row.levelAfter);
+}
+
+// Section 1 is solved with one wrong and one right guess, section 2 holds only its
+// separator, section 3 is given up, section 4 is the end.
+const testing::LogBuilder kLog = testing::LogBuilder()
+    .At(0, QStringLiteral("Start: 01/02/2026, 09:00:00"))
+    .At(100, QStringLiteral("Class: 4a"))
+    .At(200, QStringLiteral("Students: Ann"))
+    .At(1000, testing::LogBuilder::Separator())
+    .Spaced(1100, 100, {QStringLiteral("Solve"), QStringLiteral("Puzzle: 5b = 25")})
+    .Spaced(2400, 100, {QStringLiteral("Guess"), QStringLiteral("Entry: 4"), QStringLiteral("Guess")})
+    .Spaced(3000, 100, {QStringLiteral("Entry: 5"), QStringLiteral("Continue")})
+    .Spaced(3200, 100, {testing::LogBuilder::Separator(), testing::LogBuilder::Separator(),
+                        QStringLiteral("Solve"), QStringLiteral("Puzzle: 2b = 8")})
+    .At(4000, QStringLiteral("Give Up"))
+    .Spaced(4100, 100, {testing::LogBuilder::Separator(), QStringLiteral("Quit"), QString()});
+
+class EntryPlayerTest : public ::testing::Test {
+protected:
+    EntryPlayerTest()
+    {
+        path = kLog.Write(dir.filePath(QStringLiteral("log.txt")));
+    }
+
+    QStringList Loaded() { return Loaded(path); }
+    QStringList Streamed() { return Streamed(path); }
+
+    static QStringList Loaded(const QString& path)
+    {
+        ReplaySession replaying;
+        HeadlessWindows windows(replaying.session);
+        EntryPlayer player(replaying.session, windows, &replaying.clock);
+        const LogReadResult read = ReadLogFile(path, replaying.session.Log);
+        player.Load(read.entryCount, IndexSections(replaying.session.Log, read.entryCount));
+        QStringList rows;
+        for (const SectionRow& row : ReplaySections(player)) {
+            rows << RowText(row);
+        }
+        player.Clear();
+        return rows;
+    }
+
+    static QStringList Streamed(const QString& path)
+    {
+        ReplaySession replaying;
+        HeadlessWindows windows(replaying.session);
+        EntryPlayer player(replaying.session, windows, &replaying.clock);
+        LogStreamReader reader(path);
+        QStringList rows;
+        StreamSections(reader, player, replaying.session, replaying.dialogs.messages,
+                       [&](const SectionRow& row, const LogHeader&) { rows << RowText(row); });
+        player.Clear();
+        return rows;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(EntryPlayerTest, KeepsOneRowPerSectionAsLoadedOrStreamed)
+{
+    // The wrong and the right guess both cost a try; the empty section ends where the next
+    // one's separator was played, with the first section's standing.
+    const QStringList expected{
+        QStringLiteral("1 L1 [5b = 25] solved tries 2 19s score 10 L1"),
+        QStringLiteral("2 L1 [(2)] none tries 0 1s score 10 L1"),
+        QStringLiteral("3 L1 [2b = 8] gave up tries 0 7s score 10 L1"),
+        QStringLiteral("4 L1 [End] none tries 0 2s score 10 L1"),
+    };
+    EXPECT_EQ(Loaded(), expected);
+    EXPECT_EQ(Streamed(), expected);
+}
+
+// A class of many solved puzzles, one section each, 7 entries a section.
+testing::LogBuilder ManyPuzzles(int puzzles)
+{
+    testing::LogBuilder log;
+    log.Spaced(0, 100, {QStringLiteral("Start: 01/02/2026, 09:00:00"), QStringLiteral("Class: 4a")});
+    int stamp = 1000;
+    for (int p = 0; p < puzzles; ++p) {
+        const int x = 1 + p % 9;
+        log.Spaced(stamp, 100,
+                   {testing::LogBuilder::Separator(), QStringLiteral("Solve"),
+                    QStringLiteral("Puzzle: 2b + %1 = 1b + %2").arg(p % 5).arg(p % 5 + x),
+                    QStringLiteral("Guess"), QStringLiteral("Entry: %1").arg(x + 1),
+                    QStringLiteral("Guess"), QStringLiteral("Entry: %1").arg(x),
+                    QStringLiteral("Continue")});
+        stamp += 1000;
+    }
+    log.Spaced(stamp, 100, {testing::LogBuilder::Separator(), QStringLiteral("Quit"), QString()});
+    return log;
+}
+
+TEST_F(EntryPlayerTest, AStreamLongerThanTheBufferPlaysAsTheLoadedLogDoes)
+{
+    // 800 sections do not fit in the log buffer at once; a loaded log holds at most 399.
+    const QString longLog = ManyPuzzles(800).Write(dir.filePath(QStringLiteral("long.txt")));
+    const QString shortLog = ManyPuzzles(350).Write(dir.filePath(QStringLiteral("short.txt")));
+    const QStringList streamed = Streamed(longLog);
+    const QStringList loaded = Loaded(shortLog);
+    ASSERT_EQ(streamed.size(), 801);
+    ASSERT_EQ(loaded.size(), 351);
+    EXPECT_EQ(streamed.mid(0, 350), loaded.mid(0, 350));
+    EXPECT_TRUE(streamed[799].startsWith(QStringLiteral("800 "))) << streamed[799].toStdString();
+    EXPECT_TRUE(streamed[799].contains(QStringLiteral(" solved tries 2 "))) << streamed[799].toStdString();
+}
+
+}  // namespace
+}  // namespace tarvelon
