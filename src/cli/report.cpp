@@ -124,7 +124,7 @@ public:
         session.EndProgram = [](int) {};
         // The screens put into words why they refused an entry; the figures do not change.
         session.FeedbackEnabled = true;
-        RowWriter writer(options_.form);
+        const std::unique_ptr<RowWriter> writer = MakeRowWriter(options_.form);
         QString pending;
         LogHeader seen;
         bool identified = false;
@@ -162,7 +162,7 @@ public:
             replay.Start();
             const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
-                writer.Section(who, row, pending);
+                writer->Section(who, row, pending);
                 if (!options_.html.isEmpty()) {
                     minutes += row.seconds / 60.0;
                     slot.chartRows.emplace_back(row, minutes);
@@ -170,7 +170,7 @@ public:
                 handFull();
             };
             const auto onStep = [&](const StepRow& row, const LogHeader& header) {
-                writer.Step(identity(header), row, pending);
+                writer->Step(identity(header), row, pending);
                 handFull();
             };
             streamed = StreamSections(reader, replay, session, replaying.dialogs.messages, onSection,
@@ -191,7 +191,7 @@ public:
         } else if (streamed.sections == 0) {
             problem(QStringLiteral("the log holds no section: nothing after its opening entries"));
         }
-        writer.End(summary, pending);
+        writer->End(summary, pending);
         handPending();
     }
 
