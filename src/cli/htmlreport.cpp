@@ -1,11 +1,10 @@
-// The study's page of charts: inline SVG drawn from the section rows, each chart followed by
-// its table, with a style sheet that also suits paper.
+// The study's page of charts, written part by part straight onto its file: the head and
+// style sheet, the study's summary, each learner's score chart with its table, the levels,
+// and the puzzles most given up. Inline SVG, with a style sheet that also suits paper.
 #include "cli/htmlreport.h"
 
-#include <QMap>
 #include <algorithm>
-#include <map>
-#include <set>
+#include <cmath>
 
 namespace tarvelon::cli {
 
@@ -128,157 +127,137 @@ QString Bars(const std::vector<std::pair<QString, double>>& bars, const QString&
     return svg;
 }
 
-}  // namespace
+// The page's text on its way to the file, passed on a block at a time, so that the page is
+// never held whole.
+class PageOut {
+public:
+    explicit PageOut(QIODevice& device) : device_(device) {}
 
-void HtmlReport::Add(const LogIdentity& who, const SectionRow& row, double minutesIntoLog)
-{
-    Point point;
-    point.learner = who.students.isEmpty() ? who.log : who.students;
-    if (!who.className.isEmpty()) {
-        point.learner = who.className + QStringLiteral(" \u00b7 ") + point.learner;
+    PageOut& operator<<(const QString& text)
+    {
+        text_ += text;
+        if (text_.size() > kBlock) {
+            Flush();
+        }
+        return *this;
     }
-    point.session = who.started.isEmpty() ? who.log : who.started + QStringLiteral(", ") + who.log;
-    point.minutes = minutesIntoLog;
-    point.score = row.score;
-    point.level = row.level;
-    point.puzzle = row.puzzle;
-    point.outcome = row.outcome;
-    point.seconds = row.seconds;
-    points_.push_back(point);
+
+    PageOut& operator<<(QLatin1String text)
+    {
+        text_ += text;
+        return *this;
+    }
+
+    bool Flush()
+    {
+        if (!text_.isEmpty()) {
+            ok_ = ok_ && device_.write(text_.toUtf8()) >= 0;
+            text_.resize(0);
+        }
+        return ok_;
+    }
+
+private:
+    static constexpr qsizetype kBlock = 64 * 1024;
+    QIODevice& device_;
+    QString text_;
+    bool ok_ = true;
+};
+
+void Head(PageOut& out)
+{
+    out << QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                          "<title>Research logs: report</title><style>");
+    out << QLatin1String(kStyle);
+    out << QStringLiteral("</style></head><body>\n<h1>Research logs: report</h1>\n");
 }
 
-QString HtmlReport::Page() const
+// One learner's score after each section against the minutes since the session began, one
+// line per session, and the table of those sections.
+template <typename Session>
+void ScoreChart(PageOut& out, const QString& learner, const std::vector<Session>& own)
 {
-    QString page = QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                                  "<title>Research logs: report</title><style>");
-    page += QLatin1String(kStyle);
-    page += QStringLiteral("</style></head><body>\n<h1>Research logs: report</h1>\n");
-
-    // Learners in the order they first appear; their sessions likewise.
-    std::vector<QString> learners;
-    std::map<QString, std::vector<QString>> sessions;
-    std::map<std::pair<QString, QString>, std::vector<const Point*>> series;
-    int solved = 0, gaveUp = 0;
-    for (const Point& point : points_) {
-        auto& list = sessions[point.learner];
-        if (list.empty()) {
-            learners.push_back(point.learner);
+    double maxMinutes = 1, low = 0, high = 1;
+    for (const Session& session : own) {
+        for (const ChartPoint& p : session.points) {
+            maxMinutes = std::max(maxMinutes, p.minutes);
+            low = std::min(low, double(p.score));
+            high = std::max(high, double(p.score));
         }
-        if (std::find(list.begin(), list.end(), point.session) == list.end()) {
-            list.push_back(point.session);
-        }
-        series[{point.learner, point.session}].push_back(&point);
-        solved += point.outcome == QLatin1String("solved");
-        gaveUp += point.outcome == QLatin1String("gave up");
     }
-    page += QStringLiteral("<p class=\"lead\">%1 logs, %2 learners or groups, %3 sections: "
-                           "%4 puzzles solved, %5 given up.</p>\n")
-                .arg(logs_)
-                .arg(learners.size())
-                .arg(points_.size())
-                .arg(solved)
-                .arg(gaveUp);
-
-    // Score over time, one chart per learner, one line per session.
-    page += QStringLiteral("<h2>Score over time</h2>\n<p class=\"lead\">The score after each "
-                           "section against the minutes since the session began.</p>\n");
-    for (const QString& learner : learners) {
-        const auto& own = sessions[learner];
-        double maxMinutes = 1, low = 0, high = 1;
-        for (const QString& session : own) {
-            for (const Point* p : series[{learner, session}]) {
-                maxMinutes = std::max(maxMinutes, p->minutes);
-                low = std::min(low, double(p->score));
-                high = std::max(high, double(p->score));
-            }
-        }
-        const double yStep = NiceStep(high - low);
-        low = std::floor(low / yStep) * yStep;
-        high = std::ceil(high / yStep) * yStep;
-        const double xStep = NiceStep(maxMinutes);
-        maxMinutes = std::ceil(maxMinutes / xStep) * xStep;
-        const int width = 900, height = 260, left = 60, right = 20, top = 15, bottom = 40;
-        const Axis xs{0, maxMinutes}, ys{low, high};
-        QString svg = QStringLiteral("<svg viewBox=\"0 0 %1 %2\" role=\"img\">").arg(width).arg(height);
-        for (double v = low; v <= high + yStep / 2; v += yStep) {
-            const double y = ys.Map(v, height - bottom, top);
-            svg += QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>"
-                                  "<text x=\"%4\" y=\"%5\" text-anchor=\"end\">%6</text>")
-                       .arg(left)
-                       .arg(Number(y, 1))
-                       .arg(width - right)
-                       .arg(left - 6)
-                       .arg(Number(y + 4, 1))
-                       .arg(Number(v));
-        }
-        for (double v = 0; v <= maxMinutes + xStep / 2; v += xStep) {
-            const double x = xs.Map(v, left, width - right);
-            svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
-                       .arg(Number(x, 1))
-                       .arg(height - bottom + 16)
-                       .arg(Number(v, xStep < 1 ? 1 : 0));
-        }
-        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">minutes</text>")
-                   .arg((left + width - right) / 2)
-                   .arg(height - 6);
-        svg += QStringLiteral("<line class=\"axis\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
+    const double yStep = NiceStep(high - low);
+    low = std::floor(low / yStep) * yStep;
+    high = std::ceil(high / yStep) * yStep;
+    const double xStep = NiceStep(maxMinutes);
+    maxMinutes = std::ceil(maxMinutes / xStep) * xStep;
+    const int width = 900, height = 260, left = 60, right = 20, top = 15, bottom = 40;
+    const Axis xs{0, maxMinutes}, ys{low, high};
+    out << QStringLiteral("<h3>") + Escape(learner) + QStringLiteral("</h3><figure>");
+    out << QStringLiteral("<svg viewBox=\"0 0 %1 %2\" role=\"img\">").arg(width).arg(height);
+    for (double v = low; v <= high + yStep / 2; v += yStep) {
+        const double y = ys.Map(v, height - bottom, top);
+        out << QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>"
+                              "<text x=\"%4\" y=\"%5\" text-anchor=\"end\">%6</text>")
                    .arg(left)
-                   .arg(Number(ys.Map(std::max(low, 0.0), height - bottom, top), 1))
-                   .arg(width - right);
-        QString key = QStringLiteral("<div class=\"key\">");
-        QString table = QStringLiteral("<details><summary>Table</summary><table><tr><th>Session</th>"
-                                       "<th class=\"n\">Section</th><th class=\"n\">Minutes</th>"
-                                       "<th>Puzzle</th><th>Outcome</th><th class=\"n\">Score</th></tr>");
-        for (std::size_t s = 0; s < own.size(); ++s) {
-            const QString colour = QLatin1String(kColours[s % std::size(kColours)]);
-            QString points = QStringLiteral("%1,%2").arg(left).arg(Number(ys.Map(0, height - bottom, top), 1));
-            int section = 0;
-            for (const Point* p : series[{learner, own[s]}]) {
-                points += QStringLiteral(" %1,%2")
-                              .arg(Number(xs.Map(p->minutes, left, width - right), 1))
-                              .arg(Number(ys.Map(p->score, height - bottom, top), 1));
-                table += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-                                        "<td>%4</td><td>%5</td><td class=\"n\">%6</td></tr>")
-                             .arg(Escape(own[s]))
-                             .arg(++section)
-                             .arg(Number(p->minutes, 1))
-                             .arg(Escape(p->puzzle), Escape(p->outcome))
-                             .arg(p->score);
-            }
-            svg += QStringLiteral("<polyline fill=\"none\" stroke=\"%1\" stroke-width=\"2\" points=\"%2\"/>")
-                       .arg(colour, points);
-            key += QStringLiteral("<span><i style=\"background:%1\"></i>%2</span>").arg(colour, Escape(own[s]));
-        }
-        svg += QStringLiteral("</svg>");
-        page += QStringLiteral("<h3>%1</h3><figure>%2%3</div></figure>%4</table></details>\n")
-                    .arg(Escape(learner), svg, key, table);
+                   .arg(Number(y, 1))
+                   .arg(width - right)
+                   .arg(left - 6)
+                   .arg(Number(y + 4, 1))
+                   .arg(Number(v));
     }
+    for (double v = 0; v <= maxMinutes + xStep / 2; v += xStep) {
+        const double x = xs.Map(v, left, width - right);
+        out << QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
+                   .arg(Number(x, 1))
+                   .arg(height - bottom + 16)
+                   .arg(Number(v, xStep < 1 ? 1 : 0));
+    }
+    out << QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">minutes</text>")
+               .arg((left + width - right) / 2)
+               .arg(height - 6);
+    out << QStringLiteral("<line class=\"axis\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
+               .arg(left)
+               .arg(Number(ys.Map(std::max(low, 0.0), height - bottom, top), 1))
+               .arg(width - right);
+    QString key = QStringLiteral("<div class=\"key\">");
+    for (std::size_t s = 0; s < own.size(); ++s) {
+        const QString colour = QLatin1String(kColours[s % std::size(kColours)]);
+        out << QStringLiteral("<polyline fill=\"none\" stroke=\"") + colour +
+                   QStringLiteral("\" stroke-width=\"2\" points=\"");
+        out << QStringLiteral("%1,%2").arg(left).arg(Number(ys.Map(0, height - bottom, top), 1));
+        for (const ChartPoint& p : own[s].points) {
+            out << QStringLiteral(" %1,%2")
+                       .arg(Number(xs.Map(p.minutes, left, width - right), 1))
+                       .arg(Number(ys.Map(p.score, height - bottom, top), 1));
+        }
+        out << QLatin1String("\"/>");
+        key += QStringLiteral("<span><i style=\"background:%1\"></i>%2</span>")
+                   .arg(colour, Escape(own[s].name));
+    }
+    out << QStringLiteral("</svg>") + key + QStringLiteral("</div></figure>");
+    out << QStringLiteral("<details><summary>Table</summary><table><tr><th>Session</th>"
+                          "<th class=\"n\">Section</th><th class=\"n\">Minutes</th>"
+                          "<th>Puzzle</th><th>Outcome</th><th class=\"n\">Score</th></tr>");
+    for (const Session& session : own) {
+        int section = 0;
+        for (const ChartPoint& p : session.points) {
+            out << QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                                  "<td>%4</td><td>%5</td><td class=\"n\">%6</td></tr>")
+                       .arg(Escape(session.name))
+                       .arg(++section)
+                       .arg(Number(p.minutes, 1))
+                       .arg(Escape(p.puzzle), Escape(p.outcome))
+                       .arg(p.score);
+        }
+    }
+    out << QStringLiteral("</table></details>\n");
+}
 
-    // Per level: time to solve and give-ups.
-    struct LevelFigures {
-        int played = 0, solved = 0, gaveUp = 0;
-        double solveSeconds = 0;
-    };
-    std::map<int, LevelFigures> levels;
-    std::map<QString, std::pair<int, int>> givenUp;  // puzzle -> (given up, played)
-    for (const Point& point : points_) {
-        if (point.outcome == QLatin1String("none")) {
-            continue;
-        }
-        LevelFigures& level = levels[point.level];
-        ++level.played;
-        if (point.outcome == QLatin1String("solved")) {
-            ++level.solved;
-            level.solveSeconds += point.seconds;
-        } else if (point.outcome == QLatin1String("gave up")) {
-            ++level.gaveUp;
-        }
-        auto& puzzle = givenUp[point.puzzle];
-        ++puzzle.second;
-        puzzle.first += point.outcome == QLatin1String("gave up");
-    }
-    page += QStringLiteral("<h2>Levels</h2>\n<h3>Average time to solve a puzzle</h3>");
+// Per level: the average time to solve a puzzle and the give-ups, as bars and a table.
+void Levels(PageOut& out, const std::map<int, LevelFigures>& levels)
+{
+    out << QStringLiteral("<h2>Levels</h2>\n<h3>Average time to solve a puzzle</h3>");
     std::vector<std::pair<QString, double>> times, giveUps;
     QString levelTable = QStringLiteral("<table><tr><th class=\"n\">Level</th><th class=\"n\">Puzzles</th>"
                                         "<th class=\"n\">Solved</th><th class=\"n\">Average seconds to solve</th>"
@@ -295,43 +274,136 @@ QString HtmlReport::Page() const
                           .arg(Number(average, 1))
                           .arg(figures.gaveUp);
     }
-    page += QStringLiteral("<figure>%1</figure>").arg(Bars(times, QStringLiteral(" s"), QLatin1String(kColours[0])));
-    page += QStringLiteral("<h3>Puzzles given up</h3><figure>%1</figure>")
-                .arg(Bars(giveUps, QString(), QLatin1String(kColours[1])));
-    page += levelTable + QStringLiteral("</table>\n");
+    out << QStringLiteral("<figure>%1</figure>").arg(Bars(times, QStringLiteral(" s"), QLatin1String(kColours[0])));
+    out << QStringLiteral("<h3>Puzzles given up</h3><figure>%1</figure>")
+               .arg(Bars(giveUps, QString(), QLatin1String(kColours[1])));
+    out << levelTable + QStringLiteral("</table>\n");
+}
 
-    // The puzzles most given up.
-    std::vector<std::pair<QString, std::pair<int, int>>> ranked;
-    for (const auto& entry : givenUp) {
-        if (entry.second.first > 0) {
+// The fifteen puzzles given up most often, as bars and a table.
+void MostGivenUp(PageOut& out, const std::map<QString, PuzzleFigures>& puzzles)
+{
+    std::vector<std::pair<QString, PuzzleFigures>> ranked;
+    for (const auto& entry : puzzles) {
+        if (entry.second.gaveUp > 0) {
             ranked.emplace_back(entry);
         }
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        return a.second.first > b.second.first;
+        return a.second.gaveUp > b.second.gaveUp;
     });
     if (ranked.size() > 15) {
         ranked.resize(15);
     }
-    page += QStringLiteral("<h2>Puzzles most given up</h2>\n");
+    out << QStringLiteral("<h2>Puzzles most given up</h2>\n");
     if (ranked.empty()) {
-        page += QStringLiteral("<p>No puzzle was given up.</p>\n");
-    } else {
-        std::vector<std::pair<QString, double>> bars;
-        QString table = QStringLiteral("<table><tr><th>Puzzle</th><th class=\"n\">Given up</th>"
-                                       "<th class=\"n\">Played</th></tr>");
-        for (const auto& [puzzle, counts] : ranked) {
-            bars.emplace_back(puzzle, counts.first);
-            table += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td></tr>")
-                         .arg(Escape(puzzle))
-                         .arg(counts.first)
-                         .arg(counts.second);
-        }
-        page += QStringLiteral("<figure>%1</figure>").arg(Bars(bars, QString(), QLatin1String(kColours[4])));
-        page += table + QStringLiteral("</table>\n");
+        out << QStringLiteral("<p>No puzzle was given up.</p>\n");
+        return;
     }
-    page += QStringLiteral("</body></html>\n");
-    return page;
+    std::vector<std::pair<QString, double>> bars;
+    QString table = QStringLiteral("<table><tr><th>Puzzle</th><th class=\"n\">Given up</th>"
+                                   "<th class=\"n\">Played</th></tr>");
+    for (const auto& [puzzle, counts] : ranked) {
+        bars.emplace_back(puzzle, counts.gaveUp);
+        table += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td></tr>")
+                     .arg(Escape(puzzle))
+                     .arg(counts.gaveUp)
+                     .arg(counts.played);
+    }
+    out << QStringLiteral("<figure>%1</figure>").arg(Bars(bars, QString(), QLatin1String(kColours[4])));
+    out << table + QStringLiteral("</table>\n");
+}
+
+}  // namespace
+
+void HtmlWriter::Section(const LogIdentity&, const SectionRow& row, QString&)
+{
+    minutes_ += row.seconds / 60.0;
+    part_.points.push_back({minutes_, row.score, row.puzzle, row.outcome});
+    part_.solved += row.outcome == QLatin1String("solved");
+    part_.gaveUp += row.outcome == QLatin1String("gave up");
+    if (row.outcome == QLatin1String("none")) {
+        return;
+    }
+    LevelFigures& level = part_.levels[row.level];
+    ++level.played;
+    if (row.outcome == QLatin1String("solved")) {
+        ++level.solved;
+        level.solveSeconds += row.seconds;
+    } else if (row.outcome == QLatin1String("gave up")) {
+        ++level.gaveUp;
+    }
+    PuzzleFigures& puzzle = part_.puzzles[row.puzzle];
+    ++puzzle.played;
+    puzzle.gaveUp += row.outcome == QLatin1String("gave up");
+}
+
+void HtmlWriter::End(const LogSummary& summary, QString&)
+{
+    const LogIdentity& who = summary.identity;
+    part_.learner = who.students.isEmpty() ? who.log : who.students;
+    if (!who.className.isEmpty()) {
+        part_.learner = who.className + QStringLiteral(" \u00b7 ") + part_.learner;
+    }
+    part_.session = who.started.isEmpty() ? who.log : who.started + QStringLiteral(", ") + who.log;
+}
+
+void HtmlReport::Add(StudyPart&& part)
+{
+    ++logs_;
+    sections_ += part.points.size();
+    solved_ += part.solved;
+    gaveUp_ += part.gaveUp;
+    for (const auto& [level, figures] : part.levels) {
+        LevelFigures& sum = levels_[level];
+        sum.played += figures.played;
+        sum.solved += figures.solved;
+        sum.gaveUp += figures.gaveUp;
+        sum.solveSeconds += figures.solveSeconds;
+    }
+    for (const auto& [puzzle, figures] : part.puzzles) {
+        PuzzleFigures& sum = puzzles_[puzzle];
+        sum.gaveUp += figures.gaveUp;
+        sum.played += figures.played;
+    }
+    if (part.points.empty()) {
+        return;
+    }
+    const auto [known, added] = learnerIndex_.try_emplace(part.learner, learners_.size());
+    if (added) {
+        learners_.push_back(Learner{part.learner, {}, {}});
+    }
+    Learner& learner = learners_[known->second];
+    const auto [session, fresh] = learner.sessionIndex.try_emplace(part.session, learner.sessions.size());
+    if (fresh) {
+        learner.sessions.push_back(Session{part.session, std::move(part.points)});
+    } else {
+        std::vector<ChartPoint>& points = learner.sessions[session->second].points;
+        points.insert(points.end(), std::make_move_iterator(part.points.begin()),
+                      std::make_move_iterator(part.points.end()));
+    }
+}
+
+bool HtmlReport::Write(QIODevice& device) const
+{
+    PageOut out(device);
+    Head(out);
+    out << QStringLiteral("<p class=\"lead\">%1 logs, %2 learners or groups, %3 sections: "
+                          "%4 puzzles solved, %5 given up.</p>\n")
+               .arg(logs_)
+               .arg(learners_.size())
+               .arg(sections_)
+               .arg(solved_)
+               .arg(gaveUp_);
+    out << QStringLiteral("<h2>Score over time</h2>\n<p class=\"lead\">The score after each "
+                          "section against the minutes since the session began.</p>\n");
+    for (const Learner& learner : learners_) {
+        ScoreChart(out, learner.name, learner.sessions);
+    }
+    Levels(out, levels_);
+    MostGivenUp(out, puzzles_);
+    out << QStringLiteral("</body></html>\n");
+    return out.Flush();
 }
 
 }  // namespace tarvelon::cli

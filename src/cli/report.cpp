@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -93,7 +94,7 @@ struct Slot {
     bool unopened = false;  // the log could not be opened: an unreadable file, status 2
     QStringList errors;
     LogSummary summary;
-    std::vector<std::pair<SectionRow, double>> chartRows;  // with minutes into the log
+    StudyPart chart;  // what the log adds to the page of charts
 };
 
 // Text piles up to this many characters before it is encoded and handed to the printer.
@@ -104,7 +105,7 @@ public:
     Replayer(const Options& options) : options_(options) {}
 
     // Replays one log, handing its text to hand as finished UTF-8 chunks, in order; fills
-    // slot's summary, errors and chart rows.
+    // slot's summary, errors and part of the page of charts.
     void Run(const QString& path, Slot& slot, const std::function<void(QByteArray&&)>& hand)
     {
         LogStreamReader reader(path);
@@ -125,6 +126,10 @@ public:
         // The screens put into words why they refused an entry; the figures do not change.
         session.FeedbackEnabled = true;
         const std::unique_ptr<RowWriter> writer = MakeRowWriter(options_.form);
+        std::optional<HtmlWriter> chart;
+        if (!options_.html.isEmpty()) {
+            chart.emplace();
+        }
         QString pending;
         LogHeader seen;
         bool identified = false;
@@ -154,7 +159,6 @@ public:
                 handPending();
             }
         };
-        double minutes = 0;
         StreamedLog streamed;
         {
             HeadlessWindows windows(session);
@@ -163,9 +167,8 @@ public:
             const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
                 writer->Section(who, row, pending);
-                if (!options_.html.isEmpty()) {
-                    minutes += row.seconds / 60.0;
-                    slot.chartRows.emplace_back(row, minutes);
+                if (chart) {
+                    chart->Section(who, row, pending);
                 }
                 handFull();
             };
@@ -192,6 +195,10 @@ public:
             problem(QStringLiteral("the log holds no section: nothing after its opening entries"));
         }
         writer->End(summary, pending);
+        if (chart) {
+            chart->End(summary, pending);
+            slot.chart = chart->Take();
+        }
         handPending();
     }
 
@@ -468,10 +475,7 @@ int Report(const QStringList& args, Streams& io)
         problems = problems || !slot.errors.isEmpty();
         unreadable = unreadable || slot.unopened;
         if (!options.html.isEmpty()) {
-            html.AddLog();
-            for (const auto& [row, minutes] : slot.chartRows) {
-                html.Add(slot.summary.identity, row, minutes);
-            }
+            html.Add(std::move(slot.chart));
         }
         if (json) {
             summaries.push_back(std::move(slot.summary));
@@ -501,7 +505,7 @@ int Report(const QStringList& args, Streams& io)
     if (!options.html.isEmpty()) {
         QFile page(options.html);
         if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            page.write(html.Page().toUtf8()) < 0 || !page.flush()) {
+            !html.Write(page) || !page.flush()) {
             io.err << "tarvelon report: cannot write " << options.html << ": " << page.errorString()
                    << '\n';
             return 2;
