@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A generated study through `tarvelon report --steps` to /dev/null: entries a second with
 # --jobs 1 and --jobs 2 and their ratio (goal 1.8 on two cores), peak memory of each; then one
-# 100,000-entry log against a 1,000-entry log (time linear in entries, memory within 10 MB).
+# 100,000-entry log against a 1,000-entry log (time linear in entries, memory within 10 MB);
+# last the page of charts (--html): its size for the study (goal under 5 MB) and the peak
+# memory for a 1,000,000-entry log (goal under 50 MB).
 # The study's logs are scripted classes, each played with a seed of its own (study_logs), about
 # LOG_ENTRIES entries a log. Each figure is the fastest of REPEAT runs; the load average is
 # printed with them, and beside the ratio the ceiling the machine gives at the time: two
@@ -61,4 +63,15 @@ for f in small big; do
   read -r seconds kb < <(fastest "$build/tarvelon" report --json "$log")
   echo "$f log ($(grep -c . "$log") entries): $seconds s, peak $((kb / 1024)) MB"
 done
+# The page of charts: its size for the study, its memory for one log of a million entries.
+"$build/tarvelon" report --html "$work/study.html" "$work/study" > /dev/null
+awk -v b="$(stat -c %s "$work/study.html")" -v n="$logs" 'BEGIN {
+  printf "--html, study of %d logs: page %.1f MB (goal under 5 MB: %s)\n", n, b / 1048576,
+         (b < 5 * 1048576) ? "OK" : "NOT MET" }'
+"$build/bench/study_logs" "$work/huge" 1 1000000
+log=$(echo "$work/huge"/*)
+read -r seconds kb < <(repeat=1; fastest "$build/tarvelon" report --jobs 1 --html "$work/huge.html" "$log")
+awk -v kb="$kb" -v s="$seconds" -v n="$(grep -c . "$log")" -v b="$(stat -c %s "$work/huge.html")" 'BEGIN {
+  printf "--html, one log of %d entries: %.1f s, peak %d MB (goal under 50 MB: %s), page %.1f MB\n",
+         n, s, kb / 1024, (kb < 50 * 1024) ? "OK" : "NOT MET", b / 1048576 }'
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
