@@ -94,7 +94,9 @@ char* CopyPiece(char* to, std::string_view piece)
     return to + piece.size();
 }
 
-enum class Step { Done, Unlike, Leave };
+// An addition's step: done, the terms are unlike, left to the general steps; for one rule of
+// it, also: not this rule's terms (Next), or terms that go straight to be written (Written).
+enum class Step { Done, Unlike, Leave, Next, Written };
 // A rule of a term: it gave the term, it applies but leaves the text to the general steps, or
 // it does not apply and the next rule is tried.
 enum class Rule { Done, Leave, Next };
@@ -708,91 +710,136 @@ private:
         }
     }
 
-    // The addition of two terms of the shapes above.
+    // Two terms as the addition reads them: their text, shape and where the letter stands.
+    struct Addend {
+        const QuickTerm& term;
+        std::string_view text;
+        Shape shape;
+        size_t letterAt;
+    };
+
+    // The rules of the addition of two terms of the shapes above, tried in this order:
+    //   2+3 -> 5                             two numbers, summed as the engine sums them
+    //   x+x -> 2x, x-x -> 0, x+y -> on       two letters: only a letter and itself combine
+    //   2x+x/3 -> 2.33333x                   like terms: c1/e1 + c2/e2 = (c1*e2 + c2*e1)/(e1*e2)
+    //   a+0 -> a, 0+b -> b                   a term and zero
+    //   a+b -> a+b                           otherwise written; unlike in the like-only pass
+    // A term of any other shape, or a number that cannot be written, leaves the addition to
+    // the general steps.
     Step Add(const QuickTerm& a, const QuickTerm& b, bool likeOnly, QuickTerm& result)
     {
-        const std::string_view at = a.View();
-        const std::string_view bt = b.View();
         size_t endA = 0;
         size_t endB = 0;
-        const Shape sa = ShapeOf(at, &endA);
-        const Shape sb = ShapeOf(bt, &endB);
-        if (sa == Shape::Other || sb == Shape::Other) {
+        const Addend x{a, a.View(), ShapeOf(a.View(), &endA), endA};
+        const Addend y{b, b.View(), ShapeOf(b.View(), &endB), endB};
+        if (x.shape == Shape::Other || y.shape == Shape::Other) {
             return Step::Leave;
         }
-        if (sa == Shape::Number && sb == Shape::Number) {
-            const double av = a.isNumber ? a.number : DecimalValue(at);
-            const double bv = b.isNumber ? b.number : DecimalValue(bt);
-            const double sum = SumOfNumbers(av, bv);
-            if (!IsPlainNumber(sum)) {
-                return Step::Leave;
+        using AddRule = Step (Reader::*)(const Addend&, const Addend&, QuickTerm&);
+        static constexpr AddRule kRules[] = {&Reader::AddNumbers, &Reader::AddLetters,
+                                             &Reader::AddLikeTerms};
+        for (const AddRule rule : kRules) {
+            const Step step = (this->*rule)(x, y, result);
+            if (step == Step::Written) {
+                break;
             }
-            SetNumber(result, sum);
+            if (step != Step::Next) {
+                return step;
+            }
+        }
+        return AddWritten(x, y, likeOnly, result);
+    }
+
+    Step AddNumbers(const Addend& x, const Addend& y, QuickTerm& result)
+    {
+        if (x.shape != Shape::Number || y.shape != Shape::Number) {
+            return Step::Next;
+        }
+        const double av = x.term.isNumber ? x.term.number : DecimalValue(x.text);
+        const double bv = y.term.isNumber ? y.term.number : DecimalValue(y.text);
+        const double sum = SumOfNumbers(av, bv);
+        if (!IsPlainNumber(sum)) {
+            return Step::Leave;
+        }
+        SetNumber(result, sum);
+        return Step::Done;
+    }
+
+    // Two different letters are not like terms; they go on to be written.
+    Step AddLetters(const Addend& x, const Addend& y, QuickTerm& result)
+    {
+        if (x.shape != Shape::Letter || y.shape != Shape::Letter) {
+            return Step::Next;
+        }
+        if (x.text == y.text) {
+            SetJoined(result, StartsWithMinus(x.text) ? "-2" : "2", StripSign(x.text));
             return Step::Done;
         }
-        bool tryOthers = true;
-        if (sa == Shape::Letter && sb == Shape::Letter) {
-            tryOthers = false;
-            if (at == bt) {
-                SetJoined(result, StartsWithMinus(at) ? "-2" : "2", StripSign(at));
-                return Step::Done;
-            }
-            if (StripSign(at) == StripSign(bt)) {
-                SetText(result, "0");
-                return Step::Done;
-            }
-        }
-        if (tryOthers && sa != Shape::Number && sb != Shape::Number && at[endA] == bt[endB]) {
-            // Like terms: c1/e1 + c2/e2 = (c1*e2 + c2*e1) / (e1*e2).
-            auto coefficient = [](std::string_view t, size_t end) {
-                const std::string_view c = t.substr(0, end);
-                if (c.empty() || c == "-") {
-                    return c.empty() ? 1.0 : -1.0;
-                }
-                return DecimalValue(c);
-            };
-            auto denominator = [](std::string_view t, Shape s, size_t end) {
-                return s == Shape::Quotient ? DecimalValue(t.substr(end + 2)) : 1.0;
-            };
-            const double c1 = coefficient(at, endA);
-            const double c2 = coefficient(bt, endB);
-            const double e1 = denominator(at, sa, endA);
-            const double e2 = denominator(bt, sb, endB);
-            const double top = SumOfNumbers(c1 * e2, c2 * e1);
-            const double bottom = e1 * e2;
-            if (!IsPlainNumber(top) || !IsPlainNumber(bottom)) {
-                return Step::Leave;
-            }
-            std::string k = NumberText(top);
-            if (bottom != 1 && !DivideNumberTexts(k, NumberText(bottom), k)) {
-                return Step::Leave;
-            }
-            const std::string_view letter = at.substr(endA, 1);
-            const double kv = DecimalValue(k);
-            if (IsDecimal(k) && kv == 0) {
-                SetText(result, k);
-            } else if (kv == 1) {
-                SetText(result, letter);
-            } else if (kv == -1) {
-                SetJoined(result, "-", letter);
-            } else {
-                SetJoined(result, k, letter);
-            }
+        if (StripSign(x.text) == StripSign(y.text)) {
+            SetText(result, "0");
             return Step::Done;
         }
-        if (at != "0" && !at.empty()) {
-            if (IsZero(b) || bt.empty()) {
-                result = a;
+        return Step::Written;
+    }
+
+    Step AddLikeTerms(const Addend& x, const Addend& y, QuickTerm& result)
+    {
+        if (x.shape == Shape::Number || y.shape == Shape::Number
+            || x.text[x.letterAt] != y.text[y.letterAt]) {
+            return Step::Next;
+        }
+        auto coefficient = [](const Addend& t) {
+            const std::string_view c = t.text.substr(0, t.letterAt);
+            if (c.empty() || c == "-") {
+                return c.empty() ? 1.0 : -1.0;
+            }
+            return DecimalValue(c);
+        };
+        auto denominator = [](const Addend& t) {
+            return t.shape == Shape::Quotient ? DecimalValue(t.text.substr(t.letterAt + 2)) : 1.0;
+        };
+        const double c1 = coefficient(x);
+        const double c2 = coefficient(y);
+        const double e1 = denominator(x);
+        const double e2 = denominator(y);
+        const double top = SumOfNumbers(c1 * e2, c2 * e1);
+        const double bottom = e1 * e2;
+        if (!IsPlainNumber(top) || !IsPlainNumber(bottom)) {
+            return Step::Leave;
+        }
+        std::string k = NumberText(top);
+        if (bottom != 1 && !DivideNumberTexts(k, NumberText(bottom), k)) {
+            return Step::Leave;
+        }
+        const std::string_view letter = x.text.substr(x.letterAt, 1);
+        const double kv = DecimalValue(k);
+        if (IsDecimal(k) && kv == 0) {
+            SetText(result, k);
+        } else if (kv == 1) {
+            SetText(result, letter);
+        } else if (kv == -1) {
+            SetJoined(result, "-", letter);
+        } else {
+            SetJoined(result, k, letter);
+        }
+        return Step::Done;
+    }
+
+    Step AddWritten(const Addend& x, const Addend& y, bool likeOnly, QuickTerm& result)
+    {
+        if (x.text != "0" && !x.text.empty()) {
+            if (IsZero(y.term) || y.text.empty()) {
+                result = x.term;
                 return Step::Done;
             }
             if (likeOnly) {
                 unlike = true;
                 return Step::Unlike;
             }
-            SetJoined(result, at, StartsWithMinus(bt) ? "" : "+", bt);
+            SetJoined(result, x.text, StartsWithMinus(y.text) ? "" : "+", y.text);
             return Step::Done;
         }
-        result = b;
+        result = y.term;
         return Step::Done;
     }
 
