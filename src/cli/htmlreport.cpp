@@ -175,11 +175,10 @@ void Head(PageOut& out)
 
 // One learner's score after each section against the minutes since the session began, one
 // line per session, and the table of those sections.
-template <typename Session>
-void ScoreChart(PageOut& out, const QString& learner, const std::vector<Session>& own)
+void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySession>& own)
 {
     double maxMinutes = 1, low = 0, high = 1;
-    for (const Session& session : own) {
+    for (const StudySession& session : own) {
         for (const ChartPoint& p : session.points) {
             maxMinutes = std::max(maxMinutes, p.minutes);
             low = std::min(low, double(p.score));
@@ -239,7 +238,7 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<Session>
     out << QStringLiteral("<details><summary>Table</summary><table><tr><th>Session</th>"
                           "<th class=\"n\">Section</th><th class=\"n\">Minutes</th>"
                           "<th>Puzzle</th><th>Outcome</th><th class=\"n\">Score</th></tr>");
-    for (const Session& session : own) {
+    for (const StudySession& session : own) {
         int section = 0;
         for (const ChartPoint& p : session.points) {
             out << QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
@@ -252,6 +251,15 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<Session>
         }
     }
     out << QStringLiteral("</table></details>\n");
+}
+
+void ScoreOverTime(PageOut& out, const std::vector<StudyLearner>& learners)
+{
+    out << QStringLiteral("<h2>Score over time</h2>\n<p class=\"lead\">The score after each "
+                          "section against the minutes since the session began.</p>\n");
+    for (const StudyLearner& learner : learners) {
+        ScoreChart(out, learner.name, learner.sessions);
+    }
 }
 
 // Per level: the average time to solve a puzzle and the give-ups, as bars and a table.
@@ -371,12 +379,12 @@ void HtmlReport::Add(StudyPart&& part)
     }
     const auto [known, added] = learnerIndex_.try_emplace(part.learner, learners_.size());
     if (added) {
-        learners_.push_back(Learner{part.learner, {}, {}});
+        learners_.push_back(StudyLearner{part.learner, {}, {}});
     }
-    Learner& learner = learners_[known->second];
+    StudyLearner& learner = learners_[known->second];
     const auto [session, fresh] = learner.sessionIndex.try_emplace(part.session, learner.sessions.size());
     if (fresh) {
-        learner.sessions.push_back(Session{part.session, std::move(part.points)});
+        learner.sessions.push_back(StudySession{part.session, std::move(part.points)});
     } else {
         std::vector<ChartPoint>& points = learner.sessions[session->second].points;
         points.insert(points.end(), std::make_move_iterator(part.points.begin()),
@@ -395,11 +403,7 @@ bool HtmlReport::Write(QIODevice& device) const
                .arg(sections_)
                .arg(solved_)
                .arg(gaveUp_);
-    out << QStringLiteral("<h2>Score over time</h2>\n<p class=\"lead\">The score after each "
-                          "section against the minutes since the session began.</p>\n");
-    for (const Learner& learner : learners_) {
-        ScoreChart(out, learner.name, learner.sessions);
-    }
+    ScoreOverTime(out, learners_);
     Levels(out, levels_);
     MostGivenUp(out, puzzles_);
     out << QStringLiteral("</body></html>\n");

@@ -44,6 +44,17 @@ struct StudyPart {
     std::map<QString, PuzzleFigures> puzzles;
 };
 
+// A learner's sessions, each with its sections, in the order they first appear.
+struct StudySession {
+    QString name;
+    std::vector<ChartPoint> points;
+};
+struct StudyLearner {
+    QString name;
+    std::vector<StudySession> sessions;
+    std::map<QString, std::size_t> sessionIndex;
+};
+
 // The page's writer for one log: gathers the log's part; nothing is printed per row.
 class HtmlWriter final : public RowWriter {
 public:
@@ -66,17 +77,7 @@ public:
     bool Write(QIODevice& device) const;
 
 private:
-    struct Session {
-        QString name;
-        std::vector<ChartPoint> points;
-    };
-    struct Learner {
-        QString name;
-        std::vector<Session> sessions;  // in the order they first appear
-        std::map<QString, std::size_t> sessionIndex;
-    };
-
-    std::vector<Learner> learners_;  // in the order they first appear
+    std::vector<StudyLearner> learners_;  // in the order they first appear
     std::map<QString, std::size_t> learnerIndex_;
     int logs_ = 0;
     std::size_t sections_ = 0;
