@@ -20,6 +20,12 @@ QString Number(double value, int decimals = 0)
     return QString::number(value, 'f', decimals);
 }
 
+// A session as the chart's key names it: its start and its log.
+QString SessionName(const QString& started, const QString& log)
+{
+    return started.isEmpty() ? log : started + QStringLiteral(", ") + log;
+}
+
 const char* kStyle = R"(
 body { font: 15px/1.45 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: #1d232b;
        margin: 2rem auto; max-width: 60rem; padding: 0 1.5rem; }
@@ -38,7 +44,7 @@ td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
 th { background: #f1f3f6; }
 details summary { cursor: pointer; color: #3c5a85; margin-bottom: .2rem; }
 .key span { display: inline-block; margin-right: 1rem; font-size: .85rem; }
-.key i { display: inline-block; width: .8rem; height: .8rem; margin-right: .3rem; vertical-align: -1px; }
+.key i, td i { display: inline-block; width: .8rem; height: .8rem; margin-right: .3rem; vertical-align: -1px; }
 @media print {
   body { margin: 0; max-width: none; font-size: 11pt; }
   details { display: block; }
@@ -174,12 +180,12 @@ void Head(PageOut& out)
 }
 
 // One learner's score after each section against the minutes since the session began, one
-// line per session, and the table of those sections.
+// line per session, each thinned to the chart's columns, and the table of those sessions.
 void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySession>& own)
 {
     double maxMinutes = 1, low = 0, high = 1;
     for (const StudySession& session : own) {
-        for (const ChartPoint& p : session.points) {
+        for (const LinePoint& p : session.line) {
             maxMinutes = std::max(maxMinutes, p.minutes);
             low = std::min(low, double(p.score));
             high = std::max(high, double(p.score));
@@ -219,36 +225,48 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySes
                .arg(left)
                .arg(Number(ys.Map(std::max(low, 0.0), height - bottom, top), 1))
                .arg(width - right);
+    // One column a unit of the drawing's width: a line with more points than columns keeps
+    // at most four a column, drawn as the whole line would be.
+    const int columns = width - left - right;
     QString key = QStringLiteral("<div class=\"key\">");
     for (std::size_t s = 0; s < own.size(); ++s) {
         const QString colour = QLatin1String(kColours[s % std::size(kColours)]);
         out << QStringLiteral("<polyline fill=\"none\" stroke=\"") + colour +
                    QStringLiteral("\" stroke-width=\"2\" points=\"");
         out << QStringLiteral("%1,%2").arg(left).arg(Number(ys.Map(0, height - bottom, top), 1));
-        for (const ChartPoint& p : own[s].points) {
+        const std::vector<LinePoint>& line = own[s].line;
+        std::vector<LinePoint> thinned;
+        if (line.size() > std::size_t(columns)) {
+            thinned = ThinLine(line, maxMinutes / columns);
+        }
+        for (const LinePoint& p : thinned.empty() ? line : thinned) {
             out << QStringLiteral(" %1,%2")
                        .arg(Number(xs.Map(p.minutes, left, width - right), 1))
                        .arg(Number(ys.Map(p.score, height - bottom, top), 1));
         }
         out << QLatin1String("\"/>");
         key += QStringLiteral("<span><i style=\"background:%1\"></i>%2</span>")
-                   .arg(colour, Escape(own[s].name));
+                   .arg(colour, Escape(SessionName(own[s].started, own[s].log)));
     }
     out << QStringLiteral("</svg>") + key + QStringLiteral("</div></figure>");
-    out << QStringLiteral("<details><summary>Table</summary><table><tr><th>Session</th>"
-                          "<th class=\"n\">Section</th><th class=\"n\">Minutes</th>"
-                          "<th>Puzzle</th><th>Outcome</th><th class=\"n\">Score</th></tr>");
-    for (const StudySession& session : own) {
-        int section = 0;
-        for (const ChartPoint& p : session.points) {
-            out << QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-                                  "<td>%4</td><td>%5</td><td class=\"n\">%6</td></tr>")
-                       .arg(Escape(session.name))
-                       .arg(++section)
-                       .arg(Number(p.minutes, 1))
-                       .arg(Escape(p.puzzle), Escape(p.outcome))
-                       .arg(p.score);
-        }
+    out << QStringLiteral("<details><summary>Table</summary><table><tr><th>Started</th>"
+                          "<th>Log</th><th class=\"n\">Sections</th><th class=\"n\">Solved</th>"
+                          "<th class=\"n\">Given up</th><th class=\"n\">Minutes</th>"
+                          "<th class=\"n\">Score at end</th><th class=\"n\">Level at end</th></tr>");
+    for (std::size_t s = 0; s < own.size(); ++s) {
+        const StudySession& session = own[s];
+        const SessionFigures& f = session.figures;
+        out << QStringLiteral("<tr><td><i style=\"background:%1\"></i>%2</td><td>%3</td>"
+                              "<td class=\"n\">%4</td><td class=\"n\">%5</td><td class=\"n\">%6</td>"
+                              "<td class=\"n\">%7</td><td class=\"n\">%8</td><td class=\"n\">%9</td></tr>")
+                   .arg(QLatin1String(kColours[s % std::size(kColours)]), Escape(session.started),
+                        Escape(session.log))
+                   .arg(f.sections)
+                   .arg(f.solved)
+                   .arg(f.gaveUp)
+                   .arg(Number(f.minutes, 1))
+                   .arg(f.score)
+                   .arg(f.level);
     }
     out << QStringLiteral("</table></details>\n");
 }
@@ -256,7 +274,9 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySes
 void ScoreOverTime(PageOut& out, const std::vector<StudyLearner>& learners)
 {
     out << QStringLiteral("<h2>Score over time</h2>\n<p class=\"lead\">The score after each "
-                          "section against the minutes since the session began.</p>\n");
+                          "section against the minutes since the session began. Each table gives one row per "
+                          "session; every section's row is in <code>report --csv</code> or "
+                          "<code>--json</code>.</p>\n");
     for (const StudyLearner& learner : learners) {
         ScoreChart(out, learner.name, learner.sessions);
     }
@@ -324,12 +344,65 @@ void MostGivenUp(PageOut& out, const std::map<QString, PuzzleFigures>& puzzles)
 
 }  // namespace
 
+std::vector<LinePoint> ThinLine(const std::vector<LinePoint>& points, double width)
+{
+    std::vector<LinePoint> kept;
+    std::size_t first = 0;
+    while (first < points.size()) {
+        const double column = std::floor(points[first].minutes / width);
+        std::size_t end = first + 1, lowest = first, highest = first;
+        for (; end < points.size() && std::floor(points[end].minutes / width) == column; ++end) {
+            lowest = points[end].score < points[lowest].score ? end : lowest;
+            highest = points[end].score > points[highest].score ? end : highest;
+        }
+        std::size_t previous = points.size();
+        for (const std::size_t i : {first, std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
+            if (i != previous) {
+                kept.push_back(points[i]);
+                previous = i;
+            }
+        }
+        first = end;
+    }
+    return kept;
+}
+
+namespace {
+
+// A log's line is kept whole up to this many points; beyond, it is thinned to columns of at
+// most a 2048th of its minutes so far, far narrower than a unit of the chart (whose minutes
+// reach at least as far), and each time it outgrows its room again the columns double.
+constexpr std::size_t kLineColumns = 2048;
+constexpr std::size_t kLineRoom = 8 * (kLineColumns + 1);
+
+void ThinToHalfRoom(std::vector<LinePoint>& line, double& width, double minutes)
+{
+    if (width == 0) {
+        width = minutes > 0 ? minutes / kLineColumns : 1;
+        line = ThinLine(line, width);
+    }
+    while (line.size() > kLineRoom / 2) {
+        width *= 2;
+        line = ThinLine(line, width);
+    }
+}
+
+}  // namespace
+
 void HtmlWriter::Section(const LogIdentity&, const SectionRow& row, QString&)
 {
     minutes_ += row.seconds / 60.0;
-    part_.points.push_back({minutes_, row.score, row.puzzle, row.outcome});
-    part_.solved += row.outcome == QLatin1String("solved");
-    part_.gaveUp += row.outcome == QLatin1String("gave up");
+    part_.line.push_back({minutes_, row.score});
+    if (part_.line.size() > kLineRoom) {
+        ThinToHalfRoom(part_.line, columnWidth_, minutes_);
+    }
+    SessionFigures& session = part_.figures;
+    ++session.sections;
+    session.minutes = minutes_;
+    session.score = row.score;
+    session.level = row.levelAfter;
+    session.solved += row.outcome == QLatin1String("solved");
+    session.gaveUp += row.outcome == QLatin1String("gave up");
     if (row.outcome == QLatin1String("none")) {
         return;
     }
@@ -353,15 +426,20 @@ void HtmlWriter::End(const LogSummary& summary, QString&)
     if (!who.className.isEmpty()) {
         part_.learner = who.className + QStringLiteral(" \u00b7 ") + part_.learner;
     }
-    part_.session = who.started.isEmpty() ? who.log : who.started + QStringLiteral(", ") + who.log;
+    part_.started = who.started;
+    part_.log = who.log;
+    // A thinned line is kept in half its room until the page is written.
+    if (columnWidth_ > 0) {
+        ThinToHalfRoom(part_.line, columnWidth_, minutes_);
+    }
 }
 
 void HtmlReport::Add(StudyPart&& part)
 {
     ++logs_;
-    sections_ += part.points.size();
-    solved_ += part.solved;
-    gaveUp_ += part.gaveUp;
+    sections_ += std::size_t(part.figures.sections);
+    solved_ += part.figures.solved;
+    gaveUp_ += part.figures.gaveUp;
     for (const auto& [level, figures] : part.levels) {
         LevelFigures& sum = levels_[level];
         sum.played += figures.played;
@@ -374,7 +452,7 @@ void HtmlReport::Add(StudyPart&& part)
         sum.gaveUp += figures.gaveUp;
         sum.played += figures.played;
     }
-    if (part.points.empty()) {
+    if (part.figures.sections == 0) {
         return;
     }
     const auto [known, added] = learnerIndex_.try_emplace(part.learner, learners_.size());
@@ -382,14 +460,23 @@ void HtmlReport::Add(StudyPart&& part)
         learners_.push_back(StudyLearner{part.learner, {}, {}});
     }
     StudyLearner& learner = learners_[known->second];
-    const auto [session, fresh] = learner.sessionIndex.try_emplace(part.session, learner.sessions.size());
+    const auto [session, fresh] =
+        learner.sessionIndex.try_emplace(SessionName(part.started, part.log), learner.sessions.size());
     if (fresh) {
-        learner.sessions.push_back(StudySession{part.session, std::move(part.points)});
-    } else {
-        std::vector<ChartPoint>& points = learner.sessions[session->second].points;
-        points.insert(points.end(), std::make_move_iterator(part.points.begin()),
-                      std::make_move_iterator(part.points.end()));
+        learner.sessions.push_back(
+            StudySession{std::move(part.started), std::move(part.log), std::move(part.line), part.figures});
+        return;
     }
+    // The same session given twice runs on in one line and one row.
+    StudySession& same = learner.sessions[session->second];
+    same.line.insert(same.line.end(), part.line.begin(), part.line.end());
+    SessionFigures& sum = same.figures;
+    sum.sections += part.figures.sections;
+    sum.solved += part.figures.solved;
+    sum.gaveUp += part.figures.gaveUp;
+    sum.minutes += part.figures.minutes;
+    sum.score = part.figures.score;
+    sum.level = part.figures.level;
 }
 
 bool HtmlReport::Write(QIODevice& device) const

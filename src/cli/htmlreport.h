@@ -12,12 +12,27 @@
 
 namespace tarvelon::cli {
 
-// A section as the score chart and its table show it.
-struct ChartPoint {
-    double minutes = 0;  // since the log began, in class
+// A point of a score line: the score after a section against the minutes since its log began,
+// in class.
+struct LinePoint {
+    double minutes = 0;
     int score = 0;
-    QString puzzle;
-    QString outcome;
+};
+
+// Of each run of consecutive points whose minutes fall in one column `width` minutes wide
+// (columns counted from minute 0), keeps the first, the lowest, the highest and the last, in
+// their order: drawn with columns that narrow, the line looks the same, with at most four points
+// a column.
+std::vector<LinePoint> ThinLine(const std::vector<LinePoint>& points, double width);
+
+// What a session's row in its learner's table shows.
+struct SessionFigures {
+    int sections = 0;
+    int solved = 0;
+    int gaveUp = 0;
+    double minutes = 0;
+    int score = 0;  // after the last section
+    int level = 0;  // after the last section
 };
 
 struct LevelFigures {
@@ -32,22 +47,25 @@ struct PuzzleFigures {
     int played = 0;
 };
 
-// What one log adds to the page: its learner's session, sections counted by outcome and
+// What one log adds to the page: its learner's session (its score line, thinned as it is
+// gathered so that a long log's line stays bounded, and its figures), sections counted by
 // level, and the puzzles played.
 struct StudyPart {
     QString learner;
-    QString session;
-    std::vector<ChartPoint> points;
-    int solved = 0;
-    int gaveUp = 0;
+    QString started;  // empty when the start could not be read
+    QString log;
+    std::vector<LinePoint> line;
+    SessionFigures figures;
     std::map<int, LevelFigures> levels;
     std::map<QString, PuzzleFigures> puzzles;
 };
 
-// A learner's sessions, each with its sections, in the order they first appear.
+// A learner's sessions, each with its line and figures, in the order they first appear.
 struct StudySession {
-    QString name;
-    std::vector<ChartPoint> points;
+    QString started;
+    QString log;
+    std::vector<LinePoint> line;
+    SessionFigures figures;
 };
 struct StudyLearner {
     QString name;
@@ -66,6 +84,7 @@ public:
 private:
     StudyPart part_;
     double minutes_ = 0;
+    double columnWidth_ = 0;  // of the line's thinning so far; 0 while it is whole
 };
 
 // The whole study, gathered log by log in the order the logs were given.
