@@ -26,6 +26,17 @@ QString SessionName(const QString& started, const QString& log)
     return started.isEmpty() ? log : started + QStringLiteral(", ") + log;
 }
 
+// A start as a table shows it, to the minute in the class's own time ("2025-12-09 09:00"); the
+// whole ISO 8601 time is the cell's title.
+QString StartedCell(const QString& started)
+{
+    if (started.size() < 16 || started[10] != QLatin1Char('T')) {
+        return QStringLiteral("<td>") + Escape(started) + QStringLiteral("</td>");
+    }
+    return QStringLiteral("<td class=\"t\" title=\"%1\">%2 %3</td>")
+        .arg(Escape(started), started.left(10), Escape(started.mid(11, 5)));
+}
+
 const char* kStyle = R"(
 body { font: 15px/1.45 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: #1d232b;
        margin: 2rem auto; max-width: 60rem; padding: 0 1.5rem; }
@@ -40,6 +51,8 @@ svg .axis { stroke: #8a94a3; stroke-width: 1; }
 svg .grid { stroke: #e6e9ee; stroke-width: 1; }
 table { border-collapse: collapse; margin: .3rem 0 1rem; font-size: .88rem; break-inside: auto; }
 th, td { border: 1px solid #d4d9e0; padding: .2rem .55rem; text-align: left; vertical-align: top; }
+td.t { white-space: nowrap; }
+td.log { overflow-wrap: anywhere; }
 td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
 th { background: #f1f3f6; }
 details summary { cursor: pointer; color: #3c5a85; margin-bottom: .2rem; }
@@ -249,17 +262,17 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySes
                    .arg(colour, Escape(SessionName(own[s].started, own[s].log)));
     }
     out << QStringLiteral("</svg>") + key + QStringLiteral("</div></figure>");
-    out << QStringLiteral("<details><summary>Table</summary><table><tr><th>Started</th>"
+    out << QStringLiteral("<details><summary>Table</summary><table><tr><th></th><th>Started</th>"
                           "<th>Log</th><th class=\"n\">Sections</th><th class=\"n\">Solved</th>"
                           "<th class=\"n\">Given up</th><th class=\"n\">Minutes</th>"
-                          "<th class=\"n\">Score at end</th><th class=\"n\">Level at end</th></tr>");
+                          "<th class=\"n\">Final score</th><th class=\"n\">Final level</th></tr>");
     for (std::size_t s = 0; s < own.size(); ++s) {
         const StudySession& session = own[s];
         const SessionFigures& f = session.figures;
-        out << QStringLiteral("<tr><td><i style=\"background:%1\"></i>%2</td><td>%3</td>"
+        out << QStringLiteral("<tr><td><i style=\"background:%1\"></i></td>%2<td class=\"log\">%3</td>"
                               "<td class=\"n\">%4</td><td class=\"n\">%5</td><td class=\"n\">%6</td>"
                               "<td class=\"n\">%7</td><td class=\"n\">%8</td><td class=\"n\">%9</td></tr>")
-                   .arg(QLatin1String(kColours[s % std::size(kColours)]), Escape(session.started),
+                   .arg(QLatin1String(kColours[s % std::size(kColours)]), StartedCell(session.started),
                         Escape(session.log))
                    .arg(f.sections)
                    .arg(f.solved)

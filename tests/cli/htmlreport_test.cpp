@@ -91,11 +91,12 @@ TEST(HtmlReportTest, LogsOfOneLearnerShareAChartAndFiguresAddUp)
     // A session's row: its start and log, sections, solved, given up, minutes to its end, and
     // the score and level after its last section.
     EXPECT_TRUE(page.contains(QStringLiteral(
-        "</i>2026-03-02T09:00:00+00:00</td><td>a.txt</td><td class=\"n\">2</td>"
+        "<td class=\"t\" title=\"2026-03-02T09:00:00+00:00\">2026-03-02 09:00</td>"
+        "<td class=\"log\">a.txt</td><td class=\"n\">2</td>"
         "<td class=\"n\">1</td><td class=\"n\">1</td><td class=\"n\">1.5</td>"
         "<td class=\"n\">9</td><td class=\"n\">3</td></tr>")));
     EXPECT_TRUE(page.contains(QStringLiteral(
-        "</i></td><td>b.txt</td><td class=\"n\">2</td><td class=\"n\">1</td>"
+        "</i></td><td></td><td class=\"log\">b.txt</td><td class=\"n\">2</td><td class=\"n\">1</td>"
         "<td class=\"n\">0</td><td class=\"n\">1.6</td><td class=\"n\">10</td>"
         "<td class=\"n\">2</td></tr>")));
     // A short line is drawn point by point: the origin, then each section (x: 60 + minutes of
