@@ -460,6 +460,11 @@ void HtmlReport::Add(StudyPart&& part)
         sum.gaveUp += figures.gaveUp;
         sum.solveSeconds += figures.solveSeconds;
     }
+    // The smaller tally is added into the larger, so that a long log's puzzles are not held
+    // twice.
+    if (part.puzzles.size() > puzzles_.size()) {
+        std::swap(part.puzzles, puzzles_);
+    }
     for (const auto& [puzzle, figures] : part.puzzles) {
         PuzzleFigures& sum = puzzles_[puzzle];
         sum.gaveUp += figures.gaveUp;

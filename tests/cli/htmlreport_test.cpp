@@ -68,11 +68,11 @@ QString PageOf(const HtmlReport& report)
 TEST(HtmlReportTest, LogsOfOneLearnerShareAChartAndFiguresAddUp)
 {
     HtmlReport report;
+    report.Add(LogOf(QStringLiteral("Jo"), QStringLiteral("c.txt"), {{2, "gave up", 20, 0}}));
     report.Add(LogOf(QStringLiteral("Cy"), QStringLiteral("a.txt"), {{1, "solved", 30, 10}, {2, "gave up", 60, 9}},
                      true));
     report.Add(StudyPart{});  // a log that could not be read
     report.Add(LogOf(QStringLiteral("Cy"), QStringLiteral("b.txt"), {{1, "solved", 90, 10}, {1, "none", 5, 10}}));
-    report.Add(LogOf(QStringLiteral("Jo"), QStringLiteral("c.txt"), {{2, "gave up", 20, 0}}));
     const QString page = PageOf(report);
 
     EXPECT_TRUE(page.contains(QStringLiteral(
@@ -99,9 +99,9 @@ TEST(HtmlReportTest, LogsOfOneLearnerShareAChartAndFiguresAddUp)
         "</i></td><td></td><td class=\"log\">b.txt</td><td class=\"n\">2</td><td class=\"n\">1</td>"
         "<td class=\"n\">0</td><td class=\"n\">1.6</td><td class=\"n\">10</td>"
         "<td class=\"n\">2</td></tr>")));
-    // A short line is drawn point by point: the origin, then each section (x: 60 + minutes of
+    // A short line is drawn point by point: the origin, then each section of a.txt (x: 60 + minutes of
     // 2 in 820 units; y: 220 - score of 10 in 205 units).
-    EXPECT_EQ(LinePoints(page).join(u' '), QStringLiteral("60,220.0 265.0,15.0 675.0,35.5"));
+    EXPECT_EQ(LinePoints(page, 1).join(u' '), QStringLiteral("60,220.0 265.0,15.0 675.0,35.5"));
 }
 
 TEST(HtmlReportTest, ThinningKeepsEachColumnsFirstLastAndExtremesInOrder)
