@@ -1,6 +1,7 @@
 // The study's page of charts, written part by part straight onto its file: the head and
-// style sheet, the study's summary, each learner's score chart with its table, the levels,
-// and the puzzles most given up. Inline SVG, with a style sheet that also suits paper.
+// style sheet, the study's summary, each learner's score chart with its table of sessions,
+// the levels, and the puzzles most given up. Inline SVG, with a style sheet that also suits
+// paper.
 #include "cli/htmlreport.h"
 
 #include <algorithm>
@@ -287,9 +288,9 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySes
 void ScoreOverTime(PageOut& out, const std::vector<StudyLearner>& learners)
 {
     out << QStringLiteral("<h2>Score over time</h2>\n<p class=\"lead\">The score after each "
-                          "section against the minutes since the session began. Each table gives one row per "
-                          "session; every section's row is in <code>report --csv</code> or "
-                          "<code>--json</code>.</p>\n");
+                          "section against the minutes since the session began. Each table gives "
+                          "one row per session; every section's row is in <code>report "
+                          "--csv</code> or <code>--json</code>.</p>\n");
     for (const StudyLearner& learner : learners) {
         ScoreChart(out, learner.name, learner.sessions);
     }
@@ -368,8 +369,10 @@ std::vector<LinePoint> ThinLine(const std::vector<LinePoint>& points, double wid
             lowest = points[end].score < points[lowest].score ? end : lowest;
             highest = points[end].score > points[highest].score ? end : highest;
         }
+        const std::size_t picks[] = {first, std::min(lowest, highest), std::max(lowest, highest),
+                                     end - 1};
         std::size_t previous = points.size();
-        for (const std::size_t i : {first, std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
+        for (const std::size_t i : picks) {
             if (i != previous) {
                 kept.push_back(points[i]);
                 previous = i;
@@ -481,8 +484,8 @@ void HtmlReport::Add(StudyPart&& part)
     const auto [session, fresh] =
         learner.sessionIndex.try_emplace(SessionName(part.started, part.log), learner.sessions.size());
     if (fresh) {
-        learner.sessions.push_back(
-            StudySession{std::move(part.started), std::move(part.log), std::move(part.line), part.figures});
+        learner.sessions.push_back(StudySession{std::move(part.started), std::move(part.log),
+                                                std::move(part.line), part.figures});
         return;
     }
     // The same session given twice runs on in one line and one row.

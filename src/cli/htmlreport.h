@@ -1,6 +1,8 @@
-// A self-contained page of charts for a study: each learner's score over the session, the
-// time to solve and the give-ups per level, and the puzzles most given up, each chart with
-// the table behind it. Inline SVG and CSS, nothing fetched, readable on paper.
+// A self-contained page of charts for a study: each learner's score over each session with a
+// table of the sessions, the time to solve and the give-ups per level, and the puzzles most
+// given up, each with the table behind it. The page grows with learners and sessions, not with
+// sections: a long session's line is thinned to the chart's columns. Inline SVG and CSS,
+// nothing fetched, readable on paper.
 #pragma once
 
 #include "cli/reportforms.h"
