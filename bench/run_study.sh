@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A generated study through `tarvelon report --steps` to /dev/null: entries a second with
 # --jobs 1 and --jobs 2 and their ratio (goal 1.8 on two cores), peak memory of each; then one
-# 100,000-entry log against a 1,000-entry log (time linear in entries, memory within 10 MB).
+# 100,000-entry log against a 1,000-entry log (time linear in entries, memory within 10 MB);
+# last the page of charts (--html): its size for a study of HTML_LOGS logs (2,000 unless told;
+# goal under 5 MB) and the peak memory for a 1,000,000-entry log (goal under 50 MB).
 # The study's logs are scripted classes, each played with a seed of its own (study_logs), about
 # LOG_ENTRIES entries a log. Each figure is the fastest of REPEAT runs; the load average is
 # printed with them, and beside the ratio the ceiling the machine gives at the time: two
@@ -9,6 +11,7 @@
 set -euo pipefail
 build=${TARVELON_BENCH_BUILD:?set TARVELON_BENCH_BUILD to the benchmark build directory}
 logs=${STUDY_LOGS:-1000}
+html_logs=${HTML_LOGS:-2000}
 entries=${LOG_ENTRIES:-1500}
 repeat=${REPEAT:-3}
 work=$(mktemp -d)
@@ -61,4 +64,21 @@ for f in small big; do
   read -r seconds kb < <(fastest "$build/tarvelon" report --json "$log")
   echo "$f log ($(grep -c . "$log") entries): $seconds s, peak $((kb / 1024)) MB"
 done
+# The page of charts: its size for a study of $html_logs logs, its memory for one log of a
+# million entries.
+html_study=$work/study
+if [ "$html_logs" != "$logs" ]; then
+  html_study=$work/html_study
+  "$build/bench/study_logs" "$html_study" "$html_logs" "$entries"
+fi
+"$build/tarvelon" report --html "$work/study.html" "$html_study" > /dev/null
+awk -v b="$(stat -c %s "$work/study.html")" -v n="$html_logs" 'BEGIN {
+  printf "--html, study of %d logs: page %.1f MB (goal under 5 MB: %s)\n", n, b / 1048576,
+         (b < 5 * 1048576) ? "OK" : "NOT MET" }'
+"$build/bench/study_logs" "$work/huge" 1 1000000
+log=$(echo "$work/huge"/*)
+read -r seconds kb < <(repeat=1; fastest "$build/tarvelon" report --jobs 1 --html "$work/huge.html" "$log")
+awk -v kb="$kb" -v s="$seconds" -v n="$(grep -c . "$log")" -v b="$(stat -c %s "$work/huge.html")" 'BEGIN {
+  printf "--html, one log of %d entries: %.1f s, peak %d MB (goal under 50 MB: %s), page %.1f MB\n",
+         n, s, kb / 1024, (kb < 50 * 1024) ? "OK" : "NOT MET", b / 1048576 }'
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -157,6 +157,21 @@ Value FiniteNumber(double value, std::string& message)
     return Value::Number(value);
 }
 
+bool KeptQuotient(double a, double b, double& q, std::string& text)
+{
+    double quotient = a / b;
+    if (!std::isfinite(quotient) || !std::isfinite(a)) {
+        return false;
+    }
+    text = NumberText(quotient);
+    if (!IsWholeNumber(text)) {
+        quotient = RoundToPlaces(quotient);
+        text = NumberText(quotient);
+    }
+    q = quotient;
+    return true;
+}
+
 Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value& numerator,
                     Value& denominator)
 {
@@ -180,15 +195,11 @@ Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value&
         return Value::Failure();
     }
     const double av = a.IsNumber() ? a.number : ConstantValue(at);
-    double q = av / bv;
-    if (!std::isfinite(q) || !std::isfinite(av)) {
+    double q = 0;
+    std::string text;
+    if (!KeptQuotient(av, bv, q, text)) {
         message = kNotFinite;
         return Value::Failure();
-    }
-    std::string text = NumberText(q);
-    if (!IsWholeNumber(text)) {
-        q = RoundToPlaces(q);
-        text = NumberText(q);
     }
     if (!IsWritableNumber(q, message)) {
         return Value::Failure();

@@ -17,6 +17,11 @@ std::string NumberText(double value);
 // floor(v * 10^DecimalPlaces + 0.51) / 10^DecimalPlaces.
 double RoundToPlaces(double value);
 
+// a / b as the engine keeps a quotient of numbers: as computed when its text is whole, else
+// rounded to DecimalPlaces; q and text are the quotient and its number text. False, with q and
+// text untouched, when a or the quotient is not finite.
+bool KeptQuotient(double a, double b, double& q, std::string& text);
+
 // The value of a constant term text (a number, or number/number).
 double ConstantValue(std::string_view text);
 

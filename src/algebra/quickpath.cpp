@@ -1,7 +1,15 @@
-// The quick reading of the commonest expression shapes.
+// The quick reading of the commonest expression shapes. A sum is read as the general steps
+// read it, with these rules, in this order (Reader):
+//   a+b-c        -> its terms, cut before each sign outside brackets, each simplified (Term)
+//   a+(b-c)      -> a bracket term opened: its first term in its place, the others at the end
+//   2x+3+5x      -> like terms combined anywhere in the list, 0s dropped (SumTerms)
+//   2+3 -> 5; x+x -> 2x; x-x -> 0; x/2+x/4 -> 0.75x; a+0 -> a     (Add)
+//   a+b          -> a+b when at most two unlike terms are left, else the general steps
+// Numbers are kept as the engine keeps them (algebra/numbers): typed numbers as typed or
+// rounded, quotients whole or rounded, and any number that could not be written plainly
+// leaves the text to the general steps.
 #include "algebra/quickpath.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -53,17 +61,6 @@ Shape ShapeOf(std::string_view t, size_t* coefficientEnd = nullptr)
     return ShapeOf(t.substr(i + 2)) == Shape::Number ? Shape::Quotient : Shape::Other;
 }
 
-// The writability test of computed numbers, without its message and abandonment: where it
-// fails, the general steps are left to fail in their own way.
-bool Writable(double value)
-{
-    const double magnitude = std::fabs(value);
-    if (value == 0 || (magnitude >= 1e-5 && magnitude < 1e14)) {
-        return true;
-    }
-    return std::isfinite(value) && NumberText(value).find('E') == std::string::npos;
-}
-
 // A term of the quick reading: a text, or a number with its number text, kept in place so that
 // terms copy without allocating. A text too long for it abandons the quick reading.
 struct QuickTerm {
@@ -97,7 +94,12 @@ char* CopyPiece(char* to, std::string_view piece)
     return to + piece.size();
 }
 
-enum class Step { Done, Unlike, Leave };
+// An addition's step: done, the terms are unlike, left to the general steps; for one rule of
+// it, also: not this rule's terms (Next), or terms that go straight to be written (Written).
+enum class Step { Done, Unlike, Leave, Next, Written };
+// A rule of a term: it gave the term, it applies but leaves the text to the general steps, or
+// it does not apply and the next rule is tried.
+enum class Rule { Done, Leave, Next };
 enum class Simple { Yes, No, Leave };
 
 class Reader {
@@ -236,16 +238,7 @@ public:
     // A computed number with its number text.
     void SetNumber(QuickTerm& t, double v)
     {
-        t.isNumber = true;
-        t.number = v;
-        if (v != 0 && std::fabs(v) < 1e15 && v == std::floor(v)) {
-            const auto w =
-                std::to_chars(t.text, t.text + QuickTerm::Room, static_cast<long long>(v));
-            t.size = static_cast<unsigned char>(w.ptr - t.text);
-            return;
-        }
-        const std::string text = NumberText(v);
-        SetText(t, text);
+        SetText(t, NumberText(v));
         t.isNumber = true;
         t.number = v;
     }
@@ -303,16 +296,59 @@ private:
         return Simple::Yes;
     }
 
-    // One term of a sum, simplified.
+    // The rules of one term of a sum, tried in this order; the first that applies gives the
+    // term, and a rule that applies but cannot finish leaves the whole text to the general
+    // steps:
+    //   -3, x, -2.5x    -> read directly: the number as typed or rounded, 0x -> 0, 1x -> x
+    //   a/n             -> a letter, a number and letter or a bracket over a number (Quotient)
+    //   2*x             -> 2x, as the two factors side by side
+    //   (sum), -(sum)   -> the bracket simplified, with the sign taken in
+    //   2(sum), 2*(sum) -> each term of the simplified bracket times the number
+    // Any other term is left to the general steps.
     bool Term(std::string_view piece, QuickTerm& result, int nesting)
     {
-        const Simple simple = SimpleTermOf(piece, result);
-        if (simple != Simple::No) {
-            return simple == Simple::Yes;
+        using TermRule = Rule (Reader::*)(std::string_view, QuickTerm&, int);
+        static constexpr TermRule kRules[] = {&Reader::DirectTerm, &Reader::QuotientTerm,
+                                              &Reader::NumberStarLetter, &Reader::BracketTerm};
+        for (const TermRule rule : kRules) {
+            const Rule applied = (this->*rule)(piece, result, nesting);
+            if (applied != Rule::Next) {
+                return applied == Rule::Done;
+            }
         }
-        const bool minus = piece[0] == '-';
-        const std::string_view rest = piece.substr(minus ? 1 : 0);
-        // The last "/" outside brackets.
+        return false;
+    }
+
+    static Rule Finished(bool done) { return done ? Rule::Done : Rule::Leave; }
+
+    Rule DirectTerm(std::string_view piece, QuickTerm& result, int)
+    {
+        const Simple simple = SimpleTermOf(piece, result);
+        return simple == Simple::No ? Rule::Next : Finished(simple == Simple::Yes);
+    }
+
+    // The term's sign, and the rest of it.
+    static std::string_view Unsigned(std::string_view piece, bool& minus)
+    {
+        minus = piece[0] == '-';
+        return piece.substr(minus ? 1 : 0);
+    }
+
+    // The number a term begins with (digits and points).
+    static size_t NumberEnd(std::string_view rest)
+    {
+        size_t end = 0;
+        while (end < rest.size() && (IsDigitChar(rest[end]) || rest[end] == '.')) {
+            ++end;
+        }
+        return end;
+    }
+
+    // Over the last "/" outside brackets.
+    Rule QuotientTerm(std::string_view piece, QuickTerm& result, int nesting)
+    {
+        bool minus = false;
+        const std::string_view rest = Unsigned(piece, minus);
         size_t slash = std::string_view::npos;
         int level = 0;
         for (size_t k = 0; k < rest.size(); ++k) {
@@ -321,57 +357,69 @@ private:
                 slash = k;
             }
         }
-        if (slash != std::string_view::npos) {
-            return Quotient(minus, rest.substr(0, slash), rest.substr(slash + 1), result, nesting);
+        if (slash == std::string_view::npos) {
+            return Rule::Next;
         }
-        // A number times a letter, a bracket alone, or a number times a bracket.
-        size_t open = 0;
-        while (open < rest.size() && (IsDigitChar(rest[open]) || rest[open] == '.')) {
-            ++open;
+        return Finished(Quotient(minus, rest.substr(0, slash), rest.substr(slash + 1), result, nesting));
+    }
+
+    // It pairs its two factors as the direct reading of the two side by side does.
+    Rule NumberStarLetter(std::string_view piece, QuickTerm& result, int)
+    {
+        bool minus = false;
+        const std::string_view rest = Unsigned(piece, minus);
+        const size_t star = NumberEnd(rest);
+        if (star == 0 || star + 2 != rest.size() || rest[star] != '*' || !IsQuickLetter(rest.back())
+            || ShapeOf(rest.substr(0, star)) != Shape::Number) {
+            return Rule::Next;
         }
+        QuickTerm joined;
+        SetJoined(joined, piece.substr(0, piece.size() - 2), rest.substr(rest.size() - 1));
+        return Finished(!overflow && SimpleTermOf(joined.View(), result) == Simple::Yes);
+    }
+
+    // A bracket alone or after a number, with or without "*".
+    Rule BracketTerm(std::string_view piece, QuickTerm& result, int nesting)
+    {
+        bool minus = false;
+        const std::string_view rest = Unsigned(piece, minus);
+        size_t open = NumberEnd(rest);
         const std::string_view number = rest.substr(0, open);
-        if (open > 0 && open + 2 == rest.size() && rest[open] == '*' && IsQuickLetter(rest.back())
-            && ShapeOf(number) == Shape::Number) {
-            // It pairs its two factors as the direct reading of the two side by side does.
-            QuickTerm joined;
-            SetJoined(joined, piece.substr(0, piece.size() - 2), rest.substr(rest.size() - 1));
-            return !overflow && SimpleTermOf(joined.View(), result) == Simple::Yes;
-        }
         if (open < rest.size() && rest[open] == '*' && open > 0) {
             ++open;
         }
         if (open >= rest.size() || rest[open] != '(' || rest.back() != ')') {
-            return false;
+            return Rule::Leave;
         }
         const std::string_view inner = rest.substr(open + 1, rest.size() - open - 2);
         int depth = 0;
         for (char c : inner) {
             depth += c == '(' ? 1 : c == ')' ? -1 : 0;
             if (depth < 0) {
-                return false;
+                return Rule::Leave;
             }
         }
         if (inner.empty() || depth != 0) {
-            return false;
+            return Rule::Leave;
         }
         if (number.empty()) {
-            return Bracket(inner, minus, result, nesting + 1);
+            return Finished(Bracket(inner, minus, result, nesting + 1));
         }
         if (ShapeOf(number) != Shape::Number || number.size() > 16) {
-            return false;
+            return Rule::Leave;
         }
         QuickTerm signedNumber;
         SetJoined(signedNumber, minus ? "-" : "", number);
         QuickTerm factor;
         if (!RoundTyped(signedNumber.View(), factor)) {
-            return false;
+            return Rule::Leave;
         }
         QuickTermList terms;
         QuickTerm bracket;
         if (!Sum(inner, false, terms, bracket, nesting + 1) || terms.count < 2) {
-            return false;
+            return Rule::Leave;
         }
-        return NumberTimesBracket(factor, bracket, result, nesting + 1);
+        return Finished(NumberTimesBracket(factor, bracket, result, nesting + 1));
     }
 
     // A letter or a bracket over a number: the letter written over it, the bracket's terms each
@@ -497,21 +545,14 @@ private:
             return true;
         }
         // The number over the divisor, as a number (rounded when not whole).
-        const double bv = DecimalValue(d);
-        const double av = DecimalValue(magnitude);
-        double q = av / bv;
-        if (!std::isfinite(q) || !std::isfinite(av)) {
-            return false;
-        }
-        if (!IsWholeNumber(NumberText(q))) {
-            q = RoundToPlaces(q);
-        }
-        if (!Writable(q)) {
+        double q = 0;
+        std::string text;
+        if (!KeptQuotient(DecimalValue(magnitude), DecimalValue(d), q, text) || !IsPlainNumber(q)) {
             return false;
         }
         // The minus stays in front of a quotient of 0 too: -00x/10000 -> -0x.
         QuickTerm quotient;
-        SetNumber(quotient, q);
+        SetText(quotient, text);
         const std::string_view rest = quotient.View();
         SetJoined(result, sign, rest == "1" ? "" : rest, letter);
         return true;
@@ -541,7 +582,7 @@ private:
             return true;
         }
         const double rounded = RoundToPlaces(DecimalValue(text));
-        if (!Writable(rounded)) {
+        if (!IsPlainNumber(rounded)) {
             return false;
         }
         SetText(result, NumberText(rounded));
@@ -552,7 +593,7 @@ private:
     // rounded text.
     bool RoundComputed(double v, QuickTerm& result)
     {
-        if (!Writable(v)) {
+        if (!IsPlainNumber(v)) {
             return false;
         }
         SetNumber(result, v);
@@ -560,7 +601,7 @@ private:
             return true;
         }
         const double rounded = RoundToPlaces(v);
-        if (!Writable(rounded)) {
+        if (!IsPlainNumber(rounded)) {
             return false;
         }
         SetText(result, NumberText(rounded));
@@ -669,91 +710,136 @@ private:
         }
     }
 
-    // The addition of two terms of the shapes above.
+    // Two terms as the addition reads them: their text, shape and where the letter stands.
+    struct Addend {
+        const QuickTerm& term;
+        std::string_view text;
+        Shape shape;
+        size_t letterAt;
+    };
+
+    // The rules of the addition of two terms of the shapes above, tried in this order:
+    //   2+3 -> 5                             two numbers, summed as the engine sums them
+    //   x+x -> 2x, x-x -> 0, x+y -> on       two letters: only a letter and itself combine
+    //   2x+x/3 -> 2.33333x                   like terms: c1/e1 + c2/e2 = (c1*e2 + c2*e1)/(e1*e2)
+    //   a+0 -> a, 0+b -> b                   a term and zero
+    //   a+b -> a+b                           otherwise written; unlike in the like-only pass
+    // A term of any other shape, or a number that cannot be written, leaves the addition to
+    // the general steps.
     Step Add(const QuickTerm& a, const QuickTerm& b, bool likeOnly, QuickTerm& result)
     {
-        const std::string_view at = a.View();
-        const std::string_view bt = b.View();
         size_t endA = 0;
         size_t endB = 0;
-        const Shape sa = ShapeOf(at, &endA);
-        const Shape sb = ShapeOf(bt, &endB);
-        if (sa == Shape::Other || sb == Shape::Other) {
+        const Addend x{a, a.View(), ShapeOf(a.View(), &endA), endA};
+        const Addend y{b, b.View(), ShapeOf(b.View(), &endB), endB};
+        if (x.shape == Shape::Other || y.shape == Shape::Other) {
             return Step::Leave;
         }
-        if (sa == Shape::Number && sb == Shape::Number) {
-            const double av = a.isNumber ? a.number : DecimalValue(at);
-            const double bv = b.isNumber ? b.number : DecimalValue(bt);
-            const double sum = SumOfNumbers(av, bv);
-            if (!Writable(sum)) {
-                return Step::Leave;
+        using AddRule = Step (Reader::*)(const Addend&, const Addend&, QuickTerm&);
+        static constexpr AddRule kRules[] = {&Reader::AddNumbers, &Reader::AddLetters,
+                                             &Reader::AddLikeTerms};
+        for (const AddRule rule : kRules) {
+            const Step step = (this->*rule)(x, y, result);
+            if (step == Step::Written) {
+                break;
             }
-            SetNumber(result, sum);
+            if (step != Step::Next) {
+                return step;
+            }
+        }
+        return AddWritten(x, y, likeOnly, result);
+    }
+
+    Step AddNumbers(const Addend& x, const Addend& y, QuickTerm& result)
+    {
+        if (x.shape != Shape::Number || y.shape != Shape::Number) {
+            return Step::Next;
+        }
+        const double av = x.term.isNumber ? x.term.number : DecimalValue(x.text);
+        const double bv = y.term.isNumber ? y.term.number : DecimalValue(y.text);
+        const double sum = SumOfNumbers(av, bv);
+        if (!IsPlainNumber(sum)) {
+            return Step::Leave;
+        }
+        SetNumber(result, sum);
+        return Step::Done;
+    }
+
+    // Two different letters are not like terms; they go on to be written.
+    Step AddLetters(const Addend& x, const Addend& y, QuickTerm& result)
+    {
+        if (x.shape != Shape::Letter || y.shape != Shape::Letter) {
+            return Step::Next;
+        }
+        if (x.text == y.text) {
+            SetJoined(result, StartsWithMinus(x.text) ? "-2" : "2", StripSign(x.text));
             return Step::Done;
         }
-        bool tryOthers = true;
-        if (sa == Shape::Letter && sb == Shape::Letter) {
-            tryOthers = false;
-            if (at == bt) {
-                SetJoined(result, StartsWithMinus(at) ? "-2" : "2", StripSign(at));
-                return Step::Done;
-            }
-            if (StripSign(at) == StripSign(bt)) {
-                SetText(result, "0");
-                return Step::Done;
-            }
-        }
-        if (tryOthers && sa != Shape::Number && sb != Shape::Number && at[endA] == bt[endB]) {
-            // Like terms: c1/e1 + c2/e2 = (c1*e2 + c2*e1) / (e1*e2).
-            auto coefficient = [](std::string_view t, size_t end) {
-                const std::string_view c = t.substr(0, end);
-                if (c.empty() || c == "-") {
-                    return c.empty() ? 1.0 : -1.0;
-                }
-                return DecimalValue(c);
-            };
-            auto denominator = [](std::string_view t, Shape s, size_t end) {
-                return s == Shape::Quotient ? DecimalValue(t.substr(end + 2)) : 1.0;
-            };
-            const double c1 = coefficient(at, endA);
-            const double c2 = coefficient(bt, endB);
-            const double e1 = denominator(at, sa, endA);
-            const double e2 = denominator(bt, sb, endB);
-            const double top = SumOfNumbers(c1 * e2, c2 * e1);
-            const double bottom = e1 * e2;
-            if (!Writable(top) || !Writable(bottom)) {
-                return Step::Leave;
-            }
-            std::string k = NumberText(top);
-            if (bottom != 1 && !DivideNumberTexts(k, NumberText(bottom), k)) {
-                return Step::Leave;
-            }
-            const std::string_view letter = at.substr(endA, 1);
-            const double kv = DecimalValue(k);
-            if (IsDecimal(k) && kv == 0) {
-                SetText(result, k);
-            } else if (kv == 1) {
-                SetText(result, letter);
-            } else if (kv == -1) {
-                SetJoined(result, "-", letter);
-            } else {
-                SetJoined(result, k, letter);
-            }
+        if (StripSign(x.text) == StripSign(y.text)) {
+            SetText(result, "0");
             return Step::Done;
         }
-        if (at != "0" && !at.empty()) {
-            if (IsZero(b) || bt.empty()) {
-                result = a;
+        return Step::Written;
+    }
+
+    Step AddLikeTerms(const Addend& x, const Addend& y, QuickTerm& result)
+    {
+        if (x.shape == Shape::Number || y.shape == Shape::Number
+            || x.text[x.letterAt] != y.text[y.letterAt]) {
+            return Step::Next;
+        }
+        auto coefficient = [](const Addend& t) {
+            const std::string_view c = t.text.substr(0, t.letterAt);
+            if (c.empty() || c == "-") {
+                return c.empty() ? 1.0 : -1.0;
+            }
+            return DecimalValue(c);
+        };
+        auto denominator = [](const Addend& t) {
+            return t.shape == Shape::Quotient ? DecimalValue(t.text.substr(t.letterAt + 2)) : 1.0;
+        };
+        const double c1 = coefficient(x);
+        const double c2 = coefficient(y);
+        const double e1 = denominator(x);
+        const double e2 = denominator(y);
+        const double top = SumOfNumbers(c1 * e2, c2 * e1);
+        const double bottom = e1 * e2;
+        if (!IsPlainNumber(top) || !IsPlainNumber(bottom)) {
+            return Step::Leave;
+        }
+        std::string k = NumberText(top);
+        if (bottom != 1 && !DivideNumberTexts(k, NumberText(bottom), k)) {
+            return Step::Leave;
+        }
+        const std::string_view letter = x.text.substr(x.letterAt, 1);
+        const double kv = DecimalValue(k);
+        if (IsDecimal(k) && kv == 0) {
+            SetText(result, k);
+        } else if (kv == 1) {
+            SetText(result, letter);
+        } else if (kv == -1) {
+            SetJoined(result, "-", letter);
+        } else {
+            SetJoined(result, k, letter);
+        }
+        return Step::Done;
+    }
+
+    Step AddWritten(const Addend& x, const Addend& y, bool likeOnly, QuickTerm& result)
+    {
+        if (x.text != "0" && !x.text.empty()) {
+            if (IsZero(y.term) || y.text.empty()) {
+                result = x.term;
                 return Step::Done;
             }
             if (likeOnly) {
                 unlike = true;
                 return Step::Unlike;
             }
-            SetJoined(result, at, StartsWithMinus(bt) ? "" : "+", bt);
+            SetJoined(result, x.text, StartsWithMinus(y.text) ? "" : "+", y.text);
             return Step::Done;
         }
-        result = b;
+        result = y.term;
         return Step::Done;
     }
 
@@ -770,16 +856,9 @@ private:
         if (bv == 0) {
             return false;
         }
-        double q = av / bv;
-        if (!std::isfinite(q) || !std::isfinite(av)) {
-            return false;
-        }
-        std::string text = NumberText(q);
-        if (!IsWholeNumber(text)) {
-            q = RoundToPlaces(q);
-            text = NumberText(q);
-        }
-        if (!Writable(q)) {
+        double q = 0;
+        std::string text;
+        if (!KeptQuotient(av, bv, q, text) || !IsPlainNumber(q)) {
             return false;
         }
         out = minus ? "-" + text : text;

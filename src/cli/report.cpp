@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -93,7 +94,7 @@ struct Slot {
     bool unopened = false;  // the log could not be opened: an unreadable file, status 2
     QStringList errors;
     LogSummary summary;
-    std::vector<std::pair<SectionRow, double>> chartRows;  // with minutes into the log
+    StudyPart chart;  // what the log adds to the page of charts
 };
 
 // Text piles up to this many characters before it is encoded and handed to the printer.
@@ -104,7 +105,7 @@ public:
     Replayer(const Options& options) : options_(options) {}
 
     // Replays one log, handing its text to hand as finished UTF-8 chunks, in order; fills
-    // slot's summary, errors and chart rows.
+    // slot's summary, errors and part of the page of charts.
     void Run(const QString& path, Slot& slot, const std::function<void(QByteArray&&)>& hand)
     {
         LogStreamReader reader(path);
@@ -124,7 +125,11 @@ public:
         session.EndProgram = [](int) {};
         // The screens put into words why they refused an entry; the figures do not change.
         session.FeedbackEnabled = true;
-        RowWriter writer(options_.form);
+        const std::unique_ptr<RowWriter> writer = MakeRowWriter(options_.form);
+        std::optional<HtmlWriter> chart;
+        if (!options_.html.isEmpty()) {
+            chart.emplace();
+        }
         QString pending;
         LogHeader seen;
         bool identified = false;
@@ -154,7 +159,6 @@ public:
                 handPending();
             }
         };
-        double minutes = 0;
         StreamedLog streamed;
         {
             HeadlessWindows windows(session);
@@ -162,15 +166,14 @@ public:
             player.Clear();
             const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
-                writer.Section(who, row, pending);
-                if (!options_.html.isEmpty()) {
-                    minutes += row.seconds / 60.0;
-                    slot.chartRows.emplace_back(row, minutes);
+                writer->Section(who, row, pending);
+                if (chart) {
+                    chart->Section(who, row, pending);
                 }
                 handFull();
             };
             const auto onStep = [&](const StepRow& row, const LogHeader& header) {
-                writer.Step(identity(header), row, pending);
+                writer->Step(identity(header), row, pending);
                 handFull();
             };
             streamed = StreamSections(reader, player, session, replaying.dialogs.messages, onSection,
@@ -191,7 +194,11 @@ public:
         } else if (streamed.sections == 0) {
             problem(QStringLiteral("the log holds no section: nothing after its opening entries"));
         }
-        writer.End(summary, pending);
+        writer->End(summary, pending);
+        if (chart) {
+            chart->End(summary, pending);
+            slot.chart = chart->Take();
+        }
         handPending();
     }
 
@@ -468,10 +475,7 @@ int Report(const QStringList& args, Streams& io)
         problems = problems || !slot.errors.isEmpty();
         unreadable = unreadable || slot.unopened;
         if (!options.html.isEmpty()) {
-            html.AddLog();
-            for (const auto& [row, minutes] : slot.chartRows) {
-                html.Add(slot.summary.identity, row, minutes);
-            }
+            html.Add(std::move(slot.chart));
         }
         if (json) {
             summaries.push_back(std::move(slot.summary));
@@ -501,7 +505,7 @@ int Report(const QStringList& args, Streams& io)
     if (!options.html.isEmpty()) {
         QFile page(options.html);
         if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            page.write(html.Page().toUtf8()) < 0 || !page.flush()) {
+            !html.Write(page) || !page.flush()) {
             io.err << "tarvelon report: cannot write " << options.html << ": " << page.errorString()
                    << '\n';
             return 2;

@@ -1,5 +1,6 @@
-// The forms `tarvelon report` prints rows in: a table, CSV and JSON Lines, one row per
-// section or per action, and DataShop's tab-delimited transactions.
+// The forms `tarvelon report` writes: a table, CSV and JSON Lines, one row per section or per
+// action, DataShop's tab-delimited transactions, and a page of charts. Each form is a small
+// writer behind RowWriter, made afresh for every log.
 #pragma once
 
 #include "log/sectionreport.h"
@@ -7,7 +8,8 @@
 
 #include <QDateTime>
 #include <QString>
-#include <map>
+#include <memory>
+#include <vector>
 
 namespace tarvelon::cli {
 
@@ -33,31 +35,26 @@ struct LogSummary {
     QStringList problems;
 };
 
-// Writes one log's rows; a new writer for each log.
+// Writes one log's rows onto out, in the order the replay gives them.
 class RowWriter {
 public:
-    explicit RowWriter(Form form) : form_(form) {}
+    virtual ~RowWriter() = default;
 
     // The line printed once before every log's rows (empty for the table and JSON).
     static QString Heading(Form form);
     // The JSON summary line printed after every log.
     static QString SummaryLine(const std::vector<LogSummary>& logs);
 
-    void Section(const LogIdentity& who, const SectionRow& row, QString& out);
-    void Step(const LogIdentity& who, const StepRow& row, QString& out);
-    // After the log's last row (the table's footing).
-    void End(const LogSummary& summary, QString& out);
+    virtual void Section(const LogIdentity& who, const SectionRow& row, QString& out);
+    virtual void Step(const LogIdentity& who, const StepRow& row, QString& out);
+    // After the log's last row.
+    virtual void End(const LogSummary& summary, QString& out);
 
-private:
-    void TableHeading(const LogIdentity& who, QString& out);
-
-    Form form_;
-    bool headed_ = false;
-    int rows_ = 0;
-    // DataShop: attempts at each step name within the current problem.
-    int dataShopSection_ = -1;
-    std::map<QString, int> attempts_;
+protected:
+    virtual QString Heading() const { return {}; }
 };
+
+std::unique_ptr<RowWriter> MakeRowWriter(Form form);
 
 // A field of comma-separated values, quoted when needed.
 QString CsvField(const QString& text);

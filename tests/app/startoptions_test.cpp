@@ -57,3 +57,20 @@ TEST(StartOptionsTest, MistakesAreNamed)
         EXPECT_EQ(error, QString::fromUtf8(message));
     }
 }
+
+TEST(StartOptionsTest, ModesHomeAndLog)
+{
+    StartOptions options;
+    QString error;
+    ASSERT_TRUE(ParseStartOptions({"--mode", "research", "--home", "/tmp/x"}, options, error));
+    EXPECT_EQ(options.mode, OperatingMode::ResearchMode);
+    EXPECT_EQ(options.home, QStringLiteral("/tmp/x"));
+
+    StartOptions replay;
+    ASSERT_TRUE(ParseStartOptions({"--log", "a.txt"}, replay, error));
+    EXPECT_EQ(replay.mode, OperatingMode::ReplayMode);
+
+    StartOptions bad;
+    EXPECT_FALSE(ParseStartOptions({"--mode", "fast"}, bad, error));
+    EXPECT_FALSE(ParseStartOptions({"--log", "a.txt", "--mode", "research"}, bad, error));
+}

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "session/session.h"
-#include "session/shell.h"
 #include "log/replayhost.h"
 #include "fakepuzzlescreen.h"
+#include "recordingshell.h"
 
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,9 +14,9 @@ namespace tarvelon::testing {
 
 // The main window's side: main menu, enter-an-equation dialog (accepting equations that
 // contain "x"), About box, shell operations, script window.
-class FakeWindows final : public ReplayHost, public Shell {
+class FakeWindows final : public ReplayHost, public RecordingShell {
 public:
-    explicit FakeWindows(Session& session) : session_(session)
+    explicit FakeWindows(Session& session) : RecordingShell(&session), session_(session)
     {
         session.shell = this;
     }
@@ -59,23 +58,6 @@ public:
     void HideScript() override { scriptVisible = false; }
     void CloseReplay() override { calls << QStringLiteral("CloseReplay"); }
 
-    void DisplayMainMenu() override { calls << QStringLiteral("DisplayMainMenu"); menuVisible = true; }
-    void DisplayMode() override {}
-    void StartPuzzle() override
-    {
-        calls << QStringLiteral("StartPuzzle ") + session_.PuzzleText;
-        screens.push_back(std::make_unique<FakeScreen>(session_));
-        session_.PuzzleSolved = false;
-        session_.CurrentPuzzleScreen = screens.back().get();
-        if (onStartPuzzle) {
-            onStartPuzzle();
-        }
-    }
-    void GetNextFilePuzzle() override {}
-
-    // Runs inside StartPuzzle, as the event loop of a dialog the screen opens would.
-    std::function<void()> onStartPuzzle;
-    QStringList calls;
     bool menuVisible = false;
     QString equation;
     std::vector<std::unique_ptr<FakeScreen>> screens;
@@ -85,6 +67,14 @@ public:
     bool scriptVisible = false;
 
 private:
+    void MainMenuShown() override { menuVisible = true; }
+    void PuzzleStarted() override
+    {
+        screens.push_back(std::make_unique<FakeScreen>(session_));
+        session_.PuzzleSolved = false;
+        session_.CurrentPuzzleScreen = screens.back().get();
+    }
+
     Session& session_;
 };
 

@@ -1,5 +1,4 @@
-// Number conversions, the field reader and the start options.
-#include "app/startoptions.h"
+// Number conversions and the field reader.
 #include "platform/fieldreader.h"
 #include "platform/numbers.h"
 #include "printers.h"
@@ -47,21 +46,4 @@ TEST(DecodeText, FallsBackToWindows1252)
 {
     EXPECT_EQ(DecodeText(QByteArray("\xc2\xa3" "5")), QString::fromUtf8("\xc2\xa3" "5"));
     EXPECT_EQ(DecodeText(QByteArray("\xa3" "5")), QString::fromUtf8("\xc2\xa3" "5"));
-}
-
-TEST(StartOptions, ModesHomeAndLog)
-{
-    StartOptions options;
-    QString error;
-    ASSERT_TRUE(ParseStartOptions({"--mode", "research", "--home", "/tmp/x"}, options, error));
-    EXPECT_EQ(options.mode, OperatingMode::ResearchMode);
-    EXPECT_EQ(options.home, QStringLiteral("/tmp/x"));
-
-    StartOptions replay;
-    ASSERT_TRUE(ParseStartOptions({"--log", "a.txt"}, replay, error));
-    EXPECT_EQ(replay.mode, OperatingMode::ReplayMode);
-
-    StartOptions bad;
-    EXPECT_FALSE(ParseStartOptions({"--mode", "fast"}, bad, error));
-    EXPECT_FALSE(ParseStartOptions({"--log", "a.txt", "--mode", "research"}, bad, error));
 }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "session/session.h"
-#include "session/shell.h"
 #include "fakedialogs.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "printers.h"
+#include "recordingshell.h"
 
 #include <QFile>
 #include <QStringList>
@@ -16,21 +16,6 @@
 #include <utility>
 
 namespace tarvelon::testing {
-
-// Counts the main menu's returns and records the calls that move the program on.
-class RecordingShell final : public Shell {
-public:
-    void DisplayMainMenu() override
-    {
-        ++menus;
-        calls << QStringLiteral("DisplayMainMenu");
-    }
-    void DisplayMode() override {}
-    void StartPuzzle() override { calls << QStringLiteral("StartPuzzle"); }
-    void GetNextFilePuzzle() override {}
-    int menus = 0;
-    QStringList calls;
-};
 
 // The entries waiting in the session's log buffer, oldest first.
 inline QStringList LoggedTexts(const Session& session)

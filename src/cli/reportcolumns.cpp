@@ -1,0 +1,203 @@
+// The report's two column lists and the CSV and JSON encodings of a row.
+#include "cli/reportcolumns.h"
+
+#include "cli/commands.h"
+#include "log/logstart.h"
+
+namespace tarvelon::cli {
+
+namespace {
+
+template <typename Row>
+constexpr Column<Row> kIdentity[] = {
+    {"log", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.log); }},
+    {"class", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.className); }},
+    {"students", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.students); }},
+};
+
+using SectionColumn = Column<SectionRow>;
+constexpr SectionColumn kSectionColumns[] = {
+    kIdentity<SectionRow>[0],
+    kIdentity<SectionRow>[1],
+    kIdentity<SectionRow>[2],
+    {"started", [](const LogIdentity& who, const SectionRow&, FieldSink& sink) { sink.Text(who.started); }},
+    {"section", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.section); }},
+    {"level", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.level); }},
+    {"puzzle", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Text(row.puzzle); }},
+    {"outcome", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Text(row.outcome); }},
+    {"tries", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.tries); }},
+    {"seconds", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.seconds); }},
+    {"score", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.score); }},
+    {"level_after", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.levelAfter); }},
+};
+
+using StepColumn = Column<StepRow>;
+constexpr StepColumn kStepColumns[] = {
+    kIdentity<StepRow>[0],
+    kIdentity<StepRow>[1],
+    kIdentity<StepRow>[2],
+    {"section", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.section); }},
+    {"step", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.step); }},
+    {"time", [](const LogIdentity& who, const StepRow& row, FieldSink& sink) {
+         sink.Text(IsoTime(EntryTime(who.start, row.time)));
+     }},
+    {"seconds", [](const LogIdentity&, const StepRow& row, FieldSink& sink) {
+         sink.Digits(QString::number(row.sinceSection, 'f', 0));
+     }},
+    {"level", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.level); }},
+    {"puzzle", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.puzzle); }},
+    {"action", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.action); }},
+    {"input", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.input); }},
+    {"outcome", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.outcome); }},
+    {"message", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.message); }},
+    {"score", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.score); }},
+    {"level_after", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.levelAfter); }},
+};
+
+bool NeedsQuotes(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Text JSON writes between its quotes unchanged: printable ASCII but the quote and the
+// backslash, and the letters of the Basic Multilingual Plane outside the surrogates.
+bool PlainJson(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool ascii = u >= 0x20 && u < 0x7f && u != u'"' && u != u'\\';
+        const bool letter = u >= 0xa0 && (u < 0xd800 || (u >= 0xe000 && u < 0xfffe));
+        if (!ascii && !letter) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::span<const Column<SectionRow>> SectionColumns()
+{
+    return kSectionColumns;
+}
+
+std::span<const Column<StepRow>> StepColumns()
+{
+    return kStepColumns;
+}
+
+void AppendCsv(QString& out, QStringView text)
+{
+    if (!NeedsQuotes(text)) {
+        out += text;
+        return;
+    }
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == u'"') {
+            out += QLatin1Char('"');
+        }
+        out += c;
+    }
+    out += QLatin1Char('"');
+}
+
+void AppendJson(QString& out, QStringView text)
+{
+    if (PlainJson(text)) {
+        out += QLatin1Char('"');
+        out += text;
+        out += QLatin1Char('"');
+    } else {
+        out += JsonString(text.toString());
+    }
+}
+
+void AppendNumber(QString& out, int value)
+{
+    char digits[12];
+    int n = 0;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) {
+        out += QLatin1Char('-');
+    }
+    while (n > 0) {
+        out += QLatin1Char(digits[--n]);
+    }
+}
+
+void CsvSink::Separate()
+{
+    if (!first_) {
+        out_ += QLatin1Char(',');
+    }
+    first_ = false;
+}
+
+void CsvSink::Text(QStringView text)
+{
+    Separate();
+    AppendCsv(out_, text);
+}
+
+void CsvSink::Number(int value)
+{
+    Separate();
+    AppendNumber(out_, value);
+}
+
+void CsvSink::Digits(QStringView digits)
+{
+    Separate();
+    out_ += digits;
+}
+
+void JsonSink::Name()
+{
+    if (!first_) {
+        out_ += QLatin1String(", ");
+    }
+    first_ = false;
+    out_ += QLatin1Char('"');
+    out_ += QLatin1String(name_);
+    out_ += QLatin1String("\": ");
+}
+
+void JsonSink::Text(QStringView text)
+{
+    Name();
+    AppendJson(out_, text);
+}
+
+void JsonSink::Number(int value)
+{
+    Name();
+    AppendNumber(out_, value);
+}
+
+void JsonSink::Digits(QStringView digits)
+{
+    Name();
+    out_ += digits;
+}
+
+QString CsvField(const QString& text)
+{
+    if (!NeedsQuotes(text)) {
+        return text;
+    }
+    QString quoted;
+    AppendCsv(quoted, text);
+    return quoted;
+}
+
+}  // namespace tarvelon::cli

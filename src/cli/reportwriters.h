@@ -1,0 +1,14 @@
+// The writers behind RowWriter, one for each form; MakeRowWriter chooses among them.
+#pragma once
+
+#include "cli/reportforms.h"
+
+namespace tarvelon::cli {
+
+std::unique_ptr<RowWriter> MakeTableWriter();
+// One row per section (steps false) or per action (steps true).
+std::unique_ptr<RowWriter> MakeCsvWriter(bool steps);
+std::unique_ptr<RowWriter> MakeJsonWriter(bool steps);
+std::unique_ptr<RowWriter> MakeDataShopWriter();
+
+}  // namespace tarvelon::cli
