@@ -176,9 +176,11 @@ TEST(LanguageTest, ALogWrittenInGermanIsTheEnglishLog)
     options.startLevel = 9;
     const TwoLogs mixed = PlayInBothLanguages(options);
     EXPECT_GT(mixed.english.size(), 1000);
-    EXPECT_TRUE(mixed.english.contains("Entry: 2,5"));
-    EXPECT_TRUE(std::any_of(mixed.english.begin(), mixed.english.end(), [](const QString& e) {
-        return e.startsWith("Error in equation (2,5x = 5): ");
+    // A decimal comma typed in an answer box or an equation is logged with a point.
+    EXPECT_TRUE(mixed.english.contains("Entry: 2.5"));
+    EXPECT_TRUE(mixed.english.contains("Entry: 2.5x = 5"));
+    EXPECT_FALSE(std::any_of(mixed.english.begin(), mixed.english.end(), [](const QString& e) {
+        return e.startsWith("Entry: ") && e.contains("2,5");
     }));
 
     // Word problems all along: their texts are German, everything else is the same.
@@ -212,22 +214,18 @@ TEST(LanguageTest, MessagesAboutNumbersAndEquationsInGerman)
     Translations translations;
     ASSERT_TRUE(translations.Install(QStringLiteral("de")));
     const std::pair<QString, const char*> shown[] = {
-        {NotANumber("de", "2,5"), "Bitte schreibe 2,5 mit Punkt: 2.5"},
-        {NotANumber("de", "abc"), "abc ist keine Zahl"},
-        {NotCorrect("de", "4,5"), "4,5 ist nicht richtig. Schreibe Dezimalzahlen mit Punkt: 4.5"},
-        {NotCorrect("de", "4.5"), "4.5 ist nicht richtig"},
-        {NotANumber("en", "2,5"), "2,5 ist keine Zahl"},  // a point language keeps its message
-        {NumberPrompt("de", "Wie schwer ist ein Fass?"), "Wie schwer ist ein Fass? (Punkt statt Komma: 2.5)"},
-        {NumberPrompt("en", "Wie schwer?"), "Wie schwer?"},
+        // What the learner typed is quoted with the language's separator.
+        {NotANumber("de", "2.5b"), "2,5b ist keine Zahl"},
+        {NotCorrect("de", "4.5"), "4,5 ist nicht richtig"},
+        {NotCorrect("en", "4.5"), "4.5 ist nicht richtig"},
+        {CannotSubtract("de", "7.5"), "Du kannst 7,5 nicht subtrahieren."},
         {ShownEquationMessage("Division by 0"), "Division durch 0"},
         {ShownEquationMessage("x^2 is not numeric"), "x^2 ist keine Zahl"},
         {ShownEquationMessage("Invalid * sign"), "Ungültiges *-Zeichen"},
         {ShownEquationMessage("Missing operand after +"), "Nach + fehlt ein Operand"},
         {ShownEquationMessage("Something else"), "Something else"},
-        {ShownEquationMessage("Invalid string: 2,", "de", "2,5x = 5"), "Bitte schreibe Dezimalzahlen mit Punkt: 2.5x = 5"},
-        {ShownEquationMessage("Invalid character ,", "de", "x,5 = 1"), "Bitte schreibe Dezimalzahlen mit Punkt: x.5 = 1"},
-        {ShownEquationMessage("Invalid string: 2,", "en", "2,5x = 5"), "Ungültige Zeichenfolge: 2,"},
-        {ActionTitle("Take off weights"), "Gewichte abnehmen"},
+        {ActionTitle("Take off weights"), "Gewichte wegnehmen"},
+        {ActionTitle("Guess"), "Raten"},
     };
     for (const auto& [text, expected] : shown) {
         EXPECT_EQ(text, QString::fromUtf8(expected));

@@ -159,7 +159,7 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
         << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains(QStringLiteral(",1,2,2026-12-15T23:59:04+01:00,86403,3,2b + 12 = 1b + 19,Take off weights,12,correct,")))
         << lines[2].toStdString();
-    EXPECT_TRUE(lines[3].contains(QStringLiteral("Take off weights,99,refused,You can't take off 99kg,")))
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("Take off weights,99,refused,You can't take off 99 kg,")))
         << lines[3].toStdString();
     EXPECT_TRUE(lines[4].contains(QStringLiteral("Guess,8,incorrect,"))) << lines[4].toStdString();
     EXPECT_TRUE(lines[5].contains(QStringLiteral("Guess,7,correct,"))) << lines[5].toStdString();

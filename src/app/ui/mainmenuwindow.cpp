@@ -91,7 +91,6 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     }
     Describe(levelScroll_, tr("Level"),
              tr("+ or Page Up: higher level; - or Page Down: lower level"));
-    levelDisplay_->setToolTip(tr("Change the level with + and - or Page Up and Page Down"));
 
     scoreLabel_ = new QLabel(tr("Score:"), form_);
     scoreLabel_->setObjectName(QStringLiteral("ScoreLabel"));
@@ -156,6 +155,14 @@ void MainMenuWindow::Refresh()
         levelScroll_->setValue(-menu_.LevelScrollValue);
     }
     levelScroll_->setVisible(menu_.LevelScrollVisible);
+    // The keys move the level only where the learner chooses it; elsewhere the score does.
+    const QString levelHelp = menu_.LevelScrollVisible
+                                  ? tr("Change the level with + and - or Page Up and Page Down")
+                                  : tr("The level rises and falls with your score");
+    if (levelDisplay_->toolTip() != levelHelp) {
+        levelDisplay_->setToolTip(levelHelp);
+        levelDisplay_->setAccessibleDescription(levelHelp);
+    }
     FitButtonTexts(form_);
 }
 
