@@ -18,9 +18,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -78,6 +81,26 @@ QStringList CutOffTexts(QWidget* root)
                                 label->parentWidget()->rect().contains(label->geometry());
             if (!fits || !inside) {
                 cut << label->objectName() + QStringLiteral(": ") + label->text();
+            }
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+            // A story that needs its scroll bar is not seen whole.
+            if (box->verticalScrollBar()->isVisible()) {
+                cut << box->objectName() + QStringLiteral(": ") + box->toPlainText().left(40);
+            }
+        }
+    }
+    // Two shown buttons that a longer caption made overlap (a designed overlap of a pixel or
+    // two, where buttons share an edge, is not one).
+    const QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>();
+    for (QAbstractButton* a : buttons) {
+        for (QAbstractButton* b : buttons) {
+            if (a < b && a->parentWidget() == b->parentWidget() && a->isVisibleTo(root) && b->isVisibleTo(root) &&
+                !a->text().isEmpty() && !b->text().isEmpty()) {
+                const QRect common = a->geometry().intersected(b->geometry());
+                if (common.width() <= 2 || common.height() <= 2) {
+                    continue;
+                }
+                cut << a->objectName() + QStringLiteral(" overlaps ") + b->objectName();
             }
         }
     }
@@ -232,6 +255,9 @@ TEST(LanguageTest, MessagesAboutNumbersAndEquationsInGerman)
     }
 }
 
+// Every language the program ships at 1024x768: the main menu, a balance puzzle with its entry
+// panel, the enter-an-equation dialog refusing an equation, a word problem with its model panel
+// refusing one, and the replay show every text whole; the screenshots go to build/screens/.
 TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
 {
     const QString logPath = QStringLiteral(TARVELON_TEST_DATA "/logs/class_4a_every_screen.txt");
@@ -242,24 +268,52 @@ TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
         const QString suffix = QLatin1Char('_') + language + QStringLiteral(".png");
         Program program;
         program.session.Language = language;
-        program.window->resize(1280, 800);
+        program.window->resize(1024, 768);
         QApplication::processEvents();
         EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
         EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("main_menu") + suffix));
 
         program.Click(QStringLiteral("SolveAPuzzle"));
-        program.Click(QStringLiteral("Guess"));
+        program.Click(QStringLiteral("TakeOffWeights"));
         EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
         EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("balance") + suffix));
+        program.Click(QStringLiteral("EntryCancel"));
+        program.Click(QStringLiteral("Guess"));
+        EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
         program.Click(QStringLiteral("GiveUp"));
         tarvelon::testing::ProcessDeletes();
 
-        program.session.Level = 15;
-        program.random.Reseed();
-        program.Click(QStringLiteral("SolveAPuzzle"));
-        program.Click(QStringLiteral("Guess"));
+        program.Click(QStringLiteral("EnterAnEquation"));
+        auto* entry = qobject_cast<QLineEdit*>(program.Find(QStringLiteral("EquationEntry")));
+        ASSERT_NE(entry, nullptr);
+        QTest::keyClicks(entry, QStringLiteral("b = 3x"));
+        program.Click(QStringLiteral("OK"));
+        EXPECT_FALSE(qobject_cast<QLabel*>(program.Find(QStringLiteral("MessageLabel")))->text().isEmpty());
         EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
-        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("word_problem") + suffix));
+        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("equation_refused") + suffix));
+        program.Click(QStringLiteral("Cancel"));
+        tarvelon::testing::ProcessDeletes();
+
+        for (const int level : {14, 16, 18}) {
+            SCOPED_TRACE(level);
+            program.session.Level = static_cast<std::int16_t>(level);
+            program.random.Reseed();
+            program.Click(QStringLiteral("SolveAPuzzle"));
+            EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
+            if (level == 14) {
+                program.Click(QStringLiteral("EnterEq"));
+                auto* model = qobject_cast<QLineEdit*>(program.Find(QStringLiteral("ModelSpace")));
+                ASSERT_NE(model, nullptr);
+                QTest::keyClicks(model, QStringLiteral("b = 3x"));
+                QTest::keyClick(model, Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
+                EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("word_problem") + suffix));
+                program.Click(QStringLiteral("ModelCancel"));
+            }
+            program.Click(QStringLiteral("GiveUp"));
+            tarvelon::testing::ProcessDeletes();
+        }
 
         ManualClock clock;
         LogFollowingClock followed(clock);
@@ -271,7 +325,7 @@ TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
         QTemporaryDir dir;
         session.ProgramDirectory = dir.path() + QLatin1Char('/');
         MainWindow window(session);
-        window.resize(1280, 800);
+        window.resize(1024, 768);
         Replay* replay = OpenReplay(window, logPath);
         ASSERT_NE(replay, nullptr);
         auto* step = qobject_cast<QPushButton*>(replay->Control(QStringLiteral("RStepButton")));

@@ -2,14 +2,16 @@
 #include "app/ui/mainmenuwindow.h"
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textmetrics.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -47,17 +49,18 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     levelDisplay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     levelDisplay_->setAlignment(Qt::AlignCenter);
     PlaceAt(levelDisplay_, MainMenuLayout::LevelDisplay);
-    // The widest caption keeps a margin inside the sunken frame: the letters are set a little
-    // narrower when the font would fill the box from edge to edge.
+    // The widest caption keeps a margin inside the sunken frame: a longer word for "Level" in
+    // another language widens the box to the left, towards the buttons.
     {
         const QString widest = MainMenuModel::tr("Level %1").arg(menu_.LevelScrollMax);
-        const int room = levelDisplay_->width() - 2 * levelDisplay_->frameWidth() - Px(this, 120);
-        QFont font = levelDisplay_->font();
-        for (int stretch = 98; stretch >= 80 && QFontMetrics(font).horizontalAdvance(widest) > room;
-             stretch -= 2) {
-            font.setStretch(stretch);
+        const int needed = TextWidth(levelDisplay_->font(), widest) + 2 * levelDisplay_->frameWidth() + Px(this, 180);
+        const int room = levelDisplay_->geometry().right() - Px(this, MainMenuLayout::Quit.right() + 120);
+        if (needed > levelDisplay_->width()) {
+            const int width = std::min(needed, room);
+            const int right = levelDisplay_->geometry().right();
+            levelDisplay_->setFixedSize(width, levelDisplay_->height());
+            levelDisplay_->move(right + 1 - width, levelDisplay_->y());
         }
-        levelDisplay_->setFont(font);
     }
 
     // The top end is the highest level, so that the up arrow raises the level: the bar holds
@@ -142,7 +145,7 @@ void MainMenuWindow::Refresh()
     scoreDisplay_->setText(menu_.ScoreDisplay);
     // A longer word for "Score:" in another language pushes the number to the right.
     PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
-    const int labelEnd = scoreLabel_->x() + scoreLabel_->fontMetrics().horizontalAdvance(scoreLabel_->text());
+    const int labelEnd = scoreLabel_->x() + TextWidth(scoreLabel_->font(), scoreLabel_->text());
     const int past = labelEnd + 3 - scoreDisplay_->x() - scoreDisplay_->contentsMargins().left();
     if (past > 0) {
         scoreDisplay_->move(scoreDisplay_->x() + past, scoreDisplay_->y());

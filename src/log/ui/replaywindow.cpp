@@ -119,6 +119,7 @@ ScriptForm::ScriptForm(Replay& replay, QWidget* parent) : QWidget(parent), repla
     connect(simplifyCheck_, &QCheckBox::clicked, this,
             [this](bool checked) { replay_.Model().SimplifyCheck_Click(checked); });
     resize(Px(this, ScriptWidth), Px(this, ScriptHeight));
+    FitButtonTexts(this);
 }
 
 void ScriptForm::ShowLines(const QStringList& lines, int selected)

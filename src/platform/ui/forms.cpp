@@ -1,13 +1,13 @@
 // Helpers for windows laid out in twips.
 #include "platform/ui/forms.h"
 
+#include "platform/ui/textmetrics.h"
 #include "platform/windowplace.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
+
+#include <algorithm>
+#include <climits>
 
 namespace tarvelon {
 
@@ -89,29 +92,71 @@ void Describe(QWidget* control, const QString& name, const QString& shortcut)
                                            : QCoreApplication::translate("Forms", "%1 (%2)", "a control's name, then its shortcut").arg(name, shortcut));
 }
 
+namespace {
+
+const char* const DesignedProperty = "tarvelonDesignedGeometry";
+
+// The room a caption needs inside a button: for a push button the text and a little margin.
+int CaptionRoom(const QAbstractButton* button)
+{
+    if (qobject_cast<const QPushButton*>(button) == nullptr) {
+        return button->sizeHint().width();  // a check box: its box, a gap and its text
+    }
+    return TextWidth(button->font(), CaptionText(button->text())) + 8;
+}
+
+}  // namespace
+
+void SetDesignedPlace(QWidget* control, const QRect& place)
+{
+    control->setProperty(DesignedProperty, place);
+    control->setGeometry(place);
+}
+
 void FitButtonTexts(QWidget* root)
 {
-    static const char* const FontProperty = "tarvelonCaptionFont";
     QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>();
     if (auto* own = qobject_cast<QAbstractButton*>(root)) {
         buttons.prepend(own);
     }
+    // Each button at its designed place, widened about its middle where its caption needs it.
     for (QAbstractButton* button : buttons) {
-        // The font the button was given, kept for when a later caption is shorter again.
-        if (!button->property(FontProperty).isValid()) {
-            button->setProperty(FontProperty, button->font());
+        if (!button->property(DesignedProperty).isValid()) {
+            button->setProperty(DesignedProperty, button->geometry());
         }
-        QFont font = button->property(FontProperty).value<QFont>();
-        const QString text = QString(button->text()).remove(QLatin1Char('&'));
-        const int room = button->width() - 6;
-        const auto wide = [&] { return QFontMetrics(font).horizontalAdvance(text) > room; };
-        for (int stretch = 95; stretch >= 80 && wide(); stretch -= 5) {
-            font.setStretch(stretch);
+        const QRect designed = button->property(DesignedProperty).toRect();
+        QRect place = designed;
+        const int needed = CaptionRoom(button);
+        if (!button->text().isEmpty() && needed > designed.width()) {
+            place.setLeft(designed.center().x() - needed / 2);
+            place.setWidth(needed);
+            if (const QWidget* parent = button->parentWidget()) {
+                place.moveLeft(std::clamp(place.left(), 0, std::max(0, parent->width() - place.width())));
+            }
         }
-        while (wide() && font.pointSizeF() > 6) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
+        if (button->minimumSize() == button->maximumSize()) {
+            button->setFixedSize(place.size());
         }
-        button->setFont(font);
+        button->setGeometry(place);
+    }
+    // Buttons of one row that a widening made overlap are pushed apart, each by half.
+    for (QAbstractButton* a : buttons) {
+        for (QAbstractButton* b : buttons) {
+            if (a == b || a->parentWidget() != b->parentWidget() || a->x() > b->x()) {
+                continue;
+            }
+            const QRect designedA = a->property(DesignedProperty).toRect();
+            const QRect designedB = b->property(DesignedProperty).toRect();
+            if (designedA.intersects(designedB) || !a->geometry().intersects(b->geometry())) {
+                continue;
+            }
+            const int overlap = a->geometry().right() + 4 - b->geometry().left();
+            const int parentWidth = a->parentWidget() != nullptr ? a->parentWidget()->width() : INT_MAX;
+            const int left = std::min(overlap / 2 + overlap % 2, a->x());
+            const int right = std::min(overlap - left, parentWidth - b->geometry().right() - 1);
+            a->move(a->x() - left, a->y());
+            b->move(b->x() + std::max(0, right), b->y());
+        }
     }
 }
 
