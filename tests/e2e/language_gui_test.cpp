@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -255,16 +256,14 @@ TEST(LanguageTest, MessagesAboutNumbersAndEquationsInGerman)
     }
 }
 
-// Every language the program ships at 1024x768: the main menu, a balance puzzle with its entry
+// At 1024x768 in language: the main menu, a balance puzzle with its entry
 // panel, the enter-an-equation dialog refusing an equation, a word problem with its model panel
 // refusing one, and the replay show every text whole; the screenshots go to build/screens/.
-TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
+void ExpectWholeTextsOnEveryScreen(const QString& language)
 {
     const QString logPath = QStringLiteral(TARVELON_TEST_DATA "/logs/class_4a_every_screen.txt");
-    for (const QString& language : AvailableLanguages()) {
+    {
         SCOPED_TRACE(language.toStdString());
-        Translations translations;
-        ASSERT_TRUE(translations.Install(language));
         const QString suffix = QLatin1Char('_') + language + QStringLiteral(".png");
         Program program;
         program.session.Language = language;
@@ -337,4 +336,23 @@ TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
         EXPECT_EQ(CutOffTexts(&window), QStringList());
         EXPECT_TRUE(tarvelon::testing::SaveScreenshot(&window, QStringLiteral("replay") + suffix));
     }
+}
+
+TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
+{
+    for (const QString& language : AvailableLanguages()) {
+        Translations translations;
+        ASSERT_TRUE(translations.Install(language));
+        ExpectWholeTextsOnEveryScreen(language);
+    }
+}
+
+// The test language: every text about 40% longer than the English and accented.
+TEST(LanguageTest, ScreensShowLongerTextsWhole)
+{
+    QTranslator pseudo;
+    ASSERT_TRUE(pseudo.load(QStringLiteral(TARVELON_PSEUDO_QM)));
+    QCoreApplication::installTranslator(&pseudo);
+    ExpectWholeTextsOnEveryScreen(QStringLiteral("xx"));
+    QCoreApplication::removeTranslator(&pseudo);
 }

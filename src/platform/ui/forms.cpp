@@ -99,10 +99,14 @@ const char* const DesignedProperty = "tarvelonDesignedGeometry";
 // The room a caption needs inside a button: for a push button the text and a little margin.
 int CaptionRoom(const QAbstractButton* button)
 {
+    const QString caption = CaptionText(button->text());
+    if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+        return 0;  // a face (a symbol drawn for its button), not a word
+    }
     if (qobject_cast<const QPushButton*>(button) == nullptr) {
         return button->sizeHint().width();  // a check box: its box, a gap and its text
     }
-    return TextWidth(button->font(), CaptionText(button->text())) + 8;
+    return TextWidth(button->font(), caption) + 12;
 }
 
 }  // namespace
@@ -139,23 +143,31 @@ void FitButtonTexts(QWidget* root)
         }
         button->setGeometry(place);
     }
-    // Buttons of one row that a widening made overlap are pushed apart, each by half.
-    for (QAbstractButton* a : buttons) {
-        for (QAbstractButton* b : buttons) {
-            if (a == b || a->parentWidget() != b->parentWidget() || a->x() > b->x()) {
-                continue;
+    // Buttons of one row that a widening made overlap are pushed apart, each by half where the
+    // parent has room on both sides; a few rounds settle a push that made another overlap.
+    for (int round = 0; round < 4; ++round) {
+        bool moved = false;
+        for (QAbstractButton* a : buttons) {
+            for (QAbstractButton* b : buttons) {
+                if (a == b || a->parentWidget() != b->parentWidget() || a->x() > b->x()) {
+                    continue;
+                }
+                const QRect designedA = a->property(DesignedProperty).toRect();
+                const QRect designedB = b->property(DesignedProperty).toRect();
+                if (designedA.intersects(designedB) || !a->geometry().intersects(b->geometry())) {
+                    continue;
+                }
+                const int overlap = a->geometry().right() + 4 - b->geometry().left();
+                const int parentWidth = a->parentWidget() != nullptr ? a->parentWidget()->width() : INT_MAX;
+                const int right = std::clamp(overlap / 2, 0, std::max(0, parentWidth - b->geometry().right() - 1));
+                const int left = std::min(overlap - right, a->x());
+                a->move(a->x() - left, a->y());
+                b->move(b->x() + right + (overlap - right - left), b->y());
+                moved = true;
             }
-            const QRect designedA = a->property(DesignedProperty).toRect();
-            const QRect designedB = b->property(DesignedProperty).toRect();
-            if (designedA.intersects(designedB) || !a->geometry().intersects(b->geometry())) {
-                continue;
-            }
-            const int overlap = a->geometry().right() + 4 - b->geometry().left();
-            const int parentWidth = a->parentWidget() != nullptr ? a->parentWidget()->width() : INT_MAX;
-            const int left = std::min(overlap / 2 + overlap % 2, a->x());
-            const int right = std::min(overlap - left, parentWidth - b->geometry().right() - 1);
-            a->move(a->x() - left, a->y());
-            b->move(b->x() + std::max(0, right), b->y());
+        }
+        if (!moved) {
+            break;
         }
     }
 }

@@ -338,7 +338,7 @@ void AlgebraPicture::Refresh()
         Announce(correctMsg_, correctMsg_->text());
     }
 
-    SetSizedText(modelMessage_, m.Model.Message);
+    FitModelMessage(m.Model.Message);
     modelSpace_->setAccessibleDescription(m.Model.Message);
     if (modelSpace_->text() != m.Model.Space) {
         modelSpace_->setText(m.Model.Space);
@@ -362,6 +362,30 @@ void AlgebraPicture::Refresh()
                target != nullptr && target->isVisible()) {
         target->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void AlgebraPicture::FitModelMessage(const QString& message)
+{
+    // The message wraps inside the panel; a second line moves the text box and buttons down and
+    // makes the panel taller by as much.
+    const ModelPanelLayout& ml = screen_.ModelLayout;
+    const int width = Px(this, ml.panel.width) - Px(this, ml.messageLeft) - 2 * modelControls_->frameWidth();
+    if (modelMessage_->text() != message) {
+        modelMessage_->setText(message);
+    }
+    modelMessage_->setWordWrap(true);
+    const int height = std::max(LineHeight(modelMessage_->font()),
+                                WrappedTextHeight(modelMessage_->font(), message, width));
+    modelMessage_->setFixedSize(width, height);
+    const int extra = height - LineHeight(modelMessage_->font());
+    SetTwipGeometry(modelControls_, ml.panel);
+    modelControls_->setFixedHeight(modelControls_->height() + extra);
+    for (const auto& [control, place] : {std::pair<QWidget*, TwipRect>{modelSpace_, ml.space}, {modelOK_, ml.ok},
+                                         {modelCancel_, ml.cancel}}) {
+        SetTwipGeometry(control, place);
+        SetDesignedPlace(control, control->geometry().translated(0, extra));
+    }
+    FitButtonTexts(modelControls_);
 }
 
 void AlgebraPicture::FitStory()

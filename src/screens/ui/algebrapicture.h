@@ -55,6 +55,8 @@ private:
     // much and everything below the box lower by as much: the story is read whole, without
     // scrolling. The designed size is kept where the story fits in it.
     void FitStory();
+    // Shows the model panel's message whole, on as many lines as it needs.
+    void FitModelMessage(const QString& message);
 
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
                             double boldPointSize = 0);
