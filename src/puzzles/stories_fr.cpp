@@ -11,14 +11,16 @@ namespace {
 
 QString FrenchOwner(const QString& name) { return QStringLiteral("de ") + name; }
 
-// "de Alice" becomes "d’Alice" and "que Hugo" "qu’Hugo"; a question mark is set off by a
-// narrow non-breaking space.
+// "de Alice" becomes "d’Alice", "que Hugo" "qu’Hugo" and "si il" "s’il"; a question mark is
+// set off by a narrow non-breaking space.
 void MendFrench(QString& text)
 {
     static const QRegularExpression elided(
         QStringLiteral("\\b(d|qu)e ([AEIOUYHÀÂÉÈÊËÎÏÔÙÛaeiouyhàâéèêëîïôùû])"),
         QRegularExpression::UseUnicodePropertiesOption);
     text.replace(elided, QStringLiteral("\\1\u2019\\2"));
+    text.replace(QStringLiteral("Si il"), QStringLiteral("S\u2019il"));
+    text.replace(QStringLiteral("si il"), QStringLiteral("s\u2019il"));
     text.replace(QStringLiteral(" ?"), QStringLiteral("\u202F?"));
 }
 
@@ -87,10 +89,10 @@ StoryLanguage French()
                          "tonneaux. {name2} et ses tonneaux pèsent {c}\u00A0kg. {name1} jette quelques tonneaux "
                          "et {name2} en jette {m} fois autant. La bascule est maintenant en équilibre. Combien "
                          "pèsent les tonneaux jetés par {asked} ?",
-            .pilesOne = "{total} {objects} sont répartis en trois tas. Le premier tas compte {a_objects} de moins "
+            .pilesOne = "{total} {objects} forment trois tas. Le premier tas compte {a_objects} de moins "
                         "que le troisième, et le deuxième {b_objects} de plus que le troisième. Combien de "
                         "{objects} y a-t-il dans le {pile} tas ?",
-            .pilesTwo = "{total} {objects} sont répartis en trois tas. Le deuxième tas compte {a_objects} de plus "
+            .pilesTwo = "{total} {objects} forment trois tas. Le deuxième tas compte {a_objects} de plus "
                         "que le premier, et le troisième {c} fois autant que le premier. Combien de {objects} "
                         "y a-t-il dans le {pile} tas ?",
             .pileWords = {"premier", "deuxième", "troisième"},

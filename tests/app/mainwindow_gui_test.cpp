@@ -75,6 +75,9 @@ TEST_F(MainWindowTest, TheMainMenuHasEveryControlAtItsPlace)
     Start(OperatingMode::StandardMode);
     ASSERT_NE(Menu(), nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TARVELON"));
+    // In standard mode the level keys do nothing, and the level's help says what moves it.
+    EXPECT_EQ(Menu()->LevelDisplay()->toolTip(), QStringLiteral("The level rises and falls with your score"));
+    EXPECT_EQ(Menu()->LevelDisplay()->accessibleDescription(), Menu()->LevelDisplay()->toolTip());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(session.shell, window.get());
     EXPECT_TRUE(Menu()->isVisible());

@@ -151,6 +151,8 @@ TEST(WordProblemLanguage, SeededDrawsAreToldInTheLanguageOnly)
         QStringList english = {"£", " the ", "The ", "What ", "How ", " and ", " is ", " of ", "times", "miles", "’s"};
         if (language != QLatin1String("fr")) {
             english << " plus ";  // French says "de plus"
+        } else {
+            english << "Si il" << "si il";  // elided: "s’il"
         }
         for (int level = 13; level <= 18; ++level) {
             SeededRandom inEnglish(700 + level);
