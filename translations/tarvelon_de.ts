@@ -5,7 +5,7 @@
     <name>AlgebraPictureModel</name>
     <message>
         <source>Find the value of the unknown</source>
-        <translation>Finde den Wert der Unbekannten</translation>
+        <translation>Bestimme den Wert der Unbekannten</translation>
     </message>
     <message>
         <source>Solve the problem using an equation</source>
@@ -14,7 +14,7 @@
     <message>
         <source>Level %1 - %2</source>
         <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
-        <translation>Stufe %1 - %2</translation>
+        <translation>Stufe %1 – %2</translation>
     </message>
     <message>
         <source>For example: 5, %1, 2%1</source>
@@ -62,15 +62,11 @@
     <name>BalancePictureModel</name>
     <message>
         <source>Level %1 - Find the weight of a barrel</source>
-        <translation>Stufe %1 - Finde das Gewicht eines Fasses</translation>
-    </message>
-    <message>
-        <source>You can&apos;t take off %1kg</source>
-        <translation>Du kannst nicht %1kg wegnehmen</translation>
+        <translation>Stufe %1 – Bestimme das Gewicht eines Fasses</translation>
     </message>
     <message>
         <source>You can&apos;t take off %1 barrels</source>
-        <translation>Du kannst nicht %1 Fässer wegnehmen</translation>
+        <translation>Du kannst keine %1 Fässer wegnehmen.</translation>
     </message>
     <message>
         <source>What is the weight of a barrel?</source>
@@ -85,13 +81,22 @@
         <translation>Wie viele Fässer?</translation>
     </message>
     <message>
-        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
-        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
-        <translation>5 sind 5kg, b ist ein Fass, 2b sind 2 Fässer</translation>
-    </message>
-    <message>
         <source>Scales</source>
         <translation>Waage</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1kg</source>
+        <translation>Du kannst keine %1 kg wegnehmen.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t subtract %1</source>
+        <comment>balance: an amount that cannot be taken off both pans</comment>
+        <translation>Du kannst %1 nicht von beiden Waagschalen wegnehmen.</translation>
+    </message>
+    <message>
+        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
+        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
+        <translation>5 sind 5 kg, b ist ein Fass, 2b sind 2 Fässer</translation>
     </message>
 </context>
 <context>
@@ -164,7 +169,7 @@
     </message>
     <message>
         <source>This program cannot handle more than one letter</source>
-        <translation>Dieses Programm kann nicht mehr als einen Buchstaben verarbeiten</translation>
+        <translation>Das Programm kann nur einen Buchstaben verarbeiten</translation>
     </message>
     <message>
         <source>Lefthand side is not linear</source>
@@ -218,11 +223,6 @@
         <source>Invalid %1 sign</source>
         <extracomment>%1 is an operator such as + or *.</extracomment>
         <translation>Ungültiges %1-Zeichen</translation>
-    </message>
-    <message>
-        <source>Please write decimals with a point: %1</source>
-        <extracomment>An equation typed with a decimal comma; %1 is the equation written with points.</extracomment>
-        <translation>Bitte schreibe Dezimalzahlen mit Punkt: %1</translation>
     </message>
 </context>
 <context>
@@ -295,33 +295,23 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
     <name>PuzzleScreen</name>
     <message>
         <source>Guess</source>
-        <translation>Lösung</translation>
+        <translation>Raten</translation>
     </message>
     <message>
         <source>Take off weights</source>
-        <translation>Gewichte abnehmen</translation>
+        <translation>Gewichte wegnehmen</translation>
     </message>
     <message>
         <source>Take off barrels</source>
-        <translation>Fässer abnehmen</translation>
+        <translation>Fässer wegnehmen</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Abziehen</translation>
+        <translation>Subtrahieren</translation>
     </message>
     <message>
         <source>Add</source>
         <translation>Addieren</translation>
-    </message>
-    <message>
-        <source>(decimals with a point: 2.5)</source>
-        <extracomment>Added to a prompt for a number in a language that writes a decimal comma: the program reads decimals with a point only.</extracomment>
-        <translation>(Punkt statt Komma: 2.5)</translation>
-    </message>
-    <message>
-        <source>Please write %1 with a point: %2</source>
-        <extracomment>A number typed with a decimal comma; %1 is what was typed, %2 the same with a point.</extracomment>
-        <translation>Bitte schreibe %1 mit Punkt: %2</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
@@ -333,16 +323,11 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
     </message>
     <message>
         <source>You can&apos;t subtract %1</source>
-        <translation>Du kannst %1 nicht abziehen</translation>
+        <translation>Du kannst %1 nicht subtrahieren.</translation>
     </message>
     <message>
         <source>Correct!</source>
         <translation>Richtig!</translation>
-    </message>
-    <message>
-        <source>%1 is not correct. Write decimals with a point: %2</source>
-        <extracomment>A wrong answer typed with a decimal comma, which the program read only up to the comma. %1 is what was typed, %2 the same with a point.</extracomment>
-        <translation>%1 ist nicht richtig. Schreibe Dezimalzahlen mit Punkt: %2</translation>
     </message>
 </context>
 <context>
@@ -537,11 +522,11 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <name>tarvelon::AlgebraPicture</name>
     <message>
         <source>Find the value of the unknown</source>
-        <translation>Finde den Wert der Unbekannten</translation>
+        <translation>Bestimme den Wert der Unbekannten</translation>
     </message>
     <message>
         <source>Guess</source>
-        <translation>Lösung</translation>
+        <translation>Raten</translation>
     </message>
     <message>
         <source>Add to both sides</source>
@@ -549,7 +534,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Subtract from both sides</source>
-        <translation>Auf beiden Seiten abziehen</translation>
+        <translation>Auf beiden Seiten subtrahieren</translation>
     </message>
     <message>
         <source>Give up</source>
@@ -592,15 +577,15 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <name>tarvelon::BalancePicture</name>
     <message>
         <source>Find the weight of a barrel</source>
-        <translation>Finde das Gewicht eines Fasses</translation>
+        <translation>Bestimme das Gewicht eines Fasses</translation>
     </message>
     <message>
         <source>Guess</source>
-        <translation>Lösung</translation>
+        <translation>Raten</translation>
     </message>
     <message>
         <source>Take off barrels</source>
-        <translation>Fässer abnehmen</translation>
+        <translation>Fässer wegnehmen</translation>
     </message>
     <message>
         <source>Subtract from both pans</source>
@@ -608,7 +593,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Take off weights</source>
-        <translation>Gewichte abnehmen</translation>
+        <translation>Gewichte wegnehmen</translation>
     </message>
     <message>
         <source>Give up</source>
@@ -696,11 +681,11 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>+ or Page Up: higher level; - or Page Down: lower level</source>
-        <translation>+ oder Bild auf: höhere Stufe; - oder Bild ab: niedrigere Stufe</translation>
+        <translation>+ oder Bild auf: höhere Stufe; − oder Bild ab: niedrigere Stufe</translation>
     </message>
     <message>
         <source>Change the level with + and - or Page Up and Page Down</source>
-        <translation>Stufe ändern mit + und - oder Bild auf und Bild ab</translation>
+        <translation>Stufe ändern mit + und − oder Bild auf und Bild ab</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -709,6 +694,10 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>Score: %1</source>
         <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>The level rises and falls with your score</source>
+        <translation>Die Stufe steigt und fällt mit deinen Punkten</translation>
     </message>
 </context>
 <context>

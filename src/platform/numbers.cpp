@@ -83,4 +83,25 @@ QString WithDecimalPoint(const QString& typed)
     return text;
 }
 
+QString WithDecimalPoints(const QString& equation)
+{
+    QString text = equation;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char(',') && text[i - 1].isDigit() && text[i + 1].isDigit()) {
+            text[i] = QLatin1Char('.');
+        }
+    }
+    return text;
+}
+
+QString ShownDecimals(const QString& language, const QString& text)
+{
+    if (!UsesDecimalComma(language)) {
+        return text;
+    }
+    QString shown = text;
+    shown.replace(QLatin1Char('.'), QLatin1Char(','));
+    return shown;
+}
+
 }  // namespace tarvelon

@@ -27,12 +27,20 @@ QString SingleText(float value);
 // Whole numbers as decimal integers with a leading "-" when negative.
 inline QString IntText(long long value) { return QString::number(value); }
 
-// True for a language that writes a decimal comma (de: 2,5). The program reads typed numbers
-// with a point in every language; the prompts and messages of such a language say so.
+// True for a language that writes a decimal comma (de, fr, es: 2,5).
 bool UsesDecimalComma(const QString& language);
 
-// A typed text with its commas made points ("2,5" -> "2.5"), blanks trimmed: how a number
-// typed with a decimal comma is written for the program.
+// A typed number with its commas made points ("2,5" -> "2.5"), blanks trimmed: the one form
+// the program reads and logs, whichever separator the learner typed.
 QString WithDecimalPoint(const QString& typed);
+
+// A typed equation with each comma between two digits made a point ("2,5x = 5" ->
+// "2.5x = 5"). The engine gives a comma no meaning, so any other comma is left for it to
+// refuse.
+QString WithDecimalPoints(const QString& equation);
+
+// A number the program shows (written with a point) as language writes it: "2,5" in a
+// decimal-comma language.
+QString ShownDecimals(const QString& language, const QString& text);
 
 }  // namespace tarvelon

@@ -1,6 +1,7 @@
 // The enter-an-equation dialog's OK and Cancel.
 #include "puzzles/enterequation.h"
 
+#include "platform/numbers.h"
 #include "session/logwords.h"
 #include "session/shell.h"
 #include "session/sessionlog.h"
@@ -26,14 +27,15 @@ void EnterEquationModel::OK()
     if (Closed) {
         return;
     }
-    session_.EnteredEquationText = EquationEntry;
+    // A decimal comma is read as a point, and logged so.
+    session_.EnteredEquationText = WithDecimalPoints(EquationEntry);
     LogInput(session_, LogWords::Entry + session_.EnteredEquationText);
     QString message;
     FocusEntry = false;
     if (!AnalyseEquation(session_.EnteredEquationText, message, session_, &session_.Level,
                          &session_.PuzzleAnswer)) {
         FocusEntry = true;
-        MessageLabel = ShownEquationMessage(message, session_.Language, session_.EnteredEquationText);
+        MessageLabel = ShownEquationMessage(message);
         LogInput(session_, LogWords::EquationError + session_.EnteredEquationText +
                                LogWords::EquationErrorMessage + message);
         session_.EnteredEquationText.clear();

@@ -2,8 +2,6 @@
 // quote a part of the equation by their fixed start or end.
 #include "puzzles/equationmessages.h"
 
-#include "platform/numbers.h"
-
 #include <QCoreApplication>
 
 namespace tarvelon {
@@ -47,15 +45,8 @@ const char* const kQuoting[] = {
 
 }  // namespace
 
-QString ShownEquationMessage(const QString& message, const QString& language, const QString& typed)
+QString ShownEquationMessage(const QString& message)
 {
-    // The engine refuses a comma as "Invalid string: 2," or "Invalid character ,".
-    if (UsesDecimalComma(language) && typed.contains(QLatin1Char(',')) &&
-        message.contains(QLatin1Char(','))) {
-        //: An equation typed with a decimal comma; %1 is the equation written with points.
-        return QCoreApplication::translate("EquationMessage", "Please write decimals with a point: %1")
-            .arg(WithDecimalPoint(typed));
-    }
     for (const char* whole : kWhole) {
         if (message == QLatin1String(whole)) {
             return QCoreApplication::translate("EquationMessage", whole);

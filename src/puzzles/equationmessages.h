@@ -7,9 +7,7 @@
 namespace tarvelon {
 
 // The message as the learner reads it: translated when a translation is loaded and the
-// message is one the program writes; any other text as it is. In a language that writes a
-// decimal comma, the engine's refusal of a comma in the typed equation names the point.
-QString ShownEquationMessage(const QString& message, const QString& language = QString(),
-                             const QString& typed = QString());
+// message is one the program writes; any other text as it is.
+QString ShownEquationMessage(const QString& message);
 
 }  // namespace tarvelon

@@ -10,7 +10,7 @@ namespace tarvelon {
 class Random;
 struct Session;
 
-// The codes of the languages the stories are written in: "en" first, then "de".
+// The codes of the languages the stories are written in: "en" first, then "de", "fr", "es".
 QStringList WordProblemLanguages();
 
 // True when language (a code such as "de", "de_AT" or "de-CH") names one of them.
@@ -45,7 +45,7 @@ void GenerateWordProblem(Session& session);
 
 // The text of an amount of money: the number's text, with a "0" appended when it has
 // exactly one decimal (12.5 -> "12.50"; 12 and 12.25 stay as they are). Every language keeps
-// the decimal point, as the learner types it.
+// the decimal point; a story shows it with its language's separator.
 QString MoneyText(float value);
 
 }  // namespace tarvelon

@@ -219,7 +219,7 @@ ActionOutcome ApplySubtractLimited(AlgebraEquation& equation, const QString& tex
         return NotANumberOutcome(text);
     }
     if (!allowed) {
-        return {false, CannotSubtract(text)};
+        return {false, CannotSubtract(QString(), text)};
     }
     return {true, {}};
 }

@@ -2,6 +2,7 @@
 // guess and the closing steps.
 #include "screens/algebrapicturemodel.h"
 
+#include "platform/numbers.h"
 #include "puzzles/equationanalysis.h"
 #include "puzzles/equationmessages.h"
 #include "puzzles/numberreading.h"
@@ -132,7 +133,7 @@ void AlgebraPictureModel::DrawLinearEq()
 QString AlgebraPictureModel::ActionPrompt() const
 {
     //: %1 is the unknown's letter.
-    return NumberPrompt(session_.Language, tr("For example: 5, %1, 2%1").arg(Letter()));
+    return tr("For example: 5, %1, 2%1").arg(Letter());
 }
 
 void AlgebraPictureModel::ClearFeedback()
@@ -177,7 +178,7 @@ void AlgebraPictureModel::Guess_Click()
 {
     Run([this] {
         StartAction(LogWords::Guess,
-                    NumberPrompt(session_.Language, tr("What is the value of the unknown?")),
+                    tr("What is the value of the unknown?"),
                     QStringLiteral("Guess_Action"));
     });
 }
@@ -255,7 +256,8 @@ void AlgebraPictureModel::ModelOK_Click()
 {
     Run([this] {
         ClearFeedback();
-        const QString text = Model.Space;
+        // A decimal comma is read as a point, and logged so.
+        const QString text = WithDecimalPoints(Model.Space);
         LogInput(session_, LogWords::Entry + text);
         if (text.isEmpty()) {
             return;
@@ -263,7 +265,7 @@ void AlgebraPictureModel::ModelOK_Click()
         QString message;
         if (!AnalyseEquation(text, message, session_)) {
             focus_ = FocusTarget::ModelSpace;
-            Model.Message = ShownEquationMessage(message, session_.Language, text);
+            Model.Message = ShownEquationMessage(message);
             LogInput(session_, LogWords::EquationError + text + LogWords::EquationErrorMessage + message);
             return;
         }

@@ -254,7 +254,7 @@ void BalancePictureModel::ApplyTakeOffWeights()
     // An amount beyond the 16-bit range can never be taken off: refused like any other.
     const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Weights);
     if (!n) {
-        Say(tr("You can't take off %1kg").arg(text));
+        Say(tr("You can't take off %1kg").arg(ShownDecimals(session_.Language, text)));
         return;
     }
     RemoveWeights(*n);
@@ -273,7 +273,7 @@ void BalancePictureModel::ApplyTakeOffBarrels()
     }
     const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Barrels);
     if (!n) {
-        Say(tr("You can't take off %1 barrels").arg(text));
+        Say(tr("You can't take off %1 barrels").arg(ShownDecimals(session_.Language, text)));
         return;
     }
     RemoveBarrels(*n);
@@ -285,7 +285,8 @@ void BalancePictureModel::ApplyTakeOffBarrels()
 void BalancePictureModel::ApplyTakeAway()
 {
     const QString text = Entry.Space;
-    const QString cannot = CannotSubtract(text);
+    const QString cannot =
+        tr("You can't subtract %1", "balance: an amount that cannot be taken off both pans").arg(ShownDecimals(session_.Language, text));
     if (const std::optional<double> value = ReadAmount(text)) {
         const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Weights);
         if (!n) {
@@ -385,7 +386,7 @@ void BalancePictureModel::StartAction(const QString& caption, const QString& pro
 
 void BalancePictureModel::Guess_Click()
 {
-    StartAction(LogWords::Guess, NumberPrompt(session_.Language, tr("What is the weight of a barrel?")),
+    StartAction(LogWords::Guess, tr("What is the weight of a barrel?"),
                 GuessTag);
 }
 

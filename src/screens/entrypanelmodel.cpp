@@ -81,6 +81,9 @@ void EntryPanelModel::ShowEntryPanel(const QString& title, const QString& prompt
 
 void EntryPanelModel::EntryOK_Click()
 {
+    // Every language's answer boxes take a decimal comma as a point: the actions read, and
+    // the log keeps, the one form with a point.
+    Space.replace(QLatin1Char(','), QLatin1Char('.'));
     LogInput(session_, LogWords::Entry + Space);
     BeforeDispatch();
     const Action* action = Find(WhereNext);

@@ -8,15 +8,6 @@
 
 namespace tarvelon {
 
-namespace {
-
-bool TypedWithComma(const QString& language, const QString& typed)
-{
-    return UsesDecimalComma(language) && typed.contains(QLatin1Char(','));
-}
-
-}  // namespace
-
 QString ActionTitle(const QString& logWord)
 {
     if (logWord == LogWords::Guess) {
@@ -37,41 +28,19 @@ QString ActionTitle(const QString& logWord)
     return logWord;
 }
 
-QString NumberPrompt(const QString& language, const QString& prompt)
-{
-    if (!UsesDecimalComma(language)) {
-        return prompt;
-    }
-    //: Added to a prompt for a number in a language that writes a decimal comma: the program
-    //: reads decimals with a point only.
-    return prompt + QLatin1Char(' ') +
-           QCoreApplication::translate("PuzzleScreen", "(decimals with a point: 2.5)");
-}
-
 QString NotANumber(const QString& language, const QString& typed)
 {
-    if (TypedWithComma(language, typed)) {
-        //: A number typed with a decimal comma; %1 is what was typed, %2 the same with a point.
-        return QCoreApplication::translate("PuzzleScreen", "Please write %1 with a point: %2")
-            .arg(typed, WithDecimalPoint(typed));
-    }
-    return QCoreApplication::translate("PuzzleScreen", "%1 is not a number").arg(typed);
+    return QCoreApplication::translate("PuzzleScreen", "%1 is not a number").arg(ShownDecimals(language, typed));
 }
 
 QString NotCorrect(const QString& language, const QString& typed)
 {
-    if (TypedWithComma(language, typed)) {
-        //: A wrong answer typed with a decimal comma, which the program read only up to the
-        //: comma. %1 is what was typed, %2 the same with a point.
-        return QCoreApplication::translate("PuzzleScreen", "%1 is not correct. Write decimals with a point: %2")
-            .arg(typed, WithDecimalPoint(typed));
-    }
-    return QCoreApplication::translate("PuzzleScreen", "%1 is not correct").arg(typed);
+    return QCoreApplication::translate("PuzzleScreen", "%1 is not correct").arg(ShownDecimals(language, typed));
 }
 
-QString CannotSubtract(const QString& typed)
+QString CannotSubtract(const QString& language, const QString& typed)
 {
-    return QCoreApplication::translate("PuzzleScreen", "You can't subtract %1").arg(typed);
+    return QCoreApplication::translate("PuzzleScreen", "You can't subtract %1").arg(ShownDecimals(language, typed));
 }
 
 }  // namespace tarvelon

@@ -11,6 +11,7 @@
 #include "session/puzzlescreen.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -74,6 +75,9 @@ TEST_F(MainWindowTest, TheMainMenuHasEveryControlAtItsPlace)
     Start(OperatingMode::StandardMode);
     ASSERT_NE(Menu(), nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TARVELON"));
+    // In standard mode the level keys do nothing, and the level's help says what moves it.
+    EXPECT_EQ(Menu()->LevelDisplay()->toolTip(), QStringLiteral("The level rises and falls with your score"));
+    EXPECT_EQ(Menu()->LevelDisplay()->accessibleDescription(), Menu()->LevelDisplay()->toolTip());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(session.shell, window.get());
     EXPECT_TRUE(Menu()->isVisible());
@@ -96,9 +100,22 @@ TEST_F(MainWindowTest, TheMainMenuHasEveryControlAtItsPlace)
     };
     for (const auto& p : places) {
         SCOPED_TRACE(p.control->objectName().toStdString());
-        EXPECT_EQ(p.control->pos(), QPoint(Px(Menu(), p.rect.left), Px(Menu(), p.rect.top)));
-        if (p.rect.width > 0) {
-            EXPECT_EQ(p.control->size(), QSize(Px(Menu(), p.rect.width), Px(Menu(), p.rect.height)));
+        const QRect designed(Px(Menu(), p.rect.left), Px(Menu(), p.rect.top), Px(Menu(), p.rect.width),
+                             Px(Menu(), p.rect.height));
+        if (p.rect.width == 0) {
+            EXPECT_EQ(p.control->pos(), designed.topLeft());
+        } else if (p.control->size() == designed.size()) {
+            EXPECT_EQ(p.control->geometry(), designed);
+        } else {
+            // A caption too long for its designed box widens it, on its row and no taller.
+            EXPECT_GT(p.control->width(), designed.width());
+            EXPECT_EQ(p.control->y(), designed.y());
+            EXPECT_EQ(p.control->height(), designed.height());
+            if (p.control == Menu()->LevelDisplay()) {
+                EXPECT_EQ(p.control->geometry().right(), designed.right());  // it grows to the left
+            } else {
+                EXPECT_LE(std::abs(p.control->geometry().center().x() - designed.center().x()), 1);
+            }
         }
         if (p.caption) {
             const auto* button = qobject_cast<QPushButton*>(p.control);

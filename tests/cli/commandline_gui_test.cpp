@@ -166,9 +166,9 @@ TEST(GenerateCommand, TellsTheStoriesInTheLanguageAsked)
     EXPECT_EQ(RunForm(cli::Generate, equations + QStringList{QStringLiteral("--lang=de")}).out,
               RunForm(cli::Generate, equations).out);
 
-    const FormRun unknown = RunForm(cli::Generate, {QStringLiteral("--level=15"), QStringLiteral("--lang=fr")});
+    const FormRun unknown = RunForm(cli::Generate, {QStringLiteral("--level=15"), QStringLiteral("--lang=it")});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("tarvelon generate: no word problems in fr (en, de)")))
+    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("tarvelon generate: no word problems in it (en, de, fr, es)")))
         << unknown.err.toStdString();
 }
 

@@ -18,11 +18,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -78,6 +82,26 @@ QStringList CutOffTexts(QWidget* root)
                                 label->parentWidget()->rect().contains(label->geometry());
             if (!fits || !inside) {
                 cut << label->objectName() + QStringLiteral(": ") + label->text();
+            }
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+            // A story that needs its scroll bar is not seen whole.
+            if (box->verticalScrollBar()->isVisible()) {
+                cut << box->objectName() + QStringLiteral(": ") + box->toPlainText().left(40);
+            }
+        }
+    }
+    // Two shown buttons that a longer caption made overlap (a designed overlap of a pixel or
+    // two, where buttons share an edge, is not one).
+    const QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>();
+    for (QAbstractButton* a : buttons) {
+        for (QAbstractButton* b : buttons) {
+            if (a < b && a->parentWidget() == b->parentWidget() && a->isVisibleTo(root) && b->isVisibleTo(root) &&
+                !a->text().isEmpty() && !b->text().isEmpty()) {
+                const QRect common = a->geometry().intersected(b->geometry());
+                if (common.width() <= 2 || common.height() <= 2) {
+                    continue;
+                }
+                cut << a->objectName() + QStringLiteral(" overlaps ") + b->objectName();
             }
         }
     }
@@ -176,9 +200,11 @@ TEST(LanguageTest, ALogWrittenInGermanIsTheEnglishLog)
     options.startLevel = 9;
     const TwoLogs mixed = PlayInBothLanguages(options);
     EXPECT_GT(mixed.english.size(), 1000);
-    EXPECT_TRUE(mixed.english.contains("Entry: 2,5"));
-    EXPECT_TRUE(std::any_of(mixed.english.begin(), mixed.english.end(), [](const QString& e) {
-        return e.startsWith("Error in equation (2,5x = 5): ");
+    // A decimal comma typed in an answer box or an equation is logged with a point.
+    EXPECT_TRUE(mixed.english.contains("Entry: 2.5"));
+    EXPECT_TRUE(mixed.english.contains("Entry: 2.5x = 5"));
+    EXPECT_FALSE(std::any_of(mixed.english.begin(), mixed.english.end(), [](const QString& e) {
+        return e.startsWith("Entry: ") && e.contains("2,5");
     }));
 
     // Word problems all along: their texts are German, everything else is the same.
@@ -212,56 +238,81 @@ TEST(LanguageTest, MessagesAboutNumbersAndEquationsInGerman)
     Translations translations;
     ASSERT_TRUE(translations.Install(QStringLiteral("de")));
     const std::pair<QString, const char*> shown[] = {
-        {NotANumber("de", "2,5"), "Bitte schreibe 2,5 mit Punkt: 2.5"},
-        {NotANumber("de", "abc"), "abc ist keine Zahl"},
-        {NotCorrect("de", "4,5"), "4,5 ist nicht richtig. Schreibe Dezimalzahlen mit Punkt: 4.5"},
-        {NotCorrect("de", "4.5"), "4.5 ist nicht richtig"},
-        {NotANumber("en", "2,5"), "2,5 ist keine Zahl"},  // a point language keeps its message
-        {NumberPrompt("de", "Wie schwer ist ein Fass?"), "Wie schwer ist ein Fass? (Punkt statt Komma: 2.5)"},
-        {NumberPrompt("en", "Wie schwer?"), "Wie schwer?"},
+        // What the learner typed is quoted with the language's separator.
+        {NotANumber("de", "2.5b"), "2,5b ist keine Zahl"},
+        {NotCorrect("de", "4.5"), "4,5 ist nicht richtig"},
+        {NotCorrect("en", "4.5"), "4.5 ist nicht richtig"},
+        {CannotSubtract("de", "7.5"), "Du kannst 7,5 nicht subtrahieren."},
         {ShownEquationMessage("Division by 0"), "Division durch 0"},
         {ShownEquationMessage("x^2 is not numeric"), "x^2 ist keine Zahl"},
         {ShownEquationMessage("Invalid * sign"), "Ungültiges *-Zeichen"},
         {ShownEquationMessage("Missing operand after +"), "Nach + fehlt ein Operand"},
         {ShownEquationMessage("Something else"), "Something else"},
-        {ShownEquationMessage("Invalid string: 2,", "de", "2,5x = 5"), "Bitte schreibe Dezimalzahlen mit Punkt: 2.5x = 5"},
-        {ShownEquationMessage("Invalid character ,", "de", "x,5 = 1"), "Bitte schreibe Dezimalzahlen mit Punkt: x.5 = 1"},
-        {ShownEquationMessage("Invalid string: 2,", "en", "2,5x = 5"), "Ungültige Zeichenfolge: 2,"},
-        {ActionTitle("Take off weights"), "Gewichte abnehmen"},
+        {ActionTitle("Take off weights"), "Gewichte wegnehmen"},
+        {ActionTitle("Guess"), "Raten"},
     };
     for (const auto& [text, expected] : shown) {
         EXPECT_EQ(text, QString::fromUtf8(expected));
     }
 }
 
-TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
+// At 1024x768 in language: the main menu, a balance puzzle with its entry
+// panel, the enter-an-equation dialog refusing an equation, a word problem with its model panel
+// refusing one, and the replay show every text whole; the screenshots go to build/screens/.
+void ExpectWholeTextsOnEveryScreen(const QString& language)
 {
     const QString logPath = QStringLiteral(TARVELON_TEST_DATA "/logs/class_4a_every_screen.txt");
-    for (const QString& language : AvailableLanguages()) {
+    {
         SCOPED_TRACE(language.toStdString());
-        Translations translations;
-        ASSERT_TRUE(translations.Install(language));
         const QString suffix = QLatin1Char('_') + language + QStringLiteral(".png");
         Program program;
         program.session.Language = language;
-        program.window->resize(1280, 800);
+        program.window->resize(1024, 768);
         QApplication::processEvents();
         EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
         EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("main_menu") + suffix));
 
         program.Click(QStringLiteral("SolveAPuzzle"));
-        program.Click(QStringLiteral("Guess"));
+        program.Click(QStringLiteral("TakeOffWeights"));
         EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
         EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("balance") + suffix));
+        program.Click(QStringLiteral("EntryCancel"));
+        program.Click(QStringLiteral("Guess"));
+        EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
         program.Click(QStringLiteral("GiveUp"));
         tarvelon::testing::ProcessDeletes();
 
-        program.session.Level = 15;
-        program.random.Reseed();
-        program.Click(QStringLiteral("SolveAPuzzle"));
-        program.Click(QStringLiteral("Guess"));
+        program.Click(QStringLiteral("EnterAnEquation"));
+        auto* entry = qobject_cast<QLineEdit*>(program.Find(QStringLiteral("EquationEntry")));
+        ASSERT_NE(entry, nullptr);
+        QTest::keyClicks(entry, QStringLiteral("b = 3x"));
+        program.Click(QStringLiteral("OK"));
+        EXPECT_FALSE(qobject_cast<QLabel*>(program.Find(QStringLiteral("MessageLabel")))->text().isEmpty());
         EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
-        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("word_problem") + suffix));
+        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("equation_refused") + suffix));
+        program.Click(QStringLiteral("Cancel"));
+        tarvelon::testing::ProcessDeletes();
+
+        for (const int level : {14, 16, 18}) {
+            SCOPED_TRACE(level);
+            program.session.Level = static_cast<std::int16_t>(level);
+            program.random.Reseed();
+            program.Click(QStringLiteral("SolveAPuzzle"));
+            EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
+            if (level == 14) {
+                program.Click(QStringLiteral("EnterEq"));
+                auto* model = qobject_cast<QLineEdit*>(program.Find(QStringLiteral("ModelSpace")));
+                ASSERT_NE(model, nullptr);
+                QTest::keyClicks(model, QStringLiteral("b = 3x"));
+                QTest::keyClick(model, Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
+                EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("word_problem") + suffix));
+                program.Click(QStringLiteral("ModelCancel"));
+            }
+            program.Click(QStringLiteral("GiveUp"));
+            tarvelon::testing::ProcessDeletes();
+        }
 
         ManualClock clock;
         LogFollowingClock followed(clock);
@@ -273,7 +324,7 @@ TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
         QTemporaryDir dir;
         session.ProgramDirectory = dir.path() + QLatin1Char('/');
         MainWindow window(session);
-        window.resize(1280, 800);
+        window.resize(1024, 768);
         Replay* replay = OpenReplay(window, logPath);
         ASSERT_NE(replay, nullptr);
         auto* step = qobject_cast<QPushButton*>(replay->Control(QStringLiteral("RStepButton")));
@@ -285,4 +336,23 @@ TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
         EXPECT_EQ(CutOffTexts(&window), QStringList());
         EXPECT_TRUE(tarvelon::testing::SaveScreenshot(&window, QStringLiteral("replay") + suffix));
     }
+}
+
+TEST(LanguageTest, ScreensInEveryLanguageShowTheirWholeTexts)
+{
+    for (const QString& language : AvailableLanguages()) {
+        Translations translations;
+        ASSERT_TRUE(translations.Install(language));
+        ExpectWholeTextsOnEveryScreen(language);
+    }
+}
+
+// The test language: every text about 40% longer than the English and accented.
+TEST(LanguageTest, ScreensShowLongerTextsWhole)
+{
+    QTranslator pseudo;
+    ASSERT_TRUE(pseudo.load(QStringLiteral(TARVELON_PSEUDO_QM)));
+    QCoreApplication::installTranslator(&pseudo);
+    ExpectWholeTextsOnEveryScreen(QStringLiteral("xx"));
+    QCoreApplication::removeTranslator(&pseudo);
 }

@@ -46,7 +46,7 @@ TEST(GermanWordProblem, ScriptedDrawsGiveEnglishAnswersAndCheckedTexts)
          "Geld. Wie viel kostet eine CD?"},
         {"seesaw 1", 14, {0.9, 0.9, 0.0, 0.1, 0.0, 0.5, 0.1, 0.9, 0.25}, nullptr},
         {"cinema, expensive", 15, {0.1, 0.045, 0.5},
-         "In einem Kino gibt es 0.5-mal so viele günstige Plätze wie teure Plätze. Insgesamt hat das Kino 852 "
+         "In einem Kino gibt es 0,5-mal so viele günstige Plätze wie teure Plätze. Insgesamt hat das Kino 852 "
          "Plätze. Wie viele teure Plätze gibt es?"},
         {"cinema, cheap", 17, {0.1, 0.045, 0.5}, nullptr},
         {"band, person 2", 15, {0.3, 0.1, 0.0, 0.9, 0.0, 0.105, 0.05, 0.1}, nullptr},
@@ -54,12 +54,12 @@ TEST(GermanWordProblem, ScriptedDrawsGiveEnglishAnswersAndCheckedTexts)
         // The second person is the thirteenth man: Jonas.
         {"band, Jonas", 15, {0.3, 0.1, 0.0, 0.9, 0.44, 0.105, 0.05, 0.1},
          "Amelie und Jonas kauften Karten für ein Konzert. Weil Amelie besser sehen wollte, kostete ihre "
-         "Karte 3.5-mal so viel wie Jonas’ Karte. Zusammen gaben sie 19.53\u00A0€ für die Karten aus. Wie "
+         "Karte 3,5-mal so viel wie Jonas’ Karte. Zusammen gaben sie 19,53\u00A0€ für die Karten aus. Wie "
          "viel kostete Jonas’ Karte?"},
         {"drive, before lunch", 15, {0.5, 0.1, 0.9, 0.095, 0.095, 0.045, 0.5}, nullptr},
         {"drive, after lunch", 17, {0.5, 0.1, 0.9, 0.095, 0.095, 0.045, 0.5},
          "Sarah muss 350\u00A0km von Hertenau nach Talwerden fahren. Unterwegs macht sie eine Mittagspause. "
-         "Nach der Pause muss sie noch 2.5-mal so weit fahren, wie sie schon gefahren ist. Wie weit muss "
+         "Nach der Pause muss sie noch 2,5-mal so weit fahren, wie sie schon gefahren ist. Wie weit muss "
          "Sarah nach der Mittagspause noch fahren?"},
         {"auction, person 2", 15, {0.7, 0.9, 0.5, 0.1, 0.5, 0.5, 0.25, 0.25},
          "Leon und Laura gingen zu einer Versteigerung. Leon hatte 95\u00A0€ dabei und Laura 55\u00A0€. Leon "
@@ -74,17 +74,16 @@ TEST(GermanWordProblem, ScriptedDrawsGiveEnglishAnswersAndCheckedTexts)
          "viele. Jetzt ist die Wippe im Gleichgewicht. Wie viel wiegen die Fässer, die Alexander von der "
          "Wippe geworfen hat?"},
         {"piles 1, third", 16, {0.1, 0.305, 0.25, 0.5, 0.5},
-         "Es gibt 3 Haufen Kokosnüsse. Auf dem ersten Haufen liegen 19 weniger als auf dem dritten und auf "
-         "dem zweiten Haufen 6 mehr als auf dem dritten. Insgesamt sind es 80 Kokosnüsse. Wie viele liegen "
-         "auf dem dritten Haufen?"},
+         "80 Kokosnüsse liegen auf drei Haufen. Auf dem ersten Haufen liegen 19 Kokosnüsse weniger als auf "
+         "dem dritten, auf dem zweiten 6 Kokosnüsse mehr als auf dem dritten. Wie viele Kokosnüsse liegen auf "
+         "dem dritten Haufen?"},
         {"piles 1, first", 18, {0.1, 0.1, 0.305, 0.25, 0.5, 0.5}, nullptr},
         {"piles 2, first", 16, {0.2, 0.305, 0.25, 0.5, 0.0},
-         "Es gibt 3 Haufen Knöpfe. Auf dem zweiten Haufen liegen 6 mehr als auf dem ersten und auf dem "
-         "dritten Haufen 9-mal so viele wie auf dem ersten. Insgesamt sind es 347 Knöpfe. Wie viele liegen "
-         "auf dem ersten Haufen?"},
+         "347 Knöpfe liegen auf drei Haufen. Auf dem zweiten Haufen liegen 6 Knöpfe mehr als auf dem ersten, "
+         "auf dem dritten 9-mal so viele wie auf dem ersten. Wie viele Knöpfe liegen auf dem ersten Haufen?"},
         {"field, width", 16, {0.3, 0.025, 0.5}, nullptr},
         {"field, length", 18, {0.4, 0.025, 0.5},
-         "Ein rechteckiges Feld hat einen Umfang von 143\u00A0m. Die Länge ist 0.3-mal so groß wie die "
+         "Ein rechteckiges Feld hat einen Umfang von 143\u00A0m. Die Länge ist 0,3-mal so groß wie die "
          "Breite. Wie lang ist das Feld?"},
         {"ages", 16, {0.5, 0.9, 0.3, 0.25, 0.9, 0.6},
          "Finn ist 5 und seine Mutter 35 Jahre alt. In wie vielen Jahren wird Finns Mutter viermal so alt "
@@ -104,8 +103,8 @@ TEST(GermanWordProblem, ScriptedDrawsGiveEnglishAnswersAndCheckedTexts)
          "Anna bekam 4-mal so viele wie Alexander. Wie viele Pralinen bekam Amelie?"},
         {"theatre, rear", 18, {0.55, 0.9, 0.5, 0.42, 0.32, 0.5},
          "Ein Theater hat 100 Plätze, die auf einen vorderen und einen hinteren Bereich verteilt sind. Ein "
-         "Platz vorne kostet 14.50\u00A0€, ein Platz hinten 10\u00A0€. Wenn alle Plätze verkauft sind, nimmt "
-         "das Theater insgesamt 1229.50\u00A0€ ein. Wie viele Plätze gibt es im hinteren Bereich?"},
+         "Platz vorne kostet 14,50\u00A0€, ein Platz hinten 10\u00A0€. Wenn alle Plätze verkauft sind, nimmt "
+         "das Theater insgesamt 1229,50\u00A0€ ein. Wie viele Plätze gibt es im hinteren Bereich?"},
     };
     for (const GermanCase& c : cases) {
         ScriptedRandom english(c.draws);
@@ -121,18 +120,14 @@ TEST(GermanWordProblem, ScriptedDrawsGiveEnglishAnswersAndCheckedTexts)
     }
 }
 
-// Over many seeded draws at every level: the German story has the English story's answer,
-// no placeholder and no English left, money as "12.50 €", names only from the German tables
-// and each person's pronouns from the name's table.
-TEST(GermanWordProblem, SeededDrawsAreToldInGermanOnly)
+// Over many seeded draws at every level, in each language but English: the story has the
+// English story's answer, no placeholder and no English left, decimals with a comma and money
+// as "12,50 €", names only from the language's tables, and (in German) each person's pronouns
+// from the name's table.
+TEST(WordProblemLanguage, SeededDrawsAreToldInTheLanguageOnly)
 {
-    const QString de = QStringLiteral("de");
-    QStringList englishOnly = FemaleNames() + MaleNames();
-    for (const QString& name : FemaleNames(de) + MaleNames(de)) {
-        englishOnly.removeAll(name);
-    }
     // (name, pronoun) pairs as the German stories put them.
-    const QRegularExpression pronouns[] = {
+    const QRegularExpression germanPronouns[] = {
         QRegularExpression(QStringLiteral("^(\\w+) (?:denkt sich eine Zahl aus|hat eine geheime Zahl)\\. "
                                           "Wenn (er|sie) ")),
         QRegularExpression(QStringLiteral("^(\\w+) muss \\d+\u00A0km .* Unterwegs macht (er|sie) ")),
@@ -142,43 +137,89 @@ TEST(GermanWordProblem, SeededDrawsAreToldInGermanOnly)
     };
     const QSet<QString> female = {QStringLiteral("sie"), QStringLiteral("ihre")};
     const QSet<QString> male = {QStringLiteral("er"), QStringLiteral("seine")};
-    const QRegularExpression owners(QStringLiteral("(\\w+?)(?:s|’) (?:Karte|Mutter)"));
-    const QRegularExpression money(QStringLiteral("(?<![\\d.])\\d+(?:\\.\\d\\d)?\u00A0€"));
-    const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
-    const QRegularExpression words(QStringLiteral("\\W+"));
-    for (int level = 13; level <= 18; ++level) {
-        SeededRandom english(700 + level);
-        SeededRandom german(700 + level);
-        for (int i = 0; i < 2000; ++i) {
-            const WordProblem inEnglish = MakeWordProblem(level, english);
-            const WordProblem p = MakeWordProblem(level, german, de);
-            SCOPED_TRACE(p.Text.toStdString());
-            ASSERT_EQ(p.Answer, inEnglish.Answer);
-            ASSERT_FALSE(p.Text.contains(QLatin1Char('{')) || p.Text.contains(QLatin1Char('}')));
-            for (const char* english : {"£", " the ", "The ", "What ", "How ", " and ", " is ", " of ", "times",
-                                        "miles", " plus ", "’s"}) {
-                ASSERT_FALSE(p.Text.contains(QString::fromUtf8(english))) << english;
-            }
-            ASSERT_FALSE(p.Text.contains(decimalComma));
-            ASSERT_EQ(p.Text.count(money), p.Text.count(QStringLiteral("€")));
-            for (const QString& word : p.Text.split(words, Qt::SkipEmptyParts)) {
-                ASSERT_FALSE(englishOnly.contains(word)) << word.toStdString();
-            }
-            for (const QRegularExpression& pattern : pronouns) {
-                auto matches = pattern.globalMatch(p.Text);
+    const QRegularExpression germanOwners(QStringLiteral("(\\w+?)(?:s|’) (?:Karte|Mutter)"));
+    const QRegularExpression money(QStringLiteral("(?<![\\d,])\\d+(?:,\\d\\d)?\u00A0€"));
+    const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
+    const QRegularExpression words(QStringLiteral("\\W+"), QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language.toStdString());
+        const QStringList names = FemaleNames(language) + MaleNames(language);
+        QStringList englishOnly = FemaleNames() + MaleNames();
+        for (const QString& name : names) {
+            englishOnly.removeAll(name);
+        }
+        QStringList english = {"£", " the ", "The ", "What ", "How ", " and ", " is ", " of ", "times", "miles", "’s"};
+        if (language != QLatin1String("fr")) {
+            english << " plus ";  // French says "de plus"
+        } else {
+            english << "Si il" << "si il";  // elided: "s’il"
+        }
+        for (int level = 13; level <= 18; ++level) {
+            SeededRandom inEnglish(700 + level);
+            SeededRandom told(700 + level);
+            for (int i = 0; i < 2000; ++i) {
+                const WordProblem e = MakeWordProblem(level, inEnglish);
+                const WordProblem p = MakeWordProblem(level, told, language);
+                SCOPED_TRACE(p.Text.toStdString());
+                ASSERT_EQ(p.Answer, e.Answer);
+                ASSERT_FALSE(p.Text.contains(QLatin1Char('{')) || p.Text.contains(QLatin1Char('}')));
+                for (const QString& word : english) {
+                    ASSERT_FALSE(p.Text.contains(word)) << word.toStdString();
+                }
+                ASSERT_FALSE(p.Text.contains(decimalPoint));
+                ASSERT_EQ(p.Text.count(money), p.Text.count(QStringLiteral("€")));
+                for (const QString& word : p.Text.split(words, Qt::SkipEmptyParts)) {
+                    ASSERT_FALSE(englishOnly.contains(word)) << word.toStdString();
+                }
+                if (language != QLatin1String("de")) {
+                    continue;
+                }
+                for (const QRegularExpression& pattern : germanPronouns) {
+                    auto matches = pattern.globalMatch(p.Text);
+                    while (matches.hasNext()) {
+                        const QRegularExpressionMatch m = matches.next();
+                        const QString name = m.captured(1);
+                        ASSERT_TRUE(names.contains(name)) << name.toStdString();
+                        ASSERT_TRUE(FemaleNames(language).contains(name) ? female.contains(m.captured(2))
+                                                                         : male.contains(m.captured(2)));
+                    }
+                }
+                auto matches = germanOwners.globalMatch(p.Text);
                 while (matches.hasNext()) {
-                    const QRegularExpressionMatch m = matches.next();
-                    const QString name = m.captured(1);
-                    ASSERT_TRUE(IsGermanName(name)) << name.toStdString();
-                    ASSERT_TRUE(FemaleNames(de).contains(name) ? female.contains(m.captured(2))
-                                                               : male.contains(m.captured(2)));
+                    ASSERT_TRUE(names.contains(matches.next().captured(1)));
                 }
             }
-            auto matches = owners.globalMatch(p.Text);
-            while (matches.hasNext()) {
-                ASSERT_TRUE(IsGermanName(matches.next().captured(1)));
-            }
         }
+    }
+}
+
+// French and Spanish where the words meet a name: "d’" and "qu’" before a vowel, "e" for "y"
+// before an i sound, and a question mark set off by a narrow space.
+TEST(WordProblemLanguage, FrenchAndSpanishJoinTheirWords)
+{
+    const struct {
+        const char* language;
+        int level;
+        std::vector<double> draws;
+        const char* text;
+    } cases[] = {
+        // Alice and Julien: "le billet de Julien", "le billet d’Alice".
+        {"fr", 15, {0.3, 0.1, 0.0, 0.9, 0.44, 0.105, 0.05, 0.1},
+         "Alice et Julien achètent des billets pour un concert. Comme Alice veut mieux voir, son billet "
+         "coûte 3,5 fois le prix du billet de Julien. Les deux billets coûtent 19,53\u00A0€ en tout. Combien "
+         "coûte le billet de Julien\u202F?"},
+        {"fr", 17, {0.3, 0.1, 0.0, 0.9, 0.44, 0.105, 0.05, 0.1},
+         "Alice et Julien achètent des billets pour un concert. Comme Alice veut mieux voir, son billet "
+         "coûte 3,5 fois le prix du billet de Julien. Les deux billets coûtent 19,53\u00A0€ en tout. Combien "
+         "coûte le billet d’Alice\u202F?"},
+        // Three people, the third Irene (the eleventh woman): "y" before her becomes "e".
+        {"es", 16, {0.9, 0.1, 0.0, 0.9, 0.0, 0.1, 0.35, 0.1, 0.04, 0.25, 0.25, 0.5},
+         "Se han repartido 29 bombones entre Alba, Adrián e Irene. Adrián ha recibido 1 más que Alba, e "
+         "Irene, 3 veces los que ha recibido Adrián. ¿Cuántos bombones ha recibido Alba?"},
+    };
+    for (const auto& c : cases) {
+        ScriptedRandom random(c.draws);
+        EXPECT_EQ(MakeWordProblem(c.level, random, QString::fromLatin1(c.language)).Text, QString::fromUtf8(c.text));
     }
 }
 
@@ -208,7 +249,7 @@ TEST(WordProblemLanguage, RegionalCodesPickTheLanguageAndUnknownOnesEnglish)
     }
     EXPECT_TRUE(HasWordProblemLanguage(QStringLiteral("de_AT")));
     EXPECT_FALSE(HasWordProblemLanguage(QStringLiteral("xx")));
-    EXPECT_EQ(WordProblemLanguages(), QStringList({QStringLiteral("en"), QStringLiteral("de")}));
+    EXPECT_EQ(WordProblemLanguages(), QStringList({"en", "de", "fr", "es"}));
 }
 
 TEST(GenerateWordProblem, TellsTheStoryInTheSessionsLanguage)

@@ -30,7 +30,7 @@ TEST(GenerateWordProblem, EachKindFollowsItsScriptedDraws)
 {
     const ScriptedCase cases[] = {
         {"weighing", 13, {0.55, 0.25, 0.17, 0.5, 0.9},
-         "5 stones plus 280g weighs the same as 9 stones plus 100g. What is the weight of a stone?", 45},
+         "5 stones plus 280\u00A0g weighs the same as 9 stones plus 100\u00A0g. What is the weight of a stone?", 45},
         {"number 1", 14, {0.1, 0.1, 0.0, 0.104, 0.3, 0.5},
          "Alice thinks of a number. If she doubles it and adds 42, she gets the same result as if she "
          "multiplies it by 6 and subtracts 42. What is her number?", 21},
@@ -43,8 +43,8 @@ TEST(GenerateWordProblem, EachKindFollowsItsScriptedDraws)
          "Julia bought 7 CDs and Luke bought 30 CDs. When they left the shop they each had the same amount "
          "of money. What is the price of a CD?", 10},
         {"seesaw 1", 14, {0.9, 0.9, 0.0, 0.1, 0.0, 0.5, 0.1, 0.9, 0.25},
-         "Adam is sitting on one end of a seesaw with some barrels. Adam and his barrels weigh 61kg. On the "
-         "other end, Alice is sitting with some barrels. Alice and her barrels weigh 157kg. Adam throws away "
+         "Adam is sitting on one end of a seesaw with some barrels. Adam and his barrels weigh 61\u00A0kg. On the "
+         "other end, Alice is sitting with some barrels. Alice and her barrels weigh 157\u00A0kg. Adam throws away "
          "3 barrels and Alice throws away 11 barrels. Now they are balanced. What is the weight of a barrel?", 12},
         // n = 850 is raised to 852, the first multiple of 1.5.
         {"cinema, expensive", 15, {0.1, 0.045, 0.5},
@@ -80,13 +80,13 @@ TEST(GenerateWordProblem, EachKindFollowsItsScriptedDraws)
          "5 times as much money as Julia spent. When they left the auction they each had the same amount of "
          "money. How much did Luke spend?", 50},
         {"seesaw 2, person 1", 15, {0.9, 0.1, 0.0, 0.9, 0.0, 0.1, 0.1, 0.1},
-         "Alice is sitting on one end of a seesaw with some barrels. Alice and her barrels weigh 60kg. On the "
-         "other end, Adam is sitting with some barrels. Adam and his barrels weigh 72kg. Alice throws away some "
+         "Alice is sitting on one end of a seesaw with some barrels. Alice and her barrels weigh 60\u00A0kg. On the "
+         "other end, Adam is sitting with some barrels. Adam and his barrels weigh 72\u00A0kg. Alice throws away some "
          "barrels and Adam throws away 3 times as many. Now they are balanced. How much weight did Alice throw "
          "away?", 6},
         {"seesaw 2, person 2", 17, {0.9, 0.1, 0.0, 0.9, 0.0, 0.1, 0.1, 0.1},
-         "Alice is sitting on one end of a seesaw with some barrels. Alice and her barrels weigh 60kg. On the "
-         "other end, Adam is sitting with some barrels. Adam and his barrels weigh 72kg. Alice throws away some "
+         "Alice is sitting on one end of a seesaw with some barrels. Alice and her barrels weigh 60\u00A0kg. On the "
+         "other end, Adam is sitting with some barrels. Adam and his barrels weigh 72\u00A0kg. Alice throws away some "
          "barrels and Adam throws away 3 times as many. Now they are balanced. How much weight did Adam throw "
          "away?", 18},
         {"piles 1, third", 16, {0.1, 0.305, 0.25, 0.5, 0.5},
@@ -100,9 +100,9 @@ TEST(GenerateWordProblem, EachKindFollowsItsScriptedDraws)
          "as many as the first. There are 347 buttons altogether. How many are in the first pile?", 31},
         // 2a(t + 1) is whole first at a = 55.
         {"field, width", 16, {0.3, 0.025, 0.5},
-         "The perimeter of a field is 143m. The length is 0.3 times the width. What is the width?", 55},
+         "The perimeter of a field is 143\u00A0m. The length is 0.3 times the width. What is the width?", 55},
         {"field, length", 18, {0.4, 0.025, 0.5},
-         "The perimeter of a field is 143m. The length is 0.3 times the width. What is the length?", 16.5f},
+         "The perimeter of a field is 143\u00A0m. The length is 0.3 times the width. What is the length?", 16.5f},
         {"ages", 16, {0.5, 0.9, 0.3, 0.25, 0.9, 0.6},
          "Henry is 5 and his mother is 35. In how many years will Henry’s mother be four times as old as "
          "Henry?", 5},
@@ -144,7 +144,7 @@ TEST(GenerateWordProblem, WritesOnlyTheTextAndTheAnswer)
     session.Weights = {0, 17, 5};
     session.UnknownLetter = QStringLiteral("b");
     GenerateWordProblem(session);
-    EXPECT_TRUE(session.PuzzleText.startsWith(QStringLiteral("5 stones plus 280g")));
+    EXPECT_TRUE(session.PuzzleText.startsWith(QStringLiteral("5 stones plus 280\u00A0g")));
     EXPECT_EQ(session.PuzzleAnswer, 45.0f);
     EXPECT_EQ(session.Barrels[1], 2.0f);
     EXPECT_EQ(session.Weights[2], 5.0f);

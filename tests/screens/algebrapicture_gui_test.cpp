@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -186,14 +187,23 @@ TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
     EXPECT_FALSE(Get("LinearEqPic")->isVisible());
     EXPECT_TRUE(Get("ProblemLabel")->isVisible());
     EXPECT_EQ(Get<QPlainTextEdit>("ProblemLabel")->toPlainText(), session.PuzzleText);
-    EXPECT_EQ(Get("ProblemLabel")->geometry(), QRect(Px(240), Px(120), Px(4140), Px(1455)));
-    EXPECT_LT(Get("ProblemLabel")->geometry().right(), Get("EnterEq")->x() - 1);
+    // The box keeps its designed place and width and grows down to show the whole story; the
+    // screen grows with it.
+    const QRect story = Get("ProblemLabel")->geometry();
+    EXPECT_EQ(story.topLeft(), QPoint(Px(240), Px(120)));
+    EXPECT_EQ(story.width(), Px(4140));
+    EXPECT_GE(story.height(), Px(1455));
+    EXPECT_FALSE(Get<QPlainTextEdit>("ProblemLabel")->verticalScrollBar()->isVisible());
+    EXPECT_EQ(picture->height(), Px(AlgebraPictureHeight) + story.height() - Px(1455));
+    EXPECT_LT(story.right(), Get("EnterEq")->x() - 1);
     EXPECT_TRUE(Get("EnterEq")->isVisible());
     EXPECT_FALSE(Get("Subtract(1)")->isVisible());
 
     Click(QStringLiteral("EnterEq"));
     EXPECT_TRUE(Get("ModelControls")->isVisible());
     EXPECT_EQ(Get("ModelControls")->geometry(), QRect(Px(4560), Px(520), Px(4095), Px(1335)));
+    EXPECT_TRUE(Get("ModelControls")->geometry().bottom() < Get("ProblemLabel")->geometry().bottom() ||
+                Get("ModelControls")->y() >= Get("ProblemLabel")->geometry().bottom());
     EXPECT_EQ(QApplication::focusWidget(), Get("ModelSpace"));
     Type(QStringLiteral("ModelSpace"), QStringLiteral("80 - x = 116 - 4y"));
     Key(Qt::Key_Return);

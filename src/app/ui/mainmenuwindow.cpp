@@ -2,14 +2,16 @@
 #include "app/ui/mainmenuwindow.h"
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textmetrics.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -47,12 +49,18 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     levelDisplay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     levelDisplay_->setAlignment(Qt::AlignCenter);
     PlaceAt(levelDisplay_, MainMenuLayout::LevelDisplay);
-    // The widest caption keeps a margin inside the sunken frame: the letters are set a little
-    // narrower when the font would fill the box from edge to edge.
+    // The widest caption keeps a margin inside the sunken frame: a longer word for "Level" in
+    // another language widens the box to the left, towards the buttons.
     {
         const QString widest = MainMenuModel::tr("Level %1").arg(menu_.LevelScrollMax);
-        const int room = levelDisplay_->width() - 2 * levelDisplay_->frameWidth() - Px(this, 120);
-        levelDisplay_->setFont(NarrowToFit(levelDisplay_->font(), widest, room, 98, 2, 80));
+        const int needed = TextWidth(levelDisplay_->font(), widest) + 2 * levelDisplay_->frameWidth() + Px(this, 180);
+        const int room = levelDisplay_->geometry().right() - Px(this, MainMenuLayout::Quit.right() + 120);
+        if (needed > levelDisplay_->width()) {
+            const int width = std::min(needed, room);
+            const int right = levelDisplay_->geometry().right();
+            levelDisplay_->setFixedSize(width, levelDisplay_->height());
+            levelDisplay_->move(right + 1 - width, levelDisplay_->y());
+        }
     }
 
     // The top end is the highest level, so that the up arrow raises the level: the bar holds
@@ -86,7 +94,6 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     }
     Describe(levelScroll_, tr("Level"),
              tr("+ or Page Up: higher level; - or Page Down: lower level"));
-    levelDisplay_->setToolTip(tr("Change the level with + and - or Page Up and Page Down"));
 
     scoreLabel_ = new QLabel(tr("Score:"), form_);
     scoreLabel_->setObjectName(QStringLiteral("ScoreLabel"));
@@ -138,7 +145,7 @@ void MainMenuWindow::Refresh()
     scoreDisplay_->setText(menu_.ScoreDisplay);
     // A longer word for "Score:" in another language pushes the number to the right.
     PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
-    const int labelEnd = scoreLabel_->x() + scoreLabel_->fontMetrics().horizontalAdvance(scoreLabel_->text());
+    const int labelEnd = scoreLabel_->x() + TextWidth(scoreLabel_->font(), scoreLabel_->text());
     const int past = labelEnd + 3 - scoreDisplay_->x() - scoreDisplay_->contentsMargins().left();
     if (past > 0) {
         scoreDisplay_->move(scoreDisplay_->x() + past, scoreDisplay_->y());
@@ -151,6 +158,14 @@ void MainMenuWindow::Refresh()
         levelScroll_->setValue(-menu_.LevelScrollValue);
     }
     levelScroll_->setVisible(menu_.LevelScrollVisible);
+    // The keys move the level only where the learner chooses it; elsewhere the score does.
+    const QString levelHelp = menu_.LevelScrollVisible
+                                  ? tr("Change the level with + and - or Page Up and Page Down")
+                                  : tr("The level rises and falls with your score");
+    if (levelDisplay_->toolTip() != levelHelp) {
+        levelDisplay_->setToolTip(levelHelp);
+        levelDisplay_->setAccessibleDescription(levelHelp);
+    }
     FitButtonTexts(form_);
 }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -119,6 +122,7 @@ ScriptForm::ScriptForm(Replay& replay, QWidget* parent) : QWidget(parent), repla
     connect(simplifyCheck_, &QCheckBox::clicked, this,
             [this](bool checked) { replay_.Model().SimplifyCheck_Click(checked); });
     resize(Px(this, ScriptWidth), Px(this, ScriptHeight));
+    FitButtonTexts(this);
 }
 
 void ScriptForm::ShowLines(const QStringList& lines, int selected)
@@ -464,7 +468,17 @@ void Replay::Refresh()
     }
     clockValue_->setText(m.ClockText);
     tapeValue_->setText(m.TapeText);
-    levelLabel_->setText(m.LevelText);
+    if (levelLabel_->text() != m.LevelText) {
+        levelLabel_->setText(m.LevelText);
+        // A longer word for "Level" wraps, the label growing upwards into the free row above.
+        const QRect designed(Px(this, 2040), Px(this, 840), Px(this, 645), Px(this, 255));
+        const bool wide = QFontMetrics(levelLabel_->font()).horizontalAdvance(m.LevelText) > designed.width();
+        levelLabel_->setWordWrap(wide);
+        const int height = wide ? std::max(designed.height(), levelLabel_->heightForWidth(designed.width()))
+                                : designed.height();
+        levelLabel_->setFixedSize(designed.width(), height);
+        levelLabel_->move(designed.x(), designed.bottom() + 1 - height);
+    }
     SetPlayFace(m.PlayingFace);
     rPlayButton_->setEnabled(m.PlayEnabled);
     rStepButton_->setEnabled(m.StepEnabled);

@@ -1,6 +1,7 @@
 // The focus-ring style.
 #include "platform/ui/focusringstyle.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
@@ -30,7 +31,8 @@ private:
     QStyle::State saved_;
 };
 
-void DrawRing(const QStyleOption* option, QPainter* painter)
+// The ring inside a control's rectangle, inset pixels from its edge.
+void DrawRing(const QStyleOption* option, QPainter* painter, int inset = 2)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -38,7 +40,7 @@ void DrawRing(const QStyleOption* option, QPainter* painter)
     pen.setWidth(2);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(2, 2, -3, -3));
+    painter->drawRect(option->rect.adjusted(inset, inset, -inset - 1, -inset - 1));
     painter->restore();
 }
 
@@ -60,6 +62,12 @@ void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* opt
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && (option->state & State_HasFocus)) {
         DrawRing(option, painter);
+    }
+    // A text box that is read, not typed into (a word problem's story), shows its focus on its
+    // frame: its text covers everything inside.
+    if (element == CE_ShapedFrame && widget != nullptr && widget->hasFocus() &&
+        qobject_cast<const QAbstractScrollArea*>(widget) != nullptr) {
+        DrawRing(option, painter, 1);
     }
 }
 

@@ -1,13 +1,13 @@
 // Helpers for windows laid out in twips.
 #include "platform/ui/forms.h"
 
+#include "platform/ui/textmetrics.h"
 #include "platform/windowplace.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
+
+#include <algorithm>
+#include <climits>
 
 namespace tarvelon {
 
@@ -89,53 +92,82 @@ void Describe(QWidget* control, const QString& name, const QString& shortcut)
                                            : QCoreApplication::translate("Forms", "%1 (%2)", "a control's name, then its shortcut").arg(name, shortcut));
 }
 
+namespace {
+
+const char* const DesignedProperty = "tarvelonDesignedGeometry";
+
+// The room a caption needs inside a button: for a push button the text and a little margin.
+int CaptionRoom(const QAbstractButton* button)
+{
+    const QString caption = CaptionText(button->text());
+    if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+        return 0;  // a face (a symbol drawn for its button), not a word
+    }
+    if (qobject_cast<const QPushButton*>(button) == nullptr) {
+        return button->sizeHint().width();  // a check box: its box, a gap and its text
+    }
+    return TextWidth(button->font(), caption) + 12;
+}
+
+}  // namespace
+
+void SetDesignedPlace(QWidget* control, const QRect& place)
+{
+    control->setProperty(DesignedProperty, place);
+    control->setGeometry(place);
+}
+
 void FitButtonTexts(QWidget* root)
 {
-    static const char* const FontProperty = "tarvelonCaptionFont";
-    static const char* const FittedProperty = "tarvelonCaptionFitted";
     QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>();
     if (auto* own = qobject_cast<QAbstractButton*>(root)) {
         buttons.prepend(own);
     }
+    // Each button at its designed place, widened about its middle where its caption needs it.
     for (QAbstractButton* button : buttons) {
-        const QString text = QString(button->text()).remove(QLatin1Char('&'));
-        const int room = button->width() - 6;
-        // The caption and room the font was last fitted to.
-        const QString fitted = text + QLatin1Char('\n') + QString::number(room);
-        if (button->property(FittedProperty).toString() == fitted) {
-            continue;
+        if (!button->property(DesignedProperty).isValid()) {
+            button->setProperty(DesignedProperty, button->geometry());
         }
-        button->setProperty(FittedProperty, fitted);
-        // The font the button was given, kept for when a later caption is shorter again.
-        if (!button->property(FontProperty).isValid()) {
-            button->setProperty(FontProperty, button->font());
+        const QRect designed = button->property(DesignedProperty).toRect();
+        QRect place = designed;
+        const int needed = CaptionRoom(button);
+        if (!button->text().isEmpty() && needed > designed.width()) {
+            place.setLeft(designed.center().x() - needed / 2);
+            place.setWidth(needed);
+            if (const QWidget* parent = button->parentWidget()) {
+                place.moveLeft(std::clamp(place.left(), 0, std::max(0, parent->width() - place.width())));
+            }
         }
-        QFont font = NarrowToFit(button->property(FontProperty).value<QFont>(), text, room, 95, 5, 80);
-        while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
+        if (button->minimumSize() == button->maximumSize()) {
+            button->setFixedSize(place.size());
         }
-        button->setFont(font);
+        button->setGeometry(place);
     }
-}
-
-QFont NarrowToFit(QFont font, const QString& text, int room, int widest, int step, int narrowest)
-{
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    if (width <= room) {
-        return font;
-    }
-    // Letters set narrower take room in proportion, give or take the rounding of each letter's
-    // advance: measuring starts at the widest stretch that may fit by that reckoning.
-    const int own = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-    const qsizetype slack = text.size() / 2 + 1;
-    int stretch = widest;
-    while (stretch - step >= narrowest && width * stretch > (room + slack) * own) {
-        stretch -= step;
-    }
-    for (;; stretch -= step) {
-        font.setStretch(stretch);
-        if (stretch - step < narrowest || QFontMetrics(font).horizontalAdvance(text) <= room) {
-            return font;
+    // Buttons of one row that a widening made overlap are pushed apart, each by half where the
+    // parent has room on both sides; a few rounds settle a push that made another overlap.
+    for (int round = 0; round < 4; ++round) {
+        bool moved = false;
+        for (QAbstractButton* a : buttons) {
+            for (QAbstractButton* b : buttons) {
+                if (a == b || a->parentWidget() != b->parentWidget() || a->x() > b->x()) {
+                    continue;
+                }
+                const QRect designedA = a->property(DesignedProperty).toRect();
+                const QRect designedB = b->property(DesignedProperty).toRect();
+                if (designedA.intersects(designedB) || !a->geometry().intersects(b->geometry())) {
+                    continue;
+                }
+                const int overlap = a->geometry().right() + 4 - b->geometry().left();
+                const int parentWidth = a->parentWidget() != nullptr ? a->parentWidget()->width() : INT_MAX;
+                const int right = std::clamp(overlap / 2, 0, std::max(0, parentWidth - b->geometry().right() - 1));
+                const int left = std::min(overlap - right, a->x());
+                a->move(a->x() - left, a->y());
+                b->move(b->x() + right + (overlap - right - left), b->y());
+                moved = true;
+            }
+        }
+        if (!moved) {
+            break;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -38,17 +39,16 @@ void PressOnEnter(QPushButton* button);
 // when there is one ("Play (F5)").
 void Describe(QWidget* control, const QString& name, const QString& shortcut = QString());
 
-// Sets the buttons under root (root included) in a narrower, then a smaller font where their
-// caption would not fit inside them: a translated caption may be longer than the English one
-// the button was sized for. A caption that fits keeps the window's font. A button is measured
-// again only when its caption or width has changed.
+// Widens the buttons under root (root included) whose caption would not fit inside them: a
+// translated caption may be longer than the English one the button was sized for. A button
+// grows about its middle, stays inside its parent, and pushes apart the buttons of its row
+// that it would now overlap (those that overlapped by design stay as they are). A caption
+// that fits keeps the button at its designed place and size.
 void FitButtonTexts(QWidget* root);
 
-// The font with its letters set narrower, stretch by stretch from widest down to narrowest
-// in steps of step percent, until text fits in room pixels (or at narrowest); the font as it
-// is when the text fits already. The stretches that cannot fit are worked out from the first
-// measurement and skipped, so that fonts are loaded for few of them.
-QFont NarrowToFit(QFont font, const QString& text, int room, int widest, int step, int narrowest);
+// Puts control at place (pixels inside its parent) as its designed place, the one
+// FitButtonTexts widens from.
+void SetDesignedPlace(QWidget* control, const QRect& place);
 
 // Gives a picture the name and description a screen reader says (the widget tells the reader
 // when either changes).

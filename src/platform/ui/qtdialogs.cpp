@@ -3,10 +3,10 @@
 
 #include "platform/ui/beeper.h"
 #include "platform/ui/getdirdialog.h"
+#include "platform/ui/textmetrics.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLayout>
@@ -41,9 +41,8 @@ int TitleBarWidth(const QDialog& dialog)
 {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
-    const QFontMetrics metrics(font);
-    const int button = 3 * metrics.height() / 2;
-    const int width = metrics.horizontalAdvance(dialog.windowTitle()) + 2 * 4 * button;
+    const int button = 3 * LineHeight(font) / 2;
+    const int width = TextWidth(font, dialog.windowTitle()) + 2 * 4 * button;
     return std::min(width, dialog.screen()->availableGeometry().width());
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textmetrics.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -106,7 +109,7 @@ void EnterEquationDialog::Refresh()
 {
     const bool newMessage = messageLabel_->text() != model_.MessageLabel;
     messageLabel_->setText(model_.MessageLabel);
-    messageLabel_->adjustSize();
+    FitMessage();
     equationEntry_->setAccessibleDescription(model_.MessageLabel);
     if (newMessage) {
         Announce(messageLabel_, model_.MessageLabel);
@@ -117,6 +120,34 @@ void EnterEquationDialog::Refresh()
     if (model_.FocusEntry) {
         model_.FocusEntry = false;
         equationEntry_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void EnterEquationDialog::FitMessage()
+{
+    // The message is shown whole: the dialog widens to it, up to twice its width, and a longer
+    // message wraps onto more lines, the dialog growing taller by as much.
+    const int left = Px(this, L::MessageLeft);
+    const int designedWidth = Px(this, L::Width);
+    const int textWidth = TextWidth(messageLabel_->font(), model_.MessageLabel);
+    const int width = std::max(designedWidth, std::min(textWidth + 2 * left, 2 * designedWidth));
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setFixedWidth(width - 2 * left);
+    messageLabel_->setFixedHeight(std::max(LineHeight(messageLabel_->font()),
+                                           WrappedTextHeight(messageLabel_->font(), model_.MessageLabel,
+                                                             width - 2 * left)));
+    const int extra = std::max(0, messageLabel_->height() - Px(this, L::EquationEntry.top));
+    for (const auto& [widget, rect] : {std::pair<QWidget*, TwipRect>{equationEntry_, L::EquationEntry},
+                                       {ok_, L::OK}, {cancel_, L::Cancel}}) {
+        SetTwipGeometry(widget, rect);
+        SetDesignedPlace(widget, widget->geometry().translated((width - designedWidth) / 2, extra));
+    }
+    FitButtonTexts(this);
+    if (size() != QSize(width, Px(this, L::Height) + extra)) {
+        setFixedSize(width, Px(this, L::Height) + extra);
+        if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            FixChildWindowSize(window);
+        }
     }
 }
 

@@ -43,6 +43,7 @@ protected:
 
 private:
     void Refresh();
+    void FitMessage();
     void CloseWindow();
 
     EnterEquationModel model_;

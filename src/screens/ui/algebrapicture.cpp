@@ -3,6 +3,7 @@
 #include "screens/ui/algebrapicture.h"
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textmetrics.h"
 #include "screens/ui/entrypanelwidget.h"
 #include "screens/ui/puzzlecontrols.h"
 
@@ -10,7 +11,6 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QFile>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgWidget>
+
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -55,7 +57,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     SetSizedText(equals_, QStringLiteral("="));
     equals_->move(Px(this, EqualsLeft), 0);
     screen_.MeasureEquationText = [this](const QString& text) {
-        return PixelsToTwips(QFontMetrics(equals_->font()).horizontalAdvance(text), logicalDpiX());
+        return TextWidthTwips(this, equals_->font(), text);
     };
 
     namespace L = AlgebraPictureLayout;
@@ -91,17 +93,20 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     problemLabel_ = new QPlainTextEdit(this);
     problemLabel_->setObjectName(QStringLiteral("ProblemLabel"));
     problemLabel_->setReadOnly(true);
-    problemLabel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    problemLabel_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     problemLabel_->setFont(ArialFont(9.75));
+    // The story takes the focus so that the learner can read it with the keyboard's help; a
+    // screen reader reads it as one text named "Word problem", the story its description.
+    problemLabel_->setFocusPolicy(Qt::StrongFocus);
     problemLabel_->setAccessibleName(tr("Word problem"));
+    ReadAsOneText(problemLabel_);
     {
         QPalette palette = problemLabel_->palette();
         palette.setColor(QPalette::Base, QColor(0x59, 0x59, 0x59));
         palette.setColor(QPalette::Text, Qt::white);
         problemLabel_->setPalette(palette);
     }
-    // The box's right edge, where its scroll bar is, reaches the Model button's left edge:
-    // the box ends a little short of it.
+    // The box ends a little short of the Model button's left edge.
     TwipRect problemPlace = L::ProblemLabel;
     problemPlace.width = L::EnterEq.left - 60 - problemPlace.left;
     SetTwipGeometry(problemLabel_, problemPlace);
@@ -289,9 +294,8 @@ void AlgebraPicture::SyncEquation()
         };
         for (const auto& [label, place] : labels) {
             label->setText(*place.first);
-            const QFontMetrics metrics(label->font());
-            label->setGeometry(Px(this, place.second), 0, metrics.horizontalAdvance(*place.first),
-                               metrics.height());
+            label->setGeometry(Px(this, place.second), 0, TextWidth(label->font(), *place.first),
+                               LineHeight(label->font()));
             label->setVisible(!place.first->isEmpty());
         }
     }
@@ -307,7 +311,9 @@ void AlgebraPicture::Refresh()
     problemLabel_->setVisible(m.ProblemVisible);
     if (problemLabel_->toPlainText() != m.ProblemText) {
         problemLabel_->setPlainText(m.ProblemText);
+        problemLabel_->setAccessibleDescription(m.ProblemText);
     }
+    FitStory();
     enterEq_->setVisible(m.EnterEqVisible);
     enteredEqLabel_->setText(m.EnteredEq);
     enteredEqLabel_->setAccessibleName(tr("Your equation: %1").arg(m.EnteredEq));
@@ -332,7 +338,7 @@ void AlgebraPicture::Refresh()
         Announce(correctMsg_, correctMsg_->text());
     }
 
-    SetSizedText(modelMessage_, m.Model.Message);
+    FitModelMessage(m.Model.Message);
     modelSpace_->setAccessibleDescription(m.Model.Message);
     if (modelSpace_->text() != m.Model.Space) {
         modelSpace_->setText(m.Model.Space);
@@ -343,6 +349,9 @@ void AlgebraPicture::Refresh()
         modelControls_->raise();
     }
     entryControls_->Sync(m.Entry);
+    if (storyExtra_ > 0) {
+        entryControls_->move(entryControls_->x(), entryControls_->y() + storyExtra_);
+    }
 
     const FocusTarget focus = screen_.TakeFocus();
     if (!isVisible()) {
@@ -352,6 +361,62 @@ void AlgebraPicture::Refresh()
     } else if (QWidget* target = Control(FocusTargetName(focus));
                target != nullptr && target->isVisible()) {
         target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void AlgebraPicture::FitModelMessage(const QString& message)
+{
+    // The message wraps inside the panel; a second line moves the text box and buttons down and
+    // makes the panel taller by as much.
+    const ModelPanelLayout& ml = screen_.ModelLayout;
+    const int width = Px(this, ml.panel.width) - Px(this, ml.messageLeft) - 2 * modelControls_->frameWidth();
+    if (modelMessage_->text() != message) {
+        modelMessage_->setText(message);
+    }
+    modelMessage_->setWordWrap(true);
+    const int height = std::max(LineHeight(modelMessage_->font()),
+                                WrappedTextHeight(modelMessage_->font(), message, width));
+    modelMessage_->setFixedSize(width, height);
+    const int extra = height - LineHeight(modelMessage_->font());
+    SetTwipGeometry(modelControls_, ml.panel);
+    modelControls_->setFixedHeight(modelControls_->height() + extra);
+    for (const auto& [control, place] : {std::pair<QWidget*, TwipRect>{modelSpace_, ml.space}, {modelOK_, ml.ok},
+                                         {modelCancel_, ml.cancel}}) {
+        SetTwipGeometry(control, place);
+        SetDesignedPlace(control, control->geometry().translated(0, extra));
+    }
+    FitButtonTexts(modelControls_);
+}
+
+void AlgebraPicture::FitStory()
+{
+    const int designed = Px(this, AlgebraPictureLayout::ProblemLabel.height);
+    int extra = 0;
+    if (problemLabel_->isVisibleTo(this) && !problemLabel_->toPlainText().isEmpty()) {
+        const int margin = static_cast<int>(problemLabel_->document()->documentMargin());
+        const int frame = 2 * problemLabel_->frameWidth();
+        const int width = problemLabel_->width() - frame - 2 * margin;
+        // One line more than the text needs: the text layout of the box may break a line a
+        // word earlier than the measure.
+        const int needed = WrappedTextHeight(problemLabel_->font(), problemLabel_->toPlainText(), width) +
+                           LineHeight(problemLabel_->font()) + 2 * margin + frame;
+        extra = std::max(0, needed - designed);
+    }
+    if (extra == storyExtra_) {
+        return;
+    }
+    const int delta = extra - storyExtra_;
+    const int below = problemLabel_->y() + designed + storyExtra_;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != problemLabel_ && child->y() >= below) {
+            child->move(child->x(), child->y() + delta);
+        }
+    }
+    storyExtra_ = extra;
+    problemLabel_->setFixedHeight(designed + extra);
+    setFixedSize(Px(this, AlgebraPictureWidth), Px(this, AlgebraPictureHeight) + extra);
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        FixChildWindowSize(window);
     }
 }
 

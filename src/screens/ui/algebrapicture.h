@@ -51,6 +51,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Makes the word problem's box as tall as its story at its width, the screen taller by as
+    // much and everything below the box lower by as much: the story is read whole, without
+    // scrolling. The designed size is kept where the story fits in it.
+    void FitStory();
+    // Shows the model panel's message whole, on as many lines as it needs.
+    void FitModelMessage(const QString& message);
+
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
                             double boldPointSize = 0);
     QLabel* MakeEquationLabel(const QString& name, const QColor& colour);
@@ -78,6 +85,8 @@ private:
     QWidget* correctPic_;
     QLabel* correctMsg_;
     QPlainTextEdit* problemLabel_;
+    // Pixels the screen and everything below the story have grown by for it.
+    int storyExtra_ = 0;
     QPushButton* enterEq_;
     QLabel* enteredEqLabel_;
     QFrame* modelControls_;

@@ -2,13 +2,15 @@
 #include "screens/ui/entrypanelwidget.h"
 
 #include "platform/ui/forms.h"
+#include "platform/ui/textmetrics.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -60,30 +62,9 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
     });
 }
 
-QFont EntryPanelWidget::PromptFont(const QString& text) const
-{
-    // A long prompt is narrowed, then made a little smaller, so that it stays readable inside
-    // the panel instead of being cut off at both ends.
-    const int room = width() - 2 * frameWidth() - 4;
-    QFont font = plainFont_;
-    const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= room; };
-    if (fits()) {
-        return font;
-    }
-    font.setStretch(QFont::Condensed);
-    for (const double size : {8.25, 7.75, 7.25, 6.75}) {
-        font.setPointSizeF(size);
-        if (fits()) {
-            break;
-        }
-    }
-    return font;
-}
-
 int EntryPanelWidget::MeasureText(const QString& text, bool bold) const
 {
-    const QFontMetrics metrics(bold ? title_->font() : PromptFont(text));
-    return PixelsToTwips(metrics.horizontalAdvance(text), logicalDpiX());
+    return TextWidthTwips(this, bold ? title_->font() : plainFont_, text);
 }
 
 void EntryPanelWidget::Sync(const EntryPanelModel& model)
@@ -94,12 +75,32 @@ void EntryPanelWidget::Sync(const EntryPanelModel& model)
         title_->adjustSize();
     }
     if (message_->text() != model.Message) {
-        message_->setFont(PromptFont(model.Message));
         message_->setText(model.Message);
         message_->adjustSize();
     }
     title_->move(Px(this, model.TitleLeft), Px(this, model.Layout().titleTop));
     message_->move(Px(this, model.MessageLeft), Px(this, model.Layout().messageTop));
+    // A title or prompt wider than the panel widens it about its middle, inside the screen;
+    // the texts are centred again and the box and buttons move along.
+    const int margin = frameWidth() + Px(this, 60);
+    const int needed = std::max(title_->width(), message_->width()) + 2 * margin;
+    if (needed > width()) {
+        const int grow = needed - width();
+        int left = x() - grow / 2;
+        if (const QWidget* screen = parentWidget()) {
+            left = std::clamp(left, 0, std::max(0, screen->width() - needed));
+        }
+        setGeometry(left, y(), needed, height());
+        title_->move((needed - title_->width()) / 2, title_->y());
+        message_->move((needed - message_->width()) / 2, message_->y());
+    }
+    const int shift = (width() - Px(this, model.Place.width)) / 2;
+    for (const auto& [control, place] : {std::pair<QWidget*, TwipRect>{space_, model.Layout().space},
+                                         {ok_, model.Layout().ok}, {cancel_, model.Layout().cancel}}) {
+        SetTwipGeometry(control, place);
+        SetDesignedPlace(control, control->geometry().translated(shift, 0));
+    }
+    FitButtonTexts(this);
     // The text box is named by what it asks, or by the action when there is no prompt.
     space_->setAccessibleName(model.Message.isEmpty() ? model.Title : model.Message);
     if (space_->text() != model.Space) {

@@ -37,9 +37,6 @@ public:
 
     // Width of a text in twips in the title's bold font or the prompt's font.
     int MeasureText(const QString& text, bool bold) const;
-    // The prompt's font for a text: the panel's font, narrowed and made smaller as far as needed
-    // to fit the panel.
-    QFont PromptFont(const QString& text) const;
 
     // Enter and Esc on the whole screen: Enter runs OK (or clicks the push button that has the
     // focus, if another one has it), Esc runs Cancel, while the panel is open with its roles.

@@ -1,0 +1,796 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AlgebraPictureModel</name>
+    <message>
+        <source>Find the value of the unknown</source>
+        <translation>Halla el valor de la incógnita</translation>
+    </message>
+    <message>
+        <source>Solve the problem using an equation</source>
+        <translation>Resuelve el problema con una ecuación</translation>
+    </message>
+    <message>
+        <source>Level %1 - %2</source>
+        <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
+        <translation>Nivel %1 – %2</translation>
+    </message>
+    <message>
+        <source>For example: 5, %1, 2%1</source>
+        <extracomment>%1 is the unknown&apos;s letter.</extracomment>
+        <translation>Por ejemplo: 5, %1, 2%1</translation>
+    </message>
+    <message>
+        <source>What is the value of the unknown?</source>
+        <translation>¿Cuál es el valor de la incógnita?</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Ecuación</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePicture</name>
+    <message>
+        <source>%1 barrel</source>
+        <translation>%1 barril</translation>
+    </message>
+    <message>
+        <source>%1 barrels</source>
+        <translation>%1 barriles</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says of a pan that holds nothing.</extracomment>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Left pan: %1.</source>
+        <translation>Platillo izquierdo: %1.</translation>
+    </message>
+    <message>
+        <source>Right pan: %1.</source>
+        <translation>Platillo derecho: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePictureModel</name>
+    <message>
+        <source>Level %1 - Find the weight of a barrel</source>
+        <translation>Nivel %1 – Halla el peso de un barril</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1 barrels</source>
+        <translation>No puedes quitar %1 barriles.</translation>
+    </message>
+    <message>
+        <source>What is the weight of a barrel?</source>
+        <translation>¿Cuánto pesa un barril?</translation>
+    </message>
+    <message>
+        <source>How many kilos?</source>
+        <translation>¿Cuántos kilos?</translation>
+    </message>
+    <message>
+        <source>How many barrels?</source>
+        <translation>¿Cuántos barriles?</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1kg</source>
+        <translation>No puedes quitar %1 kg.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t subtract %1</source>
+        <comment>balance: an amount that cannot be taken off both pans</comment>
+        <translation>No puedes quitar %1 de los dos platillos.</translation>
+    </message>
+    <message>
+        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
+        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
+        <translation>5 son 5 kg, b es un barril, 2b son 2 barriles</translation>
+    </message>
+</context>
+<context>
+    <name>EquationFile</name>
+    <message>
+        <source>Disk error in GetAFileOfEquations</source>
+        <translation>Error de disco en GetAFileOfEquations</translation>
+    </message>
+    <message>
+        <source>Trying to read %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation>Al leer %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a quoted value longer than 1 MB</source>
+        <translation>La línea %1 contiene un valor entre comillas de más de 1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>EquationMessage</name>
+    <message>
+        <source>An equation must have an equals sign</source>
+        <translation>Una ecuación debe tener un signo igual</translation>
+    </message>
+    <message>
+        <source>An equation must have two sides.</source>
+        <translation>Una ecuación debe tener dos miembros.</translation>
+    </message>
+    <message>
+        <source>An equation must have only one equals sign.</source>
+        <translation>Una ecuación solo puede tener un signo igual.</translation>
+    </message>
+    <message>
+        <source>More than 10 unknowns</source>
+        <translation>Más de 10 incógnitas</translation>
+    </message>
+    <message>
+        <source>Division by 0</source>
+        <translation>División entre 0</translation>
+    </message>
+    <message>
+        <source>Brackets are incorrect</source>
+        <translation>Los paréntesis no son correctos</translation>
+    </message>
+    <message>
+        <source>This program cannot handle such large terms.</source>
+        <translation>Este programa no puede trabajar con términos tan grandes.</translation>
+    </message>
+    <message>
+        <source>This expression is too deeply nested.</source>
+        <translation>Esta expresión tiene demasiados paréntesis anidados.</translation>
+    </message>
+    <message>
+        <source>This number is too large.</source>
+        <translation>Este número es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>This number is too small.</source>
+        <translation>Este número es demasiado pequeño.</translation>
+    </message>
+    <message>
+        <source>Terms are unlike</source>
+        <translation>Los términos no son semejantes</translation>
+    </message>
+    <message>
+        <source>Equation should contain a letter</source>
+        <translation>La ecuación debe contener una letra</translation>
+    </message>
+    <message>
+        <source>This program cannot handle more than one letter</source>
+        <translation>Este programa solo trabaja con una letra</translation>
+    </message>
+    <message>
+        <source>Lefthand side is not linear</source>
+        <translation>El miembro izquierdo no es lineal</translation>
+    </message>
+    <message>
+        <source>Righthand side is not linear</source>
+        <translation>El miembro derecho no es lineal</translation>
+    </message>
+    <message>
+        <source>Equation should contain only 1 letter</source>
+        <translation>La ecuación solo debe contener 1 letra</translation>
+    </message>
+    <message>
+        <source>This equation is an identity</source>
+        <translation>Esta ecuación es una identidad</translation>
+    </message>
+    <message>
+        <source>This equation is a contradiction</source>
+        <translation>Esta ecuación no tiene solución</translation>
+    </message>
+    <message>
+        <source>This program cannot handle such large numbers</source>
+        <translation>Este programa no puede trabajar con números tan grandes</translation>
+    </message>
+    <message>
+        <source>%1 is not a coefficient</source>
+        <translation>%1 no es un coeficiente</translation>
+    </message>
+    <message>
+        <source>%1 is not numeric</source>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>Missing operand after %1</source>
+        <translation>Falta un término después de %1</translation>
+    </message>
+    <message>
+        <source>Invalid character %1</source>
+        <translation>Carácter no válido: %1</translation>
+    </message>
+    <message>
+        <source>Invalid number: %1</source>
+        <translation>Número no válido: %1</translation>
+    </message>
+    <message>
+        <source>Invalid string: %1</source>
+        <translation>Secuencia no válida: %1</translation>
+    </message>
+    <message>
+        <source>Invalid %1 sign</source>
+        <extracomment>%1 is an operator such as + or *.</extracomment>
+        <translation>Signo %1 mal colocado</translation>
+    </message>
+</context>
+<context>
+    <name>Forms</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a control&apos;s name, then its shortcut</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>LogFile</name>
+    <message>
+        <source>TARVELON Research Mode</source>
+        <translation>TARVELON – modo de investigación</translation>
+    </message>
+    <message>
+        <source>The log file %1 is in use by another copy of TARVELON.
+This copy writes its log to %2 in the same folder.</source>
+        <extracomment>%1 and %2 are file names in the same folder.</extracomment>
+        <translation>Otra copia de TARVELON está usando el registro %1.
+Esta copia escribe su registro en %2, en la misma carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>LogReader</name>
+    <message>
+        <source>line %1 is longer than %2 bytes; reading stopped there</source>
+        <translation>la línea %1 tiene más de %2 bytes; la lectura se detuvo ahí</translation>
+    </message>
+    <message>
+        <source>line %1 is not text; reading stopped there</source>
+        <translation>la línea %1 no es texto; la lectura se detuvo ahí</translation>
+    </message>
+    <message>
+        <source>1 line of the logfile could not be read and was skipped: line %1.</source>
+        <translation>No se pudo leer 1 línea del registro y se ha omitido: la línea %1.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the logfile could not be read and were skipped; the first is line %2.</source>
+        <translation>No se pudieron leer %1 líneas del registro y se han omitido; la primera es la línea %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuModel</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Solve a puzzle</source>
+        <translation>Resolver un ejercicio</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 / %2</source>
+        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
+        <translation>Ejercicio %1 / %2</translation>
+    </message>
+    <message>
+        <source>Get File of Equations</source>
+        <translation>Abrir un archivo de ecuaciones</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Archivos de texto)|*.txt</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleScreen</name>
+    <message>
+        <source>Guess</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Take off weights</source>
+        <translation>Quitar pesas</translation>
+    </message>
+    <message>
+        <source>Take off barrels</source>
+        <translation>Quitar barriles</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is not correct</source>
+        <translation>%1 no es correcto</translation>
+    </message>
+    <message>
+        <source>You can&apos;t subtract %1</source>
+        <translation>No puedes restar %1.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayModel</name>
+    <message>
+        <source>Open a logfile</source>
+        <translation>Abrir un registro</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Archivos de texto)|*.txt</translation>
+    </message>
+    <message>
+        <source>Trying to read %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Al leer %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Disk error in Replay_OpenLogFileButton</source>
+        <translation>Error de disco en Replay_OpenLogFileButton</translation>
+    </message>
+    <message>
+        <source>Replay Menu</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>The logfile could not be read to its end: %1.</source>
+        <translation>No se pudo leer el registro hasta el final: %1.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
+        <translation>El registro tiene más de %1 entradas y se ha cortado tras la %1.ª: línea %2. El resto no se reproduce.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
+        <translation>El registro tiene más de %1 partes; desde la entrada %2, todo se reproduce como parte de la parte %1.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration Factor</source>
+        <translation>Factor de calibración del tiempo del registro</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration</source>
+        <translation>Calibración del tiempo del registro</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>Clock Speed</source>
+        <translation>Velocidad del reloj</translation>
+    </message>
+    <message>
+        <source>Tape Counter Calibration Factor</source>
+        <translation>Factor de calibración del contador de cinta</translation>
+    </message>
+    <message>
+        <source>Tape Calibration</source>
+        <translation>Calibración de la cinta</translation>
+    </message>
+    <message>
+        <source>Start of Tape Counter</source>
+        <translation>Inicio del contador de cinta</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Find what?</source>
+        <translation>¿Qué quieres buscar?</translation>
+    </message>
+    <message>
+        <source>Find text in logfile</source>
+        <translation>Buscar texto en el registro</translation>
+    </message>
+</context>
+<context>
+    <name>Scoring</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You have successfully completed<byte value="xd"/> TARVELON up to level %1.</source>
+        <translation>Has completado con éxito<byte value="xd"/> TARVELON hasta el nivel %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Script</name>
+    <message>
+        <source>Step    Time   Action</source>
+        <extracomment>The script&apos;s heading: keep each word over its column (step 8 characters, time 7).</extracomment>
+        <translation>Paso    Tiempo Acción</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>End</source>
+        <extracomment>The replay&apos;s last section: the end of the log.</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Replay: </source>
+        <translation>Reproducción: </translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>Fecha desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>SessionLog</name>
+    <message>
+        <source>Disk error in TarvelonModule_LogInput</source>
+        <translation>Error de disco en TarvelonModule_LogInput</translation>
+    </message>
+    <message>
+        <source>Trying to write to %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Al escribir en %1<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Disk error in TarvelonModule_Main</source>
+        <translation>Error de disco en TarvelonModule_Main</translation>
+    </message>
+    <message>
+        <source>Trying to read %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Al leer %1<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>TARVELON Research Mode</source>
+        <translation>TARVELON – modo de investigación</translation>
+    </message>
+    <message>
+        <source>Enter your class:</source>
+        <translation>Escribe tu clase:</translation>
+    </message>
+    <message>
+        <source>Enter your name(s):</source>
+        <translation>Escribe tu nombre (o vuestros nombres):</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::AboutBox</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>TARVELON teaches the solving and the setting up of linear equations. It begins with balance puzzles, where barrels of unknown weight and known weights are taken off both pans until one barrel balances the weights, leads through 18 levels to equations in symbols, and ends with word problems that are first written as an equation and then solved. Every step is checked, and the score decides the level.
+
+Released under the MIT License.</source>
+        <translation>TARVELON enseña a plantear y resolver ecuaciones de primer grado. Empieza con balanzas, de cuyos dos platillos se quitan barriles de peso desconocido y pesas conocidas hasta que un solo barril equilibra las pesas; lleva, a lo largo de 18 niveles, a las ecuaciones con letras, y termina con problemas que primero se plantean como ecuación y después se resuelven. Cada paso se comprueba, y la puntuación decide el nivel.
+
+Publicado bajo la licencia MIT.</translation>
+    </message>
+    <message>
+        <source>About TARVELON</source>
+        <translation>Acerca de TARVELON</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::AlgebraPicture</name>
+    <message>
+        <source>Find the value of the unknown</source>
+        <translation>Halla el valor de la incógnita</translation>
+    </message>
+    <message>
+        <source>Guess</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Add to both sides</source>
+        <translation>Sumar a los dos miembros</translation>
+    </message>
+    <message>
+        <source>Subtract from both sides</source>
+        <translation>Restar a los dos miembros</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Rendirse</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Word problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Ecuación</translation>
+    </message>
+    <message>
+        <source>Model the problem with an equation</source>
+        <translation>Plantea el problema con una ecuación</translation>
+    </message>
+    <message>
+        <source>Enter your equation</source>
+        <translation>Escribe tu ecuación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Your equation: %1</source>
+        <translation>Tu ecuación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::BalancePicture</name>
+    <message>
+        <source>Find the weight of a barrel</source>
+        <translation>Halla el peso de un barril</translation>
+    </message>
+    <message>
+        <source>Guess</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Take off barrels</source>
+        <translation>Quitar barriles</translation>
+    </message>
+    <message>
+        <source>Subtract from both pans</source>
+        <translation>Quitar de los dos platillos</translation>
+    </message>
+    <message>
+        <source>Take off weights</source>
+        <translation>Quitar pesas</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Rendirse</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::EnterEquationDialog</name>
+    <message>
+        <source>Enter your equation</source>
+        <translation>Escribe tu ecuación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::EntryPanelWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::GetDirDialog</name>
+    <message>
+        <source>Select directory</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>This session will be logged for research purposes.</source>
+        <translation>Esta sesión se registrará con fines de investigación.</translation>
+    </message>
+    <message>
+        <source>Please select a directory where the logfile can be stored:</source>
+        <translation>Elige la carpeta donde se guardará el registro:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::MainMenuWindow</name>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menú principal</translation>
+    </message>
+    <message>
+        <source>Solve a puzzle</source>
+        <translation>Resolver un ejercicio</translation>
+    </message>
+    <message>
+        <source>Enter an equation</source>
+        <translation>Escribir una ecuación</translation>
+    </message>
+    <message>
+        <source>Get a file of equations</source>
+        <translation>Abrir un archivo de ecuaciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>+ or Page Up: higher level; - or Page Down: lower level</source>
+        <translation>+ o Re Pág: nivel superior; − o Av Pág: nivel inferior</translation>
+    </message>
+    <message>
+        <source>Change the level with + and - or Page Up and Page Down</source>
+        <translation>Cambia el nivel con + y − o con Re Pág y Av Pág</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>The level rises and falls with your score</source>
+        <translation>El nivel sube y baja con tu puntuación</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::MainWindow</name>
+    <message>
+        <source>TARVELON</source>
+        <translation>TARVELON</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::Replay</name>
+    <message>
+        <source>Replay Menu</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>   #        Time     Puzzle</source>
+        <translation>   #        Tiempo   Ejercicio</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Reproducir o pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Find text in the log</source>
+        <translation>Buscar texto en el registro</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Guion</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Open a log file</source>
+        <translation>Abrir un registro</translation>
+    </message>
+    <message>
+        <source>Show the script</source>
+        <translation>Mostrar el guion</translation>
+    </message>
+    <message>
+        <source>Quit the replay</source>
+        <translation>Salir de la reproducción</translation>
+    </message>
+    <message>
+        <source>Puzzle number</source>
+        <translation>Número de ejercicio</translation>
+    </message>
+    <message>
+        <source>Time on the puzzle</source>
+        <translation>Tiempo dedicado al ejercicio</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>%1: double-click or %2 to calibrate</source>
+        <translation>%1: doble clic o %2 para calibrar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::ScriptForm</name>
+    <message>
+        <source>Script</source>
+        <translation>Guion</translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation>Simplificar</translation>
+    </message>
+</context>
+</TS>

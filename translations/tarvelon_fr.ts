@@ -1,0 +1,796 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AlgebraPictureModel</name>
+    <message>
+        <source>Find the value of the unknown</source>
+        <translation>Trouve la valeur de l’inconnue</translation>
+    </message>
+    <message>
+        <source>Solve the problem using an equation</source>
+        <translation>Résous le problème à l’aide d’une équation</translation>
+    </message>
+    <message>
+        <source>Level %1 - %2</source>
+        <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
+        <translation>Niveau %1 – %2</translation>
+    </message>
+    <message>
+        <source>For example: 5, %1, 2%1</source>
+        <extracomment>%1 is the unknown&apos;s letter.</extracomment>
+        <translation>Par exemple&#xa0;: 5, %1, 2%1</translation>
+    </message>
+    <message>
+        <source>What is the value of the unknown?</source>
+        <translation>Quelle est la valeur de l’inconnue&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Équation</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePicture</name>
+    <message>
+        <source>%1 barrel</source>
+        <translation>%1 tonneau</translation>
+    </message>
+    <message>
+        <source>%1 barrels</source>
+        <translation>%1 tonneaux</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says of a pan that holds nothing.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Left pan: %1.</source>
+        <translation>Plateau de gauche&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Right pan: %1.</source>
+        <translation>Plateau de droite&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePictureModel</name>
+    <message>
+        <source>Level %1 - Find the weight of a barrel</source>
+        <translation>Niveau %1 – Trouve le poids d’un tonneau</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1 barrels</source>
+        <translation>Tu ne peux pas enlever %1 tonneaux.</translation>
+    </message>
+    <message>
+        <source>What is the weight of a barrel?</source>
+        <translation>Combien pèse un tonneau&#x202f;?</translation>
+    </message>
+    <message>
+        <source>How many kilos?</source>
+        <translation>Combien de kilos&#x202f;?</translation>
+    </message>
+    <message>
+        <source>How many barrels?</source>
+        <translation>Combien de tonneaux&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1kg</source>
+        <translation>Tu ne peux pas enlever %1 kg.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t subtract %1</source>
+        <comment>balance: an amount that cannot be taken off both pans</comment>
+        <translation>Tu ne peux pas enlever %1 des deux plateaux.</translation>
+    </message>
+    <message>
+        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
+        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
+        <translation>5 = 5 kg, b = un tonneau, 2b = 2 tonneaux</translation>
+    </message>
+</context>
+<context>
+    <name>EquationFile</name>
+    <message>
+        <source>Disk error in GetAFileOfEquations</source>
+        <translation>Erreur de disque dans GetAFileOfEquations</translation>
+    </message>
+    <message>
+        <source>Trying to read %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation>En lisant %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a quoted value longer than 1 MB</source>
+        <translation>La ligne %1 contient une valeur entre guillemets de plus de 1 Mo</translation>
+    </message>
+</context>
+<context>
+    <name>EquationMessage</name>
+    <message>
+        <source>An equation must have an equals sign</source>
+        <translation>Une équation doit avoir un signe égal</translation>
+    </message>
+    <message>
+        <source>An equation must have two sides.</source>
+        <translation>Une équation doit avoir deux membres.</translation>
+    </message>
+    <message>
+        <source>An equation must have only one equals sign.</source>
+        <translation>Une équation ne doit avoir qu’un seul signe égal.</translation>
+    </message>
+    <message>
+        <source>More than 10 unknowns</source>
+        <translation>Plus de 10 inconnues</translation>
+    </message>
+    <message>
+        <source>Division by 0</source>
+        <translation>Division par 0</translation>
+    </message>
+    <message>
+        <source>Brackets are incorrect</source>
+        <translation>Les parenthèses sont incorrectes</translation>
+    </message>
+    <message>
+        <source>This program cannot handle such large terms.</source>
+        <translation>Ce programme ne peut pas traiter des termes aussi grands.</translation>
+    </message>
+    <message>
+        <source>This expression is too deeply nested.</source>
+        <translation>Cette expression a trop de niveaux de parenthèses.</translation>
+    </message>
+    <message>
+        <source>This number is too large.</source>
+        <translation>Ce nombre est trop grand.</translation>
+    </message>
+    <message>
+        <source>This number is too small.</source>
+        <translation>Ce nombre est trop petit.</translation>
+    </message>
+    <message>
+        <source>Terms are unlike</source>
+        <translation>Les termes ne sont pas semblables</translation>
+    </message>
+    <message>
+        <source>Equation should contain a letter</source>
+        <translation>L’équation doit contenir une lettre</translation>
+    </message>
+    <message>
+        <source>This program cannot handle more than one letter</source>
+        <translation>Ce programme ne traite qu’une seule lettre</translation>
+    </message>
+    <message>
+        <source>Lefthand side is not linear</source>
+        <translation>Le membre de gauche n’est pas linéaire</translation>
+    </message>
+    <message>
+        <source>Righthand side is not linear</source>
+        <translation>Le membre de droite n’est pas linéaire</translation>
+    </message>
+    <message>
+        <source>Equation should contain only 1 letter</source>
+        <translation>L’équation ne doit contenir qu’une seule lettre</translation>
+    </message>
+    <message>
+        <source>This equation is an identity</source>
+        <translation>Cette équation est vraie pour toute valeur</translation>
+    </message>
+    <message>
+        <source>This equation is a contradiction</source>
+        <translation>Cette équation n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>This program cannot handle such large numbers</source>
+        <translation>Ce programme ne peut pas traiter des nombres aussi grands</translation>
+    </message>
+    <message>
+        <source>%1 is not a coefficient</source>
+        <translation>%1 n’est pas un coefficient</translation>
+    </message>
+    <message>
+        <source>%1 is not numeric</source>
+        <translation>%1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Missing operand after %1</source>
+        <translation>Il manque un terme après %1</translation>
+    </message>
+    <message>
+        <source>Invalid character %1</source>
+        <translation>Caractère non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Invalid number: %1</source>
+        <translation>Nombre non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Invalid string: %1</source>
+        <translation>Suite de caractères non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Invalid %1 sign</source>
+        <extracomment>%1 is an operator such as + or *.</extracomment>
+        <translation>Signe %1 mal placé</translation>
+    </message>
+</context>
+<context>
+    <name>Forms</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a control&apos;s name, then its shortcut</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>LogFile</name>
+    <message>
+        <source>TARVELON Research Mode</source>
+        <translation>TARVELON – mode recherche</translation>
+    </message>
+    <message>
+        <source>The log file %1 is in use by another copy of TARVELON.
+This copy writes its log to %2 in the same folder.</source>
+        <extracomment>%1 and %2 are file names in the same folder.</extracomment>
+        <translation>Le journal %1 est utilisé par une autre copie de TARVELON.
+Cette copie écrit son journal dans %2, dans le même dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>LogReader</name>
+    <message>
+        <source>line %1 is longer than %2 bytes; reading stopped there</source>
+        <translation>la ligne %1 dépasse %2 octets&#x202f;; la lecture s’est arrêtée là</translation>
+    </message>
+    <message>
+        <source>line %1 is not text; reading stopped there</source>
+        <translation>la ligne %1 n’est pas du texte&#x202f;; la lecture s’est arrêtée là</translation>
+    </message>
+    <message>
+        <source>1 line of the logfile could not be read and was skipped: line %1.</source>
+        <translation>1 ligne du journal n’a pas pu être lue et a été ignorée&#xa0;: ligne %1.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the logfile could not be read and were skipped; the first is line %2.</source>
+        <translation>%1 lignes du journal n’ont pas pu être lues et ont été ignorées&#x202f;; la première est la ligne %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuModel</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Solve a puzzle</source>
+        <translation>Résoudre un exercice</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 / %2</source>
+        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
+        <translation>Exercice %1 / %2</translation>
+    </message>
+    <message>
+        <source>Get File of Equations</source>
+        <translation>Ouvrir un fichier d’équations</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Fichiers texte)|*.txt</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleScreen</name>
+    <message>
+        <source>Guess</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Take off weights</source>
+        <translation>Enlever des poids</translation>
+    </message>
+    <message>
+        <source>Take off barrels</source>
+        <translation>Enlever des tonneaux</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is not correct</source>
+        <translation>%1 n’est pas juste</translation>
+    </message>
+    <message>
+        <source>You can&apos;t subtract %1</source>
+        <translation>Tu ne peux pas soustraire %1.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Juste&#x202f;!</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayModel</name>
+    <message>
+        <source>Open a logfile</source>
+        <translation>Ouvrir un journal</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Fichiers texte)|*.txt</translation>
+    </message>
+    <message>
+        <source>Trying to read %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>En lisant %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Disk error in Replay_OpenLogFileButton</source>
+        <translation>Erreur de disque dans Replay_OpenLogFileButton</translation>
+    </message>
+    <message>
+        <source>Replay Menu</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>The logfile could not be read to its end: %1.</source>
+        <translation>Le journal n’a pas pu être lu jusqu’au bout&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
+        <translation>Le journal contient plus de %1 entrées et a été coupé après la %1e&#xa0;: ligne %2. La suite n’est pas rejouée.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
+        <translation>Le journal contient plus de %1 parties&#x202f;; à partir de l’entrée %2, tout est rejoué dans la partie %1.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration Factor</source>
+        <translation>Facteur d’étalonnage du temps du journal</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration</source>
+        <translation>Étalonnage du temps du journal</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>Clock Speed</source>
+        <translation>Vitesse de l’horloge</translation>
+    </message>
+    <message>
+        <source>Tape Counter Calibration Factor</source>
+        <translation>Facteur d’étalonnage du compteur de bande</translation>
+    </message>
+    <message>
+        <source>Tape Calibration</source>
+        <translation>Étalonnage de la bande</translation>
+    </message>
+    <message>
+        <source>Start of Tape Counter</source>
+        <translation>Début du compteur de bande</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Find what?</source>
+        <translation>Chercher quoi&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Find text in logfile</source>
+        <translation>Chercher du texte dans le journal</translation>
+    </message>
+</context>
+<context>
+    <name>Scoring</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations&#x202f;!</translation>
+    </message>
+    <message>
+        <source>You have successfully completed<byte value="xd"/> TARVELON up to level %1.</source>
+        <translation>Tu as terminé TARVELON avec succès<byte value="xd"/> jusqu’au niveau %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Script</name>
+    <message>
+        <source>Step    Time   Action</source>
+        <extracomment>The script&apos;s heading: keep each word over its column (step 8 characters, time 7).</extracomment>
+        <translation>Étape   Temps  Action</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>End</source>
+        <extracomment>The replay&apos;s last section: the end of the log.</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Replay: </source>
+        <translation>Relecture&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Unknown date</source>
+        <translation>Date inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>SessionLog</name>
+    <message>
+        <source>Disk error in TarvelonModule_LogInput</source>
+        <translation>Erreur de disque dans TarvelonModule_LogInput</translation>
+    </message>
+    <message>
+        <source>Trying to write to %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>En écrivant dans %1<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Disk error in TarvelonModule_Main</source>
+        <translation>Erreur de disque dans TarvelonModule_Main</translation>
+    </message>
+    <message>
+        <source>Trying to read %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>En lisant %1<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>TARVELON Research Mode</source>
+        <translation>TARVELON – mode recherche</translation>
+    </message>
+    <message>
+        <source>Enter your class:</source>
+        <translation>Saisis ta classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter your name(s):</source>
+        <translation>Saisis ton nom (ou vos noms)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::AboutBox</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>TARVELON teaches the solving and the setting up of linear equations. It begins with balance puzzles, where barrels of unknown weight and known weights are taken off both pans until one barrel balances the weights, leads through 18 levels to equations in symbols, and ends with word problems that are first written as an equation and then solved. Every step is checked, and the score decides the level.
+
+Released under the MIT License.</source>
+        <translation>TARVELON apprend à résoudre et à mettre en équation des équations du premier degré. Il commence par des balances&#xa0;: on enlève des deux plateaux des tonneaux de poids inconnu et des poids connus, jusqu’à ce qu’un seul tonneau équilibre les poids. Puis il mène, en 18 niveaux, aux équations écrites avec des lettres, et se termine par des problèmes qu’on met d’abord en équation avant de les résoudre. Chaque étape est vérifiée, et le score décide du niveau.
+
+Publié sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>About TARVELON</source>
+        <translation>À propos de TARVELON</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::AlgebraPicture</name>
+    <message>
+        <source>Find the value of the unknown</source>
+        <translation>Trouve la valeur de l’inconnue</translation>
+    </message>
+    <message>
+        <source>Guess</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Add to both sides</source>
+        <translation>Ajouter aux deux membres</translation>
+    </message>
+    <message>
+        <source>Subtract from both sides</source>
+        <translation>Soustraire aux deux membres</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Word problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Équation</translation>
+    </message>
+    <message>
+        <source>Model the problem with an equation</source>
+        <translation>Mets le problème en équation</translation>
+    </message>
+    <message>
+        <source>Enter your equation</source>
+        <translation>Saisis ton équation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your equation: %1</source>
+        <translation>Ton équation&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::BalancePicture</name>
+    <message>
+        <source>Find the weight of a barrel</source>
+        <translation>Trouve le poids d’un tonneau</translation>
+    </message>
+    <message>
+        <source>Guess</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Take off barrels</source>
+        <translation>Enlever des tonneaux</translation>
+    </message>
+    <message>
+        <source>Subtract from both pans</source>
+        <translation>Enlever des deux plateaux</translation>
+    </message>
+    <message>
+        <source>Take off weights</source>
+        <translation>Enlever des poids</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::EnterEquationDialog</name>
+    <message>
+        <source>Enter your equation</source>
+        <translation>Saisis ton équation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::EntryPanelWidget</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::GetDirDialog</name>
+    <message>
+        <source>Select directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>This session will be logged for research purposes.</source>
+        <translation>Cette séance sera enregistrée à des fins de recherche.</translation>
+    </message>
+    <message>
+        <source>Please select a directory where the logfile can be stored:</source>
+        <translation>Choisis le dossier où enregistrer le journal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::MainMenuWindow</name>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Solve a puzzle</source>
+        <translation>Résoudre un exercice</translation>
+    </message>
+    <message>
+        <source>Enter an equation</source>
+        <translation>Saisir une équation</translation>
+    </message>
+    <message>
+        <source>Get a file of equations</source>
+        <translation>Ouvrir un fichier d’équations</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>+ or Page Up: higher level; - or Page Down: lower level</source>
+        <translation>+ ou Page préc.&#xa0;: niveau supérieur&#x202f;; − ou Page suiv.&#xa0;: niveau inférieur</translation>
+    </message>
+    <message>
+        <source>Change the level with + and - or Page Up and Page Down</source>
+        <translation>Change de niveau avec + et − ou Page préc. et Page suiv.</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The level rises and falls with your score</source>
+        <translation>Le niveau monte et descend avec ton score</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::MainWindow</name>
+    <message>
+        <source>TARVELON</source>
+        <translation>TARVELON</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::Replay</name>
+    <message>
+        <source>Replay Menu</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>   #        Time     Puzzle</source>
+        <translation>   #        Temps    Exercice</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Lecture ou pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Find text in the log</source>
+        <translation>Chercher du texte dans le journal</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Open a log file</source>
+        <translation>Ouvrir un journal</translation>
+    </message>
+    <message>
+        <source>Show the script</source>
+        <translation>Afficher le script</translation>
+    </message>
+    <message>
+        <source>Quit the replay</source>
+        <translation>Quitter la relecture</translation>
+    </message>
+    <message>
+        <source>Puzzle number</source>
+        <translation>Numéro de l’exercice</translation>
+    </message>
+    <message>
+        <source>Time on the puzzle</source>
+        <translation>Temps passé sur l’exercice</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>%1: double-click or %2 to calibrate</source>
+        <translation>%1&#xa0;: double-clic ou %2 pour étalonner</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::ScriptForm</name>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation>Simplifier</translation>
+    </message>
+</context>
+</TS>
