@@ -164,6 +164,22 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     host_ = std::make_unique<Host>(*this, windows);
     model_ = std::make_unique<ReplayModel>(session, *host_, clock);
 
+    MakePuzzleRow();
+    MakeCounters();
+    MakeTransportButtons();
+    MakeWindowButtons();
+    DescribeCounters();
+    ConnectToModel();
+    MakeScriptWindow();
+    model_->Changed = [this] { Refresh(); };
+    model_->Start();
+    Refresh();
+    FitButtonTexts(this);
+}
+
+// The section's scroll bar and its number, time and puzzle.
+void Replay::MakePuzzleRow()
+{
     puzzleScroll_ = new QScrollBar(Qt::Vertical, this);
     puzzleScroll_->setObjectName(QStringLiteral("PuzzleScroll"));
     SetTwipGeometry(puzzleScroll_, {60, 0, 255, 1095});
@@ -184,7 +200,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     puzzleItem_->setReadOnly(true);
     puzzleItem_->setStyleSheet(QStringLiteral("background: #00FFFF; color: black;"));
     SetTwipGeometry(puzzleItem_, {1320, 200, 2655, 350});
+}
 
+// The clock, the tape and the level.
+void Replay::MakeCounters()
+{
     clockLabel_ = MakeLabel(this, tr("Clock"), 480, 600, 0, 0, {}, Qt::AlignLeft);
     clockValue_ = MakeLabel(this, QStringLiteral("0:00:00"), 360, 840, 735, 255,
                             {QColor(0x00, 0x80, 0x00), Qt::white}, Qt::AlignCenter);
@@ -198,7 +218,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     levelLabel_->setObjectName(QStringLiteral("LevelLabel"));
     clockValue_->installEventFilter(this);
     tapeValue_->installEventFilter(this);
+}
 
+// Step, play, stop and find, each with its key.
+void Replay::MakeTransportButtons()
+{
     rStepButton_ = MakeButton(kStepFace, 2760, 720, 420, 375);
     rStepButton_->setObjectName(QStringLiteral("RStepButton"));
     rPlayButton_ = MakeButton(kPlayFace, 3240, 720, 420, 375);
@@ -229,6 +253,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     for (const auto& face : faces) {
         AddShortcut(face.button, face.name, face.key);
     }
+}
+
+// Open, script and quit.
+void Replay::MakeWindowButtons()
+{
     openLogFileButton_ = MakeButton(tr("Open"), 4680, 0, 615, 375);
     openLogFileButton_->setObjectName(QStringLiteral("OpenLogFileButton"));
     seeScriptButton_ = MakeButton(tr("Script"), 4680, 360, 615, 375);
@@ -238,6 +267,12 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     AddShortcut(openLogFileButton_, tr("Open a log file"), QKeySequence(Qt::CTRL | Qt::Key_O));
     AddShortcut(seeScriptButton_, tr("Show the script"), QKeySequence(Qt::CTRL | Qt::Key_T));
     Describe(quitButton_, tr("Quit the replay"));
+}
+
+// What a screen reader says about the counters, and the keys that calibrate the clock
+// and the tape.
+void Replay::DescribeCounters()
+{
     for (QLabel* counter : {puzzleNum_, puzzleTime_}) {
         counter->setFocusPolicy(Qt::NoFocus);
     }
@@ -263,7 +298,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
         connect(MakeShortcut(counter.key), &QShortcut::activated, this,
                 [this, calibrate = counter.calibrate] { (model_.get()->*calibrate)(); });
     }
+}
 
+// The buttons, the timer and the scroll bar forwarded to the model.
+void Replay::ConnectToModel()
+{
     playTimer_ = new QTimer(this);
     playTimer_->setInterval(10);
     playTimer_->setTimerType(Qt::PreciseTimer);
@@ -288,7 +327,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
             model_->PuzzleScroll_Change(-value);
         }
     });
+}
 
+// The script window, in the main window's area or a window of its own; hidden.
+void Replay::MakeScriptWindow()
+{
     script_ = new ScriptForm(*this);
     if (area_) {
         auto* window = new QMdiSubWindow(area_, Qt::SubWindow | Qt::CustomizeWindowHint |
@@ -305,11 +348,6 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
         script_->move(Px(this, ScriptLeft), Px(this, ScriptTop));
         scriptWindow_ = script_;
     }
-
-    m.Changed = [this] { Refresh(); };
-    m.Start();
-    Refresh();
-    FitButtonTexts(this);
 }
 
 Replay::~Replay()
