@@ -171,7 +171,8 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     DescribeCounters();
     ConnectToModel();
     MakeScriptWindow();
-    model_->Changed = [this] { Refresh(); };
+    connect(model_.get(), &ReplayModel::changed, this,
+            [this](ReplayModel::Changes what) { Refresh(what); });
     model_->Start();
     Refresh();
     FitButtonTexts(this);
@@ -355,7 +356,7 @@ Replay::~Replay()
     for (const QPointer<QShortcut>& shortcut : shortcuts_) {
         delete shortcut.data();
     }
-    model_->Changed = nullptr;
+    model_->disconnect(this);
     delete scriptWindow_.data();
 }
 
@@ -489,19 +490,24 @@ void Replay::SetPlayFace(bool playing)
     rPlayButton_->setText(face);
 }
 
-void Replay::Refresh()
+void Replay::Refresh(ReplayModel::Changes what)
 {
     const ReplayModel& m = *model_;
+    if (what & ReplayModel::Change::Counters) {
+        puzzleTime_->setText(m.PuzzleTimeText);
+        clockValue_->setText(m.ClockText);
+        tapeValue_->setText(m.TapeText);
+    }
+    if (!(what & ReplayModel::Change::Controls)) {
+        return;
+    }
     syncing_ = true;
     setWindowTitle(m.Caption);
     puzzleNum_->setText(QString::number(m.PuzzleNum()));
-    puzzleTime_->setText(m.PuzzleTimeText);
     if (puzzleItem_->text() != m.PuzzleItem) {
         puzzleItem_->setText(m.PuzzleItem);
         puzzleItem_->setCursorPosition(0);
     }
-    clockValue_->setText(m.ClockText);
-    tapeValue_->setText(m.TapeText);
     levelLabel_->setText(m.LevelText);
     SetPlayFace(m.PlayingFace);
     rPlayButton_->setEnabled(m.PlayEnabled);

@@ -69,8 +69,8 @@ public:
 
     ReplayModel& Model() { return *model_; }
     ScriptForm& Script() { return *script_; }
-    // Shows the model's state.
-    void Refresh();
+    // Shows the model's state, the parts what names.
+    void Refresh(ReplayModel::Changes what = ReplayModel::Change::Everything);
 
     QWidget* Control(const QString& name) const;
     QTimer* PlayTimer() const { return playTimer_; }
