@@ -267,31 +267,6 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
     </message>
 </context>
 <context>
-    <name>MainMenuModel</name>
-    <message>
-        <source>Level %1</source>
-        <translation>Stufe %1</translation>
-    </message>
-    <message>
-        <source>Solve a puzzle</source>
-        <translation>Aufgabe lösen</translation>
-    </message>
-    <message>
-        <source>Puzzle %1 / %2</source>
-        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
-        <translation>Aufgabe %1 / %2</translation>
-    </message>
-    <message>
-        <source>Get File of Equations</source>
-        <translation>Datei mit Gleichungen öffnen</translation>
-    </message>
-    <message>
-        <source>(Textfiles)|*.txt</source>
-        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
-        <translation>(Textdateien)|*.txt</translation>
-    </message>
-</context>
-<context>
     <name>PuzzleScreen</name>
     <message>
         <source>Guess</source>
@@ -575,6 +550,31 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::MainMenuModel</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Solve a puzzle</source>
+        <translation>Aufgabe lösen</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 / %2</source>
+        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
+        <translation>Aufgabe %1 / %2</translation>
+    </message>
+    <message>
+        <source>Get File of Equations</source>
+        <translation>Datei mit Gleichungen öffnen</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Textdateien)|*.txt</translation>
     </message>
 </context>
 <context>

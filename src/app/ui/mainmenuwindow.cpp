@@ -67,7 +67,6 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     PlaceAt(levelScroll_, MainMenuLayout::LevelScroll);
     connect(levelScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         menu_.SetLevelScrollValue(-value);
-        Refresh();
     });
 
     // The selector cannot keep the focus, so the level also moves with keys anywhere in the menu.
@@ -97,6 +96,7 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     scoreDisplay_->setContentsMargins(Px(this, 60), 0, 0, 0);
     PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
 
+    connect(&menu_, &MainMenuModel::changed, this, &MainMenuWindow::Refresh);
     Refresh();
 }
 
@@ -121,7 +121,6 @@ void MainMenuWindow::StepLevel(int step)
         return;
     }
     menu_.SetLevelScrollValue(menu_.LevelScrollValue + step);
-    Refresh();
 }
 
 void MainMenuWindow::TakeFocus()
@@ -129,8 +128,16 @@ void MainMenuWindow::TakeFocus()
     solveAPuzzle_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainMenuWindow::Refresh()
+void MainMenuWindow::Refresh(MainMenuModel::Changes what)
 {
+    if (what & MainMenuModel::Change::LevelSelector) {
+        const QSignalBlocker blocker(levelScroll_);
+        levelScroll_->setValue(-menu_.LevelScrollValue);
+        levelScroll_->setVisible(menu_.LevelScrollVisible);
+    }
+    if (!(what & MainMenuModel::Change::Texts)) {
+        return;
+    }
     if (levelDisplay_->text() != menu_.LevelDisplay) {
         levelDisplay_->setText(menu_.LevelDisplay);
         Announce(levelDisplay_, menu_.LevelDisplay);
@@ -146,11 +153,6 @@ void MainMenuWindow::Refresh()
     scoreDisplay_->setAccessibleName(tr("Score: %1").arg(menu_.ScoreDisplay));
     solveAPuzzle_->setText(menu_.SolveAPuzzleCaption);
     solveAPuzzle_->setAccessibleName(menu_.SolveAPuzzleCaption);
-    {
-        const QSignalBlocker blocker(levelScroll_);
-        levelScroll_->setValue(-menu_.LevelScrollValue);
-    }
-    levelScroll_->setVisible(menu_.LevelScrollVisible);
     FitButtonTexts(form_);
 }
 
