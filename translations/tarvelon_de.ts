@@ -267,31 +267,6 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
     </message>
 </context>
 <context>
-    <name>MainMenuModel</name>
-    <message>
-        <source>Level %1</source>
-        <translation>Stufe %1</translation>
-    </message>
-    <message>
-        <source>Solve a puzzle</source>
-        <translation>Aufgabe lösen</translation>
-    </message>
-    <message>
-        <source>Puzzle %1 / %2</source>
-        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
-        <translation>Aufgabe %1 / %2</translation>
-    </message>
-    <message>
-        <source>Get File of Equations</source>
-        <translation>Datei mit Gleichungen öffnen</translation>
-    </message>
-    <message>
-        <source>(Textfiles)|*.txt</source>
-        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
-        <translation>(Textdateien)|*.txt</translation>
-    </message>
-</context>
-<context>
     <name>PuzzleScreen</name>
     <message>
         <source>Guess</source>
@@ -328,93 +303,6 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
     <message>
         <source>Correct!</source>
         <translation>Richtig!</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayModel</name>
-    <message>
-        <source>Open a logfile</source>
-        <translation>Protokolldatei öffnen</translation>
-    </message>
-    <message>
-        <source>(Textfiles)|*.txt</source>
-        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
-        <translation>(Textdateien)|*.txt</translation>
-    </message>
-    <message>
-        <source>Trying to read %1<byte value="xd"/>
-%2</source>
-        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>Beim Lesen von %1<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
-        <source>Disk error in Replay_OpenLogFileButton</source>
-        <translation>Datenträgerfehler in Replay_OpenLogFileButton</translation>
-    </message>
-    <message>
-        <source>Replay Menu</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <source>The logfile could not be read to its end: %1.</source>
-        <translation>Die Protokolldatei konnte nicht bis zum Ende gelesen werden: %1.</translation>
-    </message>
-    <message>
-        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
-        <translation>Die Protokolldatei enthält mehr als %1 Einträge und wurde nach dem %1. abgeschnitten: Zeile %2. Der Rest wird nicht wiedergegeben.</translation>
-    </message>
-    <message>
-        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
-        <translation>Die Protokolldatei enthält mehr als %1 Abschnitte; ab Eintrag %2 wird alles als Teil von Abschnitt %1 wiedergegeben.</translation>
-    </message>
-    <message>
-        <source>Replay</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Stufe %1</translation>
-    </message>
-    <message>
-        <source>LogTime Calibration Factor</source>
-        <translation>Kalibrierfaktor der Protokollzeit</translation>
-    </message>
-    <message>
-        <source>LogTime Calibration</source>
-        <translation>Kalibrierung der Protokollzeit</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>Startzeit</translation>
-    </message>
-    <message>
-        <source>Clock Speed</source>
-        <translation>Uhrgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Tape Counter Calibration Factor</source>
-        <translation>Kalibrierfaktor des Bandzählers</translation>
-    </message>
-    <message>
-        <source>Tape Calibration</source>
-        <translation>Bandkalibrierung</translation>
-    </message>
-    <message>
-        <source>Start of Tape Counter</source>
-        <translation>Anfangsstand des Bandzählers</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibrierung</translation>
-    </message>
-    <message>
-        <source>Find what?</source>
-        <translation>Was suchen?</translation>
-    </message>
-    <message>
-        <source>Find text in logfile</source>
-        <translation>Text im Protokoll suchen</translation>
     </message>
 </context>
 <context>
@@ -650,6 +538,31 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::MainMenuModel</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Solve a puzzle</source>
+        <translation>Aufgabe lösen</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 / %2</source>
+        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
+        <translation>Aufgabe %1 / %2</translation>
+    </message>
+    <message>
+        <source>Get File of Equations</source>
+        <translation>Datei mit Gleichungen öffnen</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Textdateien)|*.txt</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::MainMenuWindow</name>
     <message>
         <source>Main Menu</source>
@@ -780,6 +693,93 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>%1: double-click or %2 to calibrate</source>
         <translation>%1: Doppelklick oder %2 zum Kalibrieren</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::ReplayModel</name>
+    <message>
+        <source>Open a logfile</source>
+        <translation>Protokolldatei öffnen</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Textdateien)|*.txt</translation>
+    </message>
+    <message>
+        <source>Trying to read %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Beim Lesen von %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Disk error in Replay_OpenLogFileButton</source>
+        <translation>Datenträgerfehler in Replay_OpenLogFileButton</translation>
+    </message>
+    <message>
+        <source>Replay Menu</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>The logfile could not be read to its end: %1.</source>
+        <translation>Die Protokolldatei konnte nicht bis zum Ende gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
+        <translation>Die Protokolldatei enthält mehr als %1 Einträge und wurde nach dem %1. abgeschnitten: Zeile %2. Der Rest wird nicht wiedergegeben.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
+        <translation>Die Protokolldatei enthält mehr als %1 Abschnitte; ab Eintrag %2 wird alles als Teil von Abschnitt %1 wiedergegeben.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration Factor</source>
+        <translation>Kalibrierfaktor der Protokollzeit</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration</source>
+        <translation>Kalibrierung der Protokollzeit</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Clock Speed</source>
+        <translation>Uhrgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Tape Counter Calibration Factor</source>
+        <translation>Kalibrierfaktor des Bandzählers</translation>
+    </message>
+    <message>
+        <source>Tape Calibration</source>
+        <translation>Bandkalibrierung</translation>
+    </message>
+    <message>
+        <source>Start of Tape Counter</source>
+        <translation>Anfangsstand des Bandzählers</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Find what?</source>
+        <translation>Was suchen?</translation>
+    </message>
+    <message>
+        <source>Find text in logfile</source>
+        <translation>Text im Protokoll suchen</translation>
     </message>
 </context>
 <context>

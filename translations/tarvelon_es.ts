@@ -267,31 +267,6 @@ Esta copia escribe su registro en %2, en la misma carpeta.</translation>
     </message>
 </context>
 <context>
-    <name>MainMenuModel</name>
-    <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
-        <source>Solve a puzzle</source>
-        <translation>Resolver un ejercicio</translation>
-    </message>
-    <message>
-        <source>Puzzle %1 / %2</source>
-        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
-        <translation>Ejercicio %1 / %2</translation>
-    </message>
-    <message>
-        <source>Get File of Equations</source>
-        <translation>Abrir un archivo de ecuaciones</translation>
-    </message>
-    <message>
-        <source>(Textfiles)|*.txt</source>
-        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
-        <translation>(Archivos de texto)|*.txt</translation>
-    </message>
-</context>
-<context>
     <name>PuzzleScreen</name>
     <message>
         <source>Guess</source>
@@ -328,93 +303,6 @@ Esta copia escribe su registro en %2, en la misma carpeta.</translation>
     <message>
         <source>Correct!</source>
         <translation>¡Correcto!</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayModel</name>
-    <message>
-        <source>Open a logfile</source>
-        <translation>Abrir un registro</translation>
-    </message>
-    <message>
-        <source>(Textfiles)|*.txt</source>
-        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
-        <translation>(Archivos de texto)|*.txt</translation>
-    </message>
-    <message>
-        <source>Trying to read %1<byte value="xd"/>
-%2</source>
-        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>Al leer %1<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
-        <source>Disk error in Replay_OpenLogFileButton</source>
-        <translation>Error de disco en Replay_OpenLogFileButton</translation>
-    </message>
-    <message>
-        <source>Replay Menu</source>
-        <translation>Reproducción</translation>
-    </message>
-    <message>
-        <source>The logfile could not be read to its end: %1.</source>
-        <translation>No se pudo leer el registro hasta el final: %1.</translation>
-    </message>
-    <message>
-        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
-        <translation>El registro tiene más de %1 entradas y se ha cortado tras la %1.ª: línea %2. El resto no se reproduce.</translation>
-    </message>
-    <message>
-        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
-        <translation>El registro tiene más de %1 partes; desde la entrada %2, todo se reproduce como parte de la parte %1.</translation>
-    </message>
-    <message>
-        <source>Replay</source>
-        <translation>Reproducción</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
-        <source>LogTime Calibration Factor</source>
-        <translation>Factor de calibración del tiempo del registro</translation>
-    </message>
-    <message>
-        <source>LogTime Calibration</source>
-        <translation>Calibración del tiempo del registro</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>Hora de inicio</translation>
-    </message>
-    <message>
-        <source>Clock Speed</source>
-        <translation>Velocidad del reloj</translation>
-    </message>
-    <message>
-        <source>Tape Counter Calibration Factor</source>
-        <translation>Factor de calibración del contador de cinta</translation>
-    </message>
-    <message>
-        <source>Tape Calibration</source>
-        <translation>Calibración de la cinta</translation>
-    </message>
-    <message>
-        <source>Start of Tape Counter</source>
-        <translation>Inicio del contador de cinta</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibración</translation>
-    </message>
-    <message>
-        <source>Find what?</source>
-        <translation>¿Qué quieres buscar?</translation>
-    </message>
-    <message>
-        <source>Find text in logfile</source>
-        <translation>Buscar texto en el registro</translation>
     </message>
 </context>
 <context>
@@ -650,6 +538,31 @@ Publicado bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::MainMenuModel</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Solve a puzzle</source>
+        <translation>Resolver un ejercicio</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 / %2</source>
+        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
+        <translation>Ejercicio %1 / %2</translation>
+    </message>
+    <message>
+        <source>Get File of Equations</source>
+        <translation>Abrir un archivo de ecuaciones</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Archivos de texto)|*.txt</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::MainMenuWindow</name>
     <message>
         <source>Main Menu</source>
@@ -780,6 +693,93 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>%1: double-click or %2 to calibrate</source>
         <translation>%1: doble clic o %2 para calibrar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::ReplayModel</name>
+    <message>
+        <source>Open a logfile</source>
+        <translation>Abrir un registro</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Archivos de texto)|*.txt</translation>
+    </message>
+    <message>
+        <source>Trying to read %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Al leer %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Disk error in Replay_OpenLogFileButton</source>
+        <translation>Error de disco en Replay_OpenLogFileButton</translation>
+    </message>
+    <message>
+        <source>Replay Menu</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>The logfile could not be read to its end: %1.</source>
+        <translation>No se pudo leer el registro hasta el final: %1.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
+        <translation>El registro tiene más de %1 entradas y se ha cortado tras la %1.ª: línea %2. El resto no se reproduce.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
+        <translation>El registro tiene más de %1 partes; desde la entrada %2, todo se reproduce como parte de la parte %1.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration Factor</source>
+        <translation>Factor de calibración del tiempo del registro</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration</source>
+        <translation>Calibración del tiempo del registro</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>Clock Speed</source>
+        <translation>Velocidad del reloj</translation>
+    </message>
+    <message>
+        <source>Tape Counter Calibration Factor</source>
+        <translation>Factor de calibración del contador de cinta</translation>
+    </message>
+    <message>
+        <source>Tape Calibration</source>
+        <translation>Calibración de la cinta</translation>
+    </message>
+    <message>
+        <source>Start of Tape Counter</source>
+        <translation>Inicio del contador de cinta</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Find what?</source>
+        <translation>¿Qué quieres buscar?</translation>
+    </message>
+    <message>
+        <source>Find text in logfile</source>
+        <translation>Buscar texto en el registro</translation>
     </message>
 </context>
 <context>

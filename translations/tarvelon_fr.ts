@@ -267,31 +267,6 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
     </message>
 </context>
 <context>
-    <name>MainMenuModel</name>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Solve a puzzle</source>
-        <translation>Résoudre un exercice</translation>
-    </message>
-    <message>
-        <source>Puzzle %1 / %2</source>
-        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
-        <translation>Exercice %1 / %2</translation>
-    </message>
-    <message>
-        <source>Get File of Equations</source>
-        <translation>Ouvrir un fichier d’équations</translation>
-    </message>
-    <message>
-        <source>(Textfiles)|*.txt</source>
-        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
-        <translation>(Fichiers texte)|*.txt</translation>
-    </message>
-</context>
-<context>
     <name>PuzzleScreen</name>
     <message>
         <source>Guess</source>
@@ -328,93 +303,6 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
     <message>
         <source>Correct!</source>
         <translation>Juste&#x202f;!</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayModel</name>
-    <message>
-        <source>Open a logfile</source>
-        <translation>Ouvrir un journal</translation>
-    </message>
-    <message>
-        <source>(Textfiles)|*.txt</source>
-        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
-        <translation>(Fichiers texte)|*.txt</translation>
-    </message>
-    <message>
-        <source>Trying to read %1<byte value="xd"/>
-%2</source>
-        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>En lisant %1<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
-        <source>Disk error in Replay_OpenLogFileButton</source>
-        <translation>Erreur de disque dans Replay_OpenLogFileButton</translation>
-    </message>
-    <message>
-        <source>Replay Menu</source>
-        <translation>Relecture</translation>
-    </message>
-    <message>
-        <source>The logfile could not be read to its end: %1.</source>
-        <translation>Le journal n’a pas pu être lu jusqu’au bout&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
-        <translation>Le journal contient plus de %1 entrées et a été coupé après la %1e&#xa0;: ligne %2. La suite n’est pas rejouée.</translation>
-    </message>
-    <message>
-        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
-        <translation>Le journal contient plus de %1 parties&#x202f;; à partir de l’entrée %2, tout est rejoué dans la partie %1.</translation>
-    </message>
-    <message>
-        <source>Replay</source>
-        <translation>Relecture</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>LogTime Calibration Factor</source>
-        <translation>Facteur d’étalonnage du temps du journal</translation>
-    </message>
-    <message>
-        <source>LogTime Calibration</source>
-        <translation>Étalonnage du temps du journal</translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation>Heure de début</translation>
-    </message>
-    <message>
-        <source>Clock Speed</source>
-        <translation>Vitesse de l’horloge</translation>
-    </message>
-    <message>
-        <source>Tape Counter Calibration Factor</source>
-        <translation>Facteur d’étalonnage du compteur de bande</translation>
-    </message>
-    <message>
-        <source>Tape Calibration</source>
-        <translation>Étalonnage de la bande</translation>
-    </message>
-    <message>
-        <source>Start of Tape Counter</source>
-        <translation>Début du compteur de bande</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Étalonnage</translation>
-    </message>
-    <message>
-        <source>Find what?</source>
-        <translation>Chercher quoi&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Find text in logfile</source>
-        <translation>Chercher du texte dans le journal</translation>
     </message>
 </context>
 <context>
@@ -650,6 +538,31 @@ Publié sous licence MIT.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::MainMenuModel</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Solve a puzzle</source>
+        <translation>Résoudre un exercice</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 / %2</source>
+        <extracomment>The main menu&apos;s first button while a file of equations is played: puzzle 3 of 10.</extracomment>
+        <translation>Exercice %1 / %2</translation>
+    </message>
+    <message>
+        <source>Get File of Equations</source>
+        <translation>Ouvrir un fichier d’équations</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Fichiers texte)|*.txt</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::MainMenuWindow</name>
     <message>
         <source>Main Menu</source>
@@ -780,6 +693,93 @@ Publié sous licence MIT.</translation>
     <message>
         <source>%1: double-click or %2 to calibrate</source>
         <translation>%1&#xa0;: double-clic ou %2 pour étalonner</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::ReplayModel</name>
+    <message>
+        <source>Open a logfile</source>
+        <translation>Ouvrir un journal</translation>
+    </message>
+    <message>
+        <source>(Textfiles)|*.txt</source>
+        <extracomment>The file chooser&apos;s filter: the description in brackets, then | and the pattern.</extracomment>
+        <translation>(Fichiers texte)|*.txt</translation>
+    </message>
+    <message>
+        <source>Trying to read %1<byte value="xd"/>
+%2</source>
+        <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>En lisant %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Disk error in Replay_OpenLogFileButton</source>
+        <translation>Erreur de disque dans Replay_OpenLogFileButton</translation>
+    </message>
+    <message>
+        <source>Replay Menu</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>The logfile could not be read to its end: %1.</source>
+        <translation>Le journal n’a pas pu être lu jusqu’au bout&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
+        <translation>Le journal contient plus de %1 entrées et a été coupé après la %1e&#xa0;: ligne %2. La suite n’est pas rejouée.</translation>
+    </message>
+    <message>
+        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
+        <translation>Le journal contient plus de %1 parties&#x202f;; à partir de l’entrée %2, tout est rejoué dans la partie %1.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration Factor</source>
+        <translation>Facteur d’étalonnage du temps du journal</translation>
+    </message>
+    <message>
+        <source>LogTime Calibration</source>
+        <translation>Étalonnage du temps du journal</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>Clock Speed</source>
+        <translation>Vitesse de l’horloge</translation>
+    </message>
+    <message>
+        <source>Tape Counter Calibration Factor</source>
+        <translation>Facteur d’étalonnage du compteur de bande</translation>
+    </message>
+    <message>
+        <source>Tape Calibration</source>
+        <translation>Étalonnage de la bande</translation>
+    </message>
+    <message>
+        <source>Start of Tape Counter</source>
+        <translation>Début du compteur de bande</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Find what?</source>
+        <translation>Chercher quoi&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Find text in logfile</source>
+        <translation>Chercher du texte dans le journal</translation>
     </message>
 </context>
 <context>

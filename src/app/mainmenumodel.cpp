@@ -60,14 +60,14 @@ void MainMenuModel::DisplayMainMenu()
                                       .arg(session_.FilePuzzleCount);
         }
     }
-    windows_.MainMenuChanged();
+    emit changed(Change::Everything);
     windows_.ShowMainMenu();
 }
 
 void MainMenuModel::DisplayMode()
 {
     LevelScrollVisible = session_.Mode == OperatingMode::FreeLevelMode;
-    windows_.MainMenuChanged();
+    emit changed(Change::LevelSelector);
 }
 
 void MainMenuModel::SetLevelScrollValue(int value)
@@ -89,7 +89,7 @@ void MainMenuModel::LevelScroll_Change()
         session_.Score = 0;
         ScoreDisplay = QStringLiteral("0");
     }
-    windows_.MainMenuChanged();
+    emit changed(Change::Everything);
     LogInput(session_, LogWords::LevelChanged + IntText(session_.Level));
 }
 

@@ -8,7 +8,8 @@
 #include "platform/twips.h"
 #include "puzzles/equationfile.h"
 
-#include <QCoreApplication>
+#include <QFlags>
+#include <QObject>
 #include <QString>
 #include <cstdint>
 
@@ -43,8 +44,6 @@ public:
     virtual void UnloadMainMenu() = 0;
     virtual void ShowMainMenu() = 0;
     virtual void HideMainMenu() = 0;
-    // Captions, selector value or selector visibility changed: show them.
-    virtual void MainMenuChanged() = 0;
 
     // The puzzle screen for Session::Level: AlgebraPicture above level 8, else BalancePicture.
     virtual void OpenPuzzleScreen() = 0;
@@ -54,10 +53,15 @@ public:
     virtual void OpenAbout() = 0;
 };
 
-class MainMenuModel {
-    Q_DECLARE_TR_FUNCTIONS(MainMenuModel)
+class MainMenuModel : public QObject {
+    Q_OBJECT
 
 public:
+    // What changed, for the window's redraw: the texts (level, score, the puzzle button's
+    // caption), the level selector (its value and whether it is shown).
+    enum class Change { Texts = 0x1, LevelSelector = 0x2, Everything = Texts | LevelSelector };
+    Q_DECLARE_FLAGS(Changes, Change)
+
     MainMenuModel(Session& session, MainMenuWindows& windows) : session_(session), windows_(windows) {}
 
     // Loading the window: the controls take their first captions, the selector the value 1,
@@ -114,6 +118,10 @@ public:
     int LevelScrollMin = 1;   // the bottom end
     int LevelScrollMax = 18;  // the top end
 
+signals:
+    // What the window shows changed; it reads the menu and redraws what `what` names.
+    void changed(tarvelon::MainMenuModel::Changes what);
+
 private:
     void LevelScroll_Change();
     void LogLevelIfNew();
@@ -124,5 +132,7 @@ private:
     bool loaded_ = false;
     bool ending_ = false;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(MainMenuModel::Changes)
 
 }  // namespace tarvelon

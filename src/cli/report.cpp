@@ -335,17 +335,13 @@ bool WriteFailed(QTextStream& out)
     return out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout);
 }
 
-}  // namespace
-
-int Report(const QStringList& args, Streams& io)
+// The logs the inputs name, in order: a folder's logs as AddFolder finds them, anything else
+// (a file, "-" for standard input) as given. A folder without logs is told and noted in
+// emptyFolder.
+QStringList GatherLogs(const QStringList& inputs, Streams& io, bool& emptyFolder)
 {
-    Options options;
-    if (!ParseOptions(args, io, options)) {
-        return 2;
-    }
     QStringList logs;
-    bool emptyFolder = false;
-    for (const QString& input : options.inputs) {
+    for (const QString& input : inputs) {
         if (input != QLatin1String("-") && QFileInfo(input).isDir()) {
             QSet<QString> seen;
             int repeats = 0;
@@ -364,6 +360,12 @@ int Report(const QStringList& args, Streams& io)
             logs << input;
         }
     }
+    return logs;
+}
+
+// The process set up for replaying many logs in a row.
+void PrepareForReplay()
+{
     // The tunes of a level change are not played back.
     TunePause = std::chrono::milliseconds(0);
 #ifdef __GLIBC__
@@ -375,148 +377,229 @@ int Report(const QStringList& args, Streams& io)
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
-    const int jobs = std::max(1, std::min<int>(options.jobs > 0 ? options.jobs
-                                                                : QThread::idealThreadCount(),
-                                               int(logs.size())));
+}
 
-    // Workers take the logs in turn but run at most `ahead` logs beyond the one being printed;
-    // the text of those they finish early waits in their slots. Log i uses slot i % ahead,
-    // which the printer has emptied by the time a worker may start on it.
-    const int ahead = jobs * 2;
-    std::vector<Slot> ring(ahead);
-    std::mutex lock;
-    std::condition_variable printable;  // the log being printed has text, or is done
-    std::condition_variable room;       // the log being printed moved on
-    std::atomic<int> next{0};
-    int head = 0;            // the log being printed
-    bool abandoned = false;  // standard output failed: no more logs are started
-    Replayer replayer(options);
-    auto work = [&] {
+// Workers, from --jobs or one a core, never more than there are logs.
+int JobCount(int asked, qsizetype logs)
+{
+    return std::max(1, std::min<int>(asked > 0 ? asked : QThread::idealThreadCount(), int(logs)));
+}
+
+// The logs in flight. Workers take the logs in turn but run at most `ahead` logs beyond the
+// one being printed; the text of those they finish early waits in their slots. Log i uses
+// slot i % ahead, which the printer has emptied by the time a worker may start on it. With
+// one job there are no workers: the printer replays each log itself.
+class LogsInFlight {
+public:
+    LogsInFlight(const QStringList& logs, int jobs, Replayer& replayer)
+        : logs_(logs), jobs_(jobs), ahead_(jobs * 2), ring_(ahead_), replayer_(replayer)
+    {
+        if (jobs_ > 1) {
+            for (int j = 0; j < jobs_; ++j) {
+                workers_.emplace_back([this] { Work(); });
+            }
+        }
+    }
+    ~LogsInFlight() { Join(); }
+
+    // Writes log i's text through printer as it becomes ready and returns its slot once the
+    // log is done.
+    Slot& Print(int i, Printer& printer)
+    {
+        Slot& slot = ring_[i % ahead_];
+        if (jobs_ == 1) {
+            replayer_.Run(logs_[i], slot, [&](QByteArray&& chunk) { printer.Write(chunk); });
+            return slot;
+        }
         for (;;) {
-            const int i = next++;
-            if (i >= int(logs.size())) {
+            std::vector<QByteArray> chunks;
+            bool done = false;
+            {
+                std::unique_lock guard(lock_);
+                printable_.wait(guard, [&] { return slot.done || !slot.chunks.empty(); });
+                chunks.swap(slot.chunks);
+                done = slot.done;
+            }
+            for (const QByteArray& chunk : chunks) {
+                printer.Write(chunk);
+            }
+            if (done) {
+                return slot;
+            }
+        }
+    }
+
+    // Log i is printed and its slot emptied: the workers may go one log further, or, when
+    // the output failed, start no more logs.
+    void Printed(int i, bool failed)
+    {
+        if (jobs_ == 1) {
+            return;
+        }
+        {
+            std::lock_guard guard(lock_);
+            head_ = i + 1;
+            abandoned_ = failed;
+        }
+        room_.notify_all();
+    }
+
+    void Join()
+    {
+        for (std::thread& worker : workers_) {
+            worker.join();
+        }
+        workers_.clear();
+    }
+
+private:
+    void Work()
+    {
+        for (;;) {
+            const int i = next_++;
+            if (i >= int(logs_.size())) {
                 return;
             }
             {
-                std::unique_lock guard(lock);
-                room.wait(guard, [&] { return abandoned || i < head + ahead; });
-                if (abandoned) {
+                std::unique_lock guard(lock_);
+                room_.wait(guard, [&] { return abandoned_ || i < head_ + ahead_; });
+                if (abandoned_) {
                     return;
                 }
             }
-            Slot& slot = ring[i % ahead];
+            Slot& slot = ring_[i % ahead_];
             // Only the log being printed wakes the printer; the others are read when it
             // comes to them.
             auto hand = [&](QByteArray&& chunk) {
                 bool wake = false;
                 {
-                    std::lock_guard guard(lock);
+                    std::lock_guard guard(lock_);
                     slot.chunks.push_back(std::move(chunk));
-                    wake = i == head;
+                    wake = i == head_;
                 }
                 if (wake) {
-                    printable.notify_one();
+                    printable_.notify_one();
                 }
             };
-            replayer.Run(logs[i], slot, hand);
+            replayer_.Run(logs_[i], slot, hand);
             bool wake = false;
             {
-                std::lock_guard guard(lock);
+                std::lock_guard guard(lock_);
                 slot.done = true;
-                wake = i == head;
+                wake = i == head_;
             }
             if (wake) {
-                printable.notify_one();
+                printable_.notify_one();
             }
-        }
-    };
-    std::vector<std::thread> workers;
-    if (jobs > 1) {
-        for (int j = 0; j < jobs; ++j) {
-            workers.emplace_back(work);
         }
     }
 
-    Printer printer(io.out);
-    io.out << RowWriter::Heading(options.form);
-    HtmlReport html;
-    // Only JSON Lines end with a summary of every log.
-    const bool json = options.form == Form::Json || options.form == Form::StepsJson;
-    std::vector<LogSummary> summaries;
-    bool problems = false;
-    bool unreadable = false;
-    for (int i = 0; i < int(logs.size()); ++i) {
-        Slot& slot = ring[i % ahead];
-        if (jobs == 1) {
-            replayer.Run(logs[i], slot, [&](QByteArray&& chunk) { printer.Write(chunk); });
-        } else {
-            for (;;) {
-                std::vector<QByteArray> chunks;
-                bool done = false;
-                {
-                    std::unique_lock guard(lock);
-                    printable.wait(guard, [&] { return slot.done || !slot.chunks.empty(); });
-                    chunks.swap(slot.chunks);
-                    done = slot.done;
-                }
-                for (const QByteArray& chunk : chunks) {
-                    printer.Write(chunk);
-                }
-                if (done) {
-                    break;
-                }
-            }
-        }
-        printer.Flush();
+    const QStringList& logs_;
+    const int jobs_;
+    const int ahead_;
+    std::vector<Slot> ring_;
+    Replayer& replayer_;
+    std::mutex lock_;
+    std::condition_variable printable_;  // the log being printed has text, or is done
+    std::condition_variable room_;       // the log being printed moved on
+    std::atomic<int> next_{0};
+    int head_ = 0;            // the log being printed
+    bool abandoned_ = false;  // standard output failed: no more logs are started
+    std::vector<std::thread> workers_;
+};
+
+// What the printed logs add up to: their errors told, the charts' rows, the JSON summary
+// and the exit status.
+class Totals {
+public:
+    explicit Totals(const Options& options)
+        : options_(options),
+          // Only JSON Lines end with a summary of every log.
+          json_(options.form == Form::Json || options.form == Form::StepsJson)
+    {
+    }
+
+    // Takes a printed log's errors, its part of the page of charts and its summary.
+    void Take(Slot& slot, Streams& io)
+    {
         for (const QString& error : slot.errors) {
             io.err << error << '\n';
         }
         io.err.flush();
-        problems = problems || !slot.errors.isEmpty();
-        unreadable = unreadable || slot.unopened;
-        if (!options.html.isEmpty()) {
-            html.Add(std::move(slot.chart));
+        problems_ = problems_ || !slot.errors.isEmpty();
+        unreadable_ = unreadable_ || slot.unopened;
+        if (!options_.html.isEmpty()) {
+            html_.Add(std::move(slot.chart));
         }
-        if (json) {
-            summaries.push_back(std::move(slot.summary));
+        if (json_) {
+            summaries_.push_back(std::move(slot.summary));
         }
+    }
+
+    // The summary line, the page of charts and the exit status.
+    int Finish(Streams& io, bool emptyFolder)
+    {
+        if (json_) {
+            io.out << RowWriter::SummaryLine(summaries_);
+        }
+        if (!options_.html.isEmpty()) {
+            QFile page(options_.html);
+            if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                !html_.Write(page) || !page.flush()) {
+                io.err << "tarvelon report: cannot write " << options_.html << ": "
+                       << page.errorString() << '\n';
+                return 2;
+            }
+        }
+        if (WriteFailed(io.out)) {
+            // The caller's check of the output names the failure, once.
+            io.out.setStatus(QTextStream::WriteFailed);
+            return 2;
+        }
+        return unreadable_ ? 2 : problems_ || emptyFolder ? 1 : 0;
+    }
+
+private:
+    const Options& options_;
+    const bool json_;
+    HtmlReport html_;
+    std::vector<LogSummary> summaries_;
+    bool problems_ = false;
+    bool unreadable_ = false;
+};
+
+}  // namespace
+
+int Report(const QStringList& args, Streams& io)
+{
+    Options options;
+    if (!ParseOptions(args, io, options)) {
+        return 2;
+    }
+    bool emptyFolder = false;
+    const QStringList logs = GatherLogs(options.inputs, io, emptyFolder);
+    PrepareForReplay();
+    Replayer replayer(options);
+    LogsInFlight inFlight(logs, JobCount(options.jobs, logs.size()), replayer);
+
+    Printer printer(io.out);
+    io.out << RowWriter::Heading(options.form);
+    Totals totals(options);
+    for (int i = 0; i < int(logs.size()); ++i) {
+        Slot& slot = inFlight.Print(i, printer);
+        printer.Flush();
+        totals.Take(slot, io);
         slot = Slot{};
         // Output that cannot be written ends the report: replaying the rest would only
         // make text for nowhere.
         const bool failed = io.out.status() != QTextStream::Ok;
-        if (jobs > 1) {
-            {
-                std::lock_guard guard(lock);
-                head = i + 1;
-                abandoned = failed;
-            }
-            room.notify_all();
-        }
+        inFlight.Printed(i, failed);
         if (failed) {
             break;
         }
     }
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
-    if (json) {
-        io.out << RowWriter::SummaryLine(summaries);
-    }
-    if (!options.html.isEmpty()) {
-        QFile page(options.html);
-        if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            !html.Write(page) || !page.flush()) {
-            io.err << "tarvelon report: cannot write " << options.html << ": " << page.errorString()
-                   << '\n';
-            return 2;
-        }
-    }
-    if (WriteFailed(io.out)) {
-        // The caller's check of the output names the failure, once.
-        io.out.setStatus(QTextStream::WriteFailed);
-        return 2;
-    }
-    return unreadable ? 2 : problems || emptyFolder ? 1 : 0;
+    inFlight.Join();
+    return totals.Finish(io, emptyFolder);
 }
 
 }  // namespace tarvelon::cli

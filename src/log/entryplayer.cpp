@@ -343,47 +343,47 @@ void EntryPlayer::InPuzzle(const QString& e)
     if (e.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0) {
         menuContext_.clear();
         puzzleScreenOpen_ = false;
-        screen->GiveUp_Click();
+        screen->Perform(PuzzleAction::GiveUp);
     } else if (e == LogWords::Continue) {
         menuContext_.clear();
         puzzleScreenOpen_ = false;
-        screen->Continue_Click();
+        screen->Perform(PuzzleAction::Continue);
     } else if (e == LogWords::Guess) {
         screen->Show();
-        screen->Guess_Click();
+        screen->Perform(PuzzleAction::Guess);
     } else if (e == LogWords::TakeOffWeights) {
         screen->Show();
-        screen->TakeOffWeights_Click();
+        screen->Perform(PuzzleAction::TakeOffWeights);
     } else if (e == LogWords::TakeOffBarrels) {
         screen->Show();
-        screen->TakeOffBarrels_Click();
+        screen->Perform(PuzzleAction::TakeOffBarrels);
     } else if (e == LogWords::Subtract) {
         screen->Show();
         if (level == 8) {
-            screen->TakeAway_Click();
+            screen->Perform(PuzzleAction::TakeAway);
         } else {
-            screen->Subtract_Click(level > 11 ? 1 : 0);
+            screen->Perform(level > 11 ? PuzzleAction::Subtract1 : PuzzleAction::Subtract0);
         }
     } else if (e == LogWords::Add) {
         screen->Show();
-        screen->Add_Click();
+        screen->Perform(PuzzleAction::Add);
     } else if (e == LogWords::Model) {
         screen->Show();
-        screen->EnterEq_Click();
+        screen->Perform(PuzzleAction::EnterEq);
     } else if (e == LogWords::Escape) {
         if (screen->EntryControlsVisible()) {
-            screen->EntryCancel_Click();
+            screen->Perform(PuzzleAction::EntryCancel);
         } else if (level >= 13 && screen->ModelControlsVisible()) {
-            screen->ModelCancel_Click();
+            screen->Perform(PuzzleAction::ModelCancel);
         }
     } else if (e.startsWith(LogWords::Entry)) {
         const QString rest = e.mid(LogWords::Entry.size());
         if (screen->EntryControlsVisible()) {
             screen->SetEntrySpace(rest);
-            screen->EntryOK_Click();
+            screen->Perform(PuzzleAction::EntryOK);
         } else if (level > 12 && screen->ModelControlsVisible()) {
             screen->SetModelSpace(rest);
-            screen->ModelOK_Click();
+            screen->Perform(PuzzleAction::ModelOK);
         }
     }
 }

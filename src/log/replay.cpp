@@ -34,13 +34,6 @@ ReplayModel::ReplayModel(Session& session, ReplayHost& host, LogFollowingClock* 
 {
 }
 
-void ReplayModel::Notify()
-{
-    if (Changed) {
-        Changed();
-    }
-}
-
 // --- Opening, sections, leaving ---------------------------------------------------------
 
 void ReplayModel::Start()
@@ -368,7 +361,7 @@ void ReplayModel::PlayTimer_Timer()
     TapeText = tarvelon::TapeText(TapeCount);
     if (InTick) {
         // A tick that arrives while an entry's dialogs are open only moves the counters.
-        Notify();
+        Notify(Change::Counters);
         return;
     }
     InTick = true;

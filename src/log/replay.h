@@ -11,16 +11,21 @@
 #include "log/script.h"
 #include "log/sections.h"
 
-#include <QCoreApplication>
+#include <QFlags>
+#include <QObject>
 #include <QString>
-#include <functional>
 
 namespace tarvelon {
 
-class ReplayModel {
-    Q_DECLARE_TR_FUNCTIONS(ReplayModel)
+class ReplayModel : public QObject {
+    Q_OBJECT
 
 public:
+    // What changed, for the view's redraw: the counters (the section's time, clock, tape),
+    // the controls (caption, section, level, buttons, scroll bar, timer, script options).
+    enum class Change { Counters = 0x1, Controls = 0x2, Everything = Counters | Controls };
+    Q_DECLARE_FLAGS(Changes, Change)
+
     // clock, when given, is the session's clock: it follows the log while an entry executes.
     ReplayModel(Session& session, ReplayHost& host, LogFollowingClock* clock = nullptr);
 
@@ -114,13 +119,14 @@ public:
     Script CurrentScript;
     int ScriptSelection = 0;
 
-    // Called whenever the shown state changed and the window should redraw.
-    std::function<void()> Changed;
+signals:
+    // The shown state changed; the view reads the model and redraws what `what` names.
+    void changed(tarvelon::ReplayModel::Changes what);
 
 private:
     void ShowClock(double value);
     void BeginPlay();
-    void Notify();
+    void Notify(Changes what = Change::Everything) { emit changed(what); }
     void MoveOn(EntryPlayer::Moved moved);
     // What the window shows of the section the player entered.
     void ShowSection();
@@ -131,5 +137,7 @@ private:
     ReplayHost& host_;
     EntryPlayer player_;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ReplayModel::Changes)
 
 }  // namespace tarvelon

@@ -360,6 +360,24 @@ void AlgebraPictureModel::Close()
     RunClosingSteps(session_, *this, LogWords::AlgebraGiveUp, view_);
 }
 
+void AlgebraPictureModel::Perform(PuzzleAction action)
+{
+    switch (action) {
+    case PuzzleAction::EntryOK: EntryOK_Click(); break;
+    case PuzzleAction::EntryCancel: EntryCancel_Click(); break;
+    case PuzzleAction::Guess: Guess_Click(); break;
+    case PuzzleAction::GiveUp: GiveUp_Click(); break;
+    case PuzzleAction::Continue: Continue_Click(); break;
+    case PuzzleAction::Add: Add_Click(); break;
+    case PuzzleAction::Subtract0: Subtract_Click(0); break;
+    case PuzzleAction::Subtract1: Subtract_Click(1); break;
+    case PuzzleAction::EnterEq: EnterEq_Click(); break;
+    case PuzzleAction::ModelOK: ModelOK_Click(); break;
+    case PuzzleAction::ModelCancel: ModelCancel_Click(); break;
+    default: break;  // the balance picture's buttons
+    }
+}
+
 void AlgebraPictureModel::Discard()
 {
     closed_ = true;

@@ -62,7 +62,7 @@ public:
     void SetView(AlgebraPictureView* view) { view_ = view; }
     bool Closed() const { return closed_; }
 
-    // PuzzleScreen.
+    // PuzzleScreen: the window and the puzzle on it.
     QString Name() const override { return QStringLiteral("AlgebraPicture"); }
     bool EntryControlsVisible() const override { return Entry.Visible; }
     QString EntrySpace() const override { return Entry.Space; }
@@ -78,18 +78,19 @@ public:
     // The closing steps, whoever closes the screen: the give-up rule for an unsolved puzzle,
     // the window closed, then the main menu.
     void Close() override;
+    void Perform(PuzzleAction action) override;
 
     // The handlers, exactly as clicks run them.
-    void Add_Click() override;
-    void Subtract_Click(int index) override;
-    void Guess_Click() override;
-    void EntryOK_Click() override;
-    void EntryCancel_Click() override;
-    void EnterEq_Click() override;
-    void ModelOK_Click() override;
-    void ModelCancel_Click() override;
-    void GiveUp_Click() override;
-    void Continue_Click() override;
+    void Add_Click();
+    void Subtract_Click(int index);
+    void Guess_Click();
+    void EntryOK_Click();
+    void EntryCancel_Click();
+    void EnterEq_Click();
+    void ModelOK_Click();
+    void ModelCancel_Click();
+    void GiveUp_Click();
+    void Continue_Click();
     void EnteredEqLabel_Click();
     // Marks the screen closed without the closing steps (no give-up, no main menu).
     void Discard();

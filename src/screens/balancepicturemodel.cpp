@@ -364,6 +364,21 @@ void BalancePictureModel::Close()
     RunClosingSteps(session_, *this, LogWords::BalanceGiveUp, view_);
 }
 
+void BalancePictureModel::Perform(PuzzleAction action)
+{
+    switch (action) {
+    case PuzzleAction::EntryOK: EntryOK_Click(); break;
+    case PuzzleAction::EntryCancel: EntryCancel_Click(); break;
+    case PuzzleAction::Guess: Guess_Click(); break;
+    case PuzzleAction::GiveUp: GiveUp_Click(); break;
+    case PuzzleAction::Continue: Continue_Click(); break;
+    case PuzzleAction::TakeOffWeights: TakeOffWeights_Click(); break;
+    case PuzzleAction::TakeOffBarrels: TakeOffBarrels_Click(); break;
+    case PuzzleAction::TakeAway: TakeAway_Click(); break;
+    default: break;  // the algebra picture's buttons
+    }
+}
+
 void BalancePictureModel::EntryOK_Click()
 {
     Entry.EntryOK_Click();

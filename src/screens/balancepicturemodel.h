@@ -74,7 +74,7 @@ public:
     void Open();
     void SetView(BalancePictureView* view) { view_ = view; }
 
-    // PuzzleScreen.
+    // PuzzleScreen: the window and the puzzle on it.
     QString Name() const override { return QStringLiteral("BalancePicture"); }
     bool EntryControlsVisible() const override { return Entry.Visible; }
     QString EntrySpace() const override { return Entry.Space; }
@@ -84,14 +84,17 @@ public:
     void ShowCorrect() override;
     void Show() override;
     void Close() override;
-    void EntryOK_Click() override;
-    void EntryCancel_Click() override;
-    void Guess_Click() override;
-    void GiveUp_Click() override;
-    void Continue_Click() override;
-    void TakeOffWeights_Click() override;
-    void TakeOffBarrels_Click() override;
-    void TakeAway_Click() override;
+    void Perform(PuzzleAction action) override;
+
+    // The handlers, exactly as clicks run them.
+    void EntryOK_Click();
+    void EntryCancel_Click();
+    void Guess_Click();
+    void GiveUp_Click();
+    void Continue_Click();
+    void TakeOffWeights_Click();
+    void TakeOffBarrels_Click();
+    void TakeAway_Click();
 
     // Drawing: the split of both loads (levels 1 to 6), the pieces or single weights, the
     // barrels. Each disables its take-off button when a pan is empty.

@@ -1,17 +1,52 @@
-// The one interface both puzzle screens offer. Win, the replay and the tests drive whichever
-// screen is current through it, exactly as the learner's clicks would.
+// What the rest of the program asks of a puzzle screen, by job. PuzzleWindow is the screen as
+// a window: its name, bringing it forward, closing it. PuzzlePlay is the puzzle on it: the
+// entry and model panels, the feedback line, the correct-answer display of Win, and the
+// buttons, run through one entry point exactly as the learner's clicks run them. PuzzleScreen
+// is both; Win, the replay and the tests drive whichever screen is current through it. The log
+// is written by the screens' own handlers through LogInput (session/sessionlog.h); nothing
+// here writes it.
 #pragma once
 
 #include <QString>
 
 namespace tarvelon {
 
-class PuzzleScreen {
+// The buttons of both screens. A screen without the button does nothing.
+enum class PuzzleAction {
+    EntryOK,
+    EntryCancel,
+    Guess,
+    GiveUp,
+    Continue,
+    // Balance picture.
+    TakeOffWeights,
+    TakeOffBarrels,
+    TakeAway,
+    // Algebra picture: "+", "-" (levels 9 to 11: Subtract0; 12 and above: Subtract1), the
+    // model panel.
+    Add,
+    Subtract0,
+    Subtract1,
+    EnterEq,
+    ModelOK,
+    ModelCancel,
+};
+
+class PuzzleWindow {
 public:
-    virtual ~PuzzleScreen() = default;
+    virtual ~PuzzleWindow() = default;
 
     // "BalancePicture" or "AlgebraPicture".
     virtual QString Name() const = 0;
+    // Brings the screen to the front.
+    virtual void Show() = 0;
+    // Closes the screen from code; the closing steps (give-up rule, main menu) run.
+    virtual void Close() = 0;
+};
+
+class PuzzlePlay {
+public:
+    virtual ~PuzzlePlay() = default;
 
     // Entry panel.
     virtual bool EntryControlsVisible() const = 0;
@@ -31,27 +66,10 @@ public:
     // action buttons hidden, Continue shown with the focus.
     virtual void ShowCorrect() = 0;
 
-    // Brings the screen to the front.
-    virtual void Show() = 0;
-    // Closes the screen from code; the closing steps (give-up rule, main menu) run.
-    virtual void Close() = 0;
-
-    // Button handlers, callable exactly as a click runs them.
-    virtual void EntryOK_Click() = 0;
-    virtual void EntryCancel_Click() = 0;
-    virtual void Guess_Click() = 0;
-    virtual void GiveUp_Click() = 0;
-    virtual void Continue_Click() = 0;
-    // Balance picture.
-    virtual void TakeOffWeights_Click() {}
-    virtual void TakeOffBarrels_Click() {}
-    virtual void TakeAway_Click() {}
-    // Algebra picture.
-    virtual void Add_Click() {}
-    virtual void Subtract_Click(int index) { (void)index; }
-    virtual void EnterEq_Click() {}
-    virtual void ModelOK_Click() {}
-    virtual void ModelCancel_Click() {}
+    // Runs the button's handler exactly as a click runs it.
+    virtual void Perform(PuzzleAction action) = 0;
 };
+
+class PuzzleScreen : public PuzzleWindow, public PuzzlePlay {};
 
 }  // namespace tarvelon

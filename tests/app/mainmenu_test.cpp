@@ -19,7 +19,6 @@ public:
     void UnloadMainMenu() override { calls << QStringLiteral("unload"); }
     void ShowMainMenu() override { calls << QStringLiteral("show"); visible = true; }
     void HideMainMenu() override { calls << QStringLiteral("hide"); visible = false; }
-    void MainMenuChanged() override {}
     void OpenPuzzleScreen() override { calls << QStringLiteral("puzzle"); }
     void OpenEnterAnEquation() override { calls << QStringLiteral("enter"); }
     void OpenAbout() override { calls << QStringLiteral("about"); }

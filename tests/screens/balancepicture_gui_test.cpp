@@ -199,7 +199,7 @@ TEST_F(BalancePictureGui, SolveAPuzzleOpensTheBalancePictureUpToLevel8)
     ASSERT_GT(opening.size(), solve + 1);
     EXPECT_TRUE(opening[solve + 1].startsWith("Puzzle: "));
 
-    session.CurrentPuzzleScreen->GiveUp_Click();
+    session.CurrentPuzzleScreen->Perform(PuzzleAction::GiveUp);
     ProcessDeletes();
     EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
     EXPECT_EQ(session.Level, 7);

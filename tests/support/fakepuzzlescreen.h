@@ -9,7 +9,7 @@
 
 namespace tarvelon::testing {
 
-// A puzzle screen that records the handlers run on it. Guess and the take-off actions open
+// A puzzle screen that records the actions performed on it. Guess and the take-off actions open
 // the entry panel; a guess of "5" solves the puzzle.
 class FakeScreen final : public PuzzleScreen {
 public:
@@ -25,30 +25,35 @@ public:
     void ShowCorrect() override { ++correctShown; }
     void Show() override { calls << QStringLiteral("Show"); }
     void Close() override { calls << QStringLiteral("Close"); }
-    void EntryOK_Click() override
+    void Perform(PuzzleAction action) override
     {
-        calls << QStringLiteral("EntryOK ") + entry;
-        if (tag == QLatin1String("Guess")) {
-            --session_.Score;
-            if (entry == QLatin1String("5")) {
-                session_.PuzzleSolved = true;
-                session_.Score += 20;
+        switch (action) {
+        case PuzzleAction::EntryOK:
+            calls << QStringLiteral("EntryOK ") + entry;
+            if (tag == QLatin1String("Guess")) {
+                --session_.Score;
+                if (entry == QLatin1String("5")) {
+                    session_.PuzzleSolved = true;
+                    session_.Score += 20;
+                }
             }
+            entryOpen = false;
+            break;
+        case PuzzleAction::EntryCancel: calls << QStringLiteral("EntryCancel"); entryOpen = false; break;
+        case PuzzleAction::Guess: Open(QStringLiteral("Guess")); break;
+        case PuzzleAction::GiveUp: calls << QStringLiteral("GiveUp"); break;
+        case PuzzleAction::Continue: calls << QStringLiteral("Continue"); break;
+        case PuzzleAction::TakeOffWeights: Open(QStringLiteral("TakeOffWeights")); break;
+        case PuzzleAction::TakeOffBarrels: Open(QStringLiteral("TakeOffBarrels")); break;
+        case PuzzleAction::TakeAway: Open(QStringLiteral("TakeAway")); break;
+        case PuzzleAction::Add: Open(QStringLiteral("Add")); break;
+        case PuzzleAction::Subtract0: Open(QStringLiteral("Subtract0")); break;
+        case PuzzleAction::Subtract1: Open(QStringLiteral("Subtract1")); break;
+        case PuzzleAction::EnterEq: calls << QStringLiteral("EnterEq"); modelOpen = true; break;
+        case PuzzleAction::ModelOK: calls << QStringLiteral("ModelOK ") + model; modelOpen = false; break;
+        case PuzzleAction::ModelCancel: calls << QStringLiteral("ModelCancel"); modelOpen = false; break;
         }
-        entryOpen = false;
     }
-    void EntryCancel_Click() override { calls << QStringLiteral("EntryCancel"); entryOpen = false; }
-    void Guess_Click() override { Open(QStringLiteral("Guess")); }
-    void GiveUp_Click() override { calls << QStringLiteral("GiveUp"); }
-    void Continue_Click() override { calls << QStringLiteral("Continue"); }
-    void TakeOffWeights_Click() override { Open(QStringLiteral("TakeOffWeights")); }
-    void TakeOffBarrels_Click() override { Open(QStringLiteral("TakeOffBarrels")); }
-    void TakeAway_Click() override { Open(QStringLiteral("TakeAway")); }
-    void Add_Click() override { Open(QStringLiteral("Add")); }
-    void Subtract_Click(int index) override { Open(QStringLiteral("Subtract%1").arg(index)); }
-    void EnterEq_Click() override { calls << QStringLiteral("EnterEq"); modelOpen = true; }
-    void ModelOK_Click() override { calls << QStringLiteral("ModelOK ") + model; modelOpen = false; }
-    void ModelCancel_Click() override { calls << QStringLiteral("ModelCancel"); modelOpen = false; }
 
     QStringList calls;
     int correctShown = 0;

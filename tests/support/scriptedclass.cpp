@@ -92,9 +92,9 @@ private:
         Wait(3);
         screen.SetEntrySpace(text);
         if (Pick(10) == 0) {
-            screen.EntryCancel_Click();
+            screen.Perform(PuzzleAction::EntryCancel);
         } else {
-            screen.EntryOK_Click();
+            screen.Perform(PuzzleAction::EntryOK);
         }
     }
 
@@ -115,46 +115,46 @@ private:
         for (int step = 0; step < 12 && session_.CurrentPuzzleScreen == &screen; ++step) {
             Wait(8);
             if (session_.PuzzleSolved) {
-                screen.Continue_Click();
+                screen.Perform(PuzzleAction::Continue);
                 return;
             }
             const int pick = Pick(12);
             if (pick == 0) {
-                screen.GiveUp_Click();
+                screen.Perform(PuzzleAction::GiveUp);
                 return;
             }
             if (pick <= 4) {
-                screen.Guess_Click();
+                screen.Perform(PuzzleAction::Guess);
                 Enter(screen, pick <= 2 ? SingleText(session_.PuzzleAnswer) : QString::number(Pick(30)));
             } else if (algebra && session_.Level > 12 && pick <= 6) {
-                screen.EnterEq_Click();
+                screen.Perform(PuzzleAction::EnterEq);
                 if (screen.ModelControlsVisible()) {
                     screen.SetModelSpace(pick == 5 ? QStringLiteral("2x + 3 = 11") : QStringLiteral("x+"));
-                    screen.ModelOK_Click();
+                    screen.Perform(PuzzleAction::ModelOK);
                 }
             } else if (algebra) {
                 if (pick % 2 == 0) {
-                    screen.Add_Click();
+                    screen.Perform(PuzzleAction::Add);
                 } else {
-                    screen.Subtract_Click(session_.Level == 12 || session_.Level > 12 ? 1 : 0);
+                    screen.Perform(session_.Level >= 12 ? PuzzleAction::Subtract1 : PuzzleAction::Subtract0);
                 }
                 Enter(screen, Amount());
             } else {
                 if (session_.Level == 8) {
-                    screen.TakeAway_Click();
+                    screen.Perform(PuzzleAction::TakeAway);
                 } else if (pick % 2 == 0) {
-                    screen.TakeOffWeights_Click();
+                    screen.Perform(PuzzleAction::TakeOffWeights);
                 } else {
-                    screen.TakeOffBarrels_Click();
+                    screen.Perform(PuzzleAction::TakeOffBarrels);
                 }
                 Enter(screen, Amount());
             }
         }
         if (session_.CurrentPuzzleScreen == &screen) {
             if (session_.PuzzleSolved) {
-                screen.Continue_Click();
+                screen.Perform(PuzzleAction::Continue);
             } else {
-                screen.GiveUp_Click();
+                screen.Perform(PuzzleAction::GiveUp);
             }
         }
     }

@@ -75,7 +75,6 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     PlaceAt(levelScroll_, MainMenuLayout::LevelScroll);
     connect(levelScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         menu_.SetLevelScrollValue(-value);
-        Refresh();
     });
 
     // The selector cannot keep the focus, so the level also moves with keys anywhere in the menu.
@@ -104,6 +103,7 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
     scoreDisplay_->setContentsMargins(Px(this, 60), 0, 0, 0);
     PlaceAt(scoreDisplay_, MainMenuLayout::ScoreDisplay);
 
+    connect(&menu_, &MainMenuModel::changed, this, &MainMenuWindow::Refresh);
     Refresh();
 }
 
@@ -128,7 +128,6 @@ void MainMenuWindow::StepLevel(int step)
         return;
     }
     menu_.SetLevelScrollValue(menu_.LevelScrollValue + step);
-    Refresh();
 }
 
 void MainMenuWindow::TakeFocus()
@@ -136,8 +135,24 @@ void MainMenuWindow::TakeFocus()
     solveAPuzzle_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainMenuWindow::Refresh()
+void MainMenuWindow::Refresh(MainMenuModel::Changes what)
 {
+    if (what & MainMenuModel::Change::LevelSelector) {
+        const QSignalBlocker blocker(levelScroll_);
+        levelScroll_->setValue(-menu_.LevelScrollValue);
+        levelScroll_->setVisible(menu_.LevelScrollVisible);
+        // The keys move the level only where the learner chooses it; elsewhere the score does.
+        const QString levelHelp = menu_.LevelScrollVisible
+                                      ? tr("Change the level with + and - or Page Up and Page Down")
+                                      : tr("The level rises and falls with your score");
+        if (levelDisplay_->toolTip() != levelHelp) {
+            levelDisplay_->setToolTip(levelHelp);
+            levelDisplay_->setAccessibleDescription(levelHelp);
+        }
+    }
+    if (!(what & MainMenuModel::Change::Texts)) {
+        return;
+    }
     if (levelDisplay_->text() != menu_.LevelDisplay) {
         levelDisplay_->setText(menu_.LevelDisplay);
         Announce(levelDisplay_, menu_.LevelDisplay);
@@ -153,19 +168,6 @@ void MainMenuWindow::Refresh()
     scoreDisplay_->setAccessibleName(tr("Score: %1").arg(menu_.ScoreDisplay));
     solveAPuzzle_->setText(menu_.SolveAPuzzleCaption);
     solveAPuzzle_->setAccessibleName(menu_.SolveAPuzzleCaption);
-    {
-        const QSignalBlocker blocker(levelScroll_);
-        levelScroll_->setValue(-menu_.LevelScrollValue);
-    }
-    levelScroll_->setVisible(menu_.LevelScrollVisible);
-    // The keys move the level only where the learner chooses it; elsewhere the score does.
-    const QString levelHelp = menu_.LevelScrollVisible
-                                  ? tr("Change the level with + and - or Page Up and Page Down")
-                                  : tr("The level rises and falls with your score");
-    if (levelDisplay_->toolTip() != levelHelp) {
-        levelDisplay_->setToolTip(levelHelp);
-        levelDisplay_->setAccessibleDescription(levelHelp);
-    }
     FitButtonTexts(form_);
 }
 

@@ -22,8 +22,9 @@ public:
     MainMenuWindow(MainMenuModel& menu, std::function<void()> onUserClose, QWidget* parent = nullptr);
     ~MainMenuWindow() override;
 
-    // Shows the captions, the selector's value and its visibility from the menu's state.
-    void Refresh();
+    // Shows the parts of the menu's state that what names: the captions, the selector's
+    // value and its visibility.
+    void Refresh(MainMenuModel::Changes what = MainMenuModel::Change::Everything);
     // Closes and destroys the window without counting as the learner closing it.
     void CloseFromCode();
     // Puts the focus on "Solve a puzzle", as every time the menu is shown.

@@ -104,13 +104,6 @@ void MainWindow::HideMainMenu()
     }
 }
 
-void MainWindow::MainMenuChanged()
-{
-    if (menuWindow_) {
-        menuWindow_->Refresh();
-    }
-}
-
 // The screen takes the puzzle from the session when it opens and calls
 // session.shell->DisplayMainMenu() when it closes.
 void MainWindow::OpenPuzzleScreen()

@@ -62,7 +62,6 @@ public:
     void UnloadMainMenu() override;
     void ShowMainMenu() override;
     void HideMainMenu() override;
-    void MainMenuChanged() override;
     void OpenPuzzleScreen() override;
     void OpenEnterAnEquation() override;
     void OpenAbout() override;

@@ -168,6 +168,23 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     host_ = std::make_unique<Host>(*this, windows);
     model_ = std::make_unique<ReplayModel>(session, *host_, clock);
 
+    MakePuzzleRow();
+    MakeCounters();
+    MakeTransportButtons();
+    MakeWindowButtons();
+    DescribeCounters();
+    ConnectToModel();
+    MakeScriptWindow();
+    connect(model_.get(), &ReplayModel::changed, this,
+            [this](ReplayModel::Changes what) { Refresh(what); });
+    model_->Start();
+    Refresh();
+    FitButtonTexts(this);
+}
+
+// The section's scroll bar and its number, time and puzzle.
+void Replay::MakePuzzleRow()
+{
     puzzleScroll_ = new QScrollBar(Qt::Vertical, this);
     puzzleScroll_->setObjectName(QStringLiteral("PuzzleScroll"));
     SetTwipGeometry(puzzleScroll_, {60, 0, 255, 1095});
@@ -188,7 +205,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     puzzleItem_->setReadOnly(true);
     puzzleItem_->setStyleSheet(QStringLiteral("background: #00FFFF; color: black;"));
     SetTwipGeometry(puzzleItem_, {1320, 200, 2655, 350});
+}
 
+// The clock, the tape and the level.
+void Replay::MakeCounters()
+{
     clockLabel_ = MakeLabel(this, tr("Clock"), 480, 600, 0, 0, {}, Qt::AlignLeft);
     clockValue_ = MakeLabel(this, QStringLiteral("0:00:00"), 360, 840, 735, 255,
                             {QColor(0x00, 0x80, 0x00), Qt::white}, Qt::AlignCenter);
@@ -202,7 +223,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     levelLabel_->setObjectName(QStringLiteral("LevelLabel"));
     clockValue_->installEventFilter(this);
     tapeValue_->installEventFilter(this);
+}
 
+// Step, play, stop and find, each with its key.
+void Replay::MakeTransportButtons()
+{
     rStepButton_ = MakeButton(kStepFace, 2760, 720, 420, 375);
     rStepButton_->setObjectName(QStringLiteral("RStepButton"));
     rPlayButton_ = MakeButton(kPlayFace, 3240, 720, 420, 375);
@@ -233,6 +258,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     for (const auto& face : faces) {
         AddShortcut(face.button, face.name, face.key);
     }
+}
+
+// Open, script and quit.
+void Replay::MakeWindowButtons()
+{
     openLogFileButton_ = MakeButton(tr("Open"), 4680, 0, 615, 375);
     openLogFileButton_->setObjectName(QStringLiteral("OpenLogFileButton"));
     seeScriptButton_ = MakeButton(tr("Script"), 4680, 360, 615, 375);
@@ -242,6 +272,12 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     AddShortcut(openLogFileButton_, tr("Open a log file"), QKeySequence(Qt::CTRL | Qt::Key_O));
     AddShortcut(seeScriptButton_, tr("Show the script"), QKeySequence(Qt::CTRL | Qt::Key_T));
     Describe(quitButton_, tr("Quit the replay"));
+}
+
+// What a screen reader says about the counters, and the keys that calibrate the clock
+// and the tape.
+void Replay::DescribeCounters()
+{
     for (QLabel* counter : {puzzleNum_, puzzleTime_}) {
         counter->setFocusPolicy(Qt::NoFocus);
     }
@@ -267,7 +303,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
         connect(MakeShortcut(counter.key), &QShortcut::activated, this,
                 [this, calibrate = counter.calibrate] { (model_.get()->*calibrate)(); });
     }
+}
 
+// The buttons, the timer and the scroll bar forwarded to the model.
+void Replay::ConnectToModel()
+{
     playTimer_ = new QTimer(this);
     playTimer_->setInterval(10);
     playTimer_->setTimerType(Qt::PreciseTimer);
@@ -292,7 +332,11 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
             model_->PuzzleScroll_Change(-value);
         }
     });
+}
 
+// The script window, in the main window's area or a window of its own; hidden.
+void Replay::MakeScriptWindow()
+{
     script_ = new ScriptForm(*this);
     if (area_) {
         auto* window = new QMdiSubWindow(area_, Qt::SubWindow | Qt::CustomizeWindowHint |
@@ -309,11 +353,6 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
         script_->move(Px(this, ScriptLeft), Px(this, ScriptTop));
         scriptWindow_ = script_;
     }
-
-    m.Changed = [this] { Refresh(); };
-    m.Start();
-    Refresh();
-    FitButtonTexts(this);
 }
 
 Replay::~Replay()
@@ -321,7 +360,7 @@ Replay::~Replay()
     for (const QPointer<QShortcut>& shortcut : shortcuts_) {
         delete shortcut.data();
     }
-    model_->Changed = nullptr;
+    model_->disconnect(this);
     delete scriptWindow_.data();
 }
 
@@ -455,19 +494,24 @@ void Replay::SetPlayFace(bool playing)
     rPlayButton_->setText(face);
 }
 
-void Replay::Refresh()
+void Replay::Refresh(ReplayModel::Changes what)
 {
     const ReplayModel& m = *model_;
+    if (what & ReplayModel::Change::Counters) {
+        puzzleTime_->setText(m.PuzzleTimeText);
+        clockValue_->setText(m.ClockText);
+        tapeValue_->setText(m.TapeText);
+    }
+    if (!(what & ReplayModel::Change::Controls)) {
+        return;
+    }
     syncing_ = true;
     setWindowTitle(m.Caption);
     puzzleNum_->setText(QString::number(m.PuzzleNum()));
-    puzzleTime_->setText(m.PuzzleTimeText);
     if (puzzleItem_->text() != m.PuzzleItem) {
         puzzleItem_->setText(m.PuzzleItem);
         puzzleItem_->setCursorPosition(0);
     }
-    clockValue_->setText(m.ClockText);
-    tapeValue_->setText(m.TapeText);
     if (levelLabel_->text() != m.LevelText) {
         levelLabel_->setText(m.LevelText);
         // A longer word for "Level" wraps, the label growing upwards into the free row above.

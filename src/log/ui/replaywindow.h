@@ -69,8 +69,8 @@ public:
 
     ReplayModel& Model() { return *model_; }
     ScriptForm& Script() { return *script_; }
-    // Shows the model's state.
-    void Refresh();
+    // Shows the model's state, the parts what names.
+    void Refresh(ReplayModel::Changes what = ReplayModel::Change::Everything);
 
     QWidget* Control(const QString& name) const;
     QTimer* PlayTimer() const { return playTimer_; }
@@ -93,6 +93,15 @@ private:
     QPushButton* MakeButton(const QString& face, int left, int top, int width, int height);
     // A key of the replay, alive as long as the replay.
     QShortcut* MakeShortcut(const QKeySequence& key);
+    // The constructor's steps, in order: the controls from top left to bottom right, their
+    // descriptions, the connections to the model, the script window.
+    void MakePuzzleRow();
+    void MakeCounters();
+    void MakeTransportButtons();
+    void MakeWindowButtons();
+    void DescribeCounters();
+    void ConnectToModel();
+    void MakeScriptWindow();
     // Names button, puts its key in its tooltip and makes the key press it.
     void AddShortcut(QPushButton* button, const QString& name, const QKeySequence& key);
     void SetPlayFace(bool playing);
