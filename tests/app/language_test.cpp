@@ -7,9 +7,9 @@
 
 using namespace tarvelon;
 
-TEST(LanguageTest, TheGermanTranslationIsBuiltIn)
+TEST(LanguageTest, TheTranslationsAreBuiltIn)
 {
-    EXPECT_EQ(AvailableLanguages(), (QStringList{"de", "en"}));
+    EXPECT_EQ(AvailableLanguages(), (QStringList{"de", "en", "es", "fr"}));
 }
 
 TEST(LanguageTest, ChoosesTheRequestedOrTheFirstPreferredLanguageItHas)
@@ -51,8 +51,8 @@ TEST(LanguageTest, LangOptionNamesWhatIsThere)
     EXPECT_EQ(none.language, "");
 
     StartOptions wrong;
-    EXPECT_FALSE(ParseStartOptions({"--lang=fr"}, wrong, error));
-    EXPECT_EQ(error, "no translation for fr (de, en)");
+    EXPECT_FALSE(ParseStartOptions({"--lang=it"}, wrong, error));
+    EXPECT_EQ(error, "no translation for it (de, en, es, fr)");
     EXPECT_FALSE(ParseStartOptions({"--lang"}, wrong, error));
     EXPECT_EQ(error, "--lang needs a value");
 }
