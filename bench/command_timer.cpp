@@ -5,6 +5,8 @@
 //                      FLOOR_COMMAND... -- PROGRAM_COMMAND...
 // Each INPUT is the file the command reads as standard input, or - for none; GOAL is the
 // greatest ratio that meets the goal, or - for a ratio shown for reference.
+#include "timing.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-long long MonotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 // Milliseconds from fork to the end of the command; negative when it did not end by itself
 // with status 0 or 1 (a command that rejects one of its inputs ends with 1).
@@ -47,13 +42,6 @@ double RunOnce(const std::vector<char*>& command, const char* input)
         return -1;
     }
     return (end - start) / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // usage: startup_launcher RUNS PROBE FLOOR LABEL_FLOOR PROGRAM [ARGUMENT...]
 // The floors print their first frame themselves; PROGRAM runs with PROBE preloaded, which
 // prints the main menu's.
+#include "timing.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,13 +20,6 @@
 #include <vector>
 
 namespace {
-
-long long MonotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 struct Run {
     double milliseconds = 0;
@@ -74,13 +69,6 @@ Run RunOnce(const Program& program)
     run.milliseconds = (painted - start) / 1e6;
     run.megabytes = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
     return run;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "log/replay.h"
 #include "log/sectionreport.h"
 #include "scriptedclass.h"
+#include "sectionrowtext.h"
 #include "tunepause.h"
 #include "session/scoring.h"
 
@@ -23,18 +24,7 @@ using namespace tarvelon;
 
 namespace {
 
-// A section's row as one line.
-QString RowText(const SectionRow& row)
-{
-    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-        .arg(row.section)
-        .arg(row.level)
-        .arg(row.puzzle, row.outcome)
-        .arg(row.tries)
-        .arg(row.seconds)
-        .arg(row.score)
-        .arg(row.levelAfter);
-}
+using tarvelon::testing::RowText;
 
 // What a replay showed: one line per step (score, level, the screen, its feedback and
 // entry panel, the messages that appeared) and one row per section.

@@ -5,6 +5,7 @@
 #include "log/entryplayer.h"
 #include "log/sectionreport.h"
 #include "logbuilder.h"
+#include "sectionrowtext.h"
 #include "printers.h"
 
 #include <QTemporaryDir>
@@ -13,17 +14,7 @@
 namespace tarvelon {
 namespace {
 
-QString RowText(const SectionRow& row)
-{
-    return QStringLiteral("%1 L%2 [%3] %4 tries %5 %6s score %7 L%8")
-        .arg(row.section)
-        .arg(row.level)
-        .arg(row.puzzle, row.outcome)
-        .arg(row.tries)
-        .arg(row.seconds)
-        .arg(row.score)
-        .arg(row.levelAfter);
-}
+using tarvelon::testing::RowText;
 
 // Section 1 is solved with one wrong and one right guess, section 2 holds only its
 // separator, section 3 is given up, section 4 is the end.
