@@ -157,7 +157,7 @@ TEST_F(ScreenFitTest, AWindowMovedByHandStaysInSightAndOneLargerThanTheAreaIsRea
 
 // The research questions at start (before the main window shows), a message and a disk error:
 // each box is wide enough for its title in the title bar's font with room for the window
-// manager's buttons, in English and in German.
+// manager's buttons, in every language the program speaks.
 TEST(SmallDialogs, AreWideEnoughForTheirTitlesInEveryLanguage)
 {
     enum Kind { Input, Message, RetryCancel };
@@ -174,7 +174,7 @@ TEST(SmallDialogs, AreWideEnoughForTheirTitlesInEveryLanguage)
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
-    for (const char* language : {"en", "de"}) {
+    for (const char* language : {"en", "de", "fr", "es"}) {
         Translations translations;
         ASSERT_TRUE(translations.Install(QString::fromLatin1(language)));
         for (const auto& c : cases) {
