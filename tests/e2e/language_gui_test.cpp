@@ -256,9 +256,9 @@ TEST(LanguageTest, MessagesAboutNumbersAndEquationsInGerman)
     }
 }
 
-// At 1024x768 in language: the main menu, a balance puzzle with its entry
+// At 1024x768 in language: the main menu, the About box, a balance puzzle with its entry
 // panel, the enter-an-equation dialog refusing an equation, a word problem with its model panel
-// refusing one, and the replay show every text whole; the screenshots go to build/screens/.
+// refusing one, and the replay with its script show every text whole; the screenshots go to build/screens/.
 void ExpectWholeTextsOnEveryScreen(const QString& language)
 {
     const QString logPath = QStringLiteral(TARVELON_TEST_DATA "/logs/class_4a_every_screen.txt");
@@ -271,6 +271,12 @@ void ExpectWholeTextsOnEveryScreen(const QString& language)
         QApplication::processEvents();
         EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
         EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("main_menu") + suffix));
+
+        program.Click(QStringLiteral("About"));
+        EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
+        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("about") + suffix));
+        program.window->CloseAbout();
+        tarvelon::testing::ProcessDeletes();
 
         program.Click(QStringLiteral("SolveAPuzzle"));
         program.Click(QStringLiteral("TakeOffWeights"));
@@ -332,6 +338,9 @@ void ExpectWholeTextsOnEveryScreen(const QString& language)
         for (int i = 0; i < 8; ++i) {
             QTest::mouseClick(step, Qt::LeftButton);
         }
+        QApplication::processEvents();
+        // The script window beside it, with its check box.
+        QTest::mouseClick(replay->Control(QStringLiteral("SeeScriptButton")), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(CutOffTexts(&window), QStringList());
         EXPECT_TRUE(tarvelon::testing::SaveScreenshot(&window, QStringLiteral("replay") + suffix));
