@@ -46,7 +46,8 @@ class DataShopWriter final : public RowWriter {
 public:
     void Step(const LogIdentity& who, const StepRow& row, QString& out) override
     {
-        if (!IsWorkingStep(row.action) || row.outcome.isEmpty() ||
+        // A session whose start is not known has no times to give; the report says so once.
+        if (!who.start.isValid() || !IsWorkingStep(row.action) || row.outcome.isEmpty() ||
             row.outcome == QLatin1String("gave up")) {
             return;
         }
@@ -55,9 +56,7 @@ public:
             attempts_.clear();
         }
         const int attempt = ++attempts_[row.action];
-        // Without a readable start, times count from the epoch so that their order holds.
-        const QDateTime start =
-            who.start.isValid() ? who.start : QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+        const QDateTime& start = who.start;
         const auto tab = QLatin1Char('\t');
         AppendField(out, who.students.isEmpty() ? who.log : who.students);
         out += tab;

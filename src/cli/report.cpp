@@ -39,13 +39,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-    "                       [--jobs N] [--pseudonymise KEY] LOG|FOLDER|- ...\n";
+    "                       [--jobs N] [--pseudonymise KEY] [--timezone ZONE]\n"
+    "                       LOG|FOLDER|- ...\n";
 
 struct Options {
     Form form = Form::Table;
     QString html;
     int jobs = 0;
     Pseudonyms names;
+    QTimeZone zone;  // for starts written without a zone the report reads
     QStringList inputs;
 };
 
@@ -141,8 +143,12 @@ public:
                 LogIdentity& who = summary.identity;
                 who.className = options_.names.Of(QStringLiteral("class"), header.className);
                 who.students = options_.names.Of(QStringLiteral("learners"), header.students);
-                who.start = ParseStartText(header.startText);
+                const StartReading reading = ReadStart(header.startText, options_.zone);
+                who.start = reading.start;
                 who.started = IsoTime(who.start);
+                if (reading.problem != StartProblem::None) {
+                    NameStartProblem(header, reading.problem, problem);
+                }
             }
             return summary.identity;
         };
@@ -203,6 +209,37 @@ public:
     }
 
 private:
+    // Names a start that the report leaves empty, once for each start entry.
+    void NameStartProblem(const LogHeader& header, StartProblem why,
+                       const std::function<void(const QString&)>& problem) const
+    {
+        const bool datashop = options_.form == Form::DataShop;
+        const QString rowsLeftOut =
+            datashop ? QStringLiteral("; its DataShop rows are left out") : QString();
+        if (header.startLine == 0) {
+            if (datashop) {
+                problem(QStringLiteral("the log has no \"Start: \" entry") + rowsLeftOut);
+            }
+            return;
+        }
+        const QString where = QStringLiteral("line %1: the start \"%2\" ")
+                                  .arg(header.startLine)
+                                  .arg(header.startText);
+        switch (why) {
+        case StartProblem::NoZone:
+            problem(where + QStringLiteral("has no time zone; give --timezone") + rowsLeftOut);
+            break;
+        case StartProblem::UnknownZone:
+            problem(where + QStringLiteral("has no time zone the report knows; give --timezone") +
+                    rowsLeftOut);
+            break;
+        default:
+            problem(where + QStringLiteral("is not a date and time the report reads") +
+                    rowsLeftOut);
+            break;
+        }
+    }
+
     const Options& options_;
 };
 
@@ -299,6 +336,18 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
                 return false;
             }
             options.names = Pseudonyms(key.toUtf8());
+        } else if (arg == QLatin1String("--timezone")) {
+            QString zone;
+            if (!value(zone)) {
+                return false;
+            }
+            options.zone = ZoneFromText(zone);
+            if (!options.zone.isValid()) {
+                io.err << "tarvelon report: --timezone takes a zone name such as Europe/Berlin, "
+                          "UTC or an offset such as +01:00, not "
+                       << zone << '\n' << kUsage;
+                return false;
+            }
         } else {
             io.err << "tarvelon report: unknown option " << arg << '\n';
             return false;

@@ -5,7 +5,6 @@
 #include "platform/numbers.h"
 
 #include <QLocale>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <map>
@@ -15,111 +14,195 @@ namespace tarvelon {
 
 namespace {
 
-QDate ReadDate(const QString& text)
+QList<QLocale> DateLocales()
 {
-    static const std::pair<QLocale::Language, QLocale::Territory> fallbacks[] = {
+    static const std::pair<QLocale::Language, QLocale::Territory> known[] = {
         {QLocale::C, QLocale::AnyTerritory},
         {QLocale::English, QLocale::UnitedKingdom},
         {QLocale::English, QLocale::UnitedStates},
         {QLocale::German, QLocale::Germany},
         {QLocale::French, QLocale::France},
+        {QLocale::Spanish, QLocale::Spain},
         {QLocale::Dutch, QLocale::Netherlands},
     };
     QList<QLocale> locales{QLocale::system()};
-    for (const auto& pair : fallbacks) {
+    for (const auto& pair : known) {
         locales << QLocale(pair.first, pair.second);
     }
-    for (const QLocale& locale : locales) {
-        for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-            QDate date = locale.toDate(text, format);
-            if (date.isValid()) {
-                if (date.year() < 1970) {
-                    date = date.addYears(100);
-                }
-                return date;
-            }
-        }
-    }
-    return QDate::fromString(text, Qt::ISODate);
+    return locales;
 }
 
-std::optional<int> OffsetOf(const QString& zone, const QDateTime& local)
+bool WritesTwelveHour(const QLocale& locale)
 {
-    const QString name = zone.trimmed();
-    if (name.isEmpty()) {
-        return std::nullopt;
+    return locale.timeFormat(QLocale::LongFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
+// Two-digit years are read by Qt as 19xx or as years 0..99; the program exists since 2000.
+QDate InThisCentury(QDate date)
+{
+    if (date.year() >= 0 && date.year() < 100) {
+        return date.addYears(2000);
     }
-    static const QRegularExpression offset(
-        QStringLiteral("^(?:UTC|GMT)?\\s*([+-])(\\d{1,2})(?::?(\\d{2}))?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (name.compare(QLatin1String("UTC"), Qt::CaseInsensitive) == 0 ||
-        name.compare(QLatin1String("GMT"), Qt::CaseInsensitive) == 0 ||
-        name == QLatin1String("Z")) {
-        return 0;
+    if (date.year() >= 1900 && date.year() < 1970) {
+        return date.addYears(100);
     }
-    if (const auto match = offset.match(name); match.hasMatch()) {
-        const int seconds = match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60;
-        return match.captured(1) == QLatin1String("-") ? -seconds : seconds;
+    return date;
+}
+
+// The date as the locales whose clock matches the time's read it. A date that two of them
+// read differently is not read; one that none of them reads is tried in the others.
+QDate ReadDate(const QString& text, bool twelveHour)
+{
+    const QDate iso = QDate::fromString(text, Qt::ISODate);
+    if (iso.isValid()) {
+        return iso;
     }
-    const QTimeZone byName(name.toUtf8());
-    if (byName.isValid()) {
-        return byName.offsetFromUtc(QDateTime(local.date(), local.time(), byName));
-    }
-    // An abbreviation: the first zone that uses it on that day, remembered for later logs.
-    static QMutex mutex;
-    static std::map<QString, std::optional<QByteArray>> known;
-    QMutexLocker lock(&mutex);
-    auto found = known.find(name);
-    if (found == known.end()) {
-        std::optional<QByteArray> id;
-        for (const QByteArray& candidate : QTimeZone::availableTimeZoneIds()) {
-            const QTimeZone tz(candidate);
-            if (tz.abbreviation(QDateTime(local.date(), local.time(), tz)) == name) {
-                id = candidate;
-                break;
+    const QList<QLocale> locales = DateLocales();
+    for (const bool matching : {true, false}) {
+        QDate found;
+        bool twoWays = false;
+        for (const QLocale& locale : locales) {
+            if ((WritesTwelveHour(locale) == twelveHour) != matching) {
+                continue;
+            }
+            for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+                const QDate date = InThisCentury(locale.toDate(text, format));
+                if (!date.isValid()) {
+                    continue;
+                }
+                if (found.isValid() && date != found) {
+                    twoWays = true;
+                }
+                found = date;
             }
         }
-        found = known.emplace(name, id).first;
+        if (twoWays) {
+            return {};
+        }
+        if (found.isValid()) {
+            return found;
+        }
     }
-    if (!found->second) {
+    return {};
+}
+
+// UTC, GMT or Z alone or with an offset, or an offset alone: seconds east of UTC.
+std::optional<int> FixedOffset(const QString& name)
+{
+    static const QRegularExpression offset(
+        QStringLiteral("^(?:UTC|GMT|UT)?\\s*(?:([+-])(\\d{1,2})(?::?(\\d{2}))?)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (name == QLatin1String("Z")) {
+        return 0;
+    }
+    const auto match = offset.match(name);
+    if (name.isEmpty() || !match.hasMatch()) {
         return std::nullopt;
     }
-    const QTimeZone tz(*found->second);
-    return tz.offsetFromUtc(QDateTime(local.date(), local.time(), tz));
+    if (match.captured(1).isEmpty()) {
+        return 0;  // UTC, GMT or UT alone
+    }
+    const int hours = match.captured(2).toInt();
+    const int minutes = match.captured(3).toInt();
+    if (hours > 14 || minutes > 59) {
+        return std::nullopt;
+    }
+    const int seconds = hours * 3600 + minutes * 60;
+    return match.captured(1) == QLatin1String("-") ? -seconds : seconds;
+}
+
+// Abbreviations that name one offset wherever the program is likely to run, in English and
+// German. Others (IST, for one) name several zones and are not read.
+std::optional<int> AbbreviationOffset(const QString& name)
+{
+    static const std::map<QString, int> hours{
+        {QStringLiteral("WET"), 0},   {QStringLiteral("WEZ"), 0},   {QStringLiteral("WEST"), 1},
+        {QStringLiteral("WESZ"), 1},  {QStringLiteral("BST"), 1},   {QStringLiteral("CET"), 1},
+        {QStringLiteral("MEZ"), 1},   {QStringLiteral("CEST"), 2},  {QStringLiteral("MESZ"), 2},
+        {QStringLiteral("EET"), 2},   {QStringLiteral("OEZ"), 2},   {QStringLiteral("EEST"), 3},
+        {QStringLiteral("OESZ"), 3},  {QStringLiteral("EST"), -5},  {QStringLiteral("EDT"), -4},
+        {QStringLiteral("CST"), -6},  {QStringLiteral("CDT"), -5},  {QStringLiteral("MST"), -7},
+        {QStringLiteral("MDT"), -6},  {QStringLiteral("PST"), -8},  {QStringLiteral("PDT"), -7},
+    };
+    const auto found = hours.find(name.toUpper());
+    if (found == hours.end()) {
+        return std::nullopt;
+    }
+    return found->second * 3600;
+}
+
+int OffsetIn(const QTimeZone& zone, QDate date, QTime time)
+{
+    return zone.offsetFromUtc(QDateTime(date, time, zone));
 }
 
 }  // namespace
 
-QDateTime ParseStartText(const QString& text)
+QTimeZone ZoneFromText(const QString& text)
+{
+    const QString name = text.trimmed();
+    if (const auto offset = FixedOffset(name)) {
+        return *offset == 0 ? QTimeZone::utc() : QTimeZone(*offset);
+    }
+    const QByteArray id = name.toUtf8();
+    if (name.contains(QLatin1Char('/')) && QTimeZone::isTimeZoneIdAvailable(id)) {
+        return QTimeZone(id);
+    }
+    return {};
+}
+
+StartReading ReadStart(const QString& text, const QTimeZone& fallback)
 {
     const qsizetype comma = text.lastIndexOf(QLatin1String(", "));
     if (comma < 0) {
-        return {};
+        return {{}, StartProblem::Unreadable};
     }
-    const QDate date = ReadDate(text.left(comma).trimmed());
     static const QRegularExpression clock(QStringLiteral(
-        "^(\\d{1,2})[:.](\\d{2})(?:[:.](\\d{2}))?\\s*([AaPp]\\.?\\s?[Mm]\\.?)?\\s*(.*)$"));
+        "^(\\d{1,2})[:.](\\d{2})(?:[:.](\\d{2}))?\\s*(?:([AaPp]\\.?\\s?[Mm]\\.?)(?!\\p{L}))?\\s*(.*)$"));
     const auto match = clock.match(text.mid(comma + 2).trimmed());
-    if (!date.isValid() || !match.hasMatch()) {
-        return {};
+    if (!match.hasMatch()) {
+        return {{}, StartProblem::Unreadable};
     }
-    int hour = match.captured(1).toInt();
     const QString half = match.captured(4).toLower();
+    const QDate date = ReadDate(text.left(comma).trimmed(), !half.isEmpty());
+    int hour = match.captured(1).toInt();
+    if (!half.isEmpty() && (hour < 1 || hour > 12)) {
+        return {{}, StartProblem::Unreadable};
+    }
     if (half.startsWith(QLatin1Char('p')) && hour < 12) {
         hour += 12;
     } else if (half.startsWith(QLatin1Char('a')) && hour == 12) {
         hour = 0;
     }
     const QTime time(hour, match.captured(2).toInt(), match.captured(3).toInt());
-    if (!time.isValid()) {
-        return {};
+    if (!date.isValid() || !time.isValid()) {
+        return {{}, StartProblem::Unreadable};
     }
-    const QDateTime local(date, time, Qt::UTC);
-    const auto offset = OffsetOf(match.captured(5), local);
+    // Some locales write the zone in brackets.
+    QString zone = match.captured(5).trimmed();
+    if (zone.startsWith(QLatin1Char('(')) && zone.endsWith(QLatin1Char(')'))) {
+        zone = zone.mid(1, zone.size() - 2).trimmed();
+    }
+    std::optional<int> offset = FixedOffset(zone);
     if (!offset) {
-        return {};
+        offset = AbbreviationOffset(zone);
     }
-    return QDateTime(date, time, Qt::OffsetFromUTC, *offset);
+    if (!offset && zone.contains(QLatin1Char('/')) &&
+        QTimeZone::isTimeZoneIdAvailable(zone.toUtf8())) {
+        offset = OffsetIn(QTimeZone(zone.toUtf8()), date, time);
+    }
+    if (!offset) {
+        if (!fallback.isValid()) {
+            return {{}, zone.isEmpty() ? StartProblem::NoZone : StartProblem::UnknownZone};
+        }
+        offset = OffsetIn(fallback, date, time);
+    }
+    return {QDateTime(date, time, Qt::OffsetFromUTC, *offset), StartProblem::None};
+}
+
+QDateTime ParseStartText(const QString& text, const QTimeZone& fallback)
+{
+    return ReadStart(text, fallback).start;
 }
 
 QString IsoTime(const QDateTime& value)

@@ -73,6 +73,7 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
     if (text.startsWith(LogWords::Start)) {
         base_ = entry.stamp;
         header_.startText = text.mid(LogWords::Start.size());
+        header_.startLine = entry.line;
     } else if (text.startsWith(LogWords::LevelLogged)) {
         int level = 0;
         bool outOfRange = false;

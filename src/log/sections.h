@@ -62,6 +62,7 @@ struct StreamedSection {
 // The opening answers of a log, as the entries read so far give them.
 struct LogHeader {
     QString startText;  // after "Start: "
+    qint64 startLine = 0;  // the "Start: " entry's line, 0 when there is none
     QString className;  // after "Class: "
     QString students;   // after "Students: "
 };

@@ -1,12 +1,132 @@
-// Entry times on the calendar as the report writes them.
+// Starts read back as every locale the program runs in writes them, and entry times on the
+// calendar as the report writes them.
 #include "log/logstart.h"
 #include "log/logreader.h"
 #include "printers.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace tarvelon {
 namespace {
+
+// A "Start: " text as the program writes it in locale with the zone shown as zone.
+QString StartText(const QLocale& locale, const QDateTime& when, const QString& zone)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.replace(QRegularExpression(QStringLiteral("\\bt\\b")),
+                   QLatin1Char('\'') + zone + QLatin1Char('\''));
+    return locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
+           locale.toString(when.time(), format);
+}
+
+TEST(ParseStartText, ReadsEveryLocaleAndZoneThatSchoolsUse)
+{
+    const char* locales[] = {"C", "en_GB", "en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"};
+    struct Zone {
+        const char* name;
+        int winter;  // offset on 15 December, in minutes
+        int summer;  // on 6 May
+    } zones[] = {
+        {"UTC", 0, 0},           {"GMT", 0, 0},           {"Z", 0, 0},
+        {"CET", 60, 60},         {"CEST", 120, 120},      {"MEZ", 60, 60},
+        {"MESZ", 120, 120},      {"WET", 0, 0},           {"WEST", 60, 60},
+        {"BST", 60, 60},         {"EET", 120, 120},       {"EEST", 180, 180},
+        {"EST", -300, -300},     {"EDT", -240, -240},     {"CST", -360, -360},
+        {"CDT", -300, -300},     {"MST", -420, -420},     {"MDT", -360, -360},
+        {"PST", -480, -480},     {"PDT", -420, -420},     {"+01:00", 60, 60},
+        {"-05:30", -330, -330},  {"UTC+1", 60, 60},       {"GMT+01:00", 60, 60},
+        {"UTC-3", -180, -180},   {"Europe/Berlin", 60, 120},
+        {"Europe/London", 0, 60}, {"America/Los_Angeles", -480, -420},
+    };
+    // Morning and evening (12-hour clocks), noon and just after midnight; a day past the 12th
+    // and one that could be a month.
+    const QDateTime moments[] = {
+        QDateTime(QDate(2026, 12, 15), QTime(9, 44, 3)),
+        QDateTime(QDate(2026, 12, 15), QTime(21, 5, 59)),
+        QDateTime(QDate(2026, 5, 6), QTime(12, 0, 0)),
+        QDateTime(QDate(2026, 5, 6), QTime(0, 30, 0)),
+    };
+    for (const char* name : locales) {
+        const QLocale locale(QString::fromLatin1(name));
+        for (const Zone& zone : zones) {
+            for (const QDateTime& moment : moments) {
+                const QString text =
+                    StartText(locale, moment, QString::fromLatin1(zone.name));
+                const int minutes = moment.date().month() == 12 ? zone.winter : zone.summer;
+                const QDateTime read = ParseStartText(text);
+                ASSERT_TRUE(read.isValid()) << name << ": " << text.toStdString();
+                EXPECT_EQ(read.date(), moment.date()) << name << ": " << text.toStdString();
+                EXPECT_EQ(read.time(), moment.time()) << name << ": " << text.toStdString();
+                EXPECT_EQ(read.offsetFromUtc(), minutes * 60) << name << ": " << text.toStdString();
+            }
+        }
+    }
+}
+
+TEST(ParseStartText, LeavesWhatItCannotReadExactlyUnreadUnlessGivenAZone)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    struct Case {
+        const char* text;
+        StartProblem problem;
+        const char* inBerlin;  // with Europe/Berlin for a start without a zone it reads
+    } cases[] = {
+        {"15/12/2026, 09:00:00", StartProblem::NoZone, "2026-12-15T09:00:00+01:00"},
+        {"15.12.26, 09:44:03", StartProblem::NoZone, "2026-12-15T09:44:03+01:00"},
+        {"6 May 2026, 09:00:00", StartProblem::NoZone, "2026-05-06T09:00:00+02:00"},
+        {"15.12.26, 09:44:03 XYZ", StartProblem::UnknownZone, "2026-12-15T09:44:03+01:00"},
+        // Names several zones around the world.
+        {"15/12/2026, 09:00:00 IST", StartProblem::UnknownZone, "2026-12-15T09:00:00+01:00"},
+        {"15/12/2026, 09:00:00 Mitteleuropäische Zeit", StartProblem::UnknownZone,
+         "2026-12-15T09:00:00+01:00"},
+        {"15/12/2026, 09:00:00 Mars/Olympus", StartProblem::UnknownZone,
+         "2026-12-15T09:00:00+01:00"},
+        // A zone given in the text wins over the one the researcher gives.
+        {"15.12.26, 09:44:03 UTC", StartProblem::None, "2026-12-15T09:44:03+00:00"},
+        {"x", StartProblem::Unreadable, ""},
+        {"", StartProblem::Unreadable, ""},
+        {"15/12/2026 09:00:00 UTC", StartProblem::Unreadable, ""},
+        {"31/31/2026, 09:00:00 UTC", StartProblem::Unreadable, ""},
+        {"15/12/2026, 25:00:00 UTC", StartProblem::Unreadable, ""},
+        {"12/15/26, 13:00:00 PM PST", StartProblem::Unreadable, ""},
+        {"yesterday, 09:00:00 UTC", StartProblem::Unreadable, ""},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const StartReading alone = ReadStart(text);
+        EXPECT_EQ(int(alone.problem), int(c.problem)) << c.text;
+        EXPECT_EQ(alone.start.isValid(), c.problem == StartProblem::None) << c.text;
+        EXPECT_EQ(IsoTime(ParseStartText(text, berlin)), QString::fromUtf8(c.inBerlin)) << c.text;
+    }
+    // An offset given alone is kept as it is, whatever the date.
+    EXPECT_EQ(IsoTime(ParseStartText(QStringLiteral("15/12/2026, 09:00:00"),
+                                     ZoneFromText(QStringLiteral("-03:30")))),
+              "2026-12-15T09:00:00-03:30");
+}
+
+TEST(ZoneFromText, TakesIanaNamesUtcAndOffsetsOnly)
+{
+    struct Case {
+        const char* text;
+        int offset;  // seconds on 15 December 2026; -1 for an invalid zone
+    } cases[] = {
+        {"Europe/Berlin", 3600}, {"America/New_York", -18000}, {"UTC", 0},
+        {"GMT", 0},              {"+01:00", 3600},             {"-0530", -19800},
+        {"UTC+1", 3600},         {"GMT+01:00", 3600},          {"Mars/Olympus", -1},
+        {"CET", -1},             {"", -1},                     {"+25:00", -1},
+        {"tomorrow", -1},
+    };
+    const QDateTime when(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
+    for (const Case& c : cases) {
+        const QTimeZone zone = ZoneFromText(QString::fromUtf8(c.text));
+        EXPECT_EQ(zone.isValid(), c.offset != -1) << c.text;
+        if (zone.isValid()) {
+            EXPECT_EQ(zone.offsetFromUtc(when), c.offset) << c.text;
+        }
+    }
+}
 
 TEST(IsoTime, WritesTheLocalTimeWithItsOffset)
 {
