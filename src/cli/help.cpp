@@ -47,7 +47,8 @@ QString CommandHelp(const QString& command)
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(
             "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-            "                       [--jobs N] [--pseudonymise KEY] LOG|FOLDER|- ...\n"
+            "                       [--jobs N] [--pseudonymise KEY] [--timezone ZONE]\n"
+            "                       LOG|FOLDER|- ...\n"
             "Replays research logs without showing them, each read as a stream, and prints\n"
             "their rows in the order given: one row per section (level, puzzle, outcome, costly\n"
             "tries, seconds, score, level after) with the log, class, students and start. A\n"
@@ -59,7 +60,9 @@ QString CommandHelp(const QString& command)
             "  --datashop DataShop tab-delimited transactions, one row per step\n"
             "  --html FILE  also write a page of charts to FILE\n"
             "  --jobs N   replay N logs at a time (default: the number of cores)\n"
-            "  --pseudonymise KEY  replace class, names and log paths by keyed pseudonyms\n");
+            "  --pseudonymise KEY  replace class, names and log paths by keyed pseudonyms\n"
+            "  --timezone ZONE  read starts written without a zone, or with one the report does\n"
+            "             not know, in ZONE: a name such as Europe/Berlin, UTC, or +01:00\n");
     } else {
         return {};
     }
