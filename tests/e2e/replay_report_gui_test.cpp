@@ -242,6 +242,8 @@ TEST(ReportCommand, UsageErrors)
         {{QStringLiteral("--html"), QString(), QStringLiteral("x")}, "--html has an empty value"},
         {{QStringLiteral("--jobs=0"), QStringLiteral("x")}, "--jobs takes"},
         {{QStringLiteral("--csv=yes"), QStringLiteral("x")}, "--csv takes no value"},
+        {{QStringLiteral("--timezone"), QStringLiteral("Mars/Olympus"), QStringLiteral("x")}, "--timezone takes"},
+        {{QStringLiteral("--timezone=CEST"), QStringLiteral("x")}, "--timezone takes"},
     };
     for (const Case& c : cases) {
         const Outcome run = Report(c.args);
@@ -249,6 +251,83 @@ TEST(ReportCommand, UsageErrors)
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+// A start is read in the zone it names; one without a zone the report knows is left empty and
+// named once with its line, or read in the zone the researcher gives; DataShop never writes a
+// time it does not know.
+TEST(ReportCommand, StartsWithoutAKnownZoneAreNamedOrReadInTheZoneGiven)
+{
+    QTemporaryDir dir;
+    auto log = [&](const char* name, const char* start) {
+        QByteArray bytes = kLog;
+        bytes.replace("15 Dec 2026, 09:00:00 UTC", start);
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        Write(path, bytes);
+        return path;
+    };
+    const QString german = log("german.txt", "15.12.26, 09:44:03 MEZ");
+    const QString bare = log("bare.txt", "15/12/2026, 09:00:00");
+    const QString odd = log("odd.txt", "15/12/2026, 09:00:00 XYZ");
+    const QString zone = QStringLiteral("--timezone");
+    const QString csv = QStringLiteral("--csv");
+
+    const Outcome read = Report({csv, german});
+    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.err.isEmpty());
+    EXPECT_TRUE(read.out.contains(QStringLiteral("Ann and Bo,2026-12-15T09:44:03+01:00,")))
+        << read.out.toStdString();
+
+    struct Case {
+        QString path;
+        const char* why;
+    } cases[] = {
+        {bare, "line 1: the start \"15/12/2026, 09:00:00\" has no time zone; give --timezone"},
+        {odd, "line 1: the start \"15/12/2026, 09:00:00 XYZ\" has no time zone the report knows; "
+              "give --timezone"},
+    };
+    for (const Case& c : cases) {
+        const QString message =
+            QStringLiteral("tarvelon report: ") + c.path + QStringLiteral(": ") + QString::fromUtf8(c.why);
+        const Outcome unknown = Report({csv, c.path});
+        EXPECT_EQ(unknown.status, 1);
+        EXPECT_EQ(unknown.err.count(message), 1) << unknown.err.toStdString();
+        EXPECT_EQ(unknown.err.count(QStringLiteral("line 1:")), 1) << unknown.err.toStdString();
+        EXPECT_TRUE(unknown.out.contains(QStringLiteral("Ann and Bo,,"))) << unknown.out.toStdString();
+
+        const Outcome given = Report({csv, zone, QStringLiteral("Europe/Berlin"), c.path});
+        EXPECT_EQ(given.status, 0) << given.err.toStdString();
+        EXPECT_TRUE(given.err.isEmpty()) << given.err.toStdString();
+        EXPECT_TRUE(given.out.contains(QStringLiteral("Ann and Bo,2026-12-15T09:00:00+01:00,")))
+            << given.out.toStdString();
+
+        // DataShop leaves the session out rather than write times from 1970.
+        const Outcome datashop = Report({QStringLiteral("--datashop"), german, c.path});
+        EXPECT_EQ(datashop.status, 1);
+        EXPECT_FALSE(datashop.out.contains(QStringLiteral("1970"))) << datashop.out.toStdString();
+        EXPECT_FALSE(datashop.out.contains(c.path)) << datashop.out.toStdString();
+        EXPECT_TRUE(datashop.out.contains(german + QStringLiteral("\t2026-12-15 08:44:")))
+            << datashop.out.toStdString();
+        EXPECT_EQ(datashop.err.count(message + QStringLiteral("; its DataShop rows are left out\n")), 1)
+            << datashop.err.toStdString();
+        EXPECT_EQ(datashop.err.count(QLatin1Char('\n')), 1) << datashop.err.toStdString();
+
+        const Outcome offset = Report({QStringLiteral("--datashop"), QStringLiteral("--timezone=+01:00"), c.path});
+        EXPECT_EQ(offset.status, 0) << offset.err.toStdString();
+        EXPECT_TRUE(offset.out.contains(c.path + QStringLiteral("\t2026-12-15 08:00:")))
+            << offset.out.toStdString();
+    }
+
+    // A log without a start at all has no DataShop rows either.
+    QByteArray noStart = kLog;
+    noStart.replace("0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\r\n", "");
+    const QString startless = dir.filePath(QStringLiteral("startless.txt"));
+    Write(startless, noStart);
+    const Outcome none = Report({QStringLiteral("--datashop"), startless});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_FALSE(none.out.contains(startless)) << none.out.toStdString();
+    EXPECT_TRUE(none.err.contains(startless + QStringLiteral(": the log has no \"Start: \" entry; its DataShop rows are left out")))
+        << none.err.toStdString();
 }
 
 // A study folder with a link back up the tree and a second link to a log is read once per real
