@@ -2,35 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>AlgebraPictureModel</name>
-    <message>
-        <source>Find the value of the unknown</source>
-        <translation>Bestimme den Wert der Unbekannten</translation>
-    </message>
-    <message>
-        <source>Solve the problem using an equation</source>
-        <translation>Löse die Aufgabe mit einer Gleichung</translation>
-    </message>
-    <message>
-        <source>Level %1 - %2</source>
-        <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
-        <translation>Stufe %1 – %2</translation>
-    </message>
-    <message>
-        <source>For example: 5, %1, 2%1</source>
-        <extracomment>%1 is the unknown&apos;s letter.</extracomment>
-        <translation>Zum Beispiel: 5, %1, 2%1</translation>
-    </message>
-    <message>
-        <source>What is the value of the unknown?</source>
-        <translation>Welchen Wert hat die Unbekannte?</translation>
-    </message>
-    <message>
-        <source>Equation</source>
-        <translation>Gleichung</translation>
-    </message>
-</context>
-<context>
     <name>BalancePicture</name>
     <message>
         <source>%1 barrel</source>
@@ -56,47 +27,6 @@
     <message>
         <source>Right pan: %1.</source>
         <translation>Rechte Waagschale: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>BalancePictureModel</name>
-    <message>
-        <source>Level %1 - Find the weight of a barrel</source>
-        <translation>Stufe %1 – Bestimme das Gewicht eines Fasses</translation>
-    </message>
-    <message>
-        <source>You can&apos;t take off %1 barrels</source>
-        <translation>Du kannst keine %1 Fässer wegnehmen.</translation>
-    </message>
-    <message>
-        <source>What is the weight of a barrel?</source>
-        <translation>Wie schwer ist ein Fass?</translation>
-    </message>
-    <message>
-        <source>How many kilos?</source>
-        <translation>Wie viele Kilo?</translation>
-    </message>
-    <message>
-        <source>How many barrels?</source>
-        <translation>Wie viele Fässer?</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Waage</translation>
-    </message>
-    <message>
-        <source>You can&apos;t take off %1kg</source>
-        <translation>Du kannst keine %1 kg wegnehmen.</translation>
-    </message>
-    <message>
-        <source>You can&apos;t subtract %1</source>
-        <comment>balance: an amount that cannot be taken off both pans</comment>
-        <translation>Du kannst %1 nicht von beiden Waagschalen wegnehmen.</translation>
-    </message>
-    <message>
-        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
-        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
-        <translation>5 sind 5 kg, b ist ein Fass, 2b sind 2 Fässer</translation>
     </message>
 </context>
 <context>
@@ -462,6 +392,35 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::AlgebraPictureModel</name>
+    <message>
+        <source>Find the value of the unknown</source>
+        <translation>Bestimme den Wert der Unbekannten</translation>
+    </message>
+    <message>
+        <source>Solve the problem using an equation</source>
+        <translation>Löse die Aufgabe mit einer Gleichung</translation>
+    </message>
+    <message>
+        <source>Level %1 - %2</source>
+        <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
+        <translation>Stufe %1 – %2</translation>
+    </message>
+    <message>
+        <source>For example: 5, %1, 2%1</source>
+        <extracomment>%1 is the unknown&apos;s letter.</extracomment>
+        <translation>Zum Beispiel: 5, %1, 2%1</translation>
+    </message>
+    <message>
+        <source>What is the value of the unknown?</source>
+        <translation>Welchen Wert hat die Unbekannte?</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Gleichung</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::BalancePicture</name>
     <message>
         <source>Find the weight of a barrel</source>
@@ -490,6 +449,47 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::BalancePictureModel</name>
+    <message>
+        <source>Level %1 - Find the weight of a barrel</source>
+        <translation>Stufe %1 – Bestimme das Gewicht eines Fasses</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1 barrels</source>
+        <translation>Du kannst keine %1 Fässer wegnehmen.</translation>
+    </message>
+    <message>
+        <source>What is the weight of a barrel?</source>
+        <translation>Wie schwer ist ein Fass?</translation>
+    </message>
+    <message>
+        <source>How many kilos?</source>
+        <translation>Wie viele Kilo?</translation>
+    </message>
+    <message>
+        <source>How many barrels?</source>
+        <translation>Wie viele Fässer?</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1kg</source>
+        <translation>Du kannst keine %1 kg wegnehmen.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t subtract %1</source>
+        <comment>balance: an amount that cannot be taken off both pans</comment>
+        <translation>Du kannst %1 nicht von beiden Waagschalen wegnehmen.</translation>
+    </message>
+    <message>
+        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
+        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
+        <translation>5 sind 5 kg, b ist ein Fass, 2b sind 2 Fässer</translation>
     </message>
 </context>
 <context>

@@ -2,35 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>AlgebraPictureModel</name>
-    <message>
-        <source>Find the value of the unknown</source>
-        <translation>Halla el valor de la incógnita</translation>
-    </message>
-    <message>
-        <source>Solve the problem using an equation</source>
-        <translation>Resuelve el problema con una ecuación</translation>
-    </message>
-    <message>
-        <source>Level %1 - %2</source>
-        <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
-        <translation>Nivel %1 – %2</translation>
-    </message>
-    <message>
-        <source>For example: 5, %1, 2%1</source>
-        <extracomment>%1 is the unknown&apos;s letter.</extracomment>
-        <translation>Por ejemplo: 5, %1, 2%1</translation>
-    </message>
-    <message>
-        <source>What is the value of the unknown?</source>
-        <translation>¿Cuál es el valor de la incógnita?</translation>
-    </message>
-    <message>
-        <source>Equation</source>
-        <translation>Ecuación</translation>
-    </message>
-</context>
-<context>
     <name>BalancePicture</name>
     <message>
         <source>%1 barrel</source>
@@ -56,47 +27,6 @@
     <message>
         <source>Right pan: %1.</source>
         <translation>Platillo derecho: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>BalancePictureModel</name>
-    <message>
-        <source>Level %1 - Find the weight of a barrel</source>
-        <translation>Nivel %1 – Halla el peso de un barril</translation>
-    </message>
-    <message>
-        <source>You can&apos;t take off %1 barrels</source>
-        <translation>No puedes quitar %1 barriles.</translation>
-    </message>
-    <message>
-        <source>What is the weight of a barrel?</source>
-        <translation>¿Cuánto pesa un barril?</translation>
-    </message>
-    <message>
-        <source>How many kilos?</source>
-        <translation>¿Cuántos kilos?</translation>
-    </message>
-    <message>
-        <source>How many barrels?</source>
-        <translation>¿Cuántos barriles?</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Balanza</translation>
-    </message>
-    <message>
-        <source>You can&apos;t take off %1kg</source>
-        <translation>No puedes quitar %1 kg.</translation>
-    </message>
-    <message>
-        <source>You can&apos;t subtract %1</source>
-        <comment>balance: an amount that cannot be taken off both pans</comment>
-        <translation>No puedes quitar %1 de los dos platillos.</translation>
-    </message>
-    <message>
-        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
-        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
-        <translation>5 son 5 kg, b es un barril, 2b son 2 barriles</translation>
     </message>
 </context>
 <context>
@@ -462,6 +392,35 @@ Publicado bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::AlgebraPictureModel</name>
+    <message>
+        <source>Find the value of the unknown</source>
+        <translation>Halla el valor de la incógnita</translation>
+    </message>
+    <message>
+        <source>Solve the problem using an equation</source>
+        <translation>Resuelve el problema con una ecuación</translation>
+    </message>
+    <message>
+        <source>Level %1 - %2</source>
+        <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
+        <translation>Nivel %1 – %2</translation>
+    </message>
+    <message>
+        <source>For example: 5, %1, 2%1</source>
+        <extracomment>%1 is the unknown&apos;s letter.</extracomment>
+        <translation>Por ejemplo: 5, %1, 2%1</translation>
+    </message>
+    <message>
+        <source>What is the value of the unknown?</source>
+        <translation>¿Cuál es el valor de la incógnita?</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Ecuación</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::BalancePicture</name>
     <message>
         <source>Find the weight of a barrel</source>
@@ -490,6 +449,47 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::BalancePictureModel</name>
+    <message>
+        <source>Level %1 - Find the weight of a barrel</source>
+        <translation>Nivel %1 – Halla el peso de un barril</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1 barrels</source>
+        <translation>No puedes quitar %1 barriles.</translation>
+    </message>
+    <message>
+        <source>What is the weight of a barrel?</source>
+        <translation>¿Cuánto pesa un barril?</translation>
+    </message>
+    <message>
+        <source>How many kilos?</source>
+        <translation>¿Cuántos kilos?</translation>
+    </message>
+    <message>
+        <source>How many barrels?</source>
+        <translation>¿Cuántos barriles?</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1kg</source>
+        <translation>No puedes quitar %1 kg.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t subtract %1</source>
+        <comment>balance: an amount that cannot be taken off both pans</comment>
+        <translation>No puedes quitar %1 de los dos platillos.</translation>
+    </message>
+    <message>
+        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
+        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
+        <translation>5 son 5 kg, b es un barril, 2b son 2 barriles</translation>
     </message>
 </context>
 <context>

@@ -2,35 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>AlgebraPictureModel</name>
-    <message>
-        <source>Find the value of the unknown</source>
-        <translation>Trouve la valeur de l’inconnue</translation>
-    </message>
-    <message>
-        <source>Solve the problem using an equation</source>
-        <translation>Résous le problème à l’aide d’une équation</translation>
-    </message>
-    <message>
-        <source>Level %1 - %2</source>
-        <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
-        <translation>Niveau %1 – %2</translation>
-    </message>
-    <message>
-        <source>For example: 5, %1, 2%1</source>
-        <extracomment>%1 is the unknown&apos;s letter.</extracomment>
-        <translation>Par exemple&#xa0;: 5, %1, 2%1</translation>
-    </message>
-    <message>
-        <source>What is the value of the unknown?</source>
-        <translation>Quelle est la valeur de l’inconnue&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Equation</source>
-        <translation>Équation</translation>
-    </message>
-</context>
-<context>
     <name>BalancePicture</name>
     <message>
         <source>%1 barrel</source>
@@ -56,47 +27,6 @@
     <message>
         <source>Right pan: %1.</source>
         <translation>Plateau de droite&#xa0;: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>BalancePictureModel</name>
-    <message>
-        <source>Level %1 - Find the weight of a barrel</source>
-        <translation>Niveau %1 – Trouve le poids d’un tonneau</translation>
-    </message>
-    <message>
-        <source>You can&apos;t take off %1 barrels</source>
-        <translation>Tu ne peux pas enlever %1 tonneaux.</translation>
-    </message>
-    <message>
-        <source>What is the weight of a barrel?</source>
-        <translation>Combien pèse un tonneau&#x202f;?</translation>
-    </message>
-    <message>
-        <source>How many kilos?</source>
-        <translation>Combien de kilos&#x202f;?</translation>
-    </message>
-    <message>
-        <source>How many barrels?</source>
-        <translation>Combien de tonneaux&#x202f;?</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Balance</translation>
-    </message>
-    <message>
-        <source>You can&apos;t take off %1kg</source>
-        <translation>Tu ne peux pas enlever %1 kg.</translation>
-    </message>
-    <message>
-        <source>You can&apos;t subtract %1</source>
-        <comment>balance: an amount that cannot be taken off both pans</comment>
-        <translation>Tu ne peux pas enlever %1 des deux plateaux.</translation>
-    </message>
-    <message>
-        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
-        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
-        <translation>5 = 5 kg, b = un tonneau, 2b = 2 tonneaux</translation>
     </message>
 </context>
 <context>
@@ -462,6 +392,35 @@ Publié sous licence MIT.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::AlgebraPictureModel</name>
+    <message>
+        <source>Find the value of the unknown</source>
+        <translation>Trouve la valeur de l’inconnue</translation>
+    </message>
+    <message>
+        <source>Solve the problem using an equation</source>
+        <translation>Résous le problème à l’aide d’une équation</translation>
+    </message>
+    <message>
+        <source>Level %1 - %2</source>
+        <extracomment>The window&apos;s title: the level, then what the learner does.</extracomment>
+        <translation>Niveau %1 – %2</translation>
+    </message>
+    <message>
+        <source>For example: 5, %1, 2%1</source>
+        <extracomment>%1 is the unknown&apos;s letter.</extracomment>
+        <translation>Par exemple&#xa0;: 5, %1, 2%1</translation>
+    </message>
+    <message>
+        <source>What is the value of the unknown?</source>
+        <translation>Quelle est la valeur de l’inconnue&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Équation</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::BalancePicture</name>
     <message>
         <source>Find the weight of a barrel</source>
@@ -490,6 +449,47 @@ Publié sous licence MIT.</translation>
     <message>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelon::BalancePictureModel</name>
+    <message>
+        <source>Level %1 - Find the weight of a barrel</source>
+        <translation>Niveau %1 – Trouve le poids d’un tonneau</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1 barrels</source>
+        <translation>Tu ne peux pas enlever %1 tonneaux.</translation>
+    </message>
+    <message>
+        <source>What is the weight of a barrel?</source>
+        <translation>Combien pèse un tonneau&#x202f;?</translation>
+    </message>
+    <message>
+        <source>How many kilos?</source>
+        <translation>Combien de kilos&#x202f;?</translation>
+    </message>
+    <message>
+        <source>How many barrels?</source>
+        <translation>Combien de tonneaux&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take off %1kg</source>
+        <translation>Tu ne peux pas enlever %1 kg.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t subtract %1</source>
+        <comment>balance: an amount that cannot be taken off both pans</comment>
+        <translation>Tu ne peux pas enlever %1 des deux plateaux.</translation>
+    </message>
+    <message>
+        <source>5 is 5kg, b is a barrel, 2b is 2 barrels</source>
+        <extracomment>The prompt for subtracting from both pans: a number is kilograms, b a barrel.</extracomment>
+        <translation>5 = 5 kg, b = un tonneau, 2b = 2 tonneaux</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,12 @@ void EnterEquationModel::Close()
     Unload();
 }
 
+void EnterEquationModel::SetEquationEntry(const QString& text)
+{
+    EquationEntry = text;
+    emit changed(Change::Entry);
+}
+
 void EnterEquationModel::OK()
 {
     if (Closed) {
@@ -39,6 +45,7 @@ void EnterEquationModel::OK()
         LogInput(session_, LogWords::EquationError + session_.EnteredEquationText +
                                LogWords::EquationErrorMessage + message);
         session_.EnteredEquationText.clear();
+        emit changed(Change::Everything);
         return;
     }
     Close();

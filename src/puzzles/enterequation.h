@@ -5,7 +5,8 @@
 #include "session/session.h"
 #include "platform/twips.h"
 
-#include <QCoreApplication>
+#include <QFlags>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -30,11 +31,19 @@ struct DialogPlace {
 };
 DialogPlace EnterEquationPlace(int mainWidth, int mainHeight, int ownWidth, int ownHeight);
 
-class EnterEquationModel {
-    Q_DECLARE_TR_FUNCTIONS(EnterEquationModel)
+class EnterEquationModel : public QObject {
+    Q_OBJECT
 
 public:
+    // What changed, for the dialog's redraw: the message line (and the request to put the
+    // focus back into the box), the text in the box.
+    enum class Change { Message = 0x1, Entry = 0x2, Everything = Message | Entry };
+    Q_DECLARE_FLAGS(Changes, Change)
+
     explicit EnterEquationModel(Session& session) : session_(session) {}
+
+    // Puts a text into the box, as the replay does.
+    void SetEquationEntry(const QString& text);
 
     // OK: logs the entry and analyses it. A refused equation stays in the box with its reason
     // shown and logged; an accepted one replaces the level, closes the dialog and starts.
@@ -53,9 +62,15 @@ public:
     // Closes the dialog window from code; runs before the puzzle starts or the menu shows.
     std::function<void()> Unload = [] {};
 
+signals:
+    // What the dialog shows changed; it reads the model and redraws what `what` names.
+    void changed(tarvelon::EnterEquationModel::Changes what);
+
 private:
     void Close();
     Session& session_;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(EnterEquationModel::Changes)
 
 }  // namespace tarvelon

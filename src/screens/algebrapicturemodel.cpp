@@ -57,8 +57,8 @@ AlgebraPictureModel::~AlgebraPictureModel()
 
 void AlgebraPictureModel::Changed()
 {
-    if (view_ != nullptr && !closed_) {
-        view_->Refresh();
+    if (!closed_) {
+        emit changed(Change::Everything);
     }
 }
 

@@ -18,7 +18,8 @@
 #include "session/puzzlescreen.h"
 #include "session/session.h"
 
-#include <QCoreApplication>
+#include <QFlags>
+#include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
@@ -46,13 +47,18 @@ inline constexpr TwipRect EnterEq{4440, 120, 855, 375};
 inline constexpr TwipRect EnteredEqLabel{5400, 120, 3015, 615};
 }  // namespace AlgebraPictureLayout
 
-// What the model asks of its window.
+// What the model asks of its window besides redrawing it: bringing it forward, closing it.
 using AlgebraPictureView = PuzzleScreenView;
 
-class AlgebraPictureModel final : public PuzzleScreen {
-    Q_DECLARE_TR_FUNCTIONS(AlgebraPictureModel)
+class AlgebraPictureModel final : public QObject, public PuzzleScreen {
+    Q_OBJECT
 
 public:
+    // What changed, for the window's redraw. The window redraws as a whole: the controls, the
+    // pictures, the entry panel and the focus together.
+    enum class Change { Everything = 0x1 };
+    Q_DECLARE_FLAGS(Changes, Change)
+
     explicit AlgebraPictureModel(Session& session);
     ~AlgebraPictureModel() override;
 
@@ -145,6 +151,10 @@ public:
     // with its font.
     std::function<int(const QString& text)> MeasureEquationText;
 
+signals:
+    // What the window shows changed; it reads the model and redraws what `what` names.
+    void changed(tarvelon::AlgebraPictureModel::Changes what);
+
 private:
     QString Letter() const { return session_.UnknownLetter; }
     QString ActionPrompt() const;
@@ -157,6 +167,7 @@ private:
     void Load();
     // Runs a handler and shows its outcome.
     template <typename Handler> void Run(Handler handler);
+    // Reports a change to the window, unless the screen is closed.
     void Changed();
 
     Session& session_;
@@ -164,5 +175,7 @@ private:
     bool closed_ = false;
     FocusTarget focus_ = FocusTarget::None;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(AlgebraPictureModel::Changes)
 
 }  // namespace tarvelon

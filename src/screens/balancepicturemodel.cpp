@@ -83,8 +83,8 @@ BalancePictureModel::~BalancePictureModel()
 
 void BalancePictureModel::Changed()
 {
-    if (view_ != nullptr && !closed_) {
-        view_->Refresh();
+    if (!closed_) {
+        emit changed(Change::Everything);
     }
 }
 

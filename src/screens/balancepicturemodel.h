@@ -16,7 +16,8 @@
 #include "screens/puzzlescreenview.h"
 #include "session/puzzlescreen.h"
 
-#include <QCoreApplication>
+#include <QFlags>
+#include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -49,13 +50,18 @@ inline constexpr TwipRect Continue{7440, 3240, 975, 375};
 // double reads as an infinity of its sign (no amount can be taken of it).
 std::optional<double> ReadAmount(const QString& text);
 
-// What the model asks of its window.
+// What the model asks of its window besides redrawing it: bringing it forward, closing it.
 using BalancePictureView = PuzzleScreenView;
 
-class BalancePictureModel final : public PuzzleScreen {
-    Q_DECLARE_TR_FUNCTIONS(BalancePictureModel)
+class BalancePictureModel final : public QObject, public PuzzleScreen {
+    Q_OBJECT
 
 public:
+    // What changed, for the window's redraw. The window redraws as a whole: the controls, the
+    // pictures, the entry panel and the focus together.
+    enum class Change { Everything = 0x1 };
+    Q_DECLARE_FLAGS(Changes, Change)
+
     struct ButtonState {
         bool visible = true;
         bool enabled = true;
@@ -150,6 +156,10 @@ public:
         return ApproximateTextWidth(text, false);
     };
 
+signals:
+    // What the window shows changed; it reads the model and redraws what `what` names.
+    void changed(tarvelon::BalancePictureModel::Changes what);
+
 private:
     // Logs the action's caption and opens the entry panel on it.
     void StartAction(const QString& caption, const QString& prompt, const QString& tag);
@@ -157,11 +167,14 @@ private:
     void ClearFeedback();
     void PlaceWeightLabel(int pan);
     void RemovePicture(BalancePictureKind kind, int element);
+    // Reports a change to the window, unless the screen is closed.
     void Changed();
 
     Session& session_;
     BalancePictureView* view_ = nullptr;
     bool closed_ = false;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(BalancePictureModel::Changes)
 
 }  // namespace tarvelon

@@ -1,4 +1,5 @@
-// What a puzzle screen's model asks of its window, and the closing steps both screens share.
+// What a puzzle screen's model asks of its window besides redrawing it (the model's changed
+// signal does that), and the closing steps both screens share.
 #pragma once
 
 #include "session/puzzlescreen.h"
@@ -11,8 +12,6 @@ namespace tarvelon {
 class PuzzleScreenView {
 public:
     virtual ~PuzzleScreenView() = default;
-    // The model changed: show it.
-    virtual void Refresh() = 0;
     virtual void BringToFront() = 0;
     // Destroys the window; the closing steps have run already.
     virtual void CloseWindow() = 0;

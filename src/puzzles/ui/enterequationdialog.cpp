@@ -56,6 +56,8 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
     }, [this] { Cancel(); });
 
     model_.Unload = [this] { CloseWindow(); };
+    connect(&model_, &EnterEquationModel::changed, this, &EnterEquationDialog::Refresh);
+    Refresh(EnterEquationModel::Change::Everything);
     equationEntry_->setFocus();
     FitButtonTexts(this);
 }
@@ -81,17 +83,13 @@ EnterEquationDialog* EnterEquationDialog::Open(Session& session, QMdiArea* area)
 
 void EnterEquationDialog::SetEquationEntry(const QString& text)
 {
-    model_.EquationEntry = text.left(L::EquationEntryMaxLength);
-    Refresh();
+    model_.SetEquationEntry(text.left(L::EquationEntryMaxLength));
 }
 
 void EnterEquationDialog::OK()
 {
     model_.EquationEntry = equationEntry_->text();
     model_.OK();
-    if (!model_.Closed) {
-        Refresh();
-    }
 }
 
 void EnterEquationDialog::Cancel()
@@ -105,16 +103,18 @@ void EnterEquationDialog::Discard()
     CloseWindow();
 }
 
-void EnterEquationDialog::Refresh()
+void EnterEquationDialog::Refresh(EnterEquationModel::Changes what)
 {
-    const bool newMessage = messageLabel_->text() != model_.MessageLabel;
-    messageLabel_->setText(model_.MessageLabel);
-    FitMessage();
-    equationEntry_->setAccessibleDescription(model_.MessageLabel);
-    if (newMessage) {
-        Announce(messageLabel_, model_.MessageLabel);
+    if (what & EnterEquationModel::Change::Message) {
+        const bool newMessage = messageLabel_->text() != model_.MessageLabel;
+        messageLabel_->setText(model_.MessageLabel);
+        FitMessage();
+        equationEntry_->setAccessibleDescription(model_.MessageLabel);
+        if (newMessage) {
+            Announce(messageLabel_, model_.MessageLabel);
+        }
     }
-    if (equationEntry_->text() != model_.EquationEntry) {
+    if ((what & EnterEquationModel::Change::Entry) && equationEntry_->text() != model_.EquationEntry) {
         equationEntry_->setText(model_.EquationEntry);
     }
     if (model_.FocusEntry) {

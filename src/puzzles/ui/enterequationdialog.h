@@ -1,5 +1,6 @@
 // The enter-an-equation dialog on screen: a message line, a 70-character box, OK and Cancel.
-// Shows an EnterEquationModel; the replay fills the box and calls OK and Cancel directly.
+// Shows an EnterEquationModel, redrawn when it reports a change; the replay fills the box and
+// calls OK and Cancel directly.
 #pragma once
 
 #include "puzzles/enterequation.h"
@@ -42,7 +43,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Refresh();
+    // Shows the parts of the model's state that what names.
+    void Refresh(EnterEquationModel::Changes what);
     void FitMessage();
     void CloseWindow();
 

@@ -163,6 +163,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
             [this](const QString& text) { screen_.TypeEntrySpace(text); });
     InstallKeys();
     screen_.SetView(this);
+    connect(&screen_, &AlgebraPictureModel::changed, this, &AlgebraPicture::Refresh);
     FitButtonTexts(this);
 }
 
@@ -301,7 +302,7 @@ void AlgebraPicture::SyncEquation()
     }
 }
 
-void AlgebraPicture::Refresh()
+void AlgebraPicture::Refresh(AlgebraPictureModel::Changes /*what: the window is one part*/)
 {
     const AlgebraPictureModel& m = screen_;
     SetWindowTitleOf(this, m.Caption);

@@ -41,7 +41,6 @@ public:
     void Discard();
 
     // AlgebraPictureView.
-    void Refresh() override;
     void BringToFront() override;
     void CloseWindow() override;
 
@@ -51,6 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the parts of the model's state that what names.
+    void Refresh(AlgebraPictureModel::Changes what = AlgebraPictureModel::Change::Everything);
     // Makes the word problem's box as tall as its story at its width, the screen taller by as
     // much and everything below the box lower by as much: the story is read whole, without
     // scrolling. The designed size is kept where the story fits in it.

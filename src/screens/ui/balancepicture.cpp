@@ -133,6 +133,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     entry_->InstallKeys(this);
 
     screen_.SetView(this);
+    connect(&screen_, &BalancePictureModel::changed, this, &BalancePicture::Refresh);
     FitButtonTexts(this);
 }
 
@@ -251,7 +252,7 @@ void BalancePicture::SyncFocus()
     }
 }
 
-void BalancePicture::Refresh()
+void BalancePicture::Refresh(BalancePictureModel::Changes /*what: the window is one part*/)
 {
     const BalancePictureModel& m = screen_;
     SetWindowTitleOf(this, m.Caption);

@@ -44,7 +44,6 @@ public:
     int ElementCount() const { return static_cast<int>(elements_.size()); }
 
     // BalancePictureView.
-    void Refresh() override;
     void BringToFront() override;
     void CloseWindow() override;
 
@@ -52,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Shows the parts of the model's state that what names.
+    void Refresh(BalancePictureModel::Changes what = BalancePictureModel::Change::Everything);
     QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
                             void (BalancePictureModel::*handler)());
     // Screen readers pass over the artwork but the scales, whose description speaks for the

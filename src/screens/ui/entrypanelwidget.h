@@ -4,11 +4,11 @@
 //
 //   auto* panel = new EntryPanelWidget(model.Entry.Layout(), this);  // placed at its twips
 //   model.Entry.MeasureText = [panel](const QString& t, bool bold) { return panel->MeasureText(t, bold); };
-//   connect(panel, &EntryPanelWidget::okClicked, this, [this] { model.EntryOK_Click(); Refresh(); });
-//   connect(panel, &EntryPanelWidget::cancelClicked, this, [this] { model.EntryCancel_Click(); Refresh(); });
+//   connect(panel, &EntryPanelWidget::okClicked, this, [this] { model.EntryOK_Click(); });
+//   connect(panel, &EntryPanelWidget::cancelClicked, this, [this] { model.EntryCancel_Click(); });
 //   connect(panel, &EntryPanelWidget::textEdited, this, [this](const QString& t) { model.Entry.Space = t; });
 //   panel->InstallKeys(this);   // Enter = OK, Esc = Cancel while the panel holds those roles
-//   ... in Refresh(): panel->Sync(model.Entry);
+//   ... in the slot of the screen model's changed signal: panel->Sync(model.Entry);
 //
 // Control(name) gives the widget of "EntrySpace", "EntryOK", "EntryCancel", "EntryTitle" or
 // "EntryMessage", so that a screen can move the focus to the control its model names.
