@@ -34,7 +34,7 @@ QString MakeLog(int puzzles, bool giveUps, int maxEntries)
         stamp += 300;
     };
     const QString separator(21, QLatin1Char('='));
-    add(QStringLiteral("Start: 15/12/2026, 09:00:00"));
+    add(QStringLiteral("Start: 15/12/2026, 09:00:00 UTC"));
     add(QStringLiteral("Class: bench"));
     add(QStringLiteral("Students: many"));
     add(separator);
