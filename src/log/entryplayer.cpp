@@ -9,7 +9,38 @@
 #include "session/sessionlog.h"
 #include "session/shell.h"
 
+#include <optional>
+#include <utility>
+
 namespace tarvelon {
+
+namespace {
+
+// The button a logged caption pressed on the screen, at the level the puzzle was played at;
+// nothing when the entry is not a button's caption.
+std::optional<PuzzleAction> ButtonPressed(const QString& entry, int level)
+{
+    if (entry == LogWords::Subtract) {
+        // The balance's "-" at level 8, the algebra's subtraction (on the typed side from 12).
+        return level == 8 ? PuzzleAction::TakeAway
+                          : level > 11 ? PuzzleAction::Subtract1 : PuzzleAction::Subtract0;
+    }
+    static const std::pair<QLatin1String, PuzzleAction> buttons[] = {
+        {LogWords::Guess, PuzzleAction::Guess},
+        {LogWords::TakeOffWeights, PuzzleAction::TakeOffWeights},
+        {LogWords::TakeOffBarrels, PuzzleAction::TakeOffBarrels},
+        {LogWords::Add, PuzzleAction::Add},
+        {LogWords::Model, PuzzleAction::EnterEq},
+    };
+    for (const auto& [caption, action] : buttons) {
+        if (entry == caption) {
+            return action;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 EntryPlayer::EntryPlayer(Session& session, PlayerHost& host, LogFollowingClock* clock)
     : session_(session), host_(host), clock_(clock)
@@ -348,28 +379,9 @@ void EntryPlayer::InPuzzle(const QString& e)
         menuContext_.clear();
         puzzleScreenOpen_ = false;
         screen->Perform(PuzzleAction::Continue);
-    } else if (e == LogWords::Guess) {
+    } else if (const std::optional<PuzzleAction> pressed = ButtonPressed(e, level)) {
         screen->Show();
-        screen->Perform(PuzzleAction::Guess);
-    } else if (e == LogWords::TakeOffWeights) {
-        screen->Show();
-        screen->Perform(PuzzleAction::TakeOffWeights);
-    } else if (e == LogWords::TakeOffBarrels) {
-        screen->Show();
-        screen->Perform(PuzzleAction::TakeOffBarrels);
-    } else if (e == LogWords::Subtract) {
-        screen->Show();
-        if (level == 8) {
-            screen->Perform(PuzzleAction::TakeAway);
-        } else {
-            screen->Perform(level > 11 ? PuzzleAction::Subtract1 : PuzzleAction::Subtract0);
-        }
-    } else if (e == LogWords::Add) {
-        screen->Show();
-        screen->Perform(PuzzleAction::Add);
-    } else if (e == LogWords::Model) {
-        screen->Show();
-        screen->Perform(PuzzleAction::EnterEq);
+        screen->Perform(*pressed);
     } else if (e == LogWords::Escape) {
         if (screen->EntryControlsVisible()) {
             screen->Perform(PuzzleAction::EntryCancel);
