@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -39,7 +40,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-    "                       [--jobs N] [--pseudonymise KEY] [--timezone ZONE]\n"
+    "                       [--jobs N] [--pseudonymise KEY] [--timezone ZONE] [--strict]\n"
     "                       LOG|FOLDER|- ...\n";
 
 struct Options {
@@ -48,6 +49,7 @@ struct Options {
     int jobs = 0;
     Pseudonyms names;
     QTimeZone zone;  // for starts written without a zone the report reads
+    bool strict = false;  // entries the program never writes and stamps that run back fail
     QStringList inputs;
 };
 
@@ -94,7 +96,8 @@ struct Slot {
     std::vector<QByteArray> chunks;  // finished UTF-8 text not yet printed
     bool done = false;
     bool unopened = false;  // the log could not be opened: an unreadable file, status 2
-    QStringList errors;
+    bool failed = false;    // a message of the log's fails the report (status 1)
+    QStringList errors;     // its messages for standard error
     LogSummary summary;
     StudyPart chart;  // what the log adds to the page of charts
 };
@@ -113,9 +116,13 @@ public:
         LogStreamReader reader(path);
         LogSummary& summary = slot.summary;
         summary.identity.log = options_.names.Of(QStringLiteral("log"), path);
-        auto problem = [&](const QString& text) {
+        auto warning = [&](const QString& text) {
             summary.problems << text;
             slot.errors << QStringLiteral("tarvelon report: %1: %2").arg(path, text);
+        };
+        auto problem = [&](const QString& text) {
+            warning(text);
+            slot.failed = true;
         };
         if (!reader.Opened()) {
             slot.unopened = true;
@@ -133,14 +140,14 @@ public:
             chart.emplace();
         }
         QString pending;
-        LogHeader seen;
-        bool identified = false;
+        // Each session's identity, made when its first row comes (its start named then, once).
+        std::map<int, LogIdentity> sessions;
         auto identity = [&](const LogHeader& header) -> const LogIdentity& {
-            if (!identified || header.startText != seen.startText ||
-                header.className != seen.className || header.students != seen.students) {
-                identified = true;
-                seen = header;
-                LogIdentity& who = summary.identity;
+            const auto [at, added] = sessions.try_emplace(std::max(header.session, 1));
+            LogIdentity& who = at->second;
+            if (added) {
+                who.log = summary.identity.log;
+                who.session = at->first;
                 who.className = options_.names.Of(QStringLiteral("class"), header.className);
                 who.students = options_.names.Of(QStringLiteral("learners"), header.students);
                 const StartReading reading = ReadStart(header.startText, options_.zone);
@@ -150,7 +157,7 @@ public:
                     NameStartProblem(header, reading.problem, problem);
                 }
             }
-            return summary.identity;
+            return who;
         };
         // Encoding here, on the worker, leaves the printer nothing but writing bytes; pending
         // keeps its capacity for the next chunk.
@@ -186,12 +193,30 @@ public:
                                       WantsSteps(options_.form) ? std::function(onStep) : nullptr);
             player.Clear();
         }
-        identity(streamed.header);
+        summary.identity = identity(streamed.header);
         summary.entries = streamed.entries;
         summary.sections = streamed.sections;
-        summary.skippedLines = reader.SkippedLines();
+        summary.sessions = streamed.sessions;
+        summary.skippedLines = reader.SkippedLines() + reader.NegativeStamps();
         if (reader.SkippedLines() > 0) {
             problem(SkippedLinesMessage(reader.SkippedLines(), reader.FirstSkippedLine()));
+        }
+        const std::function<void(const QString&)> doubtful =
+            options_.strict ? std::function<void(const QString&)>(problem) : warning;
+        NameStampProblems(reader, problem, doubtful);
+        if (streamed.unknownEntries > 0) {
+            const int count = streamed.unknownEntries;
+            QString text = count == 1 ? QStringLiteral("1 entry with an unknown verb at line %1")
+                                            .arg(streamed.firstUnknownLine)
+                                      : QStringLiteral("%1 entries with an unknown verb, first at line %2")
+                                            .arg(count)
+                                            .arg(streamed.firstUnknownLine);
+            // The entry itself may hold names: it is left out of pseudonymised output.
+            if (!options_.names.Active()) {
+                const QString& entry = streamed.firstUnknownText;
+                text += QStringLiteral(": \"%1\"").arg(entry.size() <= 60 ? entry : entry.left(59) + QChar(0x2026));
+            }
+            doubtful(text);
         }
         if (!reader.Error().isEmpty()) {
             problem(QStringLiteral("the log could not be read to its end: ") + reader.Error());
@@ -209,6 +234,32 @@ public:
     }
 
 private:
+    // Names the lines whose stamps are below zero (skipped) and those that run backwards.
+    static void NameStampProblems(const LogStreamReader& reader,
+                                  const std::function<void(const QString&)>& problem,
+                                  const std::function<void(const QString&)>& backwards)
+    {
+        if (const int negative = reader.NegativeStamps(); negative > 0) {
+            problem(negative == 1
+                        ? QStringLiteral("line %1 has a negative time stamp and was skipped")
+                              .arg(reader.FirstNegativeLine())
+                        : QStringLiteral("%1 lines have a negative time stamp and were skipped; "
+                                         "the first is line %2")
+                              .arg(negative)
+                              .arg(reader.FirstNegativeLine()));
+        }
+        if (const int back = reader.BackwardStamps(); back > 0) {
+            const QString first = QStringLiteral("line %1 (%2 after %3)")
+                                      .arg(reader.FirstBackwardLine())
+                                      .arg(reader.FirstBackwardTo())
+                                      .arg(reader.FirstBackwardFrom());
+            backwards(back == 1 ? QStringLiteral("the time stamp runs backwards at ") + first
+                                : QStringLiteral("%1 time stamps run backwards, the first at ")
+                                          .arg(back) +
+                                      first);
+        }
+    }
+
     // Names a start that the report leaves empty, once for each start entry.
     void NameStartProblem(const LogHeader& header, StartProblem why,
                        const std::function<void(const QString&)>& problem) const
@@ -336,6 +387,8 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
                 return false;
             }
             options.names = Pseudonyms(key.toUtf8());
+        } else if (arg == QLatin1String("--strict")) {
+            options.strict = true;
         } else if (arg == QLatin1String("--timezone")) {
             QString zone;
             if (!value(zone)) {
@@ -575,7 +628,7 @@ public:
             io.err << error << '\n';
         }
         io.err.flush();
-        problems_ = problems_ || !slot.errors.isEmpty();
+        problems_ = problems_ || slot.failed;
         unreadable_ = unreadable_ || slot.unopened;
         if (!options_.html.isEmpty()) {
             html_.Add(std::move(slot.chart));

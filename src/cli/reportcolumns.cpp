@@ -11,6 +11,7 @@ namespace {
 template <typename Row>
 constexpr Column<Row> kIdentity[] = {
     {"log", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.log); }},
+    {"session", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Number(who.session); }},
     {"class", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.className); }},
     {"students", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.students); }},
 };
@@ -20,6 +21,7 @@ constexpr SectionColumn kSectionColumns[] = {
     kIdentity<SectionRow>[0],
     kIdentity<SectionRow>[1],
     kIdentity<SectionRow>[2],
+    kIdentity<SectionRow>[3],
     {"started", [](const LogIdentity& who, const SectionRow&, FieldSink& sink) { sink.Text(who.started); }},
     {"section", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.section); }},
     {"level", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.level); }},
@@ -36,6 +38,7 @@ constexpr StepColumn kStepColumns[] = {
     kIdentity<StepRow>[0],
     kIdentity<StepRow>[1],
     kIdentity<StepRow>[2],
+    kIdentity<StepRow>[3],
     {"section", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.section); }},
     {"step", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.step); }},
     {"time", [](const LogIdentity& who, const StepRow& row, FieldSink& sink) {

@@ -17,9 +17,10 @@ enum class Form { Table, Csv, Json, StepsCsv, StepsJson, DataShop };
 
 bool WantsSteps(Form form);
 
-// Whose log a row comes from, with names already pseudonymised when asked.
+// Whose log and session a row comes from, with names already pseudonymised when asked.
 struct LogIdentity {
     QString log;
+    int session = 1;  // 1-based within the log: every "Start: " entry begins one
     QString className;
     QString students;
     QString started;  // ISO 8601, or empty
@@ -28,9 +29,10 @@ struct LogIdentity {
 
 // What one log held, for the table's footing and the JSON summary.
 struct LogSummary {
-    LogIdentity identity;
+    LogIdentity identity;  // the first session's
     qint64 entries = 0;
     int sections = 0;
+    int sessions = 0;
     int skippedLines = 0;
     QStringList problems;
 };

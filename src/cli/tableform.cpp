@@ -1,5 +1,6 @@
-// The table for people: each log's names and start, its sections in aligned columns, and a
-// footing with the counts of sections and entries.
+// The table for people: each log's name, a line for each session it holds (class, students,
+// start) with that session's sections in aligned columns under it, and a footing with the
+// counts of sections and entries.
 #include "cli/reportwriters.h"
 
 namespace tarvelon::cli {
@@ -11,7 +12,11 @@ public:
     void Section(const LogIdentity& who, const SectionRow& row, QString& out) override
     {
         Head(who, out);
-        if (rows_++ == 0) {
+        if (rows_++ == 0 || who.session != session_) {
+            if (rows_ > 1) {
+                out += QLatin1Char('\n');
+            }
+            Session(who, out);
             out += QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8\n")
                        .arg(QStringLiteral("Section"), 7)
                        .arg(QStringLiteral("Level"), 5)
@@ -38,30 +43,38 @@ public:
     void End(const LogSummary& summary, QString& out) override
     {
         Head(summary.identity, out);
-        out += QStringLiteral("%1Sections: %2, entries: %3\n\n")
-                   .arg(rows_ > 0 ? QStringLiteral("\n") : QString())
+        if (rows_ == 0) {
+            Session(summary.identity, out);
+        }
+        out += QStringLiteral("\nSections: %1, entries: %2\n\n")
                    .arg(summary.sections)
                    .arg(summary.entries);
     }
 
 private:
-    // The log's names and start, once, before its first row or its footing.
+    // The log's name, once, before its first session.
     void Head(const LogIdentity& who, QString& out)
     {
         if (headed_) {
             return;
         }
         headed_ = true;
-        out += QStringLiteral("Log:      ") + who.log + QLatin1Char('\n');
-        out += QStringLiteral("Class:    ") + who.className + QLatin1Char('\n');
-        out += QStringLiteral("Students: ") + who.students + QLatin1Char('\n');
-        out += QStringLiteral("Started:  ") +
-               (who.started.isEmpty() ? QStringLiteral("unknown") : who.started) +
-               QStringLiteral("\n\n");
+        out += QStringLiteral("Log:      ") + who.log + QStringLiteral("\n\n");
+    }
+
+    // The line that opens a session's rows.
+    void Session(const LogIdentity& who, QString& out)
+    {
+        session_ = who.session;
+        out += QStringLiteral("Session %1  Class: %2  Students: %3  Started: %4\n")
+                   .arg(who.session)
+                   .arg(who.className, who.students,
+                        who.started.isEmpty() ? QStringLiteral("unknown") : who.started);
     }
 
     bool headed_ = false;
     int rows_ = 0;
+    int session_ = 0;
 };
 
 }  // namespace

@@ -147,6 +147,14 @@ void EntryPlayer::PlayStep()
     if (clock_) {
         clock_->FollowStamp(epoch_, session_.Log.LogTimes[nextEntry_]);
     }
+    if (e.startsWith(LogWords::Start)) {
+        // The section's session ends here: its row keeps the score and level it ended with.
+        if (section_ >= 1 && section_ <= RowCount()) {
+            FinishRow(section_);
+            rows_[section_ - 1].endsAtStart = true;
+        }
+        StartNewSession();
+    }
     const bool inPuzzle = menuContext_ == LogWords::Solve && puzzleScreenOpen_;
     const std::int16_t scoreBefore = session_.Score;
     const bool solvedBefore = session_.PuzzleSolved;
@@ -177,6 +185,20 @@ void EntryPlayer::PlayStep()
     }
 }
 
+// The program was started again: it opens on its main menu at level 1, with no file of
+// equations, and at score 0, which is what the class saw (the score does not run on).
+void EntryPlayer::StartNewSession()
+{
+    CloseOpenPuzzleScreen();
+    LeaveMenuContext();
+    session_.Score = 0;
+    session_.Level = 1;
+    session_.FilePuzzleCount = 0;
+    if (session_.shell) {
+        session_.shell->DisplayMainMenu();
+    }
+}
+
 EntryPlayer::Moved EntryPlayer::Advance()
 {
     ++nextEntry_;
@@ -192,7 +214,7 @@ EntryPlayer::Moved EntryPlayer::MovedOn()
     if (nextEntry_ < sections_.SectionStart[s + 1]) {
         return Moved::WithinSection;
     }
-    if (s >= 1 && s <= RowCount()) {
+    if (s >= 1 && s <= RowCount() && !rows_[s - 1].endsAtStart) {
         FinishRow(s);
     }
     if (SectionDone) {
@@ -227,6 +249,7 @@ void EntryPlayer::Relaid(int entryCount)
         Tally tally;
         SectionRow& row = tally.row;
         row.section = firstNumber_ + s - 1;
+        row.session = sections_.SectionSession[s];
         row.level = sections_.SectionLevel[s];
         row.puzzle = sections_.SectionPuzzle[s];
         row.outcome = QStringLiteral("none");

@@ -18,6 +18,7 @@
 namespace tarvelon {
 
 struct SectionRow {
+    int session = 0;  // 1-based within the log (see SectionIndex::SectionSession)
     int section = 0;
     int level = 0;
     QString puzzle;
@@ -104,11 +105,14 @@ private:
     struct Tally {
         SectionRow row;
         bool finished = false;
+        // The next session's "Start: " lies in the section: the row was finished there.
+        bool endsAtStart = false;
     };
     void BeginRows();
     void FinishRow(int s);
     void Count(const QString& e, bool costly);
     void LeaveMenuContext();
+    void StartNewSession();
     void RebuildPuzzle(const QString& text);
 
     void AtMainMenu(const QString& e);

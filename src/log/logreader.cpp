@@ -2,6 +2,7 @@
 #include "log/logreader.h"
 
 #include "platform/fieldreader.h"
+#include "session/logwords.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -165,9 +166,23 @@ bool LogStreamReader::Next(LogEntry& entry)
             Skip(lineNumber_);
             continue;
         }
-        // A stamp far below the one before means the session went past a whole day.
-        if (any_ && std::int64_t(stamp) < std::int64_t(lastStamp_) - StampsPerDay / 2) {
-            ++day_;
+        if (stamp < 0) {
+            if (negativeStamps_++ == 0) {
+                firstNegativeLine_ = lineNumber_;
+            }
+            continue;
+        }
+        if (text.startsWith(LogWords::Start)) {
+            day_ = 0;
+        } else if (any_ && stamp < lastStamp_) {
+            // A stamp far below the one before means the session went past a whole day.
+            if (std::int64_t(stamp) < std::int64_t(lastStamp_) - StampsPerDay / 2) {
+                ++day_;
+            } else if (backwardStamps_++ == 0) {
+                firstBackwardLine_ = lineNumber_;
+                firstBackwardFrom_ = lastStamp_;
+                firstBackwardTo_ = stamp;
+            }
         }
         any_ = true;
         lastStamp_ = stamp;
@@ -215,8 +230,13 @@ LogReadResult ReadLog(LogStreamReader& reader, LogBuffer& log)
         lastLine = entry.line;
     }
     result.entryCount = count;
-    result.skippedLines = reader.SkippedLines();
-    result.firstSkippedLine = static_cast<int>(reader.FirstSkippedLine());
+    // Lines with a negative stamp are skipped too; the window names them with the rest.
+    result.skippedLines = reader.SkippedLines() + reader.NegativeStamps();
+    qint64 first = reader.FirstSkippedLine();
+    if (reader.NegativeStamps() > 0 && (first == 0 || reader.FirstNegativeLine() < first)) {
+        first = reader.FirstNegativeLine();
+    }
+    result.firstSkippedLine = static_cast<int>(first);
     result.stopped = reader.Error();
     log.LogTimes[0] = count > 0 ? log.LogTimes[1] : 0;
     log.LogTexts[count + 1].clear();

@@ -39,6 +39,12 @@ struct LogEntry {
 // time. CR, LF and CR LF all end a line; each line is UTF-8, or Windows-1252 when it is not
 // valid UTF-8. Lines that are neither blank nor a stamp and a text are counted and skipped;
 // a line longer than MaxLogLineBytes or holding NUL bytes (not text) stops the reading.
+//
+// Stamps count from the start of their session, so a "Start: " entry starts the count of
+// days again. A stamp below zero (the clock was set back before the session began) cannot
+// be placed in time: its line is skipped and counted apart from the unreadable ones.
+// A stamp below the one before, by less than the half day that tells a wrap past a whole
+// day, is taken as it stands and counted as running backwards.
 class LogStreamReader {
 public:
     // Opens path ("-" for standard input). Opened() tells whether that worked.
@@ -55,6 +61,15 @@ public:
 
     int SkippedLines() const { return skippedLines_; }
     qint64 FirstSkippedLine() const { return firstSkippedLine_; }
+    // Lines skipped for a negative stamp (not counted in SkippedLines), and the first.
+    int NegativeStamps() const { return negativeStamps_; }
+    qint64 FirstNegativeLine() const { return firstNegativeLine_; }
+    // Entries whose stamp is below the one before without a day's wrap or a new session, and
+    // the first of them with the stamp before it.
+    int BackwardStamps() const { return backwardStamps_; }
+    qint64 FirstBackwardLine() const { return firstBackwardLine_; }
+    std::int32_t FirstBackwardFrom() const { return firstBackwardFrom_; }
+    std::int32_t FirstBackwardTo() const { return firstBackwardTo_; }
     qint64 LinesRead() const { return lineNumber_; }
     // Why the reading stopped before the end (empty when it reached the end): the file could
     // not be opened or read, a line was too long, or the file is not text.
@@ -77,6 +92,12 @@ private:
     bool any_ = false;
     int skippedLines_ = 0;
     qint64 firstSkippedLine_ = 0;
+    int negativeStamps_ = 0;
+    qint64 firstNegativeLine_ = 0;
+    int backwardStamps_ = 0;
+    qint64 firstBackwardLine_ = 0;
+    std::int32_t firstBackwardFrom_ = 0;
+    std::int32_t firstBackwardTo_ = 0;
     QString error_;
 };
 
@@ -87,7 +108,7 @@ struct LogReadResult {
     bool opened = false;
     QString error;             // the system's description when the file could not be read
     int entryCount = 0;
-    int skippedLines = 0;      // lines that are neither blank nor a stamp and a text
+    int skippedLines = 0;      // lines neither blank nor a stamp and a text, or with a negative stamp
     int firstSkippedLine = 0;  // 1-based line number of the first of them
     // Set when the log holds more than MaxLogEntries entries: the line of the last entry read.
     qint64 cutAfterLine = 0;

@@ -90,21 +90,22 @@ public:
     }
 
     std::int64_t TimeOf(int entry) const { return times_[entry]; }
-    std::int64_t SectionTime(int local) const
-    {
-        return held_[std::clamp(local, 1, int(held_.size())) - 1].time;
-    }
+    std::int64_t SectionTime(int local) const { return HeldAt(local).time; }
+    int SectionSession(int local) const { return HeldAt(local).session; }
 
 private:
     // What the window keeps of a section once its entries are in the log buffer.
     struct Held {
         int size = 0;
+        int session = 0;
         int level = 1;
         QString puzzle;
         double baseTime = 0;
         int seconds = 0;
         std::int64_t time = 0;  // the separator's
     };
+
+    const Held& HeldAt(int local) const { return held_[std::clamp(local, 1, int(held_.size())) - 1]; }
 
     void Append(StreamedSection& section)
     {
@@ -122,6 +123,7 @@ private:
         times_.resize(log.LogTexts.size());
         Held held;
         held.size = size;
+        held.session = section.session;
         held.level = section.level;
         held.puzzle = std::move(section.puzzle);
         held.baseTime = section.baseTime;
@@ -167,12 +169,14 @@ private:
             index.SectionPuzzle[j] = held.puzzle;
             index.SectionBaseTime[j] = held.baseTime;
             index.SectionSeconds[j] = held.seconds;
+            index.SectionSession[j] = held.session;
             at += held.size;
         }
         index.SectionCount = count;
         index.SectionStart[count + 1] = at;
         index.SectionLevel[count + 1] = index.SectionLevel[count];
         index.SectionBaseTime[count + 1] = index.SectionBaseTime[count];
+        index.SectionSession[count + 1] = index.SectionSession[count];
         log.LogTimes[0] = log.LogTimes[start_];
         log.LogTexts[at].clear();
         log.LogTimes[at] = log.LogTimes[at - 1];
@@ -206,13 +210,21 @@ StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session
     SectionStream stream(reader);
     SectionWindow window(stream, player, session);
     StreamedLog result;
-    auto emitRow = [&](const SectionRow& row) { onSection(row, stream.Header()); };
-    StepRecorder recorder([&](const StepRow& row) { onStep(row, stream.Header()); });
+    auto emitRow = [&](const SectionRow& row) { onSection(row, stream.SessionHeader(row.session)); };
+    StepRecorder recorder([&](const StepRow& row) { onStep(row, stream.SessionHeader(row.session)); });
+    auto finish = [&] {
+        result.entries = stream.Entries();
+        result.sections = stream.Sections();
+        result.sessions = stream.Sessions();
+        result.header = stream.SessionHeader(1);
+        result.unknownEntries = stream.UnknownEntries();
+        result.firstUnknownLine = stream.FirstUnknownLine();
+        result.firstUnknownText = stream.FirstUnknownText();
+        return result;
+    };
     player.Load(0, SectionIndex{});
     if (!window.Fill()) {
-        result.entries = stream.Entries();
-        result.header = stream.Header();
-        return result;
+        return finish();
     }
     player.Rewind();
     int current = 0;  // the section the steps belong to, numbered in the log
@@ -228,7 +240,7 @@ StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session
                 const int local = std::max(player.Section(), 1);
                 if (first + local - 1 != current) {
                     current = first + local - 1;
-                    recorder.BeginSection(current, window.SectionTime(local));
+                    recorder.BeginSection(current, window.SectionSession(local), window.SectionTime(local));
                 }
                 recorder.Executed(session.Log.LogTexts[entry], window.TimeOf(entry), session,
                                   levelBefore, costly, messages);
@@ -251,10 +263,7 @@ StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session
     for (int s = 1; s <= player.RowCount(); ++s) {
         emitRow(player.Row(s));
     }
-    result.entries = stream.Entries();
-    result.sections = stream.Sections();
-    result.header = stream.Header();
-    return result;
+    return finish();
 }
 
 }  // namespace tarvelon

@@ -21,12 +21,17 @@ std::vector<SectionRow> ReplaySections(EntryPlayer& player);
 struct StreamedLog {
     qint64 entries = 0;
     int sections = 0;
-    LogHeader header;
+    int sessions = 0;
+    LogHeader header;  // the first session's
+    // Entries whose text the program never writes: how many, and the first of them.
+    int unknownEntries = 0;
+    qint64 firstUnknownLine = 0;
+    QString firstUnknownText;
 };
 
 // Replays the log that reader reads on player, as ReplaySections does but with no limit on entries or
 // sections: three sections are held at a time and each row is handed out as soon as its
-// section is done (rows first, with the log's opening answers as read so far). With onStep,
+// section is done, with the opening answers of the session it belongs to. With onStep,
 // also one row per action. messages are the dialogs' messages, taken and cleared after each
 // entry.
 StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session& session,

@@ -6,6 +6,7 @@
 #include "session/sessionlog.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace tarvelon {
 
@@ -56,24 +57,57 @@ bool LoggedLevel(const QString& text, int& value, bool& outOfRange)
     return !outOfRange;
 }
 
+// The entries a session opens with.
+bool OpensSession(const QString& text)
+{
+    return text.startsWith(LogWords::Start) || text.startsWith(LogWords::Class) ||
+           text.startsWith(LogWords::Students);
+}
+
 }  // namespace
+
+const LogHeader& SectionStream::Header() const
+{
+    static const LogHeader none;
+    return sessions_.empty() ? none : sessions_.back();
+}
+
+const LogHeader& SectionStream::SessionHeader(int n) const
+{
+    return sessions_.empty() ? Header() : sessions_[std::clamp(n, 1, Sessions()) - 1];
+}
 
 bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
 {
     ++entries_;
-    lastTime_ = entry.time;
     const QString& text = entry.text;
+    const bool start = text.startsWith(LogWords::Start);
+    if (start || sessions_.empty()) {
+        LogHeader header;
+        header.session = Sessions() + 1;
+        sessions_.push_back(std::move(header));
+    }
+    if (start && section && sessionEnd_ < 0) {
+        sessionEnd_ = lastTime_;
+    }
+    lastTime_ = entry.time;
     if (!baseSet_) {
         base_ = entry.stamp;
         baseSet_ = true;
     }
+    if (!LogWords::IsKnownEntry(text) && unknown_++ == 0) {
+        firstUnknownLine_ = entry.line;
+        firstUnknownText_ = text;
+    }
+    LogHeader& header = sessions_.back();
     if (text == LogSeparator()) {
         return true;
     }
-    if (text.startsWith(LogWords::Start)) {
+    if (start) {
         base_ = entry.stamp;
-        header_.startText = text.mid(LogWords::Start.size());
-        header_.startLine = entry.line;
+        header.startText = text.mid(LogWords::Start.size());
+        header.startLine = entry.line;
+        levelRestarts_ = true;
     } else if (text.startsWith(LogWords::LevelLogged)) {
         int level = 0;
         bool outOfRange = false;
@@ -87,13 +121,30 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
             section->puzzle = section->puzzleText = text.mid(LogWords::Puzzle.size());
         }
     } else if (text.startsWith(LogWords::Students)) {
-        header_.students = text.mid(LogWords::Students.size());
+        header.students = text.mid(LogWords::Students.size());
     } else if (text.startsWith(LogWords::Class)) {
-        header_.className = text.mid(LogWords::Class.size());
+        header.className = text.mid(LogWords::Class.size());
     } else if (text.startsWith(LogWords::Subtract) && level_ < 8) {
         level_ = 8;
     }
     return false;
+}
+
+void SectionStream::BeginSection(StreamedSection& section)
+{
+    if (levelRestarts_) {
+        // A new session starts at level 1 until it logs its level.
+        level_ = 1;
+        levelRestarts_ = false;
+    }
+    section = StreamedSection{};
+    section.number = ++count_;
+    section.session = Sessions();
+    section.puzzle = QStringLiteral("(%1)").arg(count_);
+    section.baseTime = base_;
+    section.entries.push_back(std::move(separator_));
+    sessionEnd_ = -1;
+    pending_ = false;
 }
 
 bool SectionStream::Next(StreamedSection& section)
@@ -106,6 +157,19 @@ bool SectionStream::Next(StreamedSection& section)
                 ended_ = true;
                 return false;
             }
+            if (entries_ == 0 && entry.text != LogSeparator() && !OpensSession(entry.text) &&
+                LogWords::IsKnownEntry(entry.text)) {
+                // The log continues a session: its first entry opens a section of its own,
+                // behind a separator the log does not hold.
+                separator_ = LogEntry{entry.stamp, entry.time, LogSeparator(), entry.line};
+                sessions_.push_back(LogHeader{1});
+                base_ = entry.stamp;
+                baseSet_ = true;
+                carry_ = std::move(entry);
+                carried_ = true;
+                pending_ = true;
+                break;
+            }
             if (Take(entry, nullptr)) {
                 separator_ = std::move(entry);
                 pending_ = true;
@@ -115,18 +179,20 @@ bool SectionStream::Next(StreamedSection& section)
     if (!pending_) {
         return false;
     }
-    section = StreamedSection{};
-    section.number = ++count_;
-    section.puzzle = QStringLiteral("(%1)").arg(count_);
-    section.baseTime = base_;
-    section.entries.push_back(std::move(separator_));
-    pending_ = false;
-    while (reader_.Next(entry)) {
+    BeginSection(section);
+    bool more = carried_;
+    if (carried_) {
+        carried_ = false;
+        entry = std::move(carry_);
+    } else {
+        more = reader_.Next(entry);
+    }
+    for (; more; more = reader_.Next(entry)) {
         if (Take(entry, &section)) {
             separator_ = std::move(entry);
             pending_ = true;
             section.level = level_;
-            section.endTime = separator_.time;
+            section.endTime = sessionEnd_ >= 0 ? sessionEnd_ : separator_.time;
             return true;
         }
         section.entries.push_back(std::move(entry));
@@ -134,7 +200,7 @@ bool SectionStream::Next(StreamedSection& section)
     ended_ = true;
     section.level = level_;
     section.puzzle = QCoreApplication::translate("Sections", "End");
-    section.endTime = lastTime_;
+    section.endTime = sessionEnd_ >= 0 ? sessionEnd_ : lastTime_;
     return true;
 }
 
@@ -150,6 +216,7 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
     index.SectionLevel[0] = 1;
     index.SectionPuzzle[0] = QStringLiteral("(0)");
     double base = log.LogTimes[1];
+    int session = 1;
     for (int i = 1; i <= entryCount; ++i) {
         const QString& text = log.LogTexts[i];
         if (text == LogSeparator() && count == MaxSections && index.FoldedFromEntry == 0) {
@@ -161,7 +228,10 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
             index.SectionLevel[count] = index.SectionLevel[count - 1];
             index.SectionPuzzle[count] = QStringLiteral("(%1)").arg(count);
             index.SectionBaseTime[count] = base;
+            index.SectionSession[count] = session;
         } else if (text.startsWith(LogWords::Start)) {
+            // The first entry begins the first session; every later start one more.
+            session += i > 1 ? 1 : 0;
             base = log.LogTimes[i];
             index.SessionDate = text.mid(LogWords::Start.size());
         } else if (text.startsWith(LogWords::LevelLogged)) {
@@ -180,6 +250,7 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
     index.SectionStart[count + 1] = entryCount + 1;
     index.SectionLevel[count + 1] = index.SectionLevel[count];
     index.SectionBaseTime[count + 1] = base;
+    index.SectionSession[count + 1] = session;
     //: The replay's last section: the end of the log.
     index.SectionPuzzle[count] = QCoreApplication::translate("Sections", "End");
     for (int s = 1; s <= count; ++s) {

@@ -36,10 +36,11 @@ bool IsWorkingStep(const QString& action)
            action == LogWords::Add || action == LogWords::Model;
 }
 
-void StepRecorder::BeginSection(int section, std::int64_t sectionTime)
+void StepRecorder::BeginSection(int section, int session, std::int64_t sectionTime)
 {
     Flush();
     section_ = section;
+    session_ = session;
     sectionTime_ = sectionTime;
     step_ = 0;
     puzzle_.clear();
@@ -48,6 +49,11 @@ void StepRecorder::BeginSection(int section, std::int64_t sectionTime)
 void StepRecorder::Executed(const QString& text, std::int64_t time, const Session& session,
                             int levelBefore, bool costly, const QStringList& messages)
 {
+    if (text.startsWith(LogWords::Start)) {
+        // The next session's opening entries are no action of this one's.
+        Flush();
+        return;
+    }
     if (text.startsWith(LogWords::Puzzle)) {
         puzzle_ = text.mid(LogWords::Puzzle.size());
         row_.puzzle = puzzle_;
@@ -66,6 +72,7 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         Flush();
         open_ = true;
         row_ = StepRow{};
+        row_.session = session_;
         row_.section = section_;
         row_.step = ++step_;
         row_.time = time;

@@ -13,6 +13,7 @@
 namespace tarvelon {
 
 struct StepRow {
+    int session = 0;           // 1-based within the log
     int section = 0;
     int step = 0;              // 1-based within the section
     std::int64_t time = 0;     // log time of the verb's entry (see LogEntry::time)
@@ -36,7 +37,7 @@ class StepRecorder {
 public:
     explicit StepRecorder(std::function<void(const StepRow&)> hand) : hand_(std::move(hand)) {}
 
-    void BeginSection(int section, std::int64_t sectionTime);
+    void BeginSection(int section, int session, std::int64_t sectionTime);
     // An entry just executed: its text and time, the session after it, whether it cost a
     // try, and the messages the dialogs showed while it executed.
     void Executed(const QString& text, std::int64_t time, const Session& session, int levelBefore,
@@ -51,6 +52,7 @@ private:
     bool solvedBefore_ = false;
     int scoreBefore_ = 0;
     int section_ = 0;
+    int session_ = 0;
     int step_ = 0;
     std::int64_t sectionTime_ = 0;
     QString puzzle_;

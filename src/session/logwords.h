@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QStringView>
+#include <initializer_list>
 
 namespace tarvelon::LogWords {
 
@@ -45,5 +47,28 @@ inline constexpr QLatin1String Continue{"Continue"};
 // not. Readers match both without regard to case, so logs of either screen replay.
 inline constexpr QLatin1String BalanceGiveUp{"Give Up"};
 inline constexpr QLatin1String AlgebraGiveUp{"Give up"};
+
+// True for a text the program writes: one of the words above, a text that begins with one
+// of those that take a value, or the empty entry after "Quit".
+inline bool IsKnownEntry(QStringView text)
+{
+    if (text.isEmpty() || text.compare(AlgebraGiveUp, Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    for (const QLatin1String word : {Separator, Solve, EnterAnEquation, GetFile, About, Quit,
+                                     Escape, Guess, TakeOffWeights, TakeOffBarrels, Subtract,
+                                     Add, Model, Continue}) {
+        if (text == word) {
+            return true;
+        }
+    }
+    for (const QLatin1String word : {Start, Class, Students, LevelLogged, LevelChanged, Puzzle,
+                                     Answer, File, PuzzleCount, Entry, EquationError}) {
+        if (text.startsWith(word)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace tarvelon::LogWords
