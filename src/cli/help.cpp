@@ -47,13 +47,14 @@ QString CommandHelp(const QString& command)
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(
             "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-            "                       [--jobs N] [--pseudonymise KEY] [--timezone ZONE]\n"
+            "                       [--jobs N] [--pseudonymise KEY] [--timezone ZONE] [--strict]\n"
             "                       LOG|FOLDER|- ...\n"
             "Replays research logs without showing them, each read as a stream, and prints\n"
             "their rows in the order given: one row per section (level, puzzle, outcome, costly\n"
-            "tries, seconds, score, level after) with the log, class, students and start. A\n"
-            "folder gives its files, sorted, recursively; \"-\" reads standard input. \"--\" ends\n"
-            "the options.\n"
+            "tries, seconds, score, level after) with the log, session, class, students and\n"
+            "start. Every \"Start: \" entry of a log begins a session (numbered 1, 2, ...) with\n"
+            "its own class, students and start, at score 0. A folder gives its files, sorted,\n"
+            "recursively; \"-\" reads standard input. \"--\" ends the options.\n"
             "  --json     JSON Lines, one object per row, then a {\"summary\": ...} line\n"
             "  --csv      comma-separated values with a header row\n"
             "  --steps    one row per action (CSV; with --json, JSON Lines)\n"
@@ -62,7 +63,9 @@ QString CommandHelp(const QString& command)
             "  --jobs N   replay N logs at a time (default: the number of cores)\n"
             "  --pseudonymise KEY  replace class, names and log paths by keyed pseudonyms\n"
             "  --timezone ZONE  read starts written without a zone, or with one the report does\n"
-            "             not know, in ZONE: a name such as Europe/Berlin, UTC, or +01:00\n");
+            "             not know, in ZONE: a name such as Europe/Berlin, UTC, or +01:00\n"
+            "  --strict   entries the program never writes and time stamps that run backwards\n"
+            "             (told on standard error in any case) give status 1\n");
     } else {
         return {};
     }

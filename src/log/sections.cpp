@@ -162,7 +162,7 @@ bool SectionStream::Next(StreamedSection& section)
                 // The log continues a session: its first entry opens a section of its own,
                 // behind a separator the log does not hold.
                 separator_ = LogEntry{entry.stamp, entry.time, LogSeparator(), entry.line};
-                sessions_.push_back(LogHeader{1});
+                sessions_.emplace_back().session = 1;
                 base_ = entry.stamp;
                 baseSet_ = true;
                 carry_ = std::move(entry);
@@ -217,6 +217,9 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
     index.SectionPuzzle[0] = QStringLiteral("(0)");
     double base = log.LogTimes[1];
     int session = 1;
+    // The entry before the next session's "Start: " when one lies inside a section: its time
+    // ends the section's seconds.
+    std::array<int, SectionIndex::Slots> lastOfSession{};
     for (int i = 1; i <= entryCount; ++i) {
         const QString& text = log.LogTexts[i];
         if (text == LogSeparator() && count == MaxSections && index.FoldedFromEntry == 0) {
@@ -232,6 +235,9 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
         } else if (text.startsWith(LogWords::Start)) {
             // The first entry begins the first session; every later start one more.
             session += i > 1 ? 1 : 0;
+            if (count > 0 && lastOfSession[count] == 0) {
+                lastOfSession[count] = i - 1;
+            }
             base = log.LogTimes[i];
             index.SessionDate = text.mid(LogWords::Start.size());
         } else if (text.startsWith(LogWords::LevelLogged)) {
@@ -254,7 +260,8 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
     //: The replay's last section: the end of the log.
     index.SectionPuzzle[count] = QCoreApplication::translate("Sections", "End");
     for (int s = 1; s <= count; ++s) {
-        index.SectionSeconds[s] = SectionSeconds(double(log.LogTimes[index.SectionStart[s + 1]]) -
+        const int end = lastOfSession[s] > 0 ? lastOfSession[s] : index.SectionStart[s + 1];
+        index.SectionSeconds[s] = SectionSeconds(double(log.LogTimes[end]) -
                                                  double(log.LogTimes[index.SectionStart[s]]));
     }
     return index;

@@ -55,7 +55,7 @@ TEST(ReportColumnsTest, NumbersKeepTheirSignAtTheEdges)
 TEST(ReportColumnsTest, CsvHeadingNamesTheColumnsJsonKeysUse)
 {
     EXPECT_EQ(CsvHeading(StepColumns()),
-              QStringLiteral("log,class,students,section,step,time,seconds,level,puzzle,action,"
+              QStringLiteral("log,session,class,students,section,step,time,seconds,level,puzzle,action,"
                              "input,outcome,message,score,level_after\n"));
     tarvelon::SectionRow row;
     row.puzzle = QStringLiteral("2b = 10");

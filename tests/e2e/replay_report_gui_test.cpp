@@ -139,20 +139,20 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const QString a = study.Folder() + QStringLiteral("/a.txt");
     const QString b = study.Folder() + QStringLiteral("/b.txt");
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
-        "log,class,students,started,section,level,puzzle,outcome,tries,seconds,score,level_after\n")));
+        "log,session,class,students,started,section,level,puzzle,outcome,tries,seconds,score,level_after\n")));
     EXPECT_TRUE(csv.out.contains(a + QStringLiteral(
-        ",Sunflowers,Ann and Bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
+        ",1,Sunflowers,Ann and Bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
         "cost?\",solved,1,29,1410,15\n")))
         << csv.out.toStdString();
     // Missing class: empty; the section runs past the wrap of the stamps.
-    EXPECT_TRUE(csv.out.contains(b + QStringLiteral(",,Cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
+    EXPECT_TRUE(csv.out.contains(b + QStringLiteral(",1,,Cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
         << csv.out.toStdString();
 
     const Outcome steps = Report({QStringLiteral("--steps"), b});
     EXPECT_EQ(steps.status, 0) << steps.err.toStdString();
     const QStringList lines = steps.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 7);
-    EXPECT_EQ(lines[0], QStringLiteral("log,class,students,section,step,time,seconds,level,puzzle,"
+    EXPECT_EQ(lines[0], QStringLiteral("log,session,class,students,section,step,time,seconds,level,puzzle,"
                                        "action,input,outcome,message,score,level_after"));
     // Solve at stamp 9999000 (a day less 9 seconds), then the stamps wrap into the next day.
     EXPECT_TRUE(lines[1].contains(QStringLiteral(",1,1,2026-12-15T23:58:51+01:00,86390,3,2b + 12 = 1b + 19,Solve,,,,")))
@@ -220,7 +220,7 @@ TEST(ReportCommand, PseudonymsAreStableAndLeaveNoName)
     EXPECT_NE(other.status, 2) << other.err.toStdString();
     EXPECT_TRUE(QFileInfo(otherPage).size() > 0);
     // The same learners under the same key carry the same pseudonym in every log and run.
-    const QString c = csv.out.section(QLatin1Char('\n'), 1, 1).section(QLatin1Char(','), 1, 2);
+    const QString c = csv.out.section(QLatin1Char('\n'), 1, 1).section(QLatin1Char(','), 2, 3);
     EXPECT_TRUE(c.startsWith(QStringLiteral("class-"))) << c.toStdString();
     EXPECT_TRUE(csv.out.section(QLatin1Char('\n'), 1, 1).contains(QStringLiteral("learners-")));
     EXPECT_NE(csv.out, other.out);
@@ -400,7 +400,7 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
 
     const Outcome standardInput = Report({QStringLiteral("--csv"), QStringLiteral("-")}, kLog);
     EXPECT_EQ(standardInput.status, 0) << standardInput.err.toStdString();
-    EXPECT_TRUE(standardInput.out.contains(QStringLiteral("-,Sunflowers,Ann and Bo,")));
+    EXPECT_TRUE(standardInput.out.contains(QStringLiteral("-,1,Sunflowers,Ann and Bo,")));
 
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
@@ -411,6 +411,130 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
     writer.waitForFinished();
     EXPECT_EQ(fromFifo.status, 0) << fromFifo.err.toStdString();
     EXPECT_TRUE(fromFifo.out.contains(QStringLiteral(",2,15,End,none,0,2,1410,15\n")));
+}
+
+// One run of the program as a class writes it: the opening, six puzzles solved at the first
+// guess (the level rises on the fifth, as the menu logs it), Quit.
+QByteArray ProgramRun(const char* start, const char* className)
+{
+    QByteArray log = QByteArray("0,\"Start: ") + start + "\"\r\n0,\"Class: " + className +
+                     "\"\r\n0,\"Students: Ann & Bo\"\r\n100,\"=====================\"\r\n"
+                     "100,\"Level: 1\"\r\n";
+    const char* puzzles[][2] = {{"2b + 12 = 1b + 19", "7"}, {"3b + 17 = 4b + 2", "15"},
+                                {"5b + 3 = 2b + 18", "5"},  {"4b + 1 = 1b + 10", "3"},
+                                {"6b + 2 = 2b + 26", "6"},  {"3b + 4 = 1b + 20", "8"}};
+    int t = 100;
+    for (int p = 0; p < 6; ++p) {
+        auto entry = [&](int stamp, const QByteArray& text) {
+            log += QByteArray::number(stamp) + ",\"" + text + "\"\r\n";
+        };
+        entry(t + 200, "Solve");
+        entry(t + 200, QByteArray("Puzzle: ") + puzzles[p][0]);
+        entry(t + 800, "Guess");
+        entry(t + 800, QByteArray("Entry: ") + puzzles[p][1]);
+        entry(t + 900, "Continue");
+        if (p == 4) {
+            entry(t + 900, "Level 2");
+        }
+        entry(t + 900, "=====================");
+        if (p == 4) {
+            entry(t + 900, "Level: 2");
+        }
+        t += 900;
+    }
+    return log + QByteArray::number(t + 100) + ",\"Quit\"\r\n" + QByteArray::number(t + 100) + ",\"\"\r\n";
+}
+
+// Two runs of the program appended to one log are two sessions: each row carries its own
+// session, class and start, and the second starts again from score 0 and level 1.
+TEST(ReportCommand, EverySessionOfALogStandsOnItsOwn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.txt"));
+    Write(path, ProgramRun("15.12.26, 09:00:00 MEZ", "7b") + ProgramRun("15.12.26, 10:30:00 MEZ", "7c"));
+
+    const Outcome csv = Report({QStringLiteral("--csv"), path});
+    EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.err.isEmpty()) << "a new session's stamps start again: " << csv.err.toStdString();
+    QStringList rows = csv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 15) << csv.out.toStdString();
+    rows.removeFirst();
+    // session, class, start, section, level, score and level after each section.
+    QStringList got;
+    for (const QString& row : rows) {
+        const QStringList f = row.split(QLatin1Char(','));
+        got << QStringList{f[1], f[2], f[4], f[5], f[6], f[11], f[12]}.join(QLatin1Char(' '));
+    }
+    const QString first = QStringLiteral("1 7b 2026-12-15T09:00:00+01:00 ");
+    const QString second = QStringLiteral("2 7c 2026-12-15T10:30:00+01:00 ");
+    const QStringList expected{
+        first + "1 1 10 1",   first + "2 1 38 1",   first + "3 1 67 1",   first + "4 1 96 1",
+        first + "5 1 125 2",  first + "6 2 156 2",  first + "7 2 156 2",
+        second + "8 1 10 1",  second + "9 1 38 1",  second + "10 1 67 1", second + "11 1 96 1",
+        second + "12 1 125 2", second + "13 2 156 2", second + "14 2 156 2",
+    };
+    EXPECT_EQ(got, expected) << csv.out.toStdString();
+
+    // The table heads each session's rows with a line of its own.
+    const Outcome table = Report({path});
+    const QStringList heads = table.out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Session ")));
+    EXPECT_EQ(heads, (QStringList{
+                         "Session 1  Class: 7b  Students: Ann & Bo  Started: 2026-12-15T09:00:00+01:00",
+                         "Session 2  Class: 7c  Students: Ann & Bo  Started: 2026-12-15T10:30:00+01:00"}))
+        << table.out.toStdString();
+
+    // Steps carry the session too, and the first session's last action is not the second's.
+    const Outcome steps = Report({QStringLiteral("--steps"), path});
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",1,7b,Ann & Bo,7,1,"))) << steps.out.toStdString();
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",2,7c,Ann & Bo,8,1,"))) << steps.out.toStdString();
+}
+
+// What the report cannot take as written is named: entries the program never writes and
+// stamps that run backwards (failing only with --strict), negative stamps (skipped, failing);
+// a log that begins inside a session loses nothing.
+TEST(ReportCommand, NamesDoubtfulEntriesAndKeepsALogThatBeginsMidSession)
+{
+    QTemporaryDir dir;
+    const QByteArray opening =
+        "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n0,\"Class: 4a\"\n0,\"Students: Ann\"\n";
+    const QByteArray puzzle = "100,\"=====================\"\n100,\"Level: 3\"\n200,\"Solve\"\n"
+                              "200,\"Puzzle: 2b + 12 = 1b + 19\"\n";
+    const QByteArray solved = "400,\"Guess\"\n400,\"Entry: 7\"\n500,\"Continue\"\n";
+    const QByteArray end = "600,\"=====================\"\n700,\"Quit\"\n700,\"\"\n";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int status;
+        int strictStatus;
+        const char* message;  // empty for none
+        const char* row;      // in the CSV
+    } cases[] = {
+        {"unknown.txt", opening + puzzle + "300,\"Foo: bar\"\n" + solved + "550,\"Frobnicate\"\n" + end, 0, 1,
+         ": 2 entries with an unknown verb, first at line 8: \"Foo: bar\"\n", ",1,3,2b + 12 = 1b + 19,solved,1,"},
+        {"backwards.txt", opening + puzzle + "150,\"Guess\"\n400,\"Entry: 7\"\n500,\"Continue\"\n" + end, 0, 1,
+         ": the time stamp runs backwards at line 8 (150 after 200)\n", ",1,3,2b + 12 = 1b + 19,solved,1,"},
+        {"negative.txt", opening + puzzle + "-400,\"Guess\"\n-400,\"Entry: 9\"\n" + solved + end, 1, 1,
+         ": 2 lines have a negative time stamp and were skipped; the first is line 8\n",
+         ",1,3,2b + 12 = 1b + 19,solved,1,"},
+        {"continued.txt", puzzle.mid(puzzle.indexOf('\n') + 1) + solved + end, 0, 0, "",
+         ",1,,,,1,3,2b + 12 = 1b + 19,solved,1,"},
+        {"wrapped.txt", opening + "100,\"=====================\"\n100,\"Level: 3\"\n9999000,\"Solve\"\n"
+                        "9999000,\"Puzzle: 2b + 12 = 1b + 19\"\n" + solved + end, 0, 0, "",
+         ",1,3,2b + 12 = 1b + 19,solved,1,"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromUtf8(c.name));
+        Write(path, c.bytes);
+        const Outcome run = Report({QStringLiteral("--csv"), path});
+        const Outcome strict = Report({QStringLiteral("--csv"), QStringLiteral("--strict"), path});
+        EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err.toStdString();
+        EXPECT_EQ(strict.status, c.strictStatus) << c.name << ": " << strict.err.toStdString();
+        const QString message = *c.message ? QStringLiteral("tarvelon report: ") + path + QString::fromUtf8(c.message) : QString();
+        EXPECT_EQ(run.err, message) << c.name;
+        EXPECT_EQ(strict.err, message) << c.name;
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.row))) << c.name << ": " << run.out.toStdString();
+        EXPECT_EQ(run.out, strict.out) << c.name;
+    }
 }
 
 }  // namespace

@@ -121,5 +121,68 @@ TEST_F(EntryPlayerTest, AStreamLongerThanTheBufferPlaysAsTheLoadedLogDoes)
     EXPECT_TRUE(streamed[799].contains(QStringLiteral(" solved tries 2 "))) << streamed[799].toStdString();
 }
 
+// One run of the program: its opening, six puzzles solved at the first guess (the level
+// rises on the fifth, as the menu logs), Quit.
+void AddSession(testing::LogBuilder& log, const QString& className)
+{
+    log.Spaced(0, 0, {QStringLiteral("Start: 15 Dec 2026, 09:00:00 UTC"), QStringLiteral("Class: ") + className,
+                      QStringLiteral("Students: Ann"), testing::LogBuilder::Separator(),
+                      QStringLiteral("Level: 1")});
+    int stamp = 100;
+    for (int p = 0; p < 6; ++p) {
+        const int x = 2 + p;
+        log.Spaced(stamp, 200,
+                   {QStringLiteral("Solve"), QStringLiteral("Puzzle: 2b + %1 = 1b + %2").arg(p).arg(p + x),
+                    QStringLiteral("Guess"), QStringLiteral("Entry: %1").arg(x), QStringLiteral("Continue")});
+        stamp += 1000;
+        if (p == 4) {
+            log.Spaced(stamp, 0, {QStringLiteral("Level 2"), testing::LogBuilder::Separator(), QStringLiteral("Level: 2")});
+        } else {
+            log.At(stamp, testing::LogBuilder::Separator());
+        }
+    }
+    log.Spaced(stamp + 100, 0, {QStringLiteral("Quit"), QString()});
+}
+
+// Two runs of the program appended to one log: the second starts again at score 0 and
+// level 1, as the class saw it, so the same play gives the same rows in both; the row of
+// the section the first run ended in keeps that run's standing.
+TEST_F(EntryPlayerTest, EveryStartBeginsASessionAtScoreZero)
+{
+    testing::LogBuilder log;
+    AddSession(log, QStringLiteral("7b"));
+    AddSession(log, QStringLiteral("7c"));
+    const QString twice = log.Write(dir.filePath(QStringLiteral("twice.txt")));
+
+    for (const QStringList& rows : {Loaded(twice), Streamed(twice)}) {
+        ASSERT_EQ(rows.size(), 14);
+        for (int s = 0; s < 7; ++s) {
+            // The same row but for the section's number, and the log's end after the second.
+            const QString again = rows[s + 7].section(QLatin1Char(' '), 1).replace(QStringLiteral("[End]"), QStringLiteral("[(7)]"));
+            EXPECT_EQ(rows[s].section(QLatin1Char(' '), 1), again)
+                << rows[s].toStdString() << " | " << rows[s + 7].toStdString();
+        }
+        EXPECT_TRUE(rows[0].endsWith(QStringLiteral("score 10 L1"))) << rows[0].toStdString();
+        EXPECT_TRUE(rows[6].contains(QStringLiteral(" L2 [(7)] "))) << rows[6].toStdString();
+        EXPECT_FALSE(rows[6].endsWith(QStringLiteral("score 0 L1"))) << rows[6].toStdString();
+    }
+
+    // Each row carries the session in force at its separator.
+    ReplaySession replaying;
+    HeadlessWindows windows(replaying.session);
+    EntryPlayer player(replaying.session, windows, &replaying.clock);
+    LogStreamReader reader(twice);
+    QList<int> sessions;
+    QStringList classes;
+    StreamSections(reader, player, replaying.session, replaying.dialogs.messages,
+                   [&](const SectionRow& row, const LogHeader& header) {
+                       sessions << row.session;
+                       classes << header.className;
+                   });
+    player.Clear();
+    EXPECT_EQ(sessions, (QList<int>{1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(classes.count(QStringLiteral("7b")), 7) << classes.join(QLatin1Char(',')).toStdString();
+}
+
 }  // namespace
 }  // namespace tarvelon

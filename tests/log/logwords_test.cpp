@@ -44,6 +44,13 @@ TEST(LogWords, AClassWritesEveryWordAndTheReplayReadsItBackToTheSameStanding)
     }
     EXPECT_TRUE(written.contains(QString(LogWords::BalanceGiveUp)));
     EXPECT_TRUE(written.contains(QString(LogWords::AlgebraGiveUp)));
+    // The report counts entries it does not know: none of what a class writes is one.
+    for (const QString& text : written) {
+        EXPECT_TRUE(LogWords::IsKnownEntry(text)) << text.toStdString();
+    }
+    for (const char* unknown : {"Foo: bar", "Solved", "level: 3", "=== ", " Guess"}) {
+        EXPECT_FALSE(LogWords::IsKnownEntry(QString::fromUtf8(unknown))) << unknown;
+    }
 
     ReplaySession replaying;
     Session& session = replaying.session;
