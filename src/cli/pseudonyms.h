@@ -17,6 +17,13 @@ public:
     // blanks simplified and its case folded); the name itself when inactive, empty for empty.
     QString Of(const QString& kind, const QString& name) const;
 
+    // One learner or group, whatever order and joining words its names were typed with: the
+    // class and the names, each with its blanks simplified and its case folded, the names
+    // sorted ("7b: ana & tom" for class 7b and "Tom and Ana", "Ana, Tom" or "tom & ana").
+    // Under a key, the pseudonym of that ("learner-" and 12 hex digits). Empty when the log
+    // names neither class nor learners.
+    QString Learner(const QString& className, const QString& students) const;
+
 private:
     QByteArray key_;
     bool active_ = false;

@@ -22,6 +22,7 @@ struct LogIdentity {
     QString log;
     QString className;
     QString students;
+    QString learner;  // the class and learners as one id (Pseudonyms::Learner)
     QString started;  // ISO 8601, or empty
     QDateTime start;  // invalid when the start could not be read
 };
