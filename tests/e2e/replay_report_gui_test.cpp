@@ -181,19 +181,16 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
         EXPECT_EQ(QJsonDocument::fromJson(line.toUtf8()).object().keys(), keys) << line.toStdString();
     }
 
-    // DataShop: the columns, tab-separated, one row per working step with an outcome.
+    // DataShop: one row per attempt at a step, tab-separated (the columns: see
+    // DataShopStepsAreNamedByWhatTheyWorkOn).
     const Outcome datashop = Report({QStringLiteral("--datashop"), b});
     const QStringList rows = datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5);
-    EXPECT_EQ(rows[0].split(QLatin1Char('\t')),
-              (QStringList{"Anon Student Id", "Session Id", "Time", "Time Zone",
-                           "Student Response Type", "Tutor Response Type", "Level (Level)",
-                           "Problem Name", "Step Name", "Attempt At Step", "Outcome", "Selection",
-                           "Action", "Input", "Feedback Text", "KC (Operation)"}));
     for (const QString& row : rows) {
-        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 16) << row.toStdString();
+        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 17) << row.toStdString();
     }
-    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("Cy\t") + b + QStringLiteral("\t2026-12-15 22:59:17\tUTC\tATTEMPT\tRESULT\t3\t2b + 12 = 1b + 19\tGuess\t2\tCORRECT\tanswer\tGuess\t7\t")))
+    // The pans after 12 kg are taken off: the refused 99 kg and both guesses start from them.
+    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("cy\t") + b + QStringLiteral("\t2026-12-15 22:59:17\tUTC\tATTEMPT\tRESULT\t3\t2b + 12 = 1b + 19\t2b = 1b + 7: find the unknown\t2\tCORRECT\tanswer\tGuess\t7\t")))
         << rows[4].toStdString();
 }
 
