@@ -107,7 +107,7 @@ QString Chart(const QString& name, const std::vector<LearningCurves::Point>& poi
 QString LearningCurves::Part() const
 {
     QString part = QStringLiteral(
-        "<h2>Learning curves</h2>\n<p class=\"lead\">For each kind of work, the share of steps "
+        "<h2 id=\"curves\">Learning curves</h2>\n<p class=\"lead\">For each kind of work, the share of steps "
         "whose first attempt was wrong or given up, by the learner's opportunity: the first step "
         "of that kind a learner met, the second, and so on up to the %1th. The steps are those "
         "of <code>report --datashop</code>. A curve that falls shows learning.</p>\n")

@@ -66,7 +66,7 @@ TEST(LearningCurvesTest, ErrorRateByOpportunityFromFirstAttemptsAcrossALearnersL
     ASSERT_TRUE(report.Write(page));
     const QString html = QString::fromUtf8(page.data());
 
-    EXPECT_TRUE(html.contains(QStringLiteral("<h2>Learning curves</h2>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h2 id=\"curves\">Learning curves</h2>")));
     const auto row = [](const char* kind, int opportunity, int steps, int wrong, const char* rate) {
         return QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
                               "<td class=\"n\">%4</td><td class=\"n\">%5</td></tr>")
