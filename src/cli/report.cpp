@@ -13,12 +13,12 @@
 #include "session/scoring.h"
 #include "session/session.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
 #include <QThread>
@@ -89,7 +89,7 @@ void AddFolder(const QString& folder, QStringList& logs, QSet<QString>& seen, in
     }
 }
 
-// A log to replay: where it is, and the name the report gives it (LogIds).
+// A log to replay: where it is, and the name the report gives it (NameLogs).
 struct LogName {
     QString path;
     QString id;
