@@ -19,7 +19,7 @@ QString Pseudonyms::Of(const QString& kind, const QString& name) const
     return kind + QLatin1Char('-') + QString::fromLatin1(mac.left(12));
 }
 
-QString Pseudonyms::Learner(const QString& className, const QString& students) const
+QString Pseudonyms::SortedNames(const QString& students)
 {
     // Names are joined by "&", "+", ",", ";", "/" or the word "and" in the languages the
     // program speaks.
@@ -34,12 +34,17 @@ QString Pseudonyms::Learner(const QString& className, const QString& students) c
         }
     }
     std::sort(names.begin(), names.end());
+    return names.join(QStringLiteral(" & "));
+}
+
+QString Pseudonyms::Learner(const QString& className, const QString& students) const
+{
     const QString group = className.simplified().toCaseFolded();
+    const QString names = SortedNames(students);
     if (group.isEmpty() && names.isEmpty()) {
         return {};
     }
-    const QString learner =
-        (group.isEmpty() ? QString() : group + QStringLiteral(": ")) + names.join(QStringLiteral(" & "));
+    const QString learner = (group.isEmpty() ? QString() : group + QStringLiteral(": ")) + names;
     return active_ ? Of(QStringLiteral("learner"), learner) : learner;
 }
 

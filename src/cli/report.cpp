@@ -153,7 +153,7 @@ public:
                 seen = header;
                 LogIdentity& who = summary.identity;
                 who.className = options_.names.Of(QStringLiteral("class"), header.className);
-                who.students = options_.names.Of(QStringLiteral("learners"), header.students);
+                who.students = options_.names.Students(header.students);
                 who.learner = options_.names.Learner(header.className, header.students);
                 const StartReading reading = ReadStart(header.startText, options_.zone);
                 who.start = reading.start;

@@ -2,6 +2,7 @@
 // case the names were typed with; another class or another name is another learner.
 #include "cli/pseudonyms.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,12 @@ TEST(PseudonymsTest, OneLearnerWhateverTheOrderAndJoiningOfTheNames)
             const QString b = names->Learner(QString::fromUtf8(c.b.className), QString::fromUtf8(c.b.students));
             EXPECT_EQ(a == b, c.same) << c.a.students << " / " << c.b.students << ": " << a.toStdString()
                                       << " vs " << b.toStdString();
+        }
+        // The learners' own pseudonym (the students column) splits no learner either.
+        if (std::strcmp(c.a.className, c.b.className) == 0) {
+            EXPECT_EQ(keyed.Students(QString::fromUtf8(c.a.students)) == keyed.Students(QString::fromUtf8(c.b.students)),
+                      c.same)
+                << c.a.students << " / " << c.b.students;
         }
     }
     EXPECT_EQ(plain.Learner(QStringLiteral("7b"), QStringLiteral("Tom & Ana")), QStringLiteral("7b: ana & tom"));
