@@ -1,45 +1,49 @@
-// DataShop's tab-delimited transactions: one attempt a line for each action that changes the
-// equation or makes a guess, counted per step name within its problem.
+// DataShop's tab-delimited transactions: one line for each attempt at a step (an action that
+// changes the equation, a model, a guess) and for each give-up, a request for help on the
+// step the learners were at. Steps are named by what they work on and the kind of work, so
+// that attempts, first-attempt correctness and opportunities per kind of work come out as a
+// tutor's log would give them.
 #include "cli/reportwriters.h"
 
 #include "log/logstart.h"
 #include "session/logwords.h"
 
-#include <map>
+#include <QCryptographicHash>
+#include <algorithm>
 
 namespace tarvelon::cli {
 
 namespace {
 
-// The part of the screen a step works on, and the skill it practises.
-QLatin1String SelectionOf(const QString& action)
-{
-    return action == LogWords::Guess ? QLatin1String("answer") : QLatin1String("equation");
-}
+// The import format's limits, in characters, for the fields that can run long.
+constexpr qsizetype kStudentLimit = 55;
+constexpr qsizetype kClassLimit = 75;
+constexpr qsizetype kNameLimit = 255;  // session, problem, step, selection, action, input, KC
+constexpr qsizetype kFeedbackLimit = 1000;
 
-QLatin1String SkillOf(const QString& action)
+// A field with its tabs and line ends made blanks, for DataShop fields hold none, cut to
+// limit characters. A cut field ends in "~" and the first 8 hex digits of the SHA-1 of the
+// whole text, so that two long texts alike at the start stay apart and the same text is
+// always cut alike.
+void AppendField(QString& out, const QString& text, qsizetype limit)
 {
-    if (action == LogWords::Guess) {
-        return QLatin1String("find the unknown");
+    QString field = text;
+    for (QChar& c : field) {
+        if (c == u'\t' || c == u'\n' || c == u'\r') {
+            c = u' ';
+        }
     }
-    if (action == LogWords::Model) {
-        return QLatin1String("write the equation");
+    if (field.size() > limit) {
+        const QByteArray hash =
+            QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+        field.truncate(limit - 9);
+        // A cut between the halves of a surrogate pair would leave half a character.
+        if (!field.isEmpty() && field.back().isHighSurrogate()) {
+            field.chop(1);
+        }
+        field += QLatin1Char('~') + QString::fromLatin1(hash);
     }
-    if (action == LogWords::TakeOffBarrels) {
-        return QLatin1String("remove unknowns from both sides");
-    }
-    if (action == LogWords::TakeOffWeights) {
-        return QLatin1String("remove numbers from both sides");
-    }
-    return QLatin1String("do the same to both sides");
-}
-
-// A field with its tabs and line ends made blanks, for DataShop fields hold none.
-void AppendField(QString& out, const QString& text)
-{
-    for (const QChar c : text) {
-        out += c == u'\t' || c == u'\n' || c == u'\r' ? QChar(u' ') : c;
-    }
+    out += field;
 }
 
 class DataShopWriter final : public RowWriter {
@@ -47,47 +51,48 @@ public:
     void Step(const LogIdentity& who, const StepRow& row, QString& out) override
     {
         // A session whose start is not known has no times to give; the report says so once.
-        if (!who.start.isValid() || !IsWorkingStep(row.action) || row.outcome.isEmpty() ||
-            row.outcome == QLatin1String("gave up")) {
+        if (!who.start.isValid()) {
             return;
         }
-        if (row.section != section_) {
-            section_ = row.section;
-            attempts_.clear();
+        const std::optional<StepAttempt> attempt = attempts_.Take(row);
+        if (!attempt) {
+            return;
         }
-        const int attempt = ++attempts_[row.action];
-        const QDateTime& start = who.start;
+        const bool hint = attempt->result == StepAttempt::Result::Hint;
         const auto tab = QLatin1Char('\t');
-        AppendField(out, who.students.isEmpty() ? who.log : who.students);
+        AppendField(out, who.learner.isEmpty() ? who.log : who.learner, kStudentLimit);
         out += tab;
-        AppendField(out, who.log);
+        // A log often holds several sessions, each a class's sitting of its own.
+        AppendField(out, QStringLiteral("%1 (session %2)").arg(who.log).arg(std::max(who.session, 1)),
+                    kNameLimit);
         out += tab;
-        out += EntryTime(start, row.time).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        out += QLatin1String("\tUTC\tATTEMPT\tRESULT\t");
+        out += EntryTime(who.start, row.time).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        out += hint ? QLatin1String("\tUTC\tHINT_REQUEST\tHINT_MSG\t")
+                    : QLatin1String("\tUTC\tATTEMPT\tRESULT\t");
         out += QString::number(row.level);
         out += tab;
-        if (row.puzzle.isEmpty()) {
-            out += QLatin1String("Section ") + QString::number(row.section);
-        } else {
-            AppendField(out, row.puzzle);
-        }
+        AppendField(out, row.puzzle.isEmpty() ? QStringLiteral("Section %1").arg(row.section) : row.puzzle,
+                    kNameLimit);
         out += tab;
-        AppendField(out, row.action);
+        AppendField(out, attempt->step, kNameLimit);
         out += tab;
-        out += QString::number(attempt);
+        out += QString::number(attempt->attempt);
         out += tab;
-        out += row.outcome == QLatin1String("correct") ? QLatin1String("CORRECT")
-                                                       : QLatin1String("INCORRECT");
+        out += hint ? QLatin1String("HINT")
+                    : attempt->result == StepAttempt::Result::Correct ? QLatin1String("CORRECT")
+                                                                      : QLatin1String("INCORRECT");
         out += tab;
-        out += SelectionOf(row.action);
+        out += attempt->skill == Skill::Solve ? QLatin1String("answer") : QLatin1String("equation");
         out += tab;
-        AppendField(out, row.action);
+        AppendField(out, hint ? QString(LogWords::AlgebraGiveUp) : row.action, kNameLimit);
         out += tab;
-        AppendField(out, row.input);
+        AppendField(out, hint ? QString() : row.input, kNameLimit);
         out += tab;
-        AppendField(out, row.message.isEmpty() ? row.feedback : row.message);
+        AppendField(out, row.message.isEmpty() ? row.feedback : row.message, kFeedbackLimit);
         out += tab;
-        out += SkillOf(row.action);
+        out += SkillName(attempt->skill);
+        out += tab;
+        AppendField(out, who.className, kClassLimit);
         out += QLatin1Char('\n');
     }
 
@@ -97,13 +102,11 @@ protected:
         return QStringLiteral(
             "Anon Student Id\tSession Id\tTime\tTime Zone\tStudent Response Type\t"
             "Tutor Response Type\tLevel (Level)\tProblem Name\tStep Name\tAttempt At Step\t"
-            "Outcome\tSelection\tAction\tInput\tFeedback Text\tKC (Operation)\n");
+            "Outcome\tSelection\tAction\tInput\tFeedback Text\tKC (Action)\tClass\n");
     }
 
 private:
-    // Attempts at each step name within the current problem.
-    int section_ = -1;
-    std::map<QString, int> attempts_;
+    StepAttempts attempts_;
 };
 
 }  // namespace

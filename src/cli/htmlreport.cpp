@@ -435,6 +435,13 @@ void HtmlWriter::Section(const LogIdentity&, const SectionRow& row, QString&)
     puzzle.gaveUp += row.outcome == QLatin1String("gave up");
 }
 
+void HtmlWriter::Step(const LogIdentity& who, const StepRow& row, QString&)
+{
+    if (const std::optional<StepAttempt> attempt = attempts_.Take(row)) {
+        part_.curves.Add(who.learner.isEmpty() ? who.log : who.learner, *attempt);
+    }
+}
+
 void HtmlWriter::End(const LogSummary& summary, QString&)
 {
     const LogIdentity& who = summary.identity;
@@ -453,6 +460,7 @@ void HtmlWriter::End(const LogSummary& summary, QString&)
 void HtmlReport::Add(StudyPart&& part)
 {
     ++logs_;
+    curves_.Add(std::move(part.curves));
     sections_ += std::size_t(part.figures.sections);
     solved_ += part.figures.solved;
     gaveUp_ += part.figures.gaveUp;
@@ -514,6 +522,7 @@ bool HtmlReport::Write(QIODevice& device) const
     ScoreOverTime(out, learners_);
     Levels(out, levels_);
     MostGivenUp(out, puzzles_);
+    out << curves_.Part();
     out << QStringLiteral("</body></html>\n");
     return out.Flush();
 }

@@ -5,6 +5,7 @@
 // nothing fetched, readable on paper.
 #pragma once
 
+#include "cli/learningcurves.h"
 #include "cli/reportforms.h"
 
 #include <QIODevice>
@@ -60,6 +61,7 @@ struct StudyPart {
     SessionFigures figures;
     std::map<int, LevelFigures> levels;
     std::map<QString, PuzzleFigures> puzzles;
+    CurveTally curves;
 };
 
 // A learner's sessions, each with its line and figures, in the order they first appear.
@@ -79,6 +81,7 @@ struct StudyLearner {
 class HtmlWriter final : public RowWriter {
 public:
     void Section(const LogIdentity& who, const SectionRow& row, QString& out) override;
+    void Step(const LogIdentity& who, const StepRow& row, QString& out) override;
     // Names the part's learner and session after the log's final names.
     void End(const LogSummary& summary, QString& out) override;
     StudyPart Take() { return std::move(part_); }
@@ -87,6 +90,7 @@ private:
     StudyPart part_;
     double minutes_ = 0;
     double columnWidth_ = 0;  // of the line's thinning so far; 0 while it is whole
+    StepAttempts attempts_;
 };
 
 // The whole study, gathered log by log in the order the logs were given.
@@ -106,6 +110,7 @@ private:
     int gaveUp_ = 0;
     std::map<int, LevelFigures> levels_;
     std::map<QString, PuzzleFigures> puzzles_;
+    LearningCurves curves_;
 };
 
 }  // namespace tarvelon::cli

@@ -2,6 +2,9 @@
 #include "cli/pseudonyms.h"
 
 #include <QMessageAuthenticationCode>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
 
 namespace tarvelon::cli {
 
@@ -14,6 +17,35 @@ QString Pseudonyms::Of(const QString& kind, const QString& name) const
     const QByteArray mac =
         QMessageAuthenticationCode::hash(message, key_, QCryptographicHash::Sha256).toHex();
     return kind + QLatin1Char('-') + QString::fromLatin1(mac.left(12));
+}
+
+QString Pseudonyms::SortedNames(const QString& students)
+{
+    // Names are joined by "&", "+", ",", ";", "/" or the word "and" in the languages the
+    // program speaks.
+    static const QRegularExpression joins(
+        QStringLiteral("\\s*(?:[&+,;/]|\\b(?:and|und|et|y|en)\\b)\\s*"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QStringList names;
+    for (const QString& name : students.split(joins, Qt::SkipEmptyParts)) {
+        const QString folded = name.simplified().toCaseFolded();
+        if (!folded.isEmpty()) {
+            names << folded;
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names.join(QStringLiteral(" & "));
+}
+
+QString Pseudonyms::Learner(const QString& className, const QString& students) const
+{
+    const QString group = className.simplified().toCaseFolded();
+    const QString names = SortedNames(students);
+    if (group.isEmpty() && names.isEmpty()) {
+        return {};
+    }
+    const QString learner = (group.isEmpty() ? QString() : group + QStringLiteral(": ")) + names;
+    return active_ ? Of(QStringLiteral("learner"), learner) : learner;
 }
 
 }  // namespace tarvelon::cli

@@ -13,11 +13,13 @@
 #include "session/scoring.h"
 #include "session/session.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QThread>
 #include <algorithm>
@@ -89,6 +91,12 @@ void AddFolder(const QString& folder, QStringList& logs, QSet<QString>& seen, in
     }
 }
 
+// A log to replay: where it is, and the name the report gives it (NameLogs).
+struct LogName {
+    QString path;
+    QString id;
+};
+
 // Everything one log gives the printer, filled by the worker that replays it. The printer
 // takes the chunks as they come while the log is the one being printed; the rest it reads
 // once done is set.
@@ -111,14 +119,17 @@ public:
 
     // Replays one log, handing its text to hand as finished UTF-8 chunks, in order; fills
     // slot's summary, errors and part of the page of charts.
-    void Run(const QString& path, Slot& slot, const std::function<void(QByteArray&&)>& hand)
+    void Run(const LogName& log, Slot& slot, const std::function<void(QByteArray&&)>& hand)
     {
-        LogStreamReader reader(path);
+        LogStreamReader reader(log.path);
         LogSummary& summary = slot.summary;
-        summary.identity.log = options_.names.Of(QStringLiteral("log"), path);
+        summary.identity.log = options_.names.Of(QStringLiteral("log"), log.id);
+        // Under pseudonyms the messages name the log by its pseudonym: a path often holds
+        // the names of a class or its learners.
+        const QString named = options_.names.Active() ? summary.identity.log : log.path;
         auto warning = [&](const QString& text) {
             summary.problems << text;
-            slot.errors << QStringLiteral("tarvelon report: %1: %2").arg(path, text);
+            slot.errors << QStringLiteral("tarvelon report: %1: %2").arg(named, text);
         };
         auto problem = [&](const QString& text) {
             warning(text);
@@ -149,7 +160,8 @@ public:
                 who.log = summary.identity.log;
                 who.session = at->first;
                 who.className = options_.names.Of(QStringLiteral("class"), header.className);
-                who.students = options_.names.Of(QStringLiteral("learners"), header.students);
+                who.students = options_.names.Students(header.students);
+                who.learner = options_.names.Learner(header.className, header.students);
                 const StartReading reading = ReadStart(header.startText, options_.zone);
                 who.start = reading.start;
                 who.started = IsoTime(who.start);
@@ -185,12 +197,19 @@ public:
                 }
                 handFull();
             };
+            const bool steps = WantsSteps(options_.form);
             const auto onStep = [&](const StepRow& row, const LogHeader& header) {
-                writer->Step(identity(header), row, pending);
+                const LogIdentity& who = identity(header);
+                if (steps) {
+                    writer->Step(who, row, pending);
+                }
+                if (chart) {
+                    chart->Step(who, row, pending);
+                }
                 handFull();
             };
             streamed = StreamSections(reader, player, session, replaying.dialogs.messages, onSection,
-                                      WantsSteps(options_.form) ? std::function(onStep) : nullptr);
+                                      steps || chart ? std::function(onStep) : nullptr);
             player.Clear();
         }
         summary.identity = identity(streamed.header);
@@ -437,31 +456,71 @@ bool WriteFailed(QTextStream& out)
     return out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout);
 }
 
+// The first 8 hex digits of the SHA-256 of a file's bytes; empty when it cannot be read.
+QString ContentHash(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
+        return {};
+    }
+    return QString::fromLatin1(hash.result().toHex().left(8));
+}
+
+// The names the report gives the logs, the same however the command line spells them: a
+// folder's log by its path inside the folder given ("7b/ana.txt"), a log named directly by
+// its path as given, cleaned ("./a/log.txt" is "a/log.txt"). Where two logs would share a
+// name (each of two folders holding a "log.txt"), both names end in "#" and the first 8 hex
+// digits of the SHA-256 of the log's content: stable from run to run, and apart unless the
+// logs are copies of each other.
+void NameLogs(std::vector<LogName>& logs)
+{
+    QHash<QString, int> uses;
+    for (const LogName& log : logs) {
+        ++uses[log.id];
+    }
+    for (LogName& log : logs) {
+        if (uses.value(log.id) > 1 && log.path != QLatin1String("-")) {
+            log.id += QLatin1Char('#') + ContentHash(log.path);
+        }
+    }
+}
+
 // The logs the inputs name, in order: a folder's logs as AddFolder finds them, anything else
 // (a file, "-" for standard input) as given. A folder without logs is told and noted in
-// emptyFolder.
-QStringList GatherLogs(const QStringList& inputs, Streams& io, bool& emptyFolder)
+// emptyFolder; under pseudonyms the messages name the folder by its pseudonym.
+std::vector<LogName> GatherLogs(const QStringList& inputs, const Pseudonyms& names, Streams& io,
+                                bool& emptyFolder)
 {
-    QStringList logs;
+    std::vector<LogName> logs;
     for (const QString& input : inputs) {
         if (input != QLatin1String("-") && QFileInfo(input).isDir()) {
             QSet<QString> seen;
             int repeats = 0;
-            const qsizetype before = logs.size();
-            AddFolder(input, logs, seen, repeats);
+            QStringList paths;
+            AddFolder(input, paths, seen, repeats);
+            // AddFolder makes each path the folder as given, a "/" and the path inside it.
+            const qsizetype inside = input.size() + (input.endsWith(QLatin1Char('/')) ? 0 : 1);
+            for (const QString& path : paths) {
+                logs.push_back({path, path.mid(inside)});
+            }
+            const QString named = names.Active()
+                                      ? names.Of(QStringLiteral("folder"), QDir::cleanPath(input))
+                                      : input;
             if (repeats > 0) {
-                io.err << "tarvelon report: " << input << ": " << repeats
+                io.err << "tarvelon report: " << named << ": " << repeats
                        << (repeats == 1 ? " link leads" : " links lead")
                        << " to a folder or log read already; each is read once\n";
             }
-            if (logs.size() == before) {
-                io.err << "tarvelon report: " << input << ": no logs in this folder\n";
+            if (paths.isEmpty()) {
+                io.err << "tarvelon report: " << named << ": no logs in this folder\n";
                 emptyFolder = true;
             }
         } else {
-            logs << input;
+            logs.push_back({input, input == QLatin1String("-") ? input : QDir::cleanPath(input)});
         }
     }
+    NameLogs(logs);
     return logs;
 }
 
@@ -493,7 +552,7 @@ int JobCount(int asked, qsizetype logs)
 // one job there are no workers: the printer replays each log itself.
 class LogsInFlight {
 public:
-    LogsInFlight(const QStringList& logs, int jobs, Replayer& replayer)
+    LogsInFlight(const std::vector<LogName>& logs, int jobs, Replayer& replayer)
         : logs_(logs), jobs_(jobs), ahead_(jobs * 2), ring_(ahead_), replayer_(replayer)
     {
         if (jobs_ > 1) {
@@ -596,7 +655,7 @@ private:
         }
     }
 
-    const QStringList& logs_;
+    const std::vector<LogName>& logs_;
     const int jobs_;
     const int ahead_;
     std::vector<Slot> ring_;
@@ -679,7 +738,7 @@ int Report(const QStringList& args, Streams& io)
         return 2;
     }
     bool emptyFolder = false;
-    const QStringList logs = GatherLogs(options.inputs, io, emptyFolder);
+    const std::vector<LogName> logs = GatherLogs(options.inputs, options.names, io, emptyFolder);
     PrepareForReplay();
     Replayer replayer(options);
     LogsInFlight inFlight(logs, JobCount(options.jobs, logs.size()), replayer);

@@ -23,6 +23,7 @@ struct LogIdentity {
     int session = 1;  // 1-based within the log: every "Start: " entry begins one
     QString className;
     QString students;
+    QString learner;  // the class and learners as one id (Pseudonyms::Learner)
     QString started;  // ISO 8601, or empty
     QDateTime start;  // invalid when the start could not be read
 };

@@ -6,6 +6,8 @@
 #include "log/logreader.h"
 #include "session/sessionlog.h"
 
+#include <algorithm>
+
 namespace tarvelon {
 
 namespace {
@@ -36,6 +38,81 @@ bool IsWorkingStep(const QString& action)
            action == LogWords::Add || action == LogWords::Model;
 }
 
+Skill SkillOf(const StepRow& row)
+{
+    const QString& action = row.action;
+    // "2x", "b" or "-x" take unknowns; "5" or "1e2" numbers.
+    const auto letter = [&] {
+        bool number = false;
+        row.input.trimmed().toDouble(&number);
+        return !number && std::any_of(row.input.begin(), row.input.end(),
+                                      [](QChar c) { return c.isLetter(); });
+    };
+    if (action == LogWords::Guess || row.outcome == QLatin1String("gave up")) {
+        return Skill::Solve;
+    }
+    if (action == LogWords::TakeOffBarrels) {
+        return Skill::RemoveUnknowns;
+    }
+    if (action == LogWords::TakeOffWeights) {
+        return Skill::RemoveNumbers;
+    }
+    if (action == LogWords::Subtract) {
+        return letter() ? Skill::RemoveUnknowns : Skill::RemoveNumbers;
+    }
+    if (action == LogWords::Add) {
+        return letter() ? Skill::AddUnknowns : Skill::AddNumbers;
+    }
+    if (action == LogWords::Model) {
+        return Skill::Model;
+    }
+    return Skill::None;
+}
+
+QLatin1String SkillName(Skill skill)
+{
+    switch (skill) {
+    case Skill::RemoveUnknowns:
+        return QLatin1String("take unknowns off both sides");
+    case Skill::RemoveNumbers:
+        return QLatin1String("take numbers off both sides");
+    case Skill::AddUnknowns:
+        return QLatin1String("add unknowns to both sides");
+    case Skill::AddNumbers:
+        return QLatin1String("add numbers to both sides");
+    case Skill::Model:
+        return QLatin1String("model a word problem");
+    case Skill::Solve:
+        return QLatin1String("find the unknown");
+    case Skill::None:
+        break;
+    }
+    return QLatin1String();
+}
+
+std::optional<StepAttempt> StepAttempts::Take(const StepRow& row)
+{
+    const Skill skill = SkillOf(row);
+    if (skill == Skill::None || row.outcome.isEmpty()) {
+        return std::nullopt;
+    }
+    if (row.section != section_) {
+        section_ = row.section;
+        attempts_.clear();
+    }
+    StepAttempt attempt;
+    attempt.skill = skill;
+    const QString& on = !row.state.isEmpty()    ? row.state
+                        : !row.puzzle.isEmpty() ? row.puzzle
+                                                : QStringLiteral("Section %1").arg(row.section);
+    attempt.step = on + QStringLiteral(": ") + SkillName(skill);
+    attempt.attempt = ++attempts_[attempt.step];
+    attempt.result = row.outcome == QLatin1String("correct")   ? StepAttempt::Result::Correct
+                     : row.outcome == QLatin1String("gave up") ? StepAttempt::Result::Hint
+                                                               : StepAttempt::Result::Incorrect;
+    return attempt;
+}
+
 void StepRecorder::BeginSection(int section, int session, std::int64_t sectionTime)
 {
     Flush();
@@ -44,6 +121,7 @@ void StepRecorder::BeginSection(int section, int session, std::int64_t sectionTi
     sectionTime_ = sectionTime;
     step_ = 0;
     puzzle_.clear();
+    standing_.clear();
 }
 
 void StepRecorder::Executed(const QString& text, std::int64_t time, const Session& session,
@@ -79,6 +157,7 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         row_.sinceSection = double(time - sectionTime_) * 86400.0 / double(StampsPerDay);
         row_.level = levelBefore;
         row_.puzzle = puzzle_;
+        row_.state = standing_;
         if (levelChange) {
             row_.action = text.left(LogWords::LevelChanged.size() - 1);
             row_.input = text.mid(LogWords::LevelChanged.size());
@@ -94,6 +173,7 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         solvedBefore_ = session.PuzzleSolved;
     }
     if (!open_) {
+        Standing(session);
         return;
     }
     if (typed) {
@@ -133,6 +213,17 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
     }
     row_.score = session.Score;
     row_.levelAfter = session.Level;
+    Standing(session);
+}
+
+void StepRecorder::Standing(const Session& session)
+{
+    if (session.CurrentPuzzleScreen) {
+        QString text = session.CurrentPuzzleScreen->StandingText();
+        if (!text.isEmpty()) {
+            standing_ = std::move(text);
+        }
+    }
 }
 
 void StepRecorder::Flush()

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace tarvelon {
@@ -20,6 +22,7 @@ struct StepRow {
     double sinceSection = 0;   // seconds since the section's separator
     int level = 0;             // level when the action began
     QString puzzle;            // the section's "Puzzle: " text so far, or empty
+    QString state;             // the equation or pans the action started from, or empty
     QString action;            // the verb as logged
     QString input;             // what was typed for it
     QString outcome;           // "correct", "incorrect", "refused", "error", "gave up" or empty
@@ -31,6 +34,45 @@ struct StepRow {
 
 // True for the verbs that change the equation or make a guess.
 bool IsWorkingStep(const QString& action);
+
+// The kind of work an action does, which a learner gets better at with practice: the
+// knowledge component of a tutor's transaction log. Taking away or adding reads what was
+// typed: a number works on the numbers, anything with a letter on the unknowns.
+enum class Skill {
+    None,            // not a working step
+    RemoveUnknowns,  // take barrels or unknowns off both sides
+    RemoveNumbers,   // take weights or numbers off both sides
+    AddUnknowns,     // add unknowns to both sides
+    AddNumbers,      // add numbers to both sides
+    Model,           // write the equation of a word problem
+    Solve,           // find the unknown: a guess, or giving up on one
+};
+Skill SkillOf(const StepRow& row);
+// "take unknowns off both sides", "model a word problem", ...; empty for None.
+QLatin1String SkillName(Skill skill);
+
+// One row as an attempt at a step: the step is named by what it works on and the kind of
+// work ("15 + 2x = 7 + 3x: take unknowns off both sides"), so that another try at the same
+// equation counts as a further attempt at it and each new equation as a new step. Attempts
+// count within a section (a problem as it was played).
+struct StepAttempt {
+    enum class Result { Correct, Incorrect, Hint };
+    QString step;
+    Skill skill = Skill::None;
+    int attempt = 0;  // 1 for the first
+    Result result = Result::Incorrect;
+};
+
+class StepAttempts {
+public:
+    // The row as an attempt; nullopt for rows that are none (menu actions, a cancelled entry,
+    // an action without an outcome). A give-up is a request for help on finding the unknown.
+    std::optional<StepAttempt> Take(const StepRow& row);
+
+private:
+    int section_ = -1;
+    std::map<QString, int> attempts_;
+};
 
 // Builds step rows from the entries as the replay executes them.
 class StepRecorder {
@@ -46,6 +88,10 @@ public:
     void Flush();
 
 private:
+    // Notes what the puzzle screen works on after an entry: the state the next action starts
+    // from.
+    void Standing(const Session& session);
+
     std::function<void(const StepRow&)> hand_;
     StepRow row_;
     bool open_ = false;
@@ -56,6 +102,7 @@ private:
     int step_ = 0;
     std::int64_t sectionTime_ = 0;
     QString puzzle_;
+    QString standing_;
 };
 
 }  // namespace tarvelon

@@ -393,6 +393,11 @@ FocusTarget AlgebraPictureModel::TakeFocus()
 
 QString AlgebraPictureModel::EquationDescription() const
 {
+    return StandingText();
+}
+
+QString AlgebraPictureModel::StandingText() const
+{
     if (!LinearEqVisible || (Sides[1].NumberPic.isEmpty() && Sides[1].UnkPic.isEmpty())) {
         return {};
     }

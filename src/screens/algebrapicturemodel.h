@@ -78,6 +78,7 @@ public:
     QString ModelSpace() const override { return Model.Space; }
     void SetModelSpace(const QString& text) override;
     QString FeedbackText() const override { return Feedback; }
+    QString StandingText() const override;
     // The correct-answer display that Win asks for.
     void ShowCorrect() override;
     void Show() override;

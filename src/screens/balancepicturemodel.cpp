@@ -10,6 +10,7 @@
 #include "screens/puzzletexts.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -431,6 +432,22 @@ void BalancePictureModel::Continue_Click()
 {
     LogInput(session_, LogWords::Continue);
     Close();
+}
+
+QString BalancePictureModel::StandingText() const
+{
+    QStringList pans;
+    for (int pan = 1; pan <= 2; ++pan) {
+        QStringList loads;
+        if (session_.Barrels[pan] != 0) {
+            loads << QString::number(session_.Barrels[pan], 'g', 7) + QLatin1Char('b');
+        }
+        if (session_.Weights[pan] != 0 || loads.isEmpty()) {
+            loads << QString::number(session_.Weights[pan], 'g', 7);
+        }
+        pans << loads.join(QStringLiteral(" + "));
+    }
+    return pans.join(QStringLiteral(" = "));
 }
 
 QString BalancePictureModel::ScalesDescription() const

@@ -87,6 +87,8 @@ public:
     void SetEntrySpace(const QString& text) override { Entry.Space = text; Changed(); }
     QString WhereNext() const override { return Entry.WhereNext; }
     QString FeedbackText() const override { return Feedback; }
+    // The pans as an equation in the puzzle's notation: barrels as "b", kilograms as numbers.
+    QString StandingText() const override;
     void ShowCorrect() override;
     void Show() override;
     void Close() override;

@@ -62,6 +62,11 @@ public:
     // The feedback line as it stands.
     virtual QString FeedbackText() const = 0;
 
+    // What the learner works on as it now stands, in the log's own words and notation: the
+    // equation shown ("15 + 2x = 7 + 3x") or the load of the pans ("2b + 12 = 1b + 19");
+    // empty while there is none (a word problem not yet modelled).
+    virtual QString StandingText() const { return {}; }
+
     // The correct-answer display of Win: CorrectPic and CorrectMsg shown, Guess, GiveUp and the
     // action buttons hidden, Continue shown with the focus.
     virtual void ShowCorrect() = 0;

@@ -3,6 +3,7 @@
 // empty, broken, endless or not files.
 #include "guisession.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -22,9 +24,12 @@ struct Outcome {
     QString err;
 };
 
-Outcome Report(const QStringList& args, const QByteArray& input = {})
+Outcome Report(const QStringList& args, const QByteArray& input = {}, const QString& folder = {})
 {
     QProcess process;
+    if (!folder.isEmpty()) {
+        process.setWorkingDirectory(folder);
+    }
     process.start(tarvelon::testing::TarvelonProgram(), QStringList{QStringLiteral("report")} + args);
     if (!input.isNull()) {
         process.write(input);
@@ -136,16 +141,16 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     }
 
     const Outcome csv = Report({QStringLiteral("--csv"), study.Folder()});
-    const QString a = study.Folder() + QStringLiteral("/a.txt");
     const QString b = study.Folder() + QStringLiteral("/b.txt");
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
         "log,session,class,students,started,section,level,puzzle,outcome,tries,seconds,score,level_after\n")));
-    EXPECT_TRUE(csv.out.contains(a + QStringLiteral(
-        ",1,Sunflowers,Ann and Bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
+    // A folder's logs are named by their path inside it.
+    EXPECT_TRUE(csv.out.contains(QStringLiteral(
+        "\na.txt,1,Sunflowers,Ann and Bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
         "cost?\",solved,1,29,1410,15\n")))
         << csv.out.toStdString();
     // Missing class: empty; the section runs past the wrap of the stamps.
-    EXPECT_TRUE(csv.out.contains(b + QStringLiteral(",1,,Cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\nb.txt,1,,Cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
         << csv.out.toStdString();
 
     const Outcome steps = Report({QStringLiteral("--steps"), b});
@@ -176,19 +181,16 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
         EXPECT_EQ(QJsonDocument::fromJson(line.toUtf8()).object().keys(), keys) << line.toStdString();
     }
 
-    // DataShop: the columns, tab-separated, one row per working step with an outcome.
+    // DataShop: one row per attempt at a step, tab-separated (the columns: see
+    // DataShopStepsAreNamedByWhatTheyWorkOn).
     const Outcome datashop = Report({QStringLiteral("--datashop"), b});
     const QStringList rows = datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5);
-    EXPECT_EQ(rows[0].split(QLatin1Char('\t')),
-              (QStringList{"Anon Student Id", "Session Id", "Time", "Time Zone",
-                           "Student Response Type", "Tutor Response Type", "Level (Level)",
-                           "Problem Name", "Step Name", "Attempt At Step", "Outcome", "Selection",
-                           "Action", "Input", "Feedback Text", "KC (Operation)"}));
     for (const QString& row : rows) {
-        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 16) << row.toStdString();
+        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 17) << row.toStdString();
     }
-    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("Cy\t") + b + QStringLiteral("\t2026-12-15 22:59:17\tUTC\tATTEMPT\tRESULT\t3\t2b + 12 = 1b + 19\tGuess\t2\tCORRECT\tanswer\tGuess\t7\t")))
+    // The pans after 12 kg are taken off: the refused 99 kg and both guesses start from them.
+    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("cy\t") + b + QStringLiteral("\t2026-12-15 22:59:17\tUTC\tATTEMPT\tRESULT\t3\t2b + 12 = 1b + 19\t2b = 1b + 7: find the unknown\t2\tCORRECT\tanswer\tGuess\t7\t")))
         << rows[4].toStdString();
 }
 
@@ -205,7 +207,9 @@ TEST(ReportCommand, PseudonymsAreStableAndLeaveNoName)
         EXPECT_EQ(run.out, again.out);
         QFile html(page);
         ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-        const QString all = run.out + QString::fromUtf8(html.readAll());
+        // Standard error too: c.txt's skipped lines are told under its pseudonym.
+        EXPECT_TRUE(run.err.contains(QStringLiteral("tarvelon report: log-"))) << run.err.toStdString();
+        const QString all = run.out + run.err + QString::fromUtf8(html.readAll());
         for (const char* name : {"Ann", "Bo", "Cy", "Dee", "Sunflowers", "a.txt", "more/c"}) {
             const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QString::fromUtf8(name))));
             EXPECT_FALSE(all.contains(word)) << name << " in " << form.join(' ').toStdString();
@@ -224,6 +228,144 @@ TEST(ReportCommand, PseudonymsAreStableAndLeaveNoName)
     EXPECT_TRUE(c.startsWith(QStringLiteral("class-"))) << c.toStdString();
     EXPECT_TRUE(csv.out.section(QLatin1Char('\n'), 1, 1).contains(QStringLiteral("learners-")));
     EXPECT_NE(csv.out, other.out);
+}
+
+// Two word problems alike for their first 300 characters, so that their names must be cut.
+QByteArray WordProblem(const char* ending)
+{
+    return QByteArray("In the market ") + QByteArray("the stalls were busy and ").repeated(12) + ending;
+}
+
+// Class 7b's session: three subtractions of one equation (the first refused), a give-up after
+// a wrong guess, and two word problems whose names are too long for the import format.
+QByteArray DataShopLog()
+{
+    return QByteArray(
+               "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n"
+               "0,\"Class: 7b\"\n"
+               "0,\"Students: Tom & Ana\"\n"
+               "0,\"=====================\"\n"
+               "0,\"Level: 12\"\n"
+               "100,\"Solve\"\n"
+               "100,\"Puzzle: 15 + 2x = 7 + 3x\"\n"
+               "200,\"Subtract\"\n"
+               "200,\"Entry: y\"\n"
+               "300,\"Subtract\"\n"
+               "300,\"Entry: 2x\"\n"
+               "400,\"Subtract\"\n"
+               "400,\"Entry: 7\"\n"
+               "500,\"Guess\"\n"
+               "500,\"Entry: 8\"\n"
+               "600,\"Continue\"\n"
+               "600,\"=====================\"\n"
+               "700,\"Solve\"\n"
+               "700,\"Puzzle: 3x + 1 = 7\"\n"
+               "800,\"Guess\"\n"
+               "800,\"Entry: 5\"\n"
+               "900,\"Give up\"\n"
+               "900,\"=====================\"\n"
+               "1000,\"Level 15\"\n"
+               "1100,\"Solve\"\n"
+               "1100,\"Puzzle: ") + WordProblem("three bags cost 12. What does one bag cost?") + QByteArray("\"\n"
+               "1100,\"Answer: 4\"\n"
+               "1100,\"Level: 15\"\n"
+               "1200,\"Model\"\n"
+               "1200,\"Entry: 3x = 12\"\n"
+               "1300,\"Guess\"\n"
+               "1300,\"Entry: 4\"\n"
+               "1400,\"Continue\"\n"
+               "1400,\"=====================\"\n"
+               "1500,\"Solve\"\n"
+               "1500,\"Puzzle: ") + WordProblem("two bags cost 12. What does one bag cost?") + QByteArray("\"\n"
+               "1500,\"Answer: 6\"\n"
+               "1600,\"Model\"\n"
+               "1600,\"Entry: 2x = 12\"\n"
+               "1700,\"Guess\"\n"
+               "1700,\"Entry: 6\"\n"
+               "1800,\"Continue\"\n"
+               "1800,\"=====================\"\n"
+               "1900,\"Quit\"\n"
+               "1900,\"\"\n");
+}
+
+TEST(ReportCommand, DataShopStepsAreNamedByWhatTheyWorkOn)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("7b.txt"));
+    Write(log, DataShopLog());
+    const Outcome run = Report({QStringLiteral("--datashop"), log});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList rows = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.takeFirst().split(QLatin1Char('\t')),
+              (QStringList{"Anon Student Id", "Session Id", "Time", "Time Zone",
+                           "Student Response Type", "Tutor Response Type", "Level (Level)",
+                           "Problem Name", "Step Name", "Attempt At Step", "Outcome", "Selection",
+                           "Action", "Input", "Feedback Text", "KC (Action)", "Class"}));
+    // The columns that tell the steps apart: response types, problem, step, attempt, outcome,
+    // action, input, KC and class.
+    QStringList seen;
+    for (const QString& row : rows) {
+        const QStringList f = row.split(QLatin1Char('\t'));
+        ASSERT_EQ(f.size(), 17) << row.toStdString();
+        EXPECT_EQ(f[0], QStringLiteral("7b: ana & tom"));
+        EXPECT_EQ(f[1], log);
+        EXPECT_LE(f[7].size(), 255);
+        EXPECT_LE(f[8].size(), 255);
+        seen << QStringList{f[4], f[5], f[7], f[8], f[9], f[10], f[12], f[13], f[15], f[16]}.join(u'|');
+    }
+    // A long name is cut to 255 characters, the last 9 a "~" and the start of the SHA-1 of the
+    // whole name: the two problems alike for 300 characters stay two.
+    const auto cut = [](const QString& name) {
+        return name.left(246) + QLatin1Char('~') +
+               QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    };
+    const QString three = QString::fromUtf8(WordProblem("three bags cost 12. What does one bag cost?"));
+    const QString two = QString::fromUtf8(WordProblem("two bags cost 12. What does one bag cost?"));
+    const QString model = QStringLiteral(": model a word problem");
+    const QStringList expected = {
+        // The refused "y" and the right "2x" are two attempts at one step; each new equation
+        // is a new step, its kind of work read from what was typed.
+        "ATTEMPT|RESULT|15 + 2x = 7 + 3x|15 + 2x = 7 + 3x: take unknowns off both sides|1|INCORRECT|Subtract|y|take unknowns off both sides|7b",
+        "ATTEMPT|RESULT|15 + 2x = 7 + 3x|15 + 2x = 7 + 3x: take unknowns off both sides|2|CORRECT|Subtract|2x|take unknowns off both sides|7b",
+        "ATTEMPT|RESULT|15 + 2x = 7 + 3x|15 = 7 + x: take numbers off both sides|1|CORRECT|Subtract|7|take numbers off both sides|7b",
+        "ATTEMPT|RESULT|15 + 2x = 7 + 3x|8 = x: find the unknown|1|CORRECT|Guess|8|find the unknown|7b",
+        // The give-up is a request for help on the step the learners were at.
+        "ATTEMPT|RESULT|3x + 1 = 7|1 + 3x = 7: find the unknown|1|INCORRECT|Guess|5|find the unknown|7b",
+        "HINT_REQUEST|HINT_MSG|3x + 1 = 7|1 + 3x = 7: find the unknown|2|HINT|Give up||find the unknown|7b",
+        "ATTEMPT|RESULT|" + cut(three) + "|" + cut(three + model) + "|1|CORRECT|Model|3x = 12|model a word problem|7b",
+        "ATTEMPT|RESULT|" + cut(three) + "|3x = 12: find the unknown|1|CORRECT|Guess|4|find the unknown|7b",
+        "ATTEMPT|RESULT|" + cut(two) + "|" + cut(two + model) + "|1|CORRECT|Model|2x = 12|model a word problem|7b",
+        "ATTEMPT|RESULT|" + cut(two) + "|2x = 12: find the unknown|1|CORRECT|Guess|6|find the unknown|7b",
+    };
+    EXPECT_EQ(seen, expected) << seen.join(u'\n').toStdString();
+}
+
+TEST(ReportCommand, ALogIsNamedAlikeHoweverItsPathIsSpelled)
+{
+    QTemporaryDir dir;
+    Write(dir.filePath(QStringLiteral("a/log.txt")), kLog);
+    const Outcome dotted = Report({QStringLiteral("--csv"), QStringLiteral("./a/log.txt")}, {}, dir.path());
+    const Outcome plain = Report({QStringLiteral("--csv"), QStringLiteral("a//log.txt")}, {}, dir.path());
+    EXPECT_EQ(dotted.status, 0) << dotted.err.toStdString();
+    EXPECT_EQ(dotted.out, plain.out);
+    EXPECT_TRUE(dotted.out.contains(QStringLiteral("\na/log.txt,Sunflowers,"))) << dotted.out.toStdString();
+
+    // Two folders each holding a log.txt: the names inside the folders repeat, so each carries
+    // its content's hash, and the two stay two logs.
+    Write(dir.filePath(QStringLiteral("day1/log.txt")), kLog);
+    Write(dir.filePath(QStringLiteral("day2/log.txt")), kWrapped);
+    const Outcome days = Report({QStringLiteral("--csv"), QStringLiteral("day1"), QStringLiteral("day2")}, {},
+                                dir.path());
+    static const QRegularExpression id(QStringLiteral("\nlog\\.txt#([0-9a-f]{8}),"));
+    QSet<QString> ids;
+    for (auto match = id.globalMatch(days.out); match.hasNext();) {
+        ids.insert(match.next().captured(1));
+    }
+    EXPECT_EQ(ids.size(), 2) << days.out.toStdString();
+    // The same content gives the same name in every run.
+    EXPECT_EQ(Report({QStringLiteral("--csv"), QStringLiteral("day1"), QStringLiteral("day2")}, {}, dir.path()).out,
+              days.out);
 }
 
 TEST(ReportCommand, UsageErrors)
