@@ -122,7 +122,7 @@ QString UsageText()
         "  tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n"
         "  tarvelon check    [--json] FILE|-\n"
         "  tarvelon report   [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-        "                    [--jobs N] [--pseudonymise KEY] [--timezone ZONE]\n"
+        "                    [--summary FILE] [--jobs N] [--pseudonymise KEY] [--timezone ZONE]\n"
         "                    LOG|FOLDER|- ...\n"
         "  tarvelon COMMAND --help\n"
         "  tarvelon --print-config [--home DIR]\n"

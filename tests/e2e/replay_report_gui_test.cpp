@@ -164,17 +164,38 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     EXPECT_TRUE(lines[4].contains(QStringLiteral("Guess,8,incorrect,"))) << lines[4].toStdString();
     EXPECT_TRUE(lines[5].contains(QStringLiteral("Guess,7,correct,"))) << lines[5].toStdString();
 
-    // JSON Lines: every row the same keys, then one summary line.
-    const Outcome json = Report({QStringLiteral("--json"), study.Folder()});
-    QStringList jsonLines = json.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // JSON Lines: every row the same keys with values of the same types; what each log held
+    // goes to the summary file, a line of the same keys per log.
+    QTemporaryDir summaries;
+    const QString summaryFile = summaries.filePath(QStringLiteral("summary.jsonl"));
+    const Outcome json = Report({QStringLiteral("--json"), QStringLiteral("--summary"), summaryFile, study.Folder()});
+    const QStringList jsonLines = json.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(jsonLines.size(), 2);
-    const QJsonObject summary = QJsonDocument::fromJson(jsonLines.takeLast().toUtf8()).object();
-    ASSERT_TRUE(summary.contains(QStringLiteral("summary")));
-    EXPECT_EQ(summary[QStringLiteral("summary")][QStringLiteral("logs")].toArray().size(), 3);
-    const QStringList keys = QJsonDocument::fromJson(jsonLines.first().toUtf8()).object().keys();
+    auto shape = [](const QString& line) {
+        const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+        QStringList typed;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            typed << it.key() + QLatin1Char(':') + QString::number(int(it.value().type()));
+        }
+        return typed;
+    };
     for (const QString& line : jsonLines) {
-        EXPECT_EQ(QJsonDocument::fromJson(line.toUtf8()).object().keys(), keys) << line.toStdString();
+        EXPECT_EQ(shape(line), shape(jsonLines.first())) << line.toStdString();
     }
+    QFile summaryText(summaryFile);
+    ASSERT_TRUE(summaryText.open(QIODevice::ReadOnly));
+    const QStringList summaryLines = QString::fromUtf8(summaryText.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(summaryLines.size(), 3);
+    for (const QString& line : summaryLines) {
+        EXPECT_EQ(QJsonDocument::fromJson(line.toUtf8()).object().keys(),
+                  (QStringList{"class", "entries", "log", "problems", "sections", "skipped_lines", "started",
+                               "students"}))
+            << line.toStdString();
+    }
+    EXPECT_EQ(Report({QStringLiteral("--summary"), study.Folder() + QStringLiteral("/no/such/dir/s.jsonl"),
+                      study.Folder()})
+                  .status,
+              2);
 
     // DataShop: the columns, tab-separated, one row per working step with an outcome.
     const Outcome datashop = Report({QStringLiteral("--datashop"), b});
