@@ -138,6 +138,8 @@ svg.spark { width: 160px; height: 28px; display: inline-block; vertical-align: m
 svg.spark polyline { fill: none; stroke: #2f6db5; stroke-width: 1.5; }
 svg.spark circle { fill: #2f6db5; }
 tr.all td { font-weight: bold; background: #f7f8fa; }
+table.learners { width: 100%; }
+table.learners td { vertical-align: middle; }
 td.none { color: #8a94a3; }
 a { color: #2f5d94; }
 @media print {
@@ -439,7 +441,10 @@ QString FigureCells(const SessionFigures& f)
 // and the median time to solve a puzzle at each level.
 void StudyTable(PageOut& out, const std::vector<const StudyClass*>& classes)
 {
-    out << QStringLiteral("<h2>Classes</h2>\n<table><tr><th>Class</th><th class=\"n\">Learners</th>"
+    out << QStringLiteral("<h2>Classes</h2>\n<p class=\"lead\">Puzzles are those played to a "
+                          "solution or given up; the give-up rate is the share of them given up; "
+                          "time spent is the time in class over every session.</p>\n"
+                          "<table><tr><th>Class</th><th class=\"n\">Learners</th>"
                           "<th class=\"n\">Sessions</th><th class=\"n\">Puzzles</th>"
                           "<th class=\"n\">Solved</th><th class=\"n\">Give-up rate</th>"
                           "<th class=\"n\">Time spent</th></tr>");
@@ -483,9 +488,10 @@ void StudyTable(PageOut& out, const std::vector<const StudyClass*>& classes)
         return;
     }
     out << QStringLiteral("<h3>Median time to solve a puzzle, by level (m:ss)</h3>"
-                          "<table><tr><th>Class</th>");
+                          "<table><tr><th rowspan=\"2\">Class</th><th colspan=\"%1\">Level</th></tr><tr>")
+               .arg(solvedLevels.size());
     for (const int level : solvedLevels) {
-        out << QStringLiteral("<th class=\"n\">Level %1</th>").arg(level);
+        out << QStringLiteral("<th class=\"n\">%1</th>").arg(level);
     }
     out << QStringLiteral("</tr>");
     auto row = [&](const QString& head, const std::map<int, LevelFigures>& own, bool total) {
@@ -526,7 +532,7 @@ void ClassSection(PageOut& out, const StudyClass& c, std::size_t number, int low
     out << QStringLiteral("<section class=\"class\" id=\"class-%1\"><h2>Class %2</h2>\n")
                .arg(number)
                .arg(Escape(ClassName(c.name)));
-    out << QStringLiteral("<table><tr><th>Learner</th><th class=\"n\">Sessions</th>"
+    out << QStringLiteral("<table class=\"learners\"><tr><th>Learner</th><th class=\"n\">Sessions</th>"
                           "<th class=\"n\">Highest level</th><th class=\"n\">Puzzles</th>"
                           "<th class=\"n\">Solved</th><th class=\"n\">Give-up rate</th>"
                           "<th class=\"n\">Time spent</th><th>Level over time</th></tr>");
