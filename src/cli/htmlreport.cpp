@@ -337,16 +337,18 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySes
         const QString colour = QLatin1String(kColours[s % std::size(kColours)]);
         out << QStringLiteral("<polyline fill=\"none\" stroke=\"") + colour +
                    QStringLiteral("\" stroke-width=\"2\" points=\"");
-        out << QStringLiteral("%1,%2").arg(left).arg(Number(ys.Map(0, height - bottom, top), 1));
+        out << QStringLiteral("%1,%2").arg(left).arg(Number(ys.Map(0, height - bottom, top)));
         const std::vector<LinePoint>& line = own[s].line;
         std::vector<LinePoint> thinned;
         if (line.size() > std::size_t(columns)) {
             thinned = ThinLine(line, maxMinutes / columns);
         }
         for (const LinePoint& p : thinned.empty() ? line : thinned) {
+            // Whole units: a unit of the drawing is about a pixel on screen, and a study's page
+            // is mostly these points.
             out << QStringLiteral(" %1,%2")
-                       .arg(Number(xs.Map(p.minutes, left, width - right), 1))
-                       .arg(Number(ys.Map(p.score, height - bottom, top), 1));
+                       .arg(Number(xs.Map(p.minutes, left, width - right)))
+                       .arg(Number(ys.Map(p.score, height - bottom, top)));
         }
         out << QLatin1String("\"/>");
         key += QStringLiteral("<span><i style=\"background:%1\"></i>%2</span>")

@@ -118,7 +118,7 @@ TEST(HtmlReportTest, LogsOfOneLearnerShareAChartAndFiguresAddUp)
         "<td class=\"n\">2</td></tr>")));
     // A short line is drawn point by point: the origin, then each section of a.txt (x: 60 + minutes of
     // 2 in 820 units; y: 220 - score of 10 in 205 units).
-    EXPECT_EQ(LinePoints(page, 0).join(u' '), QStringLiteral("60,220.0 265.0,15.0 675.0,35.5"));
+    EXPECT_EQ(LinePoints(page, 0).join(u' '), QStringLiteral("60,220 265,15 675,36"));
 }
 
 // The cells of the table row whose first cell is head, as text: "a|b|c".
@@ -259,10 +259,10 @@ TEST(HtmlReportTest, ALongLogsLineIsDrawnWithinTheChartsColumns)
     EXPECT_LE(points.size(), 1 + 4 * 821);
     // Minutes 0 to 50,000 over 820 units, scores -2000 to 8000 over 205.
     ASSERT_GE(points.size(), 3);
-    EXPECT_EQ(points[1], QStringLiteral("60.0,179.0"));
-    EXPECT_EQ(points.back(), QStringLiteral("880.0,179.0"));
-    EXPECT_TRUE(points.contains(QStringLiteral("262.5,35.5"))) << "the peak";
-    EXPECT_TRUE(points.contains(QStringLiteral("716.0,199.5"))) << "the dip";
+    EXPECT_EQ(points[1], QStringLiteral("60,179"));
+    EXPECT_EQ(points.back(), QStringLiteral("880,179"));
+    EXPECT_TRUE(points.contains(QStringLiteral("262,36"))) << "the peak";
+    EXPECT_TRUE(points.contains(QStringLiteral("716,200"))) << "the dip";
 }
 
 TEST(HtmlReportTest, APageThatCannotBeWrittenFails)
