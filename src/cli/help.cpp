@@ -47,8 +47,8 @@ QString CommandHelp(const QString& command)
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(
             "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-            "                       [--summary FILE] [--jobs N] [--pseudonymise KEY] [--timezone ZONE]\n"
-            "                       LOG|FOLDER|- ...\n"
+            "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
+            "                       [--timezone ZONE] LOG|FOLDER|- ...\n"
             "Replays research logs without showing them, each read as a stream, and prints\n"
             "their rows in the order given: one row per section (level, puzzle, outcome, costly\n"
             "tries, seconds, score, level after) with the log, class, students and start. A\n"

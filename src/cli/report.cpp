@@ -39,8 +39,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-    "                       [--summary FILE] [--jobs N] [--pseudonymise KEY] [--timezone ZONE]\n"
-    "                       LOG|FOLDER|- ...\n";
+    "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
+    "                       [--timezone ZONE] LOG|FOLDER|- ...\n";
 
 struct Options {
     Form form = Form::Table;
