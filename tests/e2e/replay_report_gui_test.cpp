@@ -219,14 +219,18 @@ TEST(ReportCommand, PseudonymsAreStableAndLeaveNoName)
     const QStringList key{QStringLiteral("--pseudonymise"), QStringLiteral("secret")};
     QTemporaryDir out;
     const QString page = out.filePath(QStringLiteral("r.html"));
+    const QString summary = out.filePath(QStringLiteral("s.jsonl"));
     QString first;
     for (const QStringList& form : kForms) {
-        const Outcome run = Report(form + key + QStringList{QStringLiteral("--html"), page, study.Folder()});
+        const Outcome run = Report(form + key +
+                                   QStringList{QStringLiteral("--html"), page, QStringLiteral("--summary"), summary,
+                                               study.Folder()});
         const Outcome again = Report(form + key + QStringList{study.Folder()});
         EXPECT_EQ(run.out, again.out);
-        QFile html(page);
+        QFile html(page), summaryText(summary);
         ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-        const QString all = run.out + QString::fromUtf8(html.readAll());
+        ASSERT_TRUE(summaryText.open(QIODevice::ReadOnly));
+        const QString all = run.out + QString::fromUtf8(html.readAll()) + QString::fromUtf8(summaryText.readAll());
         for (const char* name : {"Ann", "Bo", "Cy", "Dee", "Sunflowers", "a.txt", "more/c"}) {
             const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QString::fromUtf8(name))));
             EXPECT_FALSE(all.contains(word)) << name << " in " << form.join(' ').toStdString();
