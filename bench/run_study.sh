@@ -75,6 +75,34 @@ fi
 awk -v b="$(stat -c %s "$work/study.html")" -v n="$html_logs" 'BEGIN {
   printf "--html, study of %d logs: page %.1f MB (goal under 5 MB: %s)\n", n, b / 1048576,
          (b < 5 * 1048576) ? "OK" : "NOT MET" }'
+# The page opened in Chromium: from the request to its laid-out height, measured in the
+# browser by a page that loads it in a frame; the fastest of $repeat, beside an empty page's.
+if command -v chromium > /dev/null; then
+  opened() {
+    cat > "$work/open.html" << PAGE
+<!DOCTYPE html><html><body><div id="t"></div><script>
+const start = performance.now(), frame = document.createElement('iframe');
+frame.style.width = '1200px'; frame.style.height = '1600px';
+frame.onload = () => { frame.contentDocument.body.offsetHeight;
+  document.getElementById('t').textContent = 'opened ' + (performance.now() - start).toFixed(0); };
+frame.src = '$1'; document.body.appendChild(frame);
+</script></body></html>
+PAGE
+    local best="" ms
+    for _ in $(seq "$repeat"); do
+      ms=$(timeout 120 chromium --headless --no-sandbox --disable-gpu --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --user-data-dir="$work/profile" --allow-file-access-from-files --dump-dom \
+        "file://$work/open.html" 2> /dev/null | sed -n 's/.*opened \([0-9]*\).*/\1/p')
+      if [ -n "$ms" ] && { [ -z "$best" ] || [ "$ms" -lt "$best" ]; }; then best=$ms; fi
+    done
+    echo "${best:-?}"
+  }
+  echo '<!DOCTYPE html><html><body><p>empty</p></body></html>' > "$work/empty.html"
+  page_ms=$(opened study.html)
+  empty_ms=$(opened empty.html)
+  echo "--html, study of $html_logs logs: opened in Chromium in $page_ms ms, an empty page in $empty_ms ms (goal under 1000 ms: $([ "$page_ms" != "?" ] && [ "$page_ms" -lt 1000 ] && echo OK || echo NOT MET))"
+fi
 "$build/bench/study_logs" "$work/huge" 1 1000000
 log=$(echo "$work/huge"/*)
 read -r seconds kb < <(repeat=1; fastest "$build/tarvelon" report --jobs 1 --html "$work/huge.html" "$log")

@@ -1,9 +1,10 @@
-// The study's page of charts, written part by part straight onto its file: the head and
-// style sheet, the study's summary, each learner's score chart with its table of sessions,
-// the levels, and the puzzles most given up. Inline SVG, with a style sheet that also suits
-// paper.
+// The study's page, written part by part straight onto its file: the head and style sheet,
+// the classes side by side, a section per class (its learners' table with their level lines,
+// then each learner's score chart with its table of sessions), the levels, and the puzzles
+// most given up. Inline SVG, with a style sheet that also suits paper.
 #include "cli/htmlreport.h"
 
+#include <QCollator>
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +39,80 @@ QString StartedCell(const QString& started)
         .arg(Escape(started), started.left(10), Escape(started.mid(11, 5)));
 }
 
+// A span of time as "m:ss", or "h:mm:ss" from an hour on.
+QString Duration(double seconds)
+{
+    const qint64 whole = qint64(std::llround(std::max(seconds, 0.0)));
+    const QString ss = QStringLiteral("%1").arg(whole % 60, 2, 10, QLatin1Char('0'));
+    if (whole < 3600) {
+        return QStringLiteral("%1:%2").arg(whole / 60).arg(ss);
+    }
+    return QStringLiteral("%1:%2:%3").arg(whole / 3600).arg((whole / 60) % 60, 2, 10, QLatin1Char('0')).arg(ss);
+}
+
+// The share part / whole as a whole percentage, or a dash when there is no whole.
+QString Percent(int part, int whole)
+{
+    return whole > 0 ? Number(100.0 * part / whole) + QLatin1Char('%') : QStringLiteral("\u2013");
+}
+
+// A time to solve as SolveTimes counts it.
+int SolveBucket(int seconds)
+{
+    return seconds < 600 ? seconds : seconds < 3600 ? seconds / 10 * 10 : seconds / 60 * 60;
+}
+
+// The median of counted times, or -1 when there are none: the middle one, or halfway between
+// the two middle ones.
+double Median(const SolveTimes& times)
+{
+    long long count = 0;
+    for (const auto& entry : times) {
+        count += entry.second;
+    }
+    if (count == 0) {
+        return -1;
+    }
+    const long long low = (count - 1) / 2, high = count / 2;
+    long long seen = 0;
+    double lowValue = 0;
+    for (const auto& [seconds, n] : times) {
+        if (low >= seen && low < seen + n) {
+            lowValue = seconds;
+        }
+        if (high >= seen && high < seen + n) {
+            return (lowValue + seconds) / 2;
+        }
+        seen += n;
+    }
+    return lowValue;
+}
+
+void AddLevels(std::map<int, LevelFigures>& into, const std::map<int, LevelFigures>& levels)
+{
+    for (const auto& [level, figures] : levels) {
+        LevelFigures& sum = into[level];
+        sum.played += figures.played;
+        sum.solved += figures.solved;
+        sum.gaveUp += figures.gaveUp;
+        sum.solveSeconds += figures.solveSeconds;
+        for (const auto& [seconds, n] : figures.solveTimes) {
+            sum.solveTimes[seconds] += n;
+        }
+    }
+}
+
+void AddFigures(SessionFigures& sum, const SessionFigures& more)
+{
+    sum.sections += more.sections;
+    sum.solved += more.solved;
+    sum.gaveUp += more.gaveUp;
+    sum.minutes += more.minutes;
+    sum.score = more.score;
+    sum.level = more.level;
+    sum.highest = std::max(sum.highest, more.highest);
+}
+
 const char* kStyle = R"(
 body { font: 15px/1.45 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: #1d232b;
        margin: 2rem auto; max-width: 60rem; padding: 0 1.5rem; }
@@ -59,7 +134,17 @@ th { background: #f1f3f6; }
 details summary { cursor: pointer; color: #3c5a85; margin-bottom: .2rem; }
 .key span { display: inline-block; margin-right: 1rem; font-size: .85rem; }
 .key i, td i { display: inline-block; width: .8rem; height: .8rem; margin-right: .3rem; vertical-align: -1px; }
+svg.spark { width: 160px; height: 28px; display: inline-block; vertical-align: middle; }
+svg.spark polyline { fill: none; stroke: #2f6db5; stroke-width: 1.5; }
+svg.spark circle { fill: #2f6db5; }
+tr.all td { font-weight: bold; background: #f7f8fa; }
+table.learners { width: 100%; }
+table.learners td { vertical-align: middle; }
+td.none { color: #8a94a3; }
+a { color: #2f5d94; }
 @media print {
+  section.class { break-before: page; }
+  a { color: inherit; text-decoration: none; }
   body { margin: 0; max-width: none; font-size: 11pt; }
   details { display: block; }
   details > summary { display: none; }
@@ -99,9 +184,10 @@ double NiceStep(double span)
     return step * 10;
 }
 
-// A bar chart of one value per label, horizontal bars.
+// A bar chart of one value per label, horizontal bars, each value written beside its bar
+// (or the bar's text in shown, where given).
 QString Bars(const std::vector<std::pair<QString, double>>& bars, const QString& unit,
-             const QString& colour)
+             const QString& colour, const QStringList& shown = {})
 {
     const int rowHeight = 24;
     const int left = 220, right = 70, width = 900;
@@ -123,7 +209,11 @@ QString Bars(const std::vector<std::pair<QString, double>>& bars, const QString&
                    .arg(Number(v, step < 1 ? 1 : 0));
     }
     int y = 28;
+    int index = 0;
     for (const auto& [label, value] : bars) {
+        const QString text = index < shown.size() ? shown[index]
+                                                  : Number(value, value < 10 && value != std::floor(value) ? 1 : 0) + unit;
+        ++index;
         const double w = value / top * (width - left - right);
         QString shown = label.size() > 34 ? label.left(33) + QChar(0x2026) : label;
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>"
@@ -138,7 +228,7 @@ QString Bars(const std::vector<std::pair<QString, double>>& bars, const QString&
                    .arg(rowHeight - 8)
                    .arg(colour)
                    .arg(Number(left + w + 6, 1))
-                   .arg(Number(value, value < 10 && value != std::floor(value) ? 1 : 0) + unit);
+                   .arg(Escape(text));
         y += rowHeight;
     }
     svg += QStringLiteral("<line class=\"axis\" x1=\"%1\" y1=\"20\" x2=\"%1\" y2=\"%2\"/></svg>")
@@ -247,16 +337,18 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySes
         const QString colour = QLatin1String(kColours[s % std::size(kColours)]);
         out << QStringLiteral("<polyline fill=\"none\" stroke=\"") + colour +
                    QStringLiteral("\" stroke-width=\"2\" points=\"");
-        out << QStringLiteral("%1,%2").arg(left).arg(Number(ys.Map(0, height - bottom, top), 1));
+        out << QStringLiteral("%1,%2").arg(left).arg(Number(ys.Map(0, height - bottom, top)));
         const std::vector<LinePoint>& line = own[s].line;
         std::vector<LinePoint> thinned;
         if (line.size() > std::size_t(columns)) {
             thinned = ThinLine(line, maxMinutes / columns);
         }
         for (const LinePoint& p : thinned.empty() ? line : thinned) {
+            // Whole units: a unit of the drawing is about a pixel on screen, and a study's page
+            // is mostly these points.
             out << QStringLiteral(" %1,%2")
-                       .arg(Number(xs.Map(p.minutes, left, width - right), 1))
-                       .arg(Number(ys.Map(p.score, height - bottom, top), 1));
+                       .arg(Number(xs.Map(p.minutes, left, width - right)))
+                       .arg(Number(ys.Map(p.score, height - bottom, top)));
         }
         out << QLatin1String("\"/>");
         key += QStringLiteral("<span><i style=\"background:%1\"></i>%2</span>")
@@ -285,15 +377,183 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySes
     out << QStringLiteral("</table></details>\n");
 }
 
-void ScoreOverTime(PageOut& out, const std::vector<StudyLearner>& learners)
+// The levels a learner's sessions went through, one after the other, as a small stepped line
+// against the minutes played; levels low to high share one scale over the page.
+QString LevelSpark(const StudyLearner& learner, int lowest, int highest)
 {
-    out << QStringLiteral("<h2>Score over time</h2>\n<p class=\"lead\">The score after each "
-                          "section against the minutes since the session began. Each table gives "
-                          "one row per session; every section's row is in <code>report "
-                          "--csv</code> or <code>--json</code>.</p>\n");
-    for (const StudyLearner& learner : learners) {
-        ScoreChart(out, learner.name, learner.sessions);
+    constexpr int width = 160, height = 28, pad = 3;
+    const double minutes = std::max(learner.figures.minutes, 1e-9);
+    std::vector<LinePoint> thinned;
+    if (learner.levelLine.size() > std::size_t(4 * width)) {
+        thinned = ThinLine(learner.levelLine, minutes / width);
     }
+    const std::vector<LinePoint>& line = thinned.empty() ? learner.levelLine : thinned;
+    const Axis xs{0, minutes}, ys{double(lowest), double(std::max(highest, lowest + 1))};
+    QString svg = QStringLiteral("<svg class=\"spark\" viewBox=\"0 0 %1 %2\" role=\"img\"><title>"
+                                 "Level %3 to %4, highest %5, over %6 minutes</title><polyline points=\"")
+                      .arg(width)
+                      .arg(height)
+                      .arg(line.empty() ? 0 : line.front().score)
+                      .arg(learner.figures.level)
+                      .arg(learner.figures.highest)
+                      .arg(Number(learner.figures.minutes));
+    QString x, y;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        x = Number(xs.Map(line[i].minutes, pad, width - pad), 1);
+        if (i > 0) {
+            svg += QLatin1Char(' ') + x + QLatin1Char(',') + y;
+        }
+        y = Number(ys.Map(line[i].score, height - pad, pad), 1);
+        svg += (i > 0 ? QStringLiteral(" ") : QString()) + x + QLatin1Char(',') + y;
+    }
+    return svg + QStringLiteral("\"/><circle cx=\"%1\" cy=\"%2\" r=\"2\"/></svg>").arg(x, y);
+}
+
+// The classes in the order of their names, numbers by value (5b before 10a).
+std::vector<const StudyClass*> Sorted(const std::vector<StudyClass>& classes)
+{
+    std::vector<const StudyClass*> sorted;
+    for (const StudyClass& c : classes) {
+        sorted.push_back(&c);
+    }
+    QCollator order;
+    order.setNumericMode(true);
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const StudyClass* a, const StudyClass* b) { return order.compare(a->name, b->name) < 0; });
+    return sorted;
+}
+
+QString ClassName(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("(no class)") : name;
+}
+
+// A row of figures: puzzles played, solved, the give-up rate and the time spent.
+QString FigureCells(const SessionFigures& f)
+{
+    return QStringLiteral("<td class=\"n\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                          "<td class=\"n\" title=\"%4 minutes\">%5</td>")
+        .arg(f.solved + f.gaveUp)
+        .arg(f.solved)
+        .arg(Percent(f.gaveUp, f.solved + f.gaveUp), Number(f.minutes, 1), Duration(f.minutes * 60));
+}
+
+// The classes side by side: learners, sessions, puzzles, solved, give-up rate and time spent,
+// and the median time to solve a puzzle at each level.
+void StudyTable(PageOut& out, const std::vector<const StudyClass*>& classes)
+{
+    out << QStringLiteral("<h2>Classes</h2>\n<p class=\"lead\">Puzzles are those played to a "
+                          "solution or given up; the give-up rate is the share of them given up; "
+                          "time spent is the time in class over every session.</p>\n"
+                          "<table><tr><th>Class</th><th class=\"n\">Learners</th>"
+                          "<th class=\"n\">Sessions</th><th class=\"n\">Puzzles</th>"
+                          "<th class=\"n\">Solved</th><th class=\"n\">Give-up rate</th>"
+                          "<th class=\"n\">Time spent</th></tr>");
+    SessionFigures all;
+    std::size_t learners = 0, sessions = 0;
+    std::map<int, LevelFigures> levels;
+    for (std::size_t c = 0; c < classes.size(); ++c) {
+        SessionFigures sum;
+        std::size_t own = 0;
+        for (const StudyLearner& learner : classes[c]->learners) {
+            AddFigures(sum, learner.figures);
+            own += learner.sessions.size();
+        }
+        AddFigures(all, sum);
+        learners += classes[c]->learners.size();
+        sessions += own;
+        AddLevels(levels, classes[c]->levels);
+        out << QStringLiteral("<tr><td><a href=\"#class-%1\">%2</a></td><td class=\"n\">%3</td>"
+                              "<td class=\"n\">%4</td>")
+                       .arg(c + 1)
+                       .arg(Escape(ClassName(classes[c]->name)))
+                       .arg(classes[c]->learners.size())
+                       .arg(own) +
+                   FigureCells(sum) + QStringLiteral("</tr>");
+    }
+    if (classes.size() > 1) {
+        out << QStringLiteral("<tr class=\"all\"><td>All classes</td><td class=\"n\">%1</td>"
+                              "<td class=\"n\">%2</td>")
+                       .arg(learners)
+                       .arg(sessions) +
+                   FigureCells(all) + QStringLiteral("</tr>");
+    }
+    out << QStringLiteral("</table>\n");
+    std::vector<int> solvedLevels;
+    for (const auto& [level, figures] : levels) {
+        if (figures.solved > 0) {
+            solvedLevels.push_back(level);
+        }
+    }
+    if (solvedLevels.empty()) {
+        return;
+    }
+    out << QStringLiteral("<h3>Median time to solve a puzzle, by level (m:ss)</h3>"
+                          "<table><tr><th rowspan=\"2\">Class</th><th colspan=\"%1\">Level</th></tr><tr>")
+               .arg(solvedLevels.size());
+    for (const int level : solvedLevels) {
+        out << QStringLiteral("<th class=\"n\">%1</th>").arg(level);
+    }
+    out << QStringLiteral("</tr>");
+    auto row = [&](const QString& head, const std::map<int, LevelFigures>& own, bool total) {
+        QString cells = total ? QStringLiteral("<tr class=\"all\"><td>") : QStringLiteral("<tr><td>");
+        cells += Escape(head) + QStringLiteral("</td>");
+        for (const int level : solvedLevels) {
+            const auto at = own.find(level);
+            const double median = at == own.end() ? -1 : Median(at->second.solveTimes);
+            cells += median < 0 ? QStringLiteral("<td class=\"n none\">\u2013</td>")
+                                : QStringLiteral("<td class=\"n\" title=\"%1 solved\">%2</td>")
+                                      .arg(at->second.solved)
+                                      .arg(Duration(median));
+        }
+        out << cells + QStringLiteral("</tr>");
+    };
+    for (const StudyClass* c : classes) {
+        row(ClassName(c->name), c->levels, false);
+    }
+    if (classes.size() > 1) {
+        row(QStringLiteral("All classes"), levels, true);
+    }
+    out << QStringLiteral("</table>\n");
+}
+
+// A class: a row per learner, then, folded, each learner's score over each session.
+void ClassSection(PageOut& out, const StudyClass& c, std::size_t number, int lowest, int highest)
+{
+    std::vector<const StudyLearner*> learners;
+    for (const StudyLearner& learner : c.learners) {
+        learners.push_back(&learner);
+    }
+    QCollator order;
+    order.setNumericMode(true);
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(learners.begin(), learners.end(), [&](const StudyLearner* a, const StudyLearner* b) {
+        return order.compare(a->name, b->name) < 0;
+    });
+    out << QStringLiteral("<section class=\"class\" id=\"class-%1\"><h2>Class %2</h2>\n")
+               .arg(number)
+               .arg(Escape(ClassName(c.name)));
+    out << QStringLiteral("<table class=\"learners\"><tr><th>Learner</th><th class=\"n\">Sessions</th>"
+                          "<th class=\"n\">Highest level</th><th class=\"n\">Puzzles</th>"
+                          "<th class=\"n\">Solved</th><th class=\"n\">Give-up rate</th>"
+                          "<th class=\"n\">Time spent</th><th>Level over time</th></tr>");
+    for (const StudyLearner* learner : learners) {
+        out << QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>")
+                       .arg(Escape(learner->name))
+                       .arg(learner->sessions.size())
+                       .arg(learner->figures.highest) +
+                   FigureCells(learner->figures) + QStringLiteral("<td>") +
+                   LevelSpark(*learner, lowest, highest) + QStringLiteral("</td></tr>");
+    }
+    out << QStringLiteral("</table>\n<details><summary>Score over time, session by session</summary>"
+                          "<p class=\"lead\">The score after each section against the minutes since "
+                          "the session began. Each table gives one row per session; every section's "
+                          "row is in <code>report --csv</code> or <code>--json</code>.</p>\n");
+    for (const StudyLearner* learner : learners) {
+        ScoreChart(out, learner->name, learner->sessions);
+    }
+    out << QStringLiteral("</details></section>\n");
 }
 
 // Per level: the average time to solve a puzzle and the give-ups, as bars and a table.
@@ -322,37 +582,58 @@ void Levels(PageOut& out, const std::map<int, LevelFigures>& levels)
     out << levelTable + QStringLiteral("</table>\n");
 }
 
-// The fifteen puzzles given up most often, as bars and a table.
+// The fifteen puzzles given up most often for the times they were tried, of those tried at
+// least kRankedTries times, as bars and a table with the tries beside each rate.
 void MostGivenUp(PageOut& out, const std::map<QString, PuzzleFigures>& puzzles)
 {
     std::vector<std::pair<QString, PuzzleFigures>> ranked;
+    int unranked = 0;
     for (const auto& entry : puzzles) {
         if (entry.second.gaveUp > 0) {
-            ranked.emplace_back(entry);
+            if (entry.second.played >= kRankedTries) {
+                ranked.emplace_back(entry);
+            } else {
+                ++unranked;
+            }
         }
     }
+    // By rate, compared without rounding; an equal rate over more tries says more.
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        return a.second.gaveUp > b.second.gaveUp;
+        const long long left = (long long)a.second.gaveUp * b.second.played;
+        const long long right = (long long)b.second.gaveUp * a.second.played;
+        return left != right ? left > right : a.second.played > b.second.played;
     });
     if (ranked.size() > 15) {
         ranked.resize(15);
     }
-    out << QStringLiteral("<h2>Puzzles most given up</h2>\n");
+    out << QStringLiteral("<h2>Puzzles most given up</h2>\n<p class=\"lead\">Ranked by the share "
+                          "of tries given up, of the puzzles tried at least %1 times.")
+               .arg(kRankedTries);
+    if (unranked > 0) {
+        out << QStringLiteral(" %1 %2 given up but tried fewer times.")
+                   .arg(unranked)
+                   .arg(unranked == 1 ? QStringLiteral("puzzle was") : QStringLiteral("puzzles were"));
+    }
+    out << QStringLiteral("</p>\n");
     if (ranked.empty()) {
-        out << QStringLiteral("<p>No puzzle was given up.</p>\n");
+        out << QStringLiteral("<p>No puzzle tried that often was given up.</p>\n");
         return;
     }
     std::vector<std::pair<QString, double>> bars;
+    QStringList shown;
     QString table = QStringLiteral("<table><tr><th>Puzzle</th><th class=\"n\">Given up</th>"
-                                   "<th class=\"n\">Played</th></tr>");
+                                   "<th class=\"n\">Tries</th><th class=\"n\">Rate</th></tr>");
     for (const auto& [puzzle, counts] : ranked) {
-        bars.emplace_back(puzzle, counts.gaveUp);
-        table += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td></tr>")
+        bars.emplace_back(puzzle, 100.0 * counts.gaveUp / counts.played);
+        shown << QStringLiteral("%1 of %2").arg(Percent(counts.gaveUp, counts.played)).arg(counts.played);
+        table += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                                "<td class=\"n\">%4</td></tr>")
                      .arg(Escape(puzzle))
                      .arg(counts.gaveUp)
-                     .arg(counts.played);
+                     .arg(counts.played)
+                     .arg(Percent(counts.gaveUp, counts.played));
     }
-    out << QStringLiteral("<figure>%1</figure>").arg(Bars(bars, QString(), QLatin1String(kColours[4])));
+    out << QStringLiteral("<figure>%1</figure>").arg(Bars(bars, QStringLiteral("%"), QLatin1String(kColours[4]), shown));
     out << table + QStringLiteral("</table>\n");
 }
 
@@ -405,28 +686,49 @@ void ThinToHalfRoom(std::vector<LinePoint>& line, double& width, double minutes)
 
 }  // namespace
 
-void HtmlWriter::Section(const LogIdentity&, const SectionRow& row, QString&)
+void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&)
 {
-    minutes_ += row.seconds / 60.0;
-    part_.line.push_back({minutes_, row.score});
-    if (part_.line.size() > kLineRoom) {
-        ThinToHalfRoom(part_.line, columnWidth_, minutes_);
+    // Every session of a log (each "Start: " entry) is a part of its own.
+    if (part_.sessions.empty() || part_.sessions.back().session != who.session) {
+        Settle();
+        part_.sessions.push_back(SessionPart{who.className, who.students, who.started, who.log, who.session,
+                                             who.learner, {}, {}, {}, {}});
+        minutes_ = 0;
+        columnWidth_ = 0;
+        levelWidth_ = 0;
     }
-    SessionFigures& session = part_.figures;
+    SessionPart& part = part_.sessions.back();
+    minutes_ += row.seconds / 60.0;
+    part.line.push_back({minutes_, row.score});
+    if (part.line.size() > kLineRoom) {
+        ThinToHalfRoom(part.line, columnWidth_, minutes_);
+    }
+    if (part.levelLine.empty()) {
+        part.levelLine.push_back({0, row.level});
+    }
+    if (part.levelLine.back().score != row.levelAfter) {
+        part.levelLine.push_back({minutes_, row.levelAfter});
+        if (part.levelLine.size() > kLineRoom) {
+            ThinToHalfRoom(part.levelLine, levelWidth_, minutes_);
+        }
+    }
+    SessionFigures& session = part.figures;
     ++session.sections;
     session.minutes = minutes_;
     session.score = row.score;
     session.level = row.levelAfter;
+    session.highest = std::max({session.highest, row.level, row.levelAfter});
     session.solved += row.outcome == QLatin1String("solved");
     session.gaveUp += row.outcome == QLatin1String("gave up");
     if (row.outcome == QLatin1String("none")) {
         return;
     }
-    LevelFigures& level = part_.levels[row.level];
+    LevelFigures& level = part.levels[row.level];
     ++level.played;
     if (row.outcome == QLatin1String("solved")) {
         ++level.solved;
         level.solveSeconds += row.seconds;
+        ++level.solveTimes[SolveBucket(row.seconds)];
     } else if (row.outcome == QLatin1String("gave up")) {
         ++level.gaveUp;
     }
@@ -442,35 +744,34 @@ void HtmlWriter::Step(const LogIdentity& who, const StepRow& row, QString&)
     }
 }
 
-void HtmlWriter::End(const LogSummary& summary, QString&)
+// The session gathered last is complete: its level line runs on to its end, and a thinned
+// line is kept in half its room until the page is written.
+void HtmlWriter::Settle()
 {
-    const LogIdentity& who = summary.identity;
-    part_.learner = who.students.isEmpty() ? who.log : who.students;
-    if (!who.className.isEmpty()) {
-        part_.learner = who.className + QStringLiteral(" \u00b7 ") + part_.learner;
+    if (part_.sessions.empty()) {
+        return;
     }
-    part_.started = who.started;
-    part_.log = who.log;
-    // A thinned line is kept in half its room until the page is written.
+    SessionPart& part = part_.sessions.back();
+    if (!part.levelLine.empty() && part.levelLine.back().minutes < minutes_) {
+        part.levelLine.push_back({minutes_, part.levelLine.back().score});
+    }
     if (columnWidth_ > 0) {
-        ThinToHalfRoom(part_.line, columnWidth_, minutes_);
+        ThinToHalfRoom(part.line, columnWidth_, minutes_);
     }
+    if (levelWidth_ > 0) {
+        ThinToHalfRoom(part.levelLine, levelWidth_, minutes_);
+    }
+}
+
+void HtmlWriter::End(const LogSummary&, QString&)
+{
+    Settle();
 }
 
 void HtmlReport::Add(StudyPart&& part)
 {
     ++logs_;
     curves_.Add(std::move(part.curves));
-    sections_ += std::size_t(part.figures.sections);
-    solved_ += part.figures.solved;
-    gaveUp_ += part.figures.gaveUp;
-    for (const auto& [level, figures] : part.levels) {
-        LevelFigures& sum = levels_[level];
-        sum.played += figures.played;
-        sum.solved += figures.solved;
-        sum.gaveUp += figures.gaveUp;
-        sum.solveSeconds += figures.solveSeconds;
-    }
     // The smaller tally is added into the larger, so that a long log's puzzles are not held
     // twice.
     if (part.puzzles.size() > puzzles_.size()) {
@@ -481,46 +782,81 @@ void HtmlReport::Add(StudyPart&& part)
         sum.gaveUp += figures.gaveUp;
         sum.played += figures.played;
     }
-    if (part.figures.sections == 0) {
-        return;
+    for (SessionPart& session : part.sessions) {
+        sections_ += std::size_t(session.figures.sections);
+        solved_ += session.figures.solved;
+        gaveUp_ += session.figures.gaveUp;
+        const auto [knownClass, newClass] = classIndex_.try_emplace(session.className, classes_.size());
+        if (newClass) {
+            classes_.push_back(StudyClass{session.className, {}, {}, {}});
+        }
+        StudyClass& group = classes_[knownClass->second];
+        AddLevels(group.levels, session.levels);
+        const QString name = session.students.isEmpty() ? session.log : session.students;
+        // "Tom & Ana" and "Ana and Tom" are one learner: the id sorts and tidies the names.
+        const QString& id = session.learner.isEmpty() ? name : session.learner;
+        const auto [known, added] = group.learnerIndex.try_emplace(id, group.learners.size());
+        if (added) {
+            group.learners.push_back(StudyLearner{name, {}, {}, {}, 0, {}});
+        }
+        StudyLearner& learner = group.learners[known->second];
+        const double before = learner.figures.minutes;
+        for (const LinePoint& p : session.levelLine) {
+            learner.levelLine.push_back({before + p.minutes, p.score});
+        }
+        AddFigures(learner.figures, session.figures);
+        if (learner.levelLine.size() > kLineRoom) {
+            ThinToHalfRoom(learner.levelLine, learner.levelWidth, learner.figures.minutes);
+        }
+        const auto [at, fresh] = learner.sessionIndex.try_emplace(SessionName(session.started, session.log) +
+                                                                      QStringLiteral(" #%1").arg(session.session),
+                                                                  learner.sessions.size());
+        if (fresh) {
+            learner.sessions.push_back(StudySession{std::move(session.started), std::move(session.log),
+                                                    std::move(session.line), session.figures});
+            continue;
+        }
+        // The same session given twice runs on in one line and one row.
+        StudySession& same = learner.sessions[at->second];
+        same.line.insert(same.line.end(), session.line.begin(), session.line.end());
+        AddFigures(same.figures, session.figures);
     }
-    const auto [known, added] = learnerIndex_.try_emplace(part.learner, learners_.size());
-    if (added) {
-        learners_.push_back(StudyLearner{part.learner, {}, {}});
-    }
-    StudyLearner& learner = learners_[known->second];
-    const auto [session, fresh] =
-        learner.sessionIndex.try_emplace(SessionName(part.started, part.log), learner.sessions.size());
-    if (fresh) {
-        learner.sessions.push_back(StudySession{std::move(part.started), std::move(part.log),
-                                                std::move(part.line), part.figures});
-        return;
-    }
-    // The same session given twice runs on in one line and one row.
-    StudySession& same = learner.sessions[session->second];
-    same.line.insert(same.line.end(), part.line.begin(), part.line.end());
-    SessionFigures& sum = same.figures;
-    sum.sections += part.figures.sections;
-    sum.solved += part.figures.solved;
-    sum.gaveUp += part.figures.gaveUp;
-    sum.minutes += part.figures.minutes;
-    sum.score = part.figures.score;
-    sum.level = part.figures.level;
 }
 
 bool HtmlReport::Write(QIODevice& device) const
 {
     PageOut out(device);
     Head(out);
-    out << QStringLiteral("<p class=\"lead\">%1 logs, %2 learners or groups, %3 sections: "
-                          "%4 puzzles solved, %5 given up.</p>\n")
+    std::size_t learners = 0;
+    int lowest = 0, highest = 0;
+    bool first = true;
+    std::map<int, LevelFigures> levels;
+    for (const StudyClass& group : classes_) {
+        learners += group.learners.size();
+        AddLevels(levels, group.levels);
+        for (const StudyLearner& learner : group.learners) {
+            for (const LinePoint& p : learner.levelLine) {
+                lowest = first ? p.score : std::min(lowest, p.score);
+                highest = first ? p.score : std::max(highest, p.score);
+                first = false;
+            }
+        }
+    }
+    out << QStringLiteral("<p class=\"lead\">%1 logs, %2 %3, %4 learners or groups, %5 sections: "
+                          "%6 puzzles solved, %7 given up.</p>\n")
                .arg(logs_)
-               .arg(learners_.size())
+               .arg(classes_.size())
+               .arg(classes_.size() == 1 ? QStringLiteral("class") : QStringLiteral("classes"))
+               .arg(learners)
                .arg(sections_)
                .arg(solved_)
                .arg(gaveUp_);
-    ScoreOverTime(out, learners_);
-    Levels(out, levels_);
+    const std::vector<const StudyClass*> sorted = Sorted(classes_);
+    StudyTable(out, sorted);
+    for (std::size_t c = 0; c < sorted.size(); ++c) {
+        ClassSection(out, *sorted[c], c + 1, lowest, highest);
+    }
+    Levels(out, levels);
     MostGivenUp(out, puzzles_);
     out << curves_.Part();
     out << QStringLiteral("</body></html>\n");

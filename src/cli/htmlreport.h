@@ -1,8 +1,9 @@
-// A self-contained page of charts for a study: each learner's score over each session with a
-// table of the sessions, the time to solve and the give-ups per level, and the puzzles most
-// given up, each with the table behind it. The page grows with learners and sessions, not with
-// sections: a long session's line is thinned to the chart's columns. Inline SVG and CSS,
-// nothing fetched, readable on paper.
+// A self-contained page for a study: the classes side by side, then a section per class with a
+// row per learner (highest level, puzzles solved, give-up rate, time spent and a small line of
+// the level over time) and each learner's score over each session; the time to solve and the
+// give-ups per level, and the puzzles given up most often for the times they were tried. The
+// page grows with classes, learners and sessions, not with sections: a long session's lines
+// are thinned to the charts' columns. Inline SVG and CSS, nothing fetched, readable on paper.
 #pragma once
 
 #include "cli/learningcurves.h"
@@ -34,15 +35,21 @@ struct SessionFigures {
     int solved = 0;
     int gaveUp = 0;
     double minutes = 0;
-    int score = 0;  // after the last section
-    int level = 0;  // after the last section
+    int score = 0;    // after the last section
+    int level = 0;    // after the last section
+    int highest = 0;  // the highest level played or reached
 };
+
+// Solve times kept as a count per second, so that a median costs no list of every puzzle;
+// beyond ten minutes to the ten seconds, beyond an hour to the minute.
+using SolveTimes = std::map<int, int>;
 
 struct LevelFigures {
     int played = 0;
     int solved = 0;
     int gaveUp = 0;
     double solveSeconds = 0;
+    SolveTimes solveTimes;
 };
 
 struct PuzzleFigures {
@@ -50,16 +57,25 @@ struct PuzzleFigures {
     int played = 0;
 };
 
-// What one log adds to the page: its learner's session (its score line, thinned as it is
-// gathered so that a long log's line stays bounded, and its figures), sections counted by
-// level, and the puzzles played.
-struct StudyPart {
-    QString learner;
+// One session of a log as the page keeps it: whose it is, its score line and its level line
+// (each thinned as it is gathered, so that a long session's lines stay bounded), its figures
+// and its puzzles counted by level.
+struct SessionPart {
+    QString className;
+    QString students;
     QString started;  // empty when the start could not be read
     QString log;
+    int session = 1;  // within its log
+    QString learner;  // the class and learners as one id, whatever the names' order
     std::vector<LinePoint> line;
+    std::vector<LinePoint> levelLine;  // the level after each change, against the minutes
     SessionFigures figures;
     std::map<int, LevelFigures> levels;
+};
+
+// What one log adds to the page: its sessions, and the puzzles played in it.
+struct StudyPart {
+    std::vector<SessionPart> sessions;
     std::map<QString, PuzzleFigures> puzzles;
     CurveTally curves;
 };
@@ -75,6 +91,18 @@ struct StudyLearner {
     QString name;
     std::vector<StudySession> sessions;
     std::map<QString, std::size_t> sessionIndex;
+    // The level over the learner's sessions one after the other, minutes counted on from one
+    // session's end into the next.
+    std::vector<LinePoint> levelLine;
+    double levelWidth = 0;  // of the level line's thinning so far; 0 while it is whole
+    SessionFigures figures;  // over every session
+};
+// A class: its learners, and its puzzles counted by level.
+struct StudyClass {
+    QString name;
+    std::vector<StudyLearner> learners;
+    std::map<QString, std::size_t> learnerIndex;
+    std::map<int, LevelFigures> levels;
 };
 
 // The page's writer for one log: gathers the log's part; nothing is printed per row.
@@ -82,16 +110,22 @@ class HtmlWriter final : public RowWriter {
 public:
     void Section(const LogIdentity& who, const SectionRow& row, QString& out) override;
     void Step(const LogIdentity& who, const StepRow& row, QString& out) override;
-    // Names the part's learner and session after the log's final names.
     void End(const LogSummary& summary, QString& out) override;
     StudyPart Take() { return std::move(part_); }
 
 private:
+    void Settle();
+
     StudyPart part_;
     double minutes_ = 0;
-    double columnWidth_ = 0;  // of the line's thinning so far; 0 while it is whole
+    double columnWidth_ = 0;  // of the score line's thinning so far; 0 while it is whole
+    double levelWidth_ = 0;   // likewise of the level line
     StepAttempts attempts_;
 };
+
+// Puzzles tried fewer times than this are not ranked by their rate of give-ups: one give-up
+// in one try says little.
+constexpr int kRankedTries = 3;
 
 // The whole study, gathered log by log in the order the logs were given.
 class HtmlReport {
@@ -102,13 +136,12 @@ public:
     bool Write(QIODevice& device) const;
 
 private:
-    std::vector<StudyLearner> learners_;  // in the order they first appear
-    std::map<QString, std::size_t> learnerIndex_;
+    std::vector<StudyClass> classes_;  // in the order they first appear
+    std::map<QString, std::size_t> classIndex_;
     int logs_ = 0;
     std::size_t sections_ = 0;
     int solved_ = 0;
     int gaveUp_ = 0;
-    std::map<int, LevelFigures> levels_;
     std::map<QString, PuzzleFigures> puzzles_;
     LearningCurves curves_;
 };

@@ -1,5 +1,6 @@
-// The JSON Lines form: one object a row, its keys the column names; the summary of every log
-// follows the last row (see RowWriter::SummaryLine).
+// The JSON Lines form: one object a row, every row with the same keys, the column names; what
+// each log held goes to a summary file of its own (see RowWriter::SummaryLine), so that the
+// rows read as one table.
 #include "cli/reportcolumns.h"
 #include "cli/reportwriters.h"
 

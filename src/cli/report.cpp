@@ -42,12 +42,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-    "                       [--jobs N] [--pseudonymise KEY] [--timezone ZONE] [--strict]\n"
-    "                       LOG|FOLDER|- ...\n";
+    "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
+    "                       [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n";
 
 struct Options {
     Form form = Form::Table;
     QString html;
+    QString summary;  // the file of one JSON line per log
     int jobs = 0;
     Pseudonyms names;
     QTimeZone zone;  // for starts written without a zone the report reads
@@ -389,6 +390,10 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
             if (!value(options.html)) {
                 return false;
             }
+        } else if (arg == QLatin1String("--summary")) {
+            if (!value(options.summary)) {
+                return false;
+            }
         } else if (arg == QLatin1String("--jobs")) {
             QString text;
             if (!value(text)) {
@@ -669,18 +674,24 @@ private:
     std::vector<std::thread> workers_;
 };
 
-// What the printed logs add up to: their errors told, the charts' rows, the JSON summary
+// What the printed logs add up to: their errors told, the page's parts, the summary file
 // and the exit status.
 class Totals {
 public:
-    explicit Totals(const Options& options)
-        : options_(options),
-          // Only JSON Lines end with a summary of every log.
-          json_(options.form == Form::Json || options.form == Form::StepsJson)
+    explicit Totals(const Options& options) : options_(options), summary_(options.summary) {}
+
+    // Opens the summary file, when asked for; false, with the reason told, when it cannot be.
+    bool Open(Streams& io)
     {
+        if (options_.summary.isEmpty() || summary_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return true;
+        }
+        io.err << "tarvelon report: cannot write " << options_.summary << ": " << summary_.errorString()
+               << '\n';
+        return false;
     }
 
-    // Takes a printed log's errors, its part of the page of charts and its summary.
+    // Takes a printed log's errors, its part of the page and its line of the summary file.
     void Take(Slot& slot, Streams& io)
     {
         for (const QString& error : slot.errors) {
@@ -692,16 +703,18 @@ public:
         if (!options_.html.isEmpty()) {
             html_.Add(std::move(slot.chart));
         }
-        if (json_) {
-            summaries_.push_back(std::move(slot.summary));
+        if (summary_.isOpen()) {
+            summaryFailed_ = summaryFailed_ || summary_.write(RowWriter::SummaryLine(slot.summary).toUtf8()) < 0;
         }
     }
 
     // The summary line, the page of charts and the exit status.
     int Finish(Streams& io, bool emptyFolder)
     {
-        if (json_) {
-            io.out << RowWriter::SummaryLine(summaries_);
+        if (summary_.isOpen() && (summaryFailed_ || !summary_.flush())) {
+            io.err << "tarvelon report: cannot write " << options_.summary << ": " << summary_.errorString()
+                   << '\n';
+            return 2;
         }
         if (!options_.html.isEmpty()) {
             QFile page(options_.html);
@@ -722,9 +735,9 @@ public:
 
 private:
     const Options& options_;
-    const bool json_;
+    QFile summary_;
+    bool summaryFailed_ = false;
     HtmlReport html_;
-    std::vector<LogSummary> summaries_;
     bool problems_ = false;
     bool unreadable_ = false;
 };
@@ -737,6 +750,10 @@ int Report(const QStringList& args, Streams& io)
     if (!ParseOptions(args, io, options)) {
         return 2;
     }
+    Totals totals(options);
+    if (!totals.Open(io)) {
+        return 2;
+    }
     bool emptyFolder = false;
     const std::vector<LogName> logs = GatherLogs(options.inputs, options.names, io, emptyFolder);
     PrepareForReplay();
@@ -745,7 +762,6 @@ int Report(const QStringList& args, Streams& io)
 
     Printer printer(io.out);
     io.out << RowWriter::Heading(options.form);
-    Totals totals(options);
     for (int i = 0; i < int(logs.size()); ++i) {
         Slot& slot = inFlight.Print(i, printer);
         printer.Flush();

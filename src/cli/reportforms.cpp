@@ -1,5 +1,5 @@
 // What every form of `tarvelon report` shares: the choice of writer, the line before the rows
-// and the JSON summary after them.
+// and a log's line of the summary file.
 #include "cli/reportforms.h"
 
 #include "cli/reportcolumns.h"
@@ -42,37 +42,29 @@ void RowWriter::Step(const LogIdentity&, const StepRow&, QString&) {}
 
 void RowWriter::End(const LogSummary&, QString&) {}
 
-QString RowWriter::SummaryLine(const std::vector<LogSummary>& logs)
+QString RowWriter::SummaryLine(const LogSummary& log)
 {
-    QString line = QStringLiteral("{\"summary\": {\"logs\": [");
-    for (std::size_t i = 0; i < logs.size(); ++i) {
-        const LogSummary& log = logs[i];
-        if (i > 0) {
+    QString line = QStringLiteral("{\"log\": ");
+    AppendJson(line, log.identity.log);
+    line += QLatin1String(", \"class\": ");
+    AppendJson(line, log.identity.className);
+    line += QLatin1String(", \"students\": ");
+    AppendJson(line, log.identity.students);
+    line += QLatin1String(", \"started\": ");
+    AppendJson(line, log.identity.started);
+    line += QLatin1String(", \"entries\": ") + QString::number(log.entries);
+    line += QLatin1String(", \"sections\": ");
+    AppendNumber(line, log.sections);
+    line += QLatin1String(", \"skipped_lines\": ");
+    AppendNumber(line, log.skippedLines);
+    line += QLatin1String(", \"problems\": [");
+    for (qsizetype p = 0; p < log.problems.size(); ++p) {
+        if (p > 0) {
             line += QLatin1String(", ");
         }
-        line += QLatin1String("{\"log\": ");
-        AppendJson(line, log.identity.log);
-        line += QLatin1String(", \"class\": ");
-        AppendJson(line, log.identity.className);
-        line += QLatin1String(", \"students\": ");
-        AppendJson(line, log.identity.students);
-        line += QLatin1String(", \"started\": ");
-        AppendJson(line, log.identity.started);
-        line += QLatin1String(", \"entries\": ") + QString::number(log.entries);
-        line += QLatin1String(", \"sections\": ");
-        AppendNumber(line, log.sections);
-        line += QLatin1String(", \"skipped_lines\": ");
-        AppendNumber(line, log.skippedLines);
-        line += QLatin1String(", \"problems\": [");
-        for (qsizetype p = 0; p < log.problems.size(); ++p) {
-            if (p > 0) {
-                line += QLatin1String(", ");
-            }
-            AppendJson(line, log.problems[p]);
-        }
-        line += QLatin1String("]}");
+        AppendJson(line, log.problems[p]);
     }
-    return line + QLatin1String("]}}\n");
+    return line + QLatin1String("]}\n");
 }
 
 }  // namespace tarvelon::cli

@@ -28,7 +28,7 @@ struct LogIdentity {
     QDateTime start;  // invalid when the start could not be read
 };
 
-// What one log held, for the table's footing and the JSON summary.
+// What one log held, for the table's footing and the summary file.
 struct LogSummary {
     LogIdentity identity;  // the first session's
     qint64 entries = 0;
@@ -45,8 +45,9 @@ public:
 
     // The line printed once before every log's rows (empty for the table and JSON).
     static QString Heading(Form form);
-    // The JSON summary line printed after every log.
-    static QString SummaryLine(const std::vector<LogSummary>& logs);
+    // A log's line of the summary file (--summary): one JSON object of the same keys for
+    // every log.
+    static QString SummaryLine(const LogSummary& log);
 
     virtual void Section(const LogIdentity& who, const SectionRow& row, QString& out);
     virtual void Step(const LogIdentity& who, const StepRow& row, QString& out);

@@ -1,6 +1,7 @@
-// The page of charts gathered log by log: one learner's logs make one chart with a line per
-// session and a table row per session, figures add up across logs, a long line is thinned to
-// the chart's columns, and a page that cannot be written says so.
+// The study's page gathered log by log: the classes side by side and a section per class with
+// a row per learner, sessions split where a log's class, students or start change, figures
+// adding up across logs, puzzles ranked by their rate of give-ups, a long line thinned to the
+// chart's columns, and a page that cannot be written says so.
 #include "cli/htmlreport.h"
 
 #include <QBuffer>
@@ -16,40 +17,57 @@ using namespace tarvelon::cli;
 
 using Section = std::tuple<int, const char*, int, int>;  // level, outcome, seconds, score
 
-// One log of a learner, started at 9 on the 2nd of March when started is set.
-StudyPart LogOf(const QString& students, const QString& log, const std::vector<Section>& sections,
-                bool started = false)
+// A session's rows: its class and students, and its sections, each leaving the level one up.
+struct SessionRows {
+    QString className;
+    QString students;
+    std::vector<Section> sections;
+    QString started;
+    std::vector<QString> puzzles;  // each section's puzzle; by default "2b = " twice the level
+};
+
+// One log of one or more sessions, as the report's replay hands its rows to the page.
+StudyPart LogOf(const QString& log, const std::vector<SessionRows>& sessions)
 {
     HtmlWriter writer;
     LogSummary summary;
     summary.identity.log = log;
-    summary.identity.className = QStringLiteral("4a");
-    summary.identity.students = students;
-    if (started) {
-        summary.identity.started = QStringLiteral("2026-03-02T09:00:00+00:00");
-    }
     QString unused;
     int number = 0;
-    for (const auto& [level, outcome, seconds, score] : sections) {
-        SectionRow row;
-        row.section = ++number;
-        row.level = level;
-        row.levelAfter = level + 1;
-        row.puzzle = QStringLiteral("2b = %1").arg(level * 2);
-        row.outcome = QString::fromUtf8(outcome);
-        row.seconds = seconds;
-        row.score = score;
-        writer.Section(summary.identity, row, unused);
+    for (const SessionRows& session : sessions) {
+        summary.identity.className = session.className;
+        summary.identity.students = session.students;
+        summary.identity.started = session.started;
+        for (std::size_t i = 0; i < session.sections.size(); ++i) {
+            const auto& [level, outcome, seconds, score] = session.sections[i];
+            SectionRow row;
+            row.section = ++number;
+            row.level = level;
+            row.levelAfter = level + 1;
+            row.puzzle = i < session.puzzles.size() ? session.puzzles[i] : QStringLiteral("2b = %1").arg(level * 2);
+            row.outcome = QString::fromUtf8(outcome);
+            row.seconds = seconds;
+            row.score = score;
+            writer.Section(summary.identity, row, unused);
+        }
     }
     writer.End(summary, unused);
     EXPECT_TRUE(unused.isEmpty()) << "the page writes nothing per row";
     return writer.Take();
 }
 
+// One log of a learner of class 4a, started at 9 on the 2nd of March when started is set.
+StudyPart LogOf(const QString& students, const QString& log, const std::vector<Section>& sections,
+                bool started = false)
+{
+    return LogOf(log, {{QStringLiteral("4a"), students, sections,
+                        started ? QStringLiteral("2026-03-02T09:00:00+00:00") : QString(), {}}});
+}
+
 // The points of the page's nth line, as drawn: "x,y" each.
 QStringList LinePoints(const QString& page, int n = 0)
 {
-    static const QRegularExpression line(QStringLiteral("<polyline[^>]* points=\"([^\"]*)\""));
+    static const QRegularExpression line(QStringLiteral("<polyline fill[^>]* points=\"([^\"]*)\""));
     auto match = line.globalMatch(page);
     for (int i = 0; i < n && match.hasNext(); ++i) {
         match.next();
@@ -76,18 +94,17 @@ TEST(HtmlReportTest, LogsOfOneLearnerShareAChartAndFiguresAddUp)
     const QString page = PageOf(report);
 
     EXPECT_TRUE(page.contains(QStringLiteral(
-        "4 logs, 2 learners or groups, 5 sections: 2 puzzles solved, 2 given up.")));
-    EXPECT_EQ(page.count(QStringLiteral("<h3>4a \u00b7 Cy</h3>")), 1);
-    EXPECT_EQ(page.count(QStringLiteral("<h3>4a \u00b7 Jo</h3>")), 1);
-    EXPECT_EQ(page.count(QStringLiteral("<polyline")), 3) << "one line per session";
+        "4 logs, 1 class, 2 learners or groups, 5 sections: 2 puzzles solved, 2 given up.")));
+    EXPECT_EQ(page.count(QStringLiteral("<h3>Cy</h3>")), 1);
+    EXPECT_EQ(page.count(QStringLiteral("<h3>Jo</h3>")), 1);
+    EXPECT_EQ(page.count(QStringLiteral("<polyline fill")), 3) << "one line per session";
     EXPECT_EQ(page.count(QStringLiteral("<tr><td><i ")), 3) << "one table row per session";
     // Level 1: two solved in 30 and 90 seconds; the section with no outcome is not counted.
     EXPECT_TRUE(page.contains(QStringLiteral(
         "<tr><td class=\"n\">1</td><td class=\"n\">2</td><td class=\"n\">2</td>"
         "<td class=\"n\">60.0</td><td class=\"n\">0</td></tr>")));
-    // 2b = 4 was given up twice in two plays, by two learners.
-    EXPECT_TRUE(page.contains(QStringLiteral(
-        "<tr><td>2b = 4</td><td class=\"n\">2</td><td class=\"n\">2</td></tr>")));
+    // 2b = 4 was given up twice in two plays, by two learners: too few tries to be ranked.
+    EXPECT_TRUE(page.contains(QStringLiteral("1 puzzle was given up but tried fewer times.")));
     // A session's row: its start and log, sections, solved, given up, minutes to its end, and
     // the score and level after its last section.
     EXPECT_TRUE(page.contains(QStringLiteral(
@@ -101,7 +118,99 @@ TEST(HtmlReportTest, LogsOfOneLearnerShareAChartAndFiguresAddUp)
         "<td class=\"n\">2</td></tr>")));
     // A short line is drawn point by point: the origin, then each section of a.txt (x: 60 + minutes of
     // 2 in 820 units; y: 220 - score of 10 in 205 units).
-    EXPECT_EQ(LinePoints(page, 1).join(u' '), QStringLiteral("60,220.0 265.0,15.0 675.0,35.5"));
+    EXPECT_EQ(LinePoints(page, 0).join(u' '), QStringLiteral("60,220 265,15 675,36"));
+}
+
+// The cells of the table row whose first cell is head, as text: "a|b|c".
+QString RowOf(const QString& page, const QString& head)
+{
+    const QRegularExpression row(QStringLiteral("<tr[^>]*><td>(?:<a [^>]*>)?") + QRegularExpression::escape(head) +
+                                 QStringLiteral("(?:</a>)?</td>(.*?)</tr>"));
+    const QRegularExpressionMatch match = row.match(page);
+    if (!match.hasMatch()) {
+        return QStringLiteral("(no row)");
+    }
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    QStringList cells;
+    for (auto it = cell.globalMatch(match.captured(1)); it.hasNext();) {
+        QString text = it.next().captured(1);
+        cells << (text.startsWith(QLatin1String("<svg")) ? QStringLiteral("svg") : text);
+    }
+    return cells.join(u'|');
+}
+
+TEST(HtmlReportTest, TheStudyShowsClassesSideBySideAndEachClassItsLearners)
+{
+    HtmlReport report;
+    // One log holds a session of 4a and then one of 5b.
+    report.Add(LogOf(QStringLiteral("a.txt"),
+                     {{QStringLiteral("4a"), QStringLiteral("Ann"), {{1, "solved", 30, 10}, {2, "solved", 90, 20}, {3, "gave up", 60, 19}},
+                       QStringLiteral("2026-03-02T09:00:00+00:00"), {}},
+                      {QStringLiteral("5b"), QStringLiteral("Cy"), {{1, "solved", 60, 10}, {1, "none", 5, 10}},
+                       QStringLiteral("2026-03-02T10:00:00+00:00"), {}}}));
+    report.Add(LogOf(QStringLiteral("Bo"), QStringLiteral("b.txt"), {{1, "solved", 50, 10}, {2, "gave up", 20, 9}}));
+    report.Add(LogOf(QStringLiteral("Ann"), QStringLiteral("c.txt"), {{4, "solved", 120, 30}}));
+    const QString page = PageOf(report);
+
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "3 logs, 2 classes, 3 learners or groups, 8 sections: 5 puzzles solved, 2 given up.")));
+    // Learners, sessions, puzzles, solved, give-up rate, time spent.
+    EXPECT_EQ(RowOf(page, QStringLiteral("4a")), QStringLiteral("2|3|6|4|33%|6:10"));
+    EXPECT_EQ(RowOf(page, QStringLiteral("5b")), QStringLiteral("1|1|1|1|0%|1:05"));
+    EXPECT_EQ(RowOf(page, QStringLiteral("All classes")), QStringLiteral("3|4|7|5|29%|7:15"));
+    // Median time to solve at levels 1, 2 and 4 (none solved at 3): per class, then over all.
+    const qsizetype medians = page.indexOf(QStringLiteral("Median time to solve"));
+    ASSERT_GT(medians, 0);
+    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("4a")), QStringLiteral("0:40|1:30|2:00"));
+    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("5b")), QStringLiteral("1:00|\u2013|\u2013"));
+    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("All classes")), QStringLiteral("0:50|1:30|2:00"));
+
+    // A section per class, in the order of their names, a row per learner: sessions, highest
+    // level, puzzles, solved, give-up rate, time spent, the level line.
+    const qsizetype first = page.indexOf(QStringLiteral("<h2>Class 4a</h2>"));
+    const qsizetype second = page.indexOf(QStringLiteral("<h2>Class 5b</h2>"));
+    ASSERT_GT(first, medians);
+    ASSERT_GT(second, first);
+    EXPECT_EQ(RowOf(page.mid(first), QStringLiteral("Ann")), QStringLiteral("2|5|4|3|25%|5:00|svg"));
+    EXPECT_EQ(RowOf(page.mid(first), QStringLiteral("Bo")), QStringLiteral("1|3|2|1|50%|1:10"
+                                                                            "|svg"));
+    EXPECT_EQ(RowOf(page.mid(second), QStringLiteral("Cy")), QStringLiteral("1|2|1|1|0%|1:05|svg"));
+    // Ann's level line runs over both her sessions: level 1 at the start, 2, 3 and 4 after
+    // each section of the first, then 4 to 5 in the second, five minutes in all.
+    const QRegularExpression spark(QStringLiteral("<td>Ann</td>.*?<svg class=\"spark\"[^>]*><title>([^<]*)</title>"
+                                                  "<polyline points=\"([^\"]*)\""));
+    const QRegularExpressionMatch ann = spark.match(page);
+    ASSERT_TRUE(ann.hasMatch());
+    EXPECT_EQ(ann.captured(1), QStringLiteral("Level 1 to 5, highest 5, over 5 minutes"));
+    EXPECT_EQ(ann.captured(2).split(u' ').size(), 1 + 2 * 5) << "a step for each change of level";
+}
+
+TEST(HtmlReportTest, PuzzlesAreRankedByTheirRateOfGiveUpsWithTheTriesBeside)
+{
+    HtmlReport report;
+    // "often" is given up by 4 of 10, "mostly" by 3 of 4, "twice" by 2 of 2: too few tries.
+    std::vector<Section> sections;
+    std::vector<QString> puzzles;
+    auto tried = [&](const char* puzzle, int times, int gaveUp) {
+        for (int i = 0; i < times; ++i) {
+            sections.emplace_back(1, i < gaveUp ? "gave up" : "solved", 30, 0);
+            puzzles.push_back(QString::fromUtf8(puzzle));
+        }
+    };
+    tried("often", 10, 4);
+    tried("mostly", 4, 3);
+    tried("twice", 2, 2);
+    tried("never", 5, 0);
+    report.Add(LogOf(QStringLiteral("a.txt"), {{QStringLiteral("4a"), QStringLiteral("Ann"), sections, {}, puzzles}}));
+    const QString page = PageOf(report);
+    const QString ranked = page.mid(page.indexOf(QStringLiteral("<h2>Puzzles most given up")));
+    EXPECT_EQ(RowOf(ranked, QStringLiteral("mostly")), QStringLiteral("3|4|75%"));
+    EXPECT_EQ(RowOf(ranked, QStringLiteral("often")), QStringLiteral("4|10|40%"));
+    EXPECT_LT(ranked.indexOf(QStringLiteral("<td>mostly</td>")), ranked.indexOf(QStringLiteral("<td>often</td>")));
+    EXPECT_FALSE(ranked.contains(QStringLiteral("<td>twice</td>")));
+    EXPECT_FALSE(ranked.contains(QStringLiteral("<td>never</td>")));
+    EXPECT_TRUE(ranked.contains(QStringLiteral("1 puzzle was given up but tried fewer times.")));
+    EXPECT_TRUE(ranked.contains(QStringLiteral(">75% of 4</text>"))) << "the bar names the tries";
 }
 
 TEST(HtmlReportTest, ThinningKeepsEachColumnsFirstLastAndExtremesInOrder)
@@ -150,10 +259,10 @@ TEST(HtmlReportTest, ALongLogsLineIsDrawnWithinTheChartsColumns)
     EXPECT_LE(points.size(), 1 + 4 * 821);
     // Minutes 0 to 50,000 over 820 units, scores -2000 to 8000 over 205.
     ASSERT_GE(points.size(), 3);
-    EXPECT_EQ(points[1], QStringLiteral("60.0,179.0"));
-    EXPECT_EQ(points.back(), QStringLiteral("880.0,179.0"));
-    EXPECT_TRUE(points.contains(QStringLiteral("262.5,35.5"))) << "the peak";
-    EXPECT_TRUE(points.contains(QStringLiteral("716.0,199.5"))) << "the dip";
+    EXPECT_EQ(points[1], QStringLiteral("60,179"));
+    EXPECT_EQ(points.back(), QStringLiteral("880,179"));
+    EXPECT_TRUE(points.contains(QStringLiteral("262,36"))) << "the peak";
+    EXPECT_TRUE(points.contains(QStringLiteral("716,200"))) << "the dip";
 }
 
 TEST(HtmlReportTest, APageThatCannotBeWrittenFails)

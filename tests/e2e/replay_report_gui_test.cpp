@@ -169,17 +169,38 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     EXPECT_TRUE(lines[4].contains(QStringLiteral("Guess,8,incorrect,"))) << lines[4].toStdString();
     EXPECT_TRUE(lines[5].contains(QStringLiteral("Guess,7,correct,"))) << lines[5].toStdString();
 
-    // JSON Lines: every row the same keys, then one summary line.
-    const Outcome json = Report({QStringLiteral("--json"), study.Folder()});
-    QStringList jsonLines = json.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // JSON Lines: every row the same keys with values of the same types; what each log held
+    // goes to the summary file, a line of the same keys per log.
+    QTemporaryDir summaries;
+    const QString summaryFile = summaries.filePath(QStringLiteral("summary.jsonl"));
+    const Outcome json = Report({QStringLiteral("--json"), QStringLiteral("--summary"), summaryFile, study.Folder()});
+    const QStringList jsonLines = json.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(jsonLines.size(), 2);
-    const QJsonObject summary = QJsonDocument::fromJson(jsonLines.takeLast().toUtf8()).object();
-    ASSERT_TRUE(summary.contains(QStringLiteral("summary")));
-    EXPECT_EQ(summary[QStringLiteral("summary")][QStringLiteral("logs")].toArray().size(), 3);
-    const QStringList keys = QJsonDocument::fromJson(jsonLines.first().toUtf8()).object().keys();
+    auto shape = [](const QString& line) {
+        const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+        QStringList typed;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            typed << it.key() + QLatin1Char(':') + QString::number(int(it.value().type()));
+        }
+        return typed;
+    };
     for (const QString& line : jsonLines) {
-        EXPECT_EQ(QJsonDocument::fromJson(line.toUtf8()).object().keys(), keys) << line.toStdString();
+        EXPECT_EQ(shape(line), shape(jsonLines.first())) << line.toStdString();
     }
+    QFile summaryText(summaryFile);
+    ASSERT_TRUE(summaryText.open(QIODevice::ReadOnly));
+    const QStringList summaryLines = QString::fromUtf8(summaryText.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(summaryLines.size(), 3);
+    for (const QString& line : summaryLines) {
+        EXPECT_EQ(QJsonDocument::fromJson(line.toUtf8()).object().keys(),
+                  (QStringList{"class", "entries", "log", "problems", "sections", "skipped_lines", "started",
+                               "students"}))
+            << line.toStdString();
+    }
+    EXPECT_EQ(Report({QStringLiteral("--summary"), study.Folder() + QStringLiteral("/no/such/dir/s.jsonl"),
+                      study.Folder()})
+                  .status,
+              2);
 
     // DataShop: one row per attempt at a step, tab-separated (the columns: see
     // DataShopStepsAreNamedByWhatTheyWorkOn).
@@ -200,16 +221,21 @@ TEST(ReportCommand, PseudonymsAreStableAndLeaveNoName)
     const QStringList key{QStringLiteral("--pseudonymise"), QStringLiteral("secret")};
     QTemporaryDir out;
     const QString page = out.filePath(QStringLiteral("r.html"));
+    const QString summary = out.filePath(QStringLiteral("s.jsonl"));
     QString first;
     for (const QStringList& form : kForms) {
-        const Outcome run = Report(form + key + QStringList{QStringLiteral("--html"), page, study.Folder()});
+        const Outcome run = Report(form + key +
+                                   QStringList{QStringLiteral("--html"), page, QStringLiteral("--summary"), summary,
+                                               study.Folder()});
         const Outcome again = Report(form + key + QStringList{study.Folder()});
         EXPECT_EQ(run.out, again.out);
-        QFile html(page);
+        QFile html(page), summaryText(summary);
         ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(summaryText.open(QIODevice::ReadOnly));
         // Standard error too: c.txt's skipped lines are told under its pseudonym.
         EXPECT_TRUE(run.err.contains(QStringLiteral("tarvelon report: log-"))) << run.err.toStdString();
-        const QString all = run.out + run.err + QString::fromUtf8(html.readAll());
+        const QString all = run.out + run.err + QString::fromUtf8(html.readAll()) +
+                            QString::fromUtf8(summaryText.readAll());
         for (const char* name : {"Ann", "Bo", "Cy", "Dee", "Sunflowers", "a.txt", "more/c"}) {
             const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QString::fromUtf8(name))));
             EXPECT_FALSE(all.contains(word)) << name << " in " << form.join(' ').toStdString();
