@@ -1,5 +1,5 @@
 // The study's page gathered log by log: the classes side by side and a section per class with
-// a row per learner, sessions split where a log's class, students or start change, figures
+// a row per learner, each session of a log apart, figures
 // adding up across logs, puzzles ranked by their rate of give-ups, a long line thinned to the
 // chart's columns, and a page that cannot be written says so.
 #include "cli/htmlreport.h"
@@ -32,9 +32,11 @@ StudyPart LogOf(const QString& log, const std::vector<SessionRows>& sessions)
     HtmlWriter writer;
     LogSummary summary;
     summary.identity.log = log;
+    summary.identity.session = 0;
     QString unused;
     int number = 0;
     for (const SessionRows& session : sessions) {
+        ++summary.identity.session;
         summary.identity.className = session.className;
         summary.identity.students = session.students;
         summary.identity.started = session.started;

@@ -211,7 +211,7 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
         EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 17) << row.toStdString();
     }
     // The pans after 12 kg are taken off: the refused 99 kg and both guesses start from them.
-    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("cy\t") + b + QStringLiteral("\t2026-12-15 22:59:17\tUTC\tATTEMPT\tRESULT\t3\t2b + 12 = 1b + 19\t2b = 1b + 7: find the unknown\t2\tCORRECT\tanswer\tGuess\t7\t")))
+    EXPECT_TRUE(rows[4].startsWith(QStringLiteral("cy\t") + b + QStringLiteral(" (session 1)\t2026-12-15 22:59:17\tUTC\tATTEMPT\tRESULT\t3\t2b + 12 = 1b + 19\t2b = 1b + 7: find the unknown\t2\tCORRECT\tanswer\tGuess\t7\t")))
         << rows[4].toStdString();
 }
 
@@ -335,7 +335,7 @@ TEST(ReportCommand, DataShopStepsAreNamedByWhatTheyWorkOn)
         const QStringList f = row.split(QLatin1Char('\t'));
         ASSERT_EQ(f.size(), 17) << row.toStdString();
         EXPECT_EQ(f[0], QStringLiteral("7b: ana & tom"));
-        EXPECT_EQ(f[1], log);
+        EXPECT_EQ(f[1], log + QStringLiteral(" (session 1)"));
         EXPECT_LE(f[7].size(), 255);
         EXPECT_LE(f[8].size(), 255);
         seen << QStringList{f[4], f[5], f[7], f[8], f[9], f[10], f[12], f[13], f[15], f[16]}.join(u'|');
@@ -375,7 +375,7 @@ TEST(ReportCommand, ALogIsNamedAlikeHoweverItsPathIsSpelled)
     const Outcome plain = Report({QStringLiteral("--csv"), QStringLiteral("a//log.txt")}, {}, dir.path());
     EXPECT_EQ(dotted.status, 0) << dotted.err.toStdString();
     EXPECT_EQ(dotted.out, plain.out);
-    EXPECT_TRUE(dotted.out.contains(QStringLiteral("\na/log.txt,Sunflowers,"))) << dotted.out.toStdString();
+    EXPECT_TRUE(dotted.out.contains(QStringLiteral("\na/log.txt,1,Sunflowers,"))) << dotted.out.toStdString();
 
     // Two folders each holding a log.txt: the names inside the folders repeat, so each carries
     // its content's hash, and the two stay two logs.
@@ -474,7 +474,7 @@ TEST(ReportCommand, StartsWithoutAKnownZoneAreNamedOrReadInTheZoneGiven)
         EXPECT_EQ(datashop.status, 1);
         EXPECT_FALSE(datashop.out.contains(QStringLiteral("1970"))) << datashop.out.toStdString();
         EXPECT_FALSE(datashop.out.contains(c.path)) << datashop.out.toStdString();
-        EXPECT_TRUE(datashop.out.contains(german + QStringLiteral("\t2026-12-15 08:44:")))
+        EXPECT_TRUE(datashop.out.contains(german + QStringLiteral(" (session 1)\t2026-12-15 08:44:")))
             << datashop.out.toStdString();
         EXPECT_EQ(datashop.err.count(message + QStringLiteral("; its DataShop rows are left out\n")), 1)
             << datashop.err.toStdString();
@@ -482,7 +482,7 @@ TEST(ReportCommand, StartsWithoutAKnownZoneAreNamedOrReadInTheZoneGiven)
 
         const Outcome offset = Report({QStringLiteral("--datashop"), QStringLiteral("--timezone=+01:00"), c.path});
         EXPECT_EQ(offset.status, 0) << offset.err.toStdString();
-        EXPECT_TRUE(offset.out.contains(c.path + QStringLiteral("\t2026-12-15 08:00:")))
+        EXPECT_TRUE(offset.out.contains(c.path + QStringLiteral(" (session 1)\t2026-12-15 08:00:")))
             << offset.out.toStdString();
     }
 
