@@ -272,5 +272,5 @@ TEST_F(AlgebraPictureGui, CloseBoxCountsAsGivingUp)
     EXPECT_EQ(session.Level, 10);
     EXPECT_EQ(session.Score, 970);
     EXPECT_EQ(shell.menus, 1);
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
 }

@@ -84,7 +84,7 @@ TEST_F(BalancePictureGui, PlaysALevel3PuzzleWithClicksAndKeys)
     auto* window = qobject_cast<QMdiSubWindow*>(picture->parentWidget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Level 3 - Find the weight of a barrel");
-    EXPECT_EQ(session.CurrentPuzzleScreen, &picture->Screen());
+    EXPECT_EQ(session.CurrentPuzzleScreen(), &picture->Screen());
     EXPECT_EQ(picture->ElementCount(), 4 + 1 + 2 + 3);   // 10 5 1 1 | 5 | barrels 2 and 3
     EXPECT_TRUE(Button(picture, "TakeOffWeights")->isVisible());
     EXPECT_FALSE(Button(picture, "TakeAway")->isVisible());
@@ -147,7 +147,7 @@ TEST_F(BalancePictureGui, PlaysALevel3PuzzleWithClicksAndKeys)
     ProcessDeletes();
     EXPECT_TRUE(closing.isNull());
     EXPECT_EQ(shell.menus, 1);
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
     EXPECT_EQ(session.Score, 273);
     EXPECT_EQ(session.Level, 3);
     EXPECT_EQ(Logged(), (QStringList{"Take off weights", "Entry: 5", "Take off barrels", "ESC",
@@ -189,8 +189,8 @@ TEST_F(BalancePictureGui, SolveAPuzzleOpensTheBalancePictureUpToLevel8)
     window.Menu().Load();
     session.Level = 8;
     window.Menu().SolveAPuzzle_Click();
-    ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
-    EXPECT_EQ(session.CurrentPuzzleScreen->Name(), "BalancePicture");
+    ASSERT_NE(session.CurrentPuzzleScreen(), nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen()->Name(), "BalancePicture");
     EXPECT_EQ(window.Area()->activeSubWindow()->windowTitle(),
               "Level 8 - Find the weight of a barrel");
     const QStringList opening = Logged();   // since the menu's separator wrote the log
@@ -199,9 +199,9 @@ TEST_F(BalancePictureGui, SolveAPuzzleOpensTheBalancePictureUpToLevel8)
     ASSERT_GT(opening.size(), solve + 1);
     EXPECT_TRUE(opening[solve + 1].startsWith("Puzzle: "));
 
-    session.CurrentPuzzleScreen->Perform(PuzzleAction::GiveUp);
+    session.CurrentPuzzleScreen()->Perform(PuzzleAction::GiveUp);
     ProcessDeletes();
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
     EXPECT_EQ(session.Level, 7);
     EXPECT_TRUE(window.MainMenuForm()->isVisible());
     // The give-up entry comes before the main menu's entries and its separator.
