@@ -8,6 +8,7 @@
 #include "session/sessionlog.h"
 #include "puzzles/generator.h"
 #include "screens/ui/entrypanelwidget.h"
+#include "widgetstates.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -251,3 +252,46 @@ TEST_F(BalancePictureGui, AHeavyLoadStaysInsideThePicture)
 }
 
 }  // namespace
+
+// Each handler names the parts of the window it changed, and the window redraws only those: a
+// whole redraw afterwards finds nothing left to change.
+TEST_F(BalancePictureGui, EachHandlerRedrawsAllItChanged)
+{
+    struct Step {
+        PuzzleAction action;
+        const char* typed;   // typed into the entry panel first; "answer" is the puzzle's answer
+    };
+    const std::vector<Step> takeOffs = {
+        {PuzzleAction::TakeOffWeights, nullptr}, {PuzzleAction::EntryOK, "1"},
+        {PuzzleAction::TakeOffBarrels, nullptr}, {PuzzleAction::EntryOK, "99"},
+        {PuzzleAction::TakeOffBarrels, nullptr}, {PuzzleAction::EntryCancel, nullptr},
+        {PuzzleAction::TakeOffBarrels, nullptr}, {PuzzleAction::EntryOK, "1"},
+        {PuzzleAction::Guess, nullptr},          {PuzzleAction::EntryOK, "-3"},
+        {PuzzleAction::Guess, nullptr},          {PuzzleAction::EntryOK, "answer"},
+    };
+    const std::vector<Step> takeAway = {
+        {PuzzleAction::TakeAway, nullptr}, {PuzzleAction::EntryOK, "1"},
+        {PuzzleAction::TakeAway, nullptr}, {PuzzleAction::EntryOK, "b"},
+        {PuzzleAction::TakeAway, nullptr}, {PuzzleAction::EntryOK, "kg"},
+        {PuzzleAction::Guess, nullptr},    {PuzzleAction::EntryOK, "answer"},
+    };
+    session.FeedbackEnabled = true;
+    for (const auto& [level, steps] : {std::pair{3, takeOffs}, std::pair{7, takeOffs}, std::pair{8, takeAway}}) {
+        BalancePicture* picture = OpenGenerated(level);
+        BalancePictureModel& screen = picture->Screen();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (const char* typed = steps[i].typed) {
+                screen.SetEntrySpace(QLatin1String(typed) == QLatin1String("answer")
+                                         ? QString::number(session.PuzzleAnswer)
+                                         : QString::fromLatin1(typed));
+            }
+            screen.Perform(steps[i].action);
+            const QStringList drawn = WidgetStates(picture);
+            emit screen.Entry.changed(EntryPanelModel::Change::Everything);
+            emit screen.changed(BalancePictureModel::Change::Everything);
+            EXPECT_EQ(drawn, WidgetStates(picture)) << "level " << level << ", step " << i;
+        }
+        EXPECT_TRUE(session.PuzzleSolved) << level;
+        screen.Perform(PuzzleAction::Continue);
+    }
+}
