@@ -298,7 +298,7 @@ TEST_F(AlgebraPictureGui, EachHandlerRedrawsAllItChanged)
             const QStringList drawn = tarvelon::testing::WidgetStates(picture);
             emit screen.Entry.changed(EntryPanelModel::Change::Everything);
             emit screen.changed(AlgebraPictureModel::Change::Everything);
-            EXPECT_EQ(drawn, tarvelon::testing::WidgetStates(picture)) << name << ", step " << i;
+            EXPECT_EQ(tarvelon::testing::StateDifferences(drawn, tarvelon::testing::WidgetStates(picture)), QStringList()) << name << ", step " << i;
         }
         EXPECT_TRUE(session.PuzzleSolved) << name;
         screen.Perform(PuzzleAction::Continue);

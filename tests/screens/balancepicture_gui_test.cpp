@@ -289,7 +289,7 @@ TEST_F(BalancePictureGui, EachHandlerRedrawsAllItChanged)
             const QStringList drawn = WidgetStates(picture);
             emit screen.Entry.changed(EntryPanelModel::Change::Everything);
             emit screen.changed(BalancePictureModel::Change::Everything);
-            EXPECT_EQ(drawn, WidgetStates(picture)) << "level " << level << ", step " << i;
+            EXPECT_EQ(StateDifferences(drawn, WidgetStates(picture)), QStringList()) << "level " << level << ", step " << i;
         }
         EXPECT_TRUE(session.PuzzleSolved) << level;
         screen.Perform(PuzzleAction::Continue);

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tarvelon::testing {
 
 inline QStringList WidgetStates(const QWidget* window)
@@ -43,6 +45,20 @@ inline QStringList WidgetStates(const QWidget* window)
     states << QStringLiteral("focus: %1").arg(focus != nullptr ? focus->objectName() : QString());
     states << QStringLiteral("title: %1 %2x%3").arg(window->windowTitle()).arg(window->width()).arg(window->height());
     return states;
+}
+
+// The lines of two snapshots that differ, for a readable failure.
+inline QStringList StateDifferences(const QStringList& before, const QStringList& after)
+{
+    QStringList differences;
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const QString a = before.value(i);
+        const QString b = after.value(i);
+        if (a != b) {
+            differences << QStringLiteral("- ") + a << QStringLiteral("+ ") + b;
+        }
+    }
+    return differences;
 }
 
 }  // namespace tarvelon::testing

@@ -394,8 +394,9 @@ void AlgebraPicture::FitModelMessage(const QString& message)
                                 WrappedTextHeight(modelMessage_->font(), message, width));
     modelMessage_->setFixedSize(width, height);
     const int extra = height - LineHeight(modelMessage_->font());
+    // The designed height plus the extra line, however often the panel is drawn.
     SetTwipGeometry(modelControls_, ml.panel);
-    modelControls_->setFixedHeight(modelControls_->height() + extra);
+    modelControls_->setFixedHeight(Px(modelControls_, ml.panel.height) + extra);
     for (const auto& [control, place] : {std::pair<QWidget*, TwipRect>{modelSpace_, ml.space}, {modelOK_, ml.ok},
                                          {modelCancel_, ml.cancel}}) {
         SetTwipGeometry(control, place);
