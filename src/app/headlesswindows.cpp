@@ -116,7 +116,7 @@ void HeadlessWindows::CloseAbout()
 
 void HeadlessWindows::ClosePuzzleScreen()
 {
-    if (PuzzleScreen* screen = session_.CurrentPuzzleScreen) {
+    if (PuzzleScreen* screen = session_.CurrentPuzzleScreen()) {
         screen->Close();
     }
 }

@@ -210,8 +210,8 @@ void MainMenuModel::CloseByUser()
         return;
     }
     // An open puzzle screen closes first, with its closing steps and what they log.
-    if (session_.CurrentPuzzleScreen != nullptr) {
-        session_.CurrentPuzzleScreen->Close();
+    if (PuzzleScreen* screen = session_.CurrentPuzzleScreen()) {
+        screen->Close();
     }
     EndProgram();
 }

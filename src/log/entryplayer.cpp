@@ -373,9 +373,9 @@ void EntryPlayer::InPuzzle(const QString& e)
     if (e.startsWith(LogWords::Puzzle) && e.size() > LogWords::Puzzle.size()) {
         RebuildPuzzle(e.mid(LogWords::Puzzle.size()));
         host_.HideMainMenu();
-        if (puzzleScreenOpen_ && session_.CurrentPuzzleScreen) {
+        if (puzzleScreenOpen_ && session_.CurrentPuzzleScreen()) {
             // A puzzle started by the enter-an-equation dialog is open already.
-            session_.CurrentPuzzleScreen->Show();
+            session_.CurrentPuzzleScreen()->Show();
         } else {
             puzzleScreenOpen_ = true;
             if (session_.shell) {
@@ -389,7 +389,7 @@ void EntryPlayer::InPuzzle(const QString& e)
         session_.PuzzleAnswer = static_cast<float>(ParseNumber(rest).value_or(0.0));
         return;
     }
-    PuzzleScreen* screen = session_.CurrentPuzzleScreen;
+    PuzzleScreen* screen = session_.CurrentPuzzleScreen();
     if (!puzzleScreenOpen_ || !screen) {
         return;
     }

@@ -32,7 +32,7 @@ int Script::LineOf(int k) const
 }
 
 QString ScriptLineText(int step, const QString& seconds, const QString& action,
-                       const TextWidth& width)
+                       const TextMeasure& width)
 {
     const double columnWidth = width(QStringLiteral("999  "));
     const double blankWidth = width(QStringLiteral(" "));
@@ -48,7 +48,7 @@ QString ScriptLineText(int step, const QString& seconds, const QString& action,
 }
 
 Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
-                   double logTimeFactor, const TextWidth& width)
+                   double logTimeFactor, const TextMeasure& width)
 {
     Script script;
     script.first = first;

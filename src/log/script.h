@@ -10,7 +10,7 @@
 namespace tarvelon {
 
 // The width of a text in the font the columns are padded for.
-using TextWidth = std::function<double(const QString&)>;
+using TextMeasure = std::function<double(const QString&)>;
 
 struct Script {
     QStringList lines;  // line 0 is the heading "Step    Time   Action"
@@ -25,13 +25,13 @@ struct Script {
 
 // One script line: the step number and the seconds padded to the width of "999  ".
 QString ScriptLineText(int step, const QString& seconds, const QString& action,
-                       const TextWidth& width);
+                       const TextMeasure& width);
 
 // The lines of entries first..last. The full form lists every entry as it stands; the
 // simplified form leaves out bookkeeping entries and joins each action with the values
 // typed for it ("Take off weights: 5", "Guess: ESC", ">> 3x + 5 = 2x + 9").
 // Seconds are logTimeFactor x (difference of log times) / 100.
 Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
-                   double logTimeFactor, const TextWidth& width);
+                   double logTimeFactor, const TextMeasure& width);
 
 }  // namespace tarvelon

@@ -181,7 +181,7 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         // The screens clear their feedback when an action starts: what it says now is what
         // they said to this entry.
         const QString said =
-            session.CurrentPuzzleScreen ? session.CurrentPuzzleScreen->FeedbackText() : QString();
+            session.CurrentPuzzleScreen() ? session.CurrentPuzzleScreen()->FeedbackText() : QString();
         if (IsWorkingStep(row_.action) || row_.action == LogWords::EnterAnEquation) {
             if (!solvedBefore_ && session.PuzzleSolved) {
                 row_.outcome = QStringLiteral("correct");
@@ -208,8 +208,8 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         row_.outcome = QStringLiteral("refused");
         row_.message = messages.join(QLatin1Char(' '));
     }
-    if (session.CurrentPuzzleScreen) {
-        row_.feedback = session.CurrentPuzzleScreen->FeedbackText();
+    if (session.CurrentPuzzleScreen()) {
+        row_.feedback = session.CurrentPuzzleScreen()->FeedbackText();
     }
     row_.score = session.Score;
     row_.levelAfter = session.Level;

@@ -50,33 +50,37 @@ AlgebraPictureModel::AlgebraPictureModel(Session& session)
 
 AlgebraPictureModel::~AlgebraPictureModel()
 {
-    if (session_.CurrentPuzzleScreen == this) {
-        session_.CurrentPuzzleScreen = nullptr;
+    if (session_.CurrentPuzzle == this) {
+        session_.CurrentPuzzle = nullptr;
     }
 }
 
-void AlgebraPictureModel::Changed()
+void AlgebraPictureModel::Changed(Changes what)
 {
-    if (!closed_) {
-        emit changed(Change::Everything);
+    if (closed_) {
+        return;
+    }
+    Entry.ReportChanges();
+    if (what) {
+        emit changed(what);
     }
 }
 
-template <typename Handler> void AlgebraPictureModel::Run(Handler handler)
+template <typename Handler> void AlgebraPictureModel::Run(Changes what, Handler handler)
 {
     handler();
-    Changed();
+    Changed(what);
 }
 
 void AlgebraPictureModel::Open()
 {
-    Run([this] { Load(); });
+    Run(Change::Everything, [this] { Load(); });
 }
 
 void AlgebraPictureModel::Load()
 {
     session_.PuzzleSolved = false;
-    session_.CurrentPuzzleScreen = this;
+    session_.CurrentPuzzle = this;
     session_.PuzzleStartTime = session_.clock.Now();
     Feedback.clear();
 
@@ -93,7 +97,7 @@ void AlgebraPictureModel::Load()
         ProblemText = session_.PuzzleText;
         ProblemVisible = true;
         EnterEqVisible = true;
-        Entry.Place.left = RightEdgeLeft(Entry.Place.width);
+        Entry.MoveTo(RightEdgeLeft(Entry.Place.width));
         // The star goes to the right edge between the learner's model and the equation drawn
         // from it, a little smaller, so that it covers neither.
         namespace L = AlgebraPictureLayout;
@@ -161,14 +165,14 @@ void AlgebraPictureModel::StartAction(const QString& caption, const QString& pro
 
 void AlgebraPictureModel::Add_Click()
 {
-    Run([this] {
+    Run(Change::Feedback | Change::ModelPanel | Change::Focus, [this] {
         StartAction(LogWords::Add, ActionPrompt(), QStringLiteral("Add_Action"));
     });
 }
 
 void AlgebraPictureModel::Subtract_Click(int index)
 {
-    Run([this, index] {
+    Run(Change::Feedback | Change::ModelPanel | Change::Focus, [this, index] {
         StartAction(LogWords::Subtract, ActionPrompt(),
                     index == 0 ? QStringLiteral("Subtract_Action0") : QStringLiteral("Subtract_Action1"));
     });
@@ -176,7 +180,7 @@ void AlgebraPictureModel::Subtract_Click(int index)
 
 void AlgebraPictureModel::Guess_Click()
 {
-    Run([this] {
+    Run(Change::Feedback | Change::ModelPanel | Change::Focus, [this] {
         StartAction(LogWords::Guess,
                     tr("What is the value of the unknown?"),
                     QStringLiteral("Guess_Action"));
@@ -185,14 +189,14 @@ void AlgebraPictureModel::Guess_Click()
 
 void AlgebraPictureModel::EntryOK_Click()
 {
-    Run([this] {
+    Run(Change::Feedback | Change::Equation | Change::Buttons | Change::Focus, [this] {
         Entry.EntryOK_Click();
     });
 }
 
 void AlgebraPictureModel::EntryCancel_Click()
 {
-    Run([this] {
+    Run(Change::Feedback | Change::Focus, [this] {
         Entry.EntryCancel_Click();
     });
 }
@@ -235,15 +239,14 @@ void AlgebraPictureModel::CheckGuess()
 
 void AlgebraPictureModel::EnterEq_Click()
 {
-    Run([this] {
+    Run(Change::Feedback | Change::ModelPanel | Change::Focus, [this] {
         LogInput(session_, LogWords::Model);
         ClearFeedback();
         if (Model.Visible && !Model.Space.isEmpty()) {
             ModelOK_Click();
             return;
         }
-        Entry.Visible = false;
-        Entry.HasDefaultRoles = false;
+        Entry.Hide();
         Model.Message.clear();
         Model.Space.clear();
         Model.HasDefaultRoles = true;
@@ -254,7 +257,7 @@ void AlgebraPictureModel::EnterEq_Click()
 
 void AlgebraPictureModel::ModelOK_Click()
 {
-    Run([this] {
+    Run(Change::Feedback | Change::ModelPanel | Change::Buttons | Change::Equation | Change::Focus, [this] {
         ClearFeedback();
         // A decimal comma is read as a point, and logged so.
         const QString text = WithDecimalPoints(Model.Space);
@@ -287,7 +290,7 @@ void AlgebraPictureModel::ModelOK_Click()
 
 void AlgebraPictureModel::ModelCancel_Click()
 {
-    Run([this] {
+    Run(Change::Feedback | Change::ModelPanel | Change::Focus, [this] {
         LogInput(session_, LogWords::Escape);
         ClearFeedback();
         focus_ = FocusTarget::EnterEq;
@@ -298,7 +301,7 @@ void AlgebraPictureModel::ModelCancel_Click()
 
 void AlgebraPictureModel::EnteredEqLabel_Click()
 {
-    Run([this] {
+    Run(Change::ModelPanel, [this] {
         if (Model.Visible && !EnteredEq.isEmpty() && Model.Space.isEmpty()) {
             Model.Space = EnteredEq;
         }
@@ -318,14 +321,14 @@ void AlgebraPictureModel::Continue_Click()
 
 void AlgebraPictureModel::SetEntrySpace(const QString& text)
 {
-    Entry.Space = text;
-    Changed();
+    Entry.SetSpace(text);
+    Changed({});
 }
 
 void AlgebraPictureModel::SetModelSpace(const QString& text)
 {
     Model.Space = text;
-    Changed();
+    Changed(Change::ModelPanel);
 }
 
 void AlgebraPictureModel::Show()
@@ -337,7 +340,7 @@ void AlgebraPictureModel::Show()
 
 void AlgebraPictureModel::ShowCorrect()
 {
-    Run([this] {
+    Run(Change::Buttons | Change::Focus, [this] {
         CorrectVisible = true;
         GuessVisible = false;
         GiveUpVisible = false;
@@ -381,8 +384,8 @@ void AlgebraPictureModel::Perform(PuzzleAction action)
 void AlgebraPictureModel::Discard()
 {
     closed_ = true;
-    if (session_.CurrentPuzzleScreen == this) {
-        session_.CurrentPuzzleScreen = nullptr;
+    if (session_.CurrentPuzzle == this) {
+        session_.CurrentPuzzle = nullptr;
     }
 }
 

@@ -54,9 +54,18 @@ class AlgebraPictureModel final : public QObject, public PuzzleScreen {
     Q_OBJECT
 
 public:
-    // What changed, for the window's redraw. The window redraws as a whole: the controls, the
-    // pictures, the entry panel and the focus together.
-    enum class Change { Everything = 0x1 };
+    // What changed, for the window's redraw. The entry panel reports its own changes, just
+    // before the screen's.
+    enum class Change {
+        Problem = 0x1,      // the window's title and the word problem
+        Equation = 0x2,     // the equation drawn, and whether it is shown
+        Buttons = 0x4,      // the buttons shown and enabled, the learner's equation, the
+                            // correct-answer display
+        Feedback = 0x8,     // the feedback line
+        ModelPanel = 0x10,  // the model panel: shown or hidden, its message and text
+        Focus = 0x20,       // the control the handler gives the focus to
+        Everything = Problem | Equation | Buttons | Feedback | ModelPanel | Focus,
+    };
     Q_DECLARE_FLAGS(Changes, Change)
 
     explicit AlgebraPictureModel(Session& session);
@@ -102,7 +111,7 @@ public:
     // Marks the screen closed without the closing steps (no give-up, no main menu).
     void Discard();
     // Typing in the text boxes, shown without running a handler.
-    void TypeEntrySpace(const QString& text) { Entry.Space = text; }
+    void TypeEntrySpace(const QString& text) { Entry.SetSpace(text); }
     void TypeModelSpace(const QString& text) { Model.Space = text; }
 
     // Shows Coefficients and Constants: the label texts of both sides, their layout, and
@@ -166,10 +175,10 @@ private:
     void Finish(const ActionOutcome& outcome);
     // Opening without showing (Open shows).
     void Load();
-    // Runs a handler and shows its outcome.
-    template <typename Handler> void Run(Handler handler);
-    // Reports a change to the window, unless the screen is closed.
-    void Changed();
+    // Runs a handler and reports what it changes.
+    template <typename Handler> void Run(Changes what, Handler handler);
+    // Reports a change to the window, the entry panel's first, unless the screen is closed.
+    void Changed(Changes what);
 
     Session& session_;
     AlgebraPictureView* view_ = nullptr;

@@ -77,15 +77,19 @@ BalancePictureModel::BalancePictureModel(Session& session)
 
 BalancePictureModel::~BalancePictureModel()
 {
-    if (session_.CurrentPuzzleScreen == this) {
-        session_.CurrentPuzzleScreen = nullptr;
+    if (session_.CurrentPuzzle == this) {
+        session_.CurrentPuzzle = nullptr;
     }
 }
 
-void BalancePictureModel::Changed()
+void BalancePictureModel::Changed(Changes what)
 {
-    if (!closed_) {
-        emit changed(Change::Everything);
+    if (closed_) {
+        return;
+    }
+    Entry.ReportChanges();
+    if (what) {
+        emit changed(what);
     }
 }
 
@@ -94,7 +98,7 @@ void BalancePictureModel::Open()
     Caption = tr("Level %1 - Find the weight of a barrel").arg(IntText(session_.Level));
     Feedback.clear();
     session_.PuzzleSolved = false;
-    session_.CurrentPuzzleScreen = this;
+    session_.CurrentPuzzle = this;
     session_.PuzzleStartTime = session_.clock.Now();
 
     Barrel = ChooseBarrelKind(session_.Barrels[1], session_.Barrels[2]);
@@ -122,7 +126,7 @@ void BalancePictureModel::Open()
     } else {
         Focus = FocusTarget::Guess;
     }
-    Changed();
+    Changed(Change::Everything);
 }
 
 void BalancePictureModel::SplitWeights()
@@ -345,7 +349,7 @@ void BalancePictureModel::ShowCorrect()
     TakeOffBarrels.visible = false;
     TakeOffWeights.visible = false;
     TakeAway.visible = false;
-    Changed();
+    Changed(Change::Buttons | Change::Focus);
 }
 
 void BalancePictureModel::Show()
@@ -383,13 +387,14 @@ void BalancePictureModel::Perform(PuzzleAction action)
 void BalancePictureModel::EntryOK_Click()
 {
     Entry.EntryOK_Click();
-    Changed();
+    // The action may have taken weights or barrels off, disabled its button, said why not.
+    Changed(Change::Scales | Change::Buttons | Change::Feedback | Change::Focus);
 }
 
 void BalancePictureModel::EntryCancel_Click()
 {
     Entry.EntryCancel_Click();
-    Changed();
+    Changed(Change::Focus);
 }
 
 void BalancePictureModel::StartAction(const QString& caption, const QString& prompt, const QString& tag)
@@ -397,7 +402,7 @@ void BalancePictureModel::StartAction(const QString& caption, const QString& pro
     LogInput(session_, caption);
     ClearFeedback();
     Entry.ShowEntryPanel(ActionTitle(caption), prompt, tag);
-    Changed();
+    Changed(Change::Feedback | Change::Focus);
 }
 
 void BalancePictureModel::Guess_Click()

@@ -57,9 +57,16 @@ class BalancePictureModel final : public QObject, public PuzzleScreen {
     Q_OBJECT
 
 public:
-    // What changed, for the window's redraw. The window redraws as a whole: the controls, the
-    // pictures, the entry panel and the focus together.
-    enum class Change { Everything = 0x1 };
+    // What changed, for the window's redraw. The entry panel reports its own changes, just
+    // before the screen's.
+    enum class Change {
+        Caption = 0x1,    // the window's title
+        Scales = 0x2,     // the weights and barrels on the pans, the single weights and labels
+        Buttons = 0x4,    // the buttons shown and enabled, the correct-answer display
+        Feedback = 0x8,   // the feedback line
+        Focus = 0x10,     // the control that has the focus
+        Everything = Caption | Scales | Buttons | Feedback | Focus,
+    };
     Q_DECLARE_FLAGS(Changes, Change)
 
     struct ButtonState {
@@ -84,7 +91,7 @@ public:
     QString Name() const override { return QStringLiteral("BalancePicture"); }
     bool EntryControlsVisible() const override { return Entry.Visible; }
     QString EntrySpace() const override { return Entry.Space; }
-    void SetEntrySpace(const QString& text) override { Entry.Space = text; Changed(); }
+    void SetEntrySpace(const QString& text) override { Entry.SetSpace(text); Changed({}); }
     QString WhereNext() const override { return Entry.WhereNext; }
     QString FeedbackText() const override { return Feedback; }
     // The pans as an equation in the puzzle's notation: barrels as "b", kilograms as numbers.
@@ -169,8 +176,8 @@ private:
     void ClearFeedback();
     void PlaceWeightLabel(int pan);
     void RemovePicture(BalancePictureKind kind, int element);
-    // Reports a change to the window, unless the screen is closed.
-    void Changed();
+    // Reports a change to the window, the entry panel's first, unless the screen is closed.
+    void Changed(Changes what);
 
     Session& session_;
     BalancePictureView* view_ = nullptr;

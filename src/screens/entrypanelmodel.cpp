@@ -5,6 +5,8 @@
 #include "session/sessionlog.h"
 #include "platform/numbers.h"
 
+#include <utility>
+
 namespace tarvelon {
 
 EntryPanelLayout BalanceEntryPanelLayout()
@@ -57,6 +59,32 @@ const EntryPanelModel::Action* EntryPanelModel::Find(const QString& tag) const
     return nullptr;
 }
 
+void EntryPanelModel::SetSpace(const QString& text)
+{
+    Space = text;
+    Mark(Change::Space);
+}
+
+void EntryPanelModel::MoveTo(int left)
+{
+    Place.left = left;
+    Mark(Change::Panel);
+}
+
+void EntryPanelModel::Hide()
+{
+    Visible = false;
+    HasDefaultRoles = false;
+    Mark(Change::Panel);
+}
+
+void EntryPanelModel::ReportChanges()
+{
+    if (held_) {
+        emit changed(std::exchange(held_, Changes()));
+    }
+}
+
 void EntryPanelModel::ShowEntryPanel(const QString& title, const QString& prompt, const QString& tag)
 {
     if (Visible && Title == title && !Space.isEmpty()) {
@@ -75,6 +103,7 @@ void EntryPanelModel::ShowEntryPanel(const QString& title, const QString& prompt
     Space.clear();
     HasDefaultRoles = true;
     Visible = true;
+    Mark(Change::Everything);
     GiveFocus(FocusTarget::EntrySpace);
     WhereNext = tag;
 }
@@ -84,6 +113,7 @@ void EntryPanelModel::EntryOK_Click()
     // Every language's answer boxes take a decimal comma as a point: the actions read, and
     // the log keeps, the one form with a point.
     Space.replace(QLatin1Char(','), QLatin1Char('.'));
+    Mark(Change::Space);
     LogInput(session_, LogWords::Entry + Space);
     BeforeDispatch();
     const Action* action = Find(WhereNext);
@@ -92,6 +122,7 @@ void EntryPanelModel::EntryOK_Click()
     }
     GiveFocus(action->button);
     Visible = false;
+    Mark(Change::Panel);
     // The action may re-open the panel (or close the screen); copy what it needs first.
     const std::function<void()> apply = action->apply;
     if (apply) {
@@ -109,6 +140,7 @@ void EntryPanelModel::EntryCancel_Click()
     }
     GiveFocus(action->button);
     Visible = false;
+    Mark(Change::Panel);
 }
 
 }  // namespace tarvelon

@@ -7,6 +7,12 @@
 // The widget `EntryPanelWidget` (screens/ui/entrypanelwidget.h) only shows this state and
 // forwards typing and clicks back.
 //
+// The panel tells its widget through its own `changed(what)` signal, but only when its screen
+// reports (`ReportChanges`, which each screen calls as it reports its own changes): the panel is
+// changed in the middle of the screen's handlers (OK hides it, then runs the action, which may
+// show it again or close the screen), and a widget that followed each step would hide and show
+// again and lose the focus in between. So the changes of one handler are drawn once, after it.
+//
 // How a screen uses it:
 //
 //   EntryPanelModel panel(session, BalanceEntryPanelLayout());
@@ -31,6 +37,8 @@
 #include "screens/focustarget.h"
 #include "session/session.h"
 
+#include <QFlags>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -56,8 +64,15 @@ constexpr int EntrySpaceMaxLength = 10;
 // A rough width of a text in twips, used when no widget measures texts (tests without windows).
 int ApproximateTextWidth(const QString& text, bool bold);
 
-class EntryPanelModel {
+class EntryPanelModel final : public QObject {
+    Q_OBJECT
+
 public:
+    // What changed, for the widget's redraw: the panel (shown or hidden, its place, title and
+    // prompt, the Enter and Esc roles) and the text in its box.
+    enum class Change { Panel = 0x1, Space = 0x2, Everything = Panel | Space };
+    Q_DECLARE_FLAGS(Changes, Change)
+
     EntryPanelModel(Session& session, const EntryPanelLayout& layout);
 
     // Registers what OK does for an action tag, and the control that gets the focus back
@@ -76,6 +91,15 @@ public:
 
     // Whether a tag has been registered.
     bool KnowsTag(const QString& tag) const;
+
+    // Changes made by the screen itself.
+    void SetSpace(const QString& text);
+    void MoveTo(int left);
+    // Hides the panel and gives up the Enter and Esc roles (another panel takes its place).
+    void Hide();
+
+    // Reports what changed since the last report, if anything, through `changed`.
+    void ReportChanges();
 
     // State shown by the widget.
     bool Visible = false;
@@ -96,6 +120,10 @@ public:
     // Width of a text in twips in the title's (bold) or the prompt's font.
     std::function<int(const QString& text, bool bold)> MeasureText = ApproximateTextWidth;
 
+signals:
+    // What the widget shows changed; it reads the model and redraws what `what` names.
+    void changed(tarvelon::EntryPanelModel::Changes what);
+
 private:
     struct Action {
         QString tag;
@@ -103,10 +131,14 @@ private:
         std::function<void()> apply;
     };
     const Action* Find(const QString& tag) const;
+    void Mark(Changes what) { held_ |= what; }
 
     Session& session_;
     EntryPanelLayout layout_;
     std::vector<Action> actions_;
+    Changes held_;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(EntryPanelModel::Changes)
 
 }  // namespace tarvelon

@@ -12,8 +12,8 @@ void RunClosingSteps(Session& session, PuzzleScreen& screen, const QString& give
     if (!session.PuzzleSolved) {
         ApplyGiveUp(session, giveUp);
     }
-    if (session.CurrentPuzzleScreen == &screen) {
-        session.CurrentPuzzleScreen = nullptr;
+    if (session.CurrentPuzzle == &screen) {
+        session.CurrentPuzzle = nullptr;
     }
     if (view != nullptr) {
         view->CloseWindow();

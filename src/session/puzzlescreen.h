@@ -1,10 +1,11 @@
-// What the rest of the program asks of a puzzle screen, by job. PuzzleWindow is the screen as
-// a window: its name, bringing it forward, closing it. PuzzlePlay is the puzzle on it: the
-// entry and model panels, the feedback line, the correct-answer display of Win, and the
-// buttons, run through one entry point exactly as the learner's clicks run them. PuzzleScreen
-// is both; Win, the replay and the tests drive whichever screen is current through it. The log
-// is written by the screens' own handlers through LogInput (session/sessionlog.h); nothing
-// here writes it.
+// What the rest of the program asks of a puzzle screen, by job. CorrectDisplay is what the
+// session's own rules ask: Win shows the correct answer on the screen the puzzle is on; the
+// session holds the current screen as this alone. PuzzleWindow is the screen as a window: its
+// name, bringing it forward, closing it. PuzzlePlay is the puzzle on it: the entry and model
+// panels, the feedback line, and the buttons, run through one entry point exactly as the
+// learner's clicks run them. PuzzleScreen is all three; the replay, the main menu and the
+// tests drive whichever screen is current through it. The log is written by the screens' own
+// handlers through LogInput (session/sessionlog.h); nothing here writes it.
 #pragma once
 
 #include <QString>
@@ -30,6 +31,20 @@ enum class PuzzleAction {
     EnterEq,
     ModelOK,
     ModelCancel,
+};
+
+class PuzzleScreen;
+
+class CorrectDisplay {
+public:
+    virtual ~CorrectDisplay() = default;
+
+    // The correct-answer display of Win: CorrectPic and CorrectMsg shown, Guess, GiveUp and the
+    // action buttons hidden, Continue shown with the focus.
+    virtual void ShowCorrect() = 0;
+
+    // The whole screen this display belongs to; none for a stand-in of the display alone.
+    virtual PuzzleScreen* Screen() { return nullptr; }
 };
 
 class PuzzleWindow {
@@ -67,14 +82,13 @@ public:
     // empty while there is none (a word problem not yet modelled).
     virtual QString StandingText() const { return {}; }
 
-    // The correct-answer display of Win: CorrectPic and CorrectMsg shown, Guess, GiveUp and the
-    // action buttons hidden, Continue shown with the focus.
-    virtual void ShowCorrect() = 0;
-
     // Runs the button's handler exactly as a click runs it.
     virtual void Perform(PuzzleAction action) = 0;
 };
 
-class PuzzleScreen : public PuzzleWindow, public PuzzlePlay {};
+class PuzzleScreen : public CorrectDisplay, public PuzzleWindow, public PuzzlePlay {
+public:
+    PuzzleScreen* Screen() final { return this; }
+};
 
 }  // namespace tarvelon

@@ -53,8 +53,8 @@ bool TryAnswer(Session& session, double value)
 void Win(Session& session)
 {
     session.PuzzleSolved = true;
-    if (session.CurrentPuzzleScreen != nullptr) {
-        session.CurrentPuzzleScreen->ShowCorrect();
+    if (session.CurrentPuzzle != nullptr) {
+        session.CurrentPuzzle->ShowCorrect();
     }
     session.dialogs.Beep();
 

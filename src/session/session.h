@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
+#include "session/puzzlescreen.h"
 
 #include <QLockFile>
 #include <QString>
@@ -17,7 +18,6 @@
 
 namespace tarvelon {
 
-class PuzzleScreen;
 class Shell;
 
 enum class OperatingMode { StandardMode, FreeLevelMode, ResearchMode, ReplayMode };
@@ -60,7 +60,13 @@ struct Session : PuzzleShape {
     float PuzzleAnswer = 0;
     bool PuzzleSolved = false;
     DateTime PuzzleStartTime = 0;
-    PuzzleScreen* CurrentPuzzleScreen = nullptr;
+    // The screen the puzzle is on, as scoring needs it (null while no puzzle screen is open).
+    CorrectDisplay* CurrentPuzzle = nullptr;
+    // The same screen whole, as the windows and the replay drive it.
+    PuzzleScreen* CurrentPuzzleScreen() const
+    {
+        return CurrentPuzzle != nullptr ? CurrentPuzzle->Screen() : nullptr;
+    }
     bool FeedbackEnabled = false;
     std::int16_t FilePuzzleCount = 0;
     std::int16_t FilePuzzleIndex = 0;

@@ -241,10 +241,10 @@ TEST_F(MainWindowTest, SolveOpensThePuzzleScreenOfTheLevelAndItsClosingShowsTheM
         Menu()->LevelScroll()->setValue(-level);
         QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
         EXPECT_FALSE(Menu()->isVisible());
-        ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
-        EXPECT_EQ(session.CurrentPuzzleScreen->Name(),
+        ASSERT_NE(session.CurrentPuzzleScreen(), nullptr);
+        EXPECT_EQ(session.CurrentPuzzleScreen()->Name(),
                   level > 8 ? QStringLiteral("AlgebraPicture") : QStringLiteral("BalancePicture"));
-        session.CurrentPuzzleScreen->Close();
+        session.CurrentPuzzleScreen()->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(Menu()->isVisible());
     }
@@ -341,7 +341,7 @@ TEST_F(MainWindowTest, EndingWithAPuzzleOpenLogsThePuzzleScreensClosingFirst)
         Start(OperatingMode::ResearchMode);
         session.Level = 3;
         QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
-        ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
+        ASSERT_NE(session.CurrentPuzzleScreen(), nullptr);
         if (bySignal) {
             ShutdownSignals shutdown([this](int) { window->CloseByUser(); });
             ASSERT_EQ(::raise(SIGTERM), 0);

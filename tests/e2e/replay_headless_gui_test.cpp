@@ -44,7 +44,7 @@ template <typename MakeHost> Replayed ReplayLog(const QString& path, MakeHost ma
     replay.Start();
     EXPECT_TRUE(replay.LoadLog(path)) << path.toStdString();
     replay.Player().StepDone = [&](int entry, bool costly) {
-        const PuzzleScreen* screen = session.CurrentPuzzleScreen;
+        const PuzzleScreen* screen = session.CurrentPuzzleScreen();
         replayed.steps << QStringLiteral("%1 %2 score %3 level %4 %5 [%6] entry %7:%8 messages %9")
                               .arg(entry)
                               .arg(costly)

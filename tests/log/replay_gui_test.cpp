@@ -143,10 +143,10 @@ TEST_F(ReplayWindowTest, StepsThroughTheRealScreensWithTheScriptBeside)
     QTest::mouseClick(step, Qt::LeftButton);  // "Level: 3"
     QTest::mouseClick(step, Qt::LeftButton);  // "Solve"
     QTest::mouseClick(step, Qt::LeftButton);  // "Puzzle: "
-    ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
-    EXPECT_EQ(session.CurrentPuzzleScreen->Name(), "BalancePicture");
+    ASSERT_NE(session.CurrentPuzzleScreen(), nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen()->Name(), "BalancePicture");
     QTest::mouseClick(step, Qt::LeftButton);  // "Take off weights"
-    EXPECT_TRUE(session.CurrentPuzzleScreen->EntryControlsVisible());
+    EXPECT_TRUE(session.CurrentPuzzleScreen()->EntryControlsVisible());
     QTest::mouseClick(step, Qt::LeftButton);  // "Entry: 12"
     EXPECT_EQ(session.Weights[1], 0);
 
@@ -175,7 +175,7 @@ TEST_F(ReplayWindowTest, StepsThroughTheRealScreensWithTheScriptBeside)
     for (int i = 0; i < 6; ++i) {  // up to the wrong guess
         QTest::mouseClick(step, Qt::LeftButton);
     }
-    EXPECT_EQ(session.CurrentPuzzleScreen->Name(), "AlgebraPicture");
+    EXPECT_EQ(session.CurrentPuzzleScreen()->Name(), "AlgebraPicture");
     EXPECT_EQ(session.Score, 209);
     Save(replay->parentWidget(), "replay_window.png");
 
@@ -190,7 +190,7 @@ TEST_F(ReplayWindowTest, StepsThroughTheRealScreensWithTheScriptBeside)
     QTest::mouseClick(Button(replay, "QuitButton"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->Area()->findChildren<Replay*>().isEmpty());
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
     ASSERT_NE(window->MainMenuForm(), nullptr);
     EXPECT_FALSE(window->MainMenuForm()->isHidden());
 }
@@ -257,7 +257,7 @@ TEST_F(ReplayWindowTest, TheCountersAndButtonsCanBeReadAndReached)
     for (int i = 0; i < 3; ++i) {  // "Level: 3", "Solve", "Puzzle: "
         QTest::keyClick(window.get(), Qt::Key_F6);
     }
-    EXPECT_NE(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_NE(session.CurrentPuzzleScreen(), nullptr);
     dialogs.inputAnswers = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
     QTest::keyClick(window.get(), Qt::Key_F8);
     EXPECT_EQ(dialogs.Count("input"), 3);

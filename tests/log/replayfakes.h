@@ -40,12 +40,12 @@ public:
     void ClosePuzzleScreen() override
     {
         calls << QStringLiteral("ClosePuzzleScreen");
-        session_.CurrentPuzzleScreen = nullptr;
+        session_.CurrentPuzzle = nullptr;
     }
     void CloseAll() override
     {
         calls << QStringLiteral("CloseAll");
-        session_.CurrentPuzzleScreen = nullptr;
+        session_.CurrentPuzzle = nullptr;
         menuVisible = false;
     }
     void ShowScript(const QStringList& lines, int selected) override
@@ -72,7 +72,7 @@ private:
     {
         screens.push_back(std::make_unique<FakeScreen>(session_));
         session_.PuzzleSolved = false;
-        session_.CurrentPuzzleScreen = screens.back().get();
+        session_.CurrentPuzzle = screens.back().get();
     }
 
     Session& session_;

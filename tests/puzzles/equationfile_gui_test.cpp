@@ -40,7 +40,7 @@ protected:
     AlgebraPicture* Picture() const
     {
         for (AlgebraPicture* picture : window->Area()->findChildren<AlgebraPicture*>()) {
-            if (&picture->Screen() == session.CurrentPuzzleScreen) {
+            if (&picture->Screen() == session.CurrentPuzzleScreen()) {
                 return picture;
             }
         }

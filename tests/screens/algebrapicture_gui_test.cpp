@@ -5,6 +5,7 @@
 #include "guisession.h"
 #include "platform/twips.h"
 #include "screens/ui/entrypanelwidget.h"
+#include "widgetstates.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -272,5 +273,68 @@ TEST_F(AlgebraPictureGui, CloseBoxCountsAsGivingUp)
     EXPECT_EQ(session.Level, 10);
     EXPECT_EQ(session.Score, 970);
     EXPECT_EQ(shell.menus, 1);
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
+}
+
+// Each handler names the parts of the window it changed, and the window redraws only those: a
+// whole redraw afterwards finds nothing left to change.
+TEST_F(AlgebraPictureGui, EachHandlerRedrawsAllItChanged)
+{
+    struct Step {
+        PuzzleAction action;
+        const char* typed;   // typed into the open panel first
+    };
+    auto play = [this](const std::vector<Step>& steps, const char* name) {
+        AlgebraPictureModel& screen = picture->Screen();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (const char* typed = steps[i].typed) {
+                if (steps[i].action == PuzzleAction::ModelOK) {
+                    screen.SetModelSpace(QString::fromLatin1(typed));
+                } else {
+                    screen.SetEntrySpace(QString::fromLatin1(typed));
+                }
+            }
+            screen.Perform(steps[i].action);
+            const QStringList drawn = tarvelon::testing::WidgetStates(picture);
+            emit screen.Entry.changed(EntryPanelModel::Change::Everything);
+            emit screen.changed(AlgebraPictureModel::Change::Everything);
+            EXPECT_EQ(tarvelon::testing::StateDifferences(drawn, tarvelon::testing::WidgetStates(picture)), QStringList()) << name << ", step " << i;
+        }
+        EXPECT_TRUE(session.PuzzleSolved) << name;
+        screen.Perform(PuzzleAction::Continue);
+    };
+    session.FeedbackEnabled = true;
+
+    // 15 + 2b = 7 + 3b: b is 8.
+    OpenEquation(9, 2, 15, 3, 7, 8);
+    play({{PuzzleAction::Subtract0, nullptr}, {PuzzleAction::EntryOK, "7"},
+          {PuzzleAction::Subtract0, nullptr}, {PuzzleAction::EntryOK, "zz"},
+          {PuzzleAction::Subtract0, nullptr}, {PuzzleAction::EntryCancel, nullptr},
+          {PuzzleAction::Subtract0, nullptr}, {PuzzleAction::EntryOK, "2b"},
+          {PuzzleAction::Guess, nullptr},     {PuzzleAction::EntryOK, "3"},
+          {PuzzleAction::Guess, nullptr},     {PuzzleAction::EntryOK, "8"}},
+         "level 9");
+
+    OpenEquation(12, 2, 15, 3, 7, 8);
+    play({{PuzzleAction::Add, nullptr},   {PuzzleAction::EntryOK, "1"},
+          {PuzzleAction::Subtract1, nullptr}, {PuzzleAction::EntryOK, "2b"},
+          {PuzzleAction::Guess, nullptr}, {PuzzleAction::EntryOK, "8"}},
+         "level 12");
+
+    session.Level = 15;
+    session.PuzzleText = QStringLiteral(
+        "Jane is sitting on one end of a seesaw with some barrels. Jane and her barrels weigh "
+        "80kg. On the other end, Tom is sitting with some barrels. Tom and his barrels weigh "
+        "116kg. Jane throws away some barrels and Tom throws away 4 times as many. Now they are "
+        "balanced. How much weight did Jane throw away?");
+    session.PuzzleAnswer = 12;
+    Open();
+    play({{PuzzleAction::EnterEq, nullptr}, {PuzzleAction::ModelOK, "80 - x = 116 - 4y"},
+          {PuzzleAction::ModelCancel, nullptr},
+          {PuzzleAction::EnterEq, nullptr}, {PuzzleAction::ModelOK, "80 - x = 116 - 4x"},
+          {PuzzleAction::Add, nullptr}, {PuzzleAction::EnterEq, nullptr},
+          {PuzzleAction::ModelCancel, nullptr},
+          {PuzzleAction::Add, nullptr}, {PuzzleAction::EntryOK, "4x"},
+          {PuzzleAction::Guess, nullptr}, {PuzzleAction::EntryOK, "12"}},
+         "word problem");
 }

@@ -109,9 +109,9 @@ TEST_F(AlgebraPictureModelTest, ButtonsAndCaptionByLevel)
             EXPECT_GE(m.CorrectPicPlace.top, L::EnteredEqLabel.top + L::EnteredEqLabel.height);
             EXPECT_LE(m.CorrectPicPlace.top + m.CorrectPicPlace.height, L::LinearEqPic.top);
         }
-        EXPECT_EQ(session.CurrentPuzzleScreen, &m) << c.level;
+        EXPECT_EQ(session.CurrentPuzzleScreen(), &m) << c.level;
     }
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
     EXPECT_FALSE(session.PuzzleSolved);
 }
 
@@ -196,7 +196,7 @@ TEST_F(AlgebraPictureModelTest, GuessCostsAPointAndWinsWhenRight)
     EXPECT_EQ(LogTail(1), QStringList{"Continue"});
     EXPECT_EQ(session.Score, score);
     EXPECT_EQ(shell.menus, 1);
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
 }
 
 TEST_F(AlgebraPictureModelTest, ClosingUnsolvedGivesUp)

@@ -220,7 +220,7 @@ TEST_F(BalanceActions, ContinueAfterARightAnswerCostsNothing)
     EXPECT_EQ(session.Score, score);
     EXPECT_EQ(session.Level, 4);
     EXPECT_EQ(shell.menus, 1);
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
     EXPECT_EQ(Logged().mid(Logged().size() - 3),
               (QStringList{"Guess", "Entry: 4", "Continue"}));
 }

@@ -229,7 +229,7 @@ TEST_F(BalancePictures, OpeningSetsCaptionTimeAndButtonsByLevel)
         EXPECT_TRUE(screen->GiveUp.visible);
         EXPECT_FALSE(screen->Continue.visible);
         EXPECT_FALSE(screen->Entry.Visible);
-        EXPECT_EQ(session.CurrentPuzzleScreen, screen.get());
+        EXPECT_EQ(session.CurrentPuzzleScreen(), screen.get());
         EXPECT_FALSE(session.PuzzleSolved);
         EXPECT_EQ(session.PuzzleStartTime, clock.Now());
     }

@@ -8,6 +8,7 @@
 #include "session/sessionlog.h"
 #include "puzzles/generator.h"
 #include "screens/ui/entrypanelwidget.h"
+#include "widgetstates.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,7 +85,7 @@ TEST_F(BalancePictureGui, PlaysALevel3PuzzleWithClicksAndKeys)
     auto* window = qobject_cast<QMdiSubWindow*>(picture->parentWidget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Level 3 - Find the weight of a barrel");
-    EXPECT_EQ(session.CurrentPuzzleScreen, &picture->Screen());
+    EXPECT_EQ(session.CurrentPuzzleScreen(), &picture->Screen());
     EXPECT_EQ(picture->ElementCount(), 4 + 1 + 2 + 3);   // 10 5 1 1 | 5 | barrels 2 and 3
     EXPECT_TRUE(Button(picture, "TakeOffWeights")->isVisible());
     EXPECT_FALSE(Button(picture, "TakeAway")->isVisible());
@@ -147,7 +148,7 @@ TEST_F(BalancePictureGui, PlaysALevel3PuzzleWithClicksAndKeys)
     ProcessDeletes();
     EXPECT_TRUE(closing.isNull());
     EXPECT_EQ(shell.menus, 1);
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
     EXPECT_EQ(session.Score, 273);
     EXPECT_EQ(session.Level, 3);
     EXPECT_EQ(Logged(), (QStringList{"Take off weights", "Entry: 5", "Take off barrels", "ESC",
@@ -189,8 +190,8 @@ TEST_F(BalancePictureGui, SolveAPuzzleOpensTheBalancePictureUpToLevel8)
     window.Menu().Load();
     session.Level = 8;
     window.Menu().SolveAPuzzle_Click();
-    ASSERT_NE(session.CurrentPuzzleScreen, nullptr);
-    EXPECT_EQ(session.CurrentPuzzleScreen->Name(), "BalancePicture");
+    ASSERT_NE(session.CurrentPuzzleScreen(), nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen()->Name(), "BalancePicture");
     EXPECT_EQ(window.Area()->activeSubWindow()->windowTitle(),
               "Level 8 - Find the weight of a barrel");
     const QStringList opening = Logged();   // since the menu's separator wrote the log
@@ -199,9 +200,9 @@ TEST_F(BalancePictureGui, SolveAPuzzleOpensTheBalancePictureUpToLevel8)
     ASSERT_GT(opening.size(), solve + 1);
     EXPECT_TRUE(opening[solve + 1].startsWith("Puzzle: "));
 
-    session.CurrentPuzzleScreen->Perform(PuzzleAction::GiveUp);
+    session.CurrentPuzzleScreen()->Perform(PuzzleAction::GiveUp);
     ProcessDeletes();
-    EXPECT_EQ(session.CurrentPuzzleScreen, nullptr);
+    EXPECT_EQ(session.CurrentPuzzleScreen(), nullptr);
     EXPECT_EQ(session.Level, 7);
     EXPECT_TRUE(window.MainMenuForm()->isVisible());
     // The give-up entry comes before the main menu's entries and its separator.
@@ -251,3 +252,46 @@ TEST_F(BalancePictureGui, AHeavyLoadStaysInsideThePicture)
 }
 
 }  // namespace
+
+// Each handler names the parts of the window it changed, and the window redraws only those: a
+// whole redraw afterwards finds nothing left to change.
+TEST_F(BalancePictureGui, EachHandlerRedrawsAllItChanged)
+{
+    struct Step {
+        PuzzleAction action;
+        const char* typed;   // typed into the entry panel first; "answer" is the puzzle's answer
+    };
+    const std::vector<Step> takeOffs = {
+        {PuzzleAction::TakeOffWeights, nullptr}, {PuzzleAction::EntryOK, "1"},
+        {PuzzleAction::TakeOffBarrels, nullptr}, {PuzzleAction::EntryOK, "99"},
+        {PuzzleAction::TakeOffBarrels, nullptr}, {PuzzleAction::EntryCancel, nullptr},
+        {PuzzleAction::TakeOffBarrels, nullptr}, {PuzzleAction::EntryOK, "1"},
+        {PuzzleAction::Guess, nullptr},          {PuzzleAction::EntryOK, "-3"},
+        {PuzzleAction::Guess, nullptr},          {PuzzleAction::EntryOK, "answer"},
+    };
+    const std::vector<Step> takeAway = {
+        {PuzzleAction::TakeAway, nullptr}, {PuzzleAction::EntryOK, "1"},
+        {PuzzleAction::TakeAway, nullptr}, {PuzzleAction::EntryOK, "b"},
+        {PuzzleAction::TakeAway, nullptr}, {PuzzleAction::EntryOK, "kg"},
+        {PuzzleAction::Guess, nullptr},    {PuzzleAction::EntryOK, "answer"},
+    };
+    session.FeedbackEnabled = true;
+    for (const auto& [level, steps] : {std::pair{3, takeOffs}, std::pair{7, takeOffs}, std::pair{8, takeAway}}) {
+        BalancePicture* picture = OpenGenerated(level);
+        BalancePictureModel& screen = picture->Screen();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (const char* typed = steps[i].typed) {
+                screen.SetEntrySpace(QLatin1String(typed) == QLatin1String("answer")
+                                         ? QString::number(session.PuzzleAnswer)
+                                         : QString::fromLatin1(typed));
+            }
+            screen.Perform(steps[i].action);
+            const QStringList drawn = WidgetStates(picture);
+            emit screen.Entry.changed(EntryPanelModel::Change::Everything);
+            emit screen.changed(BalancePictureModel::Change::Everything);
+            EXPECT_EQ(StateDifferences(drawn, WidgetStates(picture)), QStringList()) << "level " << level << ", step " << i;
+        }
+        EXPECT_TRUE(session.PuzzleSolved) << level;
+        screen.Perform(PuzzleAction::Continue);
+    }
+}

@@ -5,6 +5,7 @@
 #include "balancefixture.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace tarvelon;
 using tarvelon::testing::BalanceFixture;
@@ -28,6 +29,38 @@ TEST_F(EntryPanelTest, ShowingSetsTitlePromptTagAndFocus)
     ASSERT_EQ(ApproximateTextWidth("Take off barrels", true), 1600);
     EXPECT_EQ(panel.TitleLeft, 588);
     EXPECT_EQ(panel.MessageLeft, 622);
+}
+
+// The panel reports what a handler changed once, when its screen reports and just before it,
+// as the handler left it; a typed text is the panel's alone; a closed screen reports nothing.
+TEST_F(EntryPanelTest, ReportsItsChangesWithItsScreenAfterEachHandler)
+{
+    Open(3, 2, 12, 3, 30);
+    QStringList reports;
+    QObject::connect(&screen->Entry, &EntryPanelModel::changed, [&](EntryPanelModel::Changes what) {
+        reports << QStringLiteral("panel%1%2 %3")
+                       .arg(what & EntryPanelModel::Change::Panel ? " Panel" : "")
+                       .arg(what & EntryPanelModel::Change::Space ? " Space" : "")
+                       .arg(screen->Entry.Visible ? "shown" : "hidden");
+    });
+    QObject::connect(screen.get(), &BalancePictureModel::changed,
+                     [&](BalancePictureModel::Changes) { reports << QStringLiteral("screen"); });
+    auto take = [&reports] { return std::exchange(reports, {}); };
+
+    screen->TakeOffWeights_Click();
+    EXPECT_EQ(take(), (QStringList{"panel Panel Space shown", "screen"}));
+    screen->SetEntrySpace("5");
+    EXPECT_EQ(take(), (QStringList{"panel Space shown"}));
+    // Pressed again with text: OK runs inside the press and reports as it ends.
+    screen->TakeOffWeights_Click();
+    EXPECT_EQ(take(), (QStringList{"panel Panel Space hidden", "screen", "screen"}));
+    screen->TakeOffBarrels_Click();
+    screen->EntryCancel_Click();
+    EXPECT_EQ(take(), (QStringList{"panel Panel Space shown", "screen", "panel Panel hidden", "screen"}));
+    screen->TakeOffBarrels_Click();
+    take();
+    screen->GiveUp_Click();
+    EXPECT_EQ(take(), QStringList());
 }
 
 TEST_F(EntryPanelTest, SameButtonAgainWithTextCountsAsOK)

@@ -2,7 +2,6 @@
 // the give-up rule.
 #include "session/scoring.h"
 
-#include "fakepuzzlescreen.h"
 #include "sessiontest.h"
 #include "tunepause.h"
 
@@ -12,13 +11,20 @@ using namespace tarvelon;
 
 namespace {
 
+// The screen as scoring sees it: it counts how often the correct answer was shown.
+class CountingDisplay final : public CorrectDisplay {
+public:
+    void ShowCorrect() override { ++correctShown; }
+    int correctShown = 0;
+};
+
 class ScoringTest : public tarvelon::testing::SessionTest<> {
 protected:
     void SetUp() override
     {
         session.FeedbackEnabled = false;
         session.shell = nullptr;
-        session.CurrentPuzzleScreen = &screen;
+        session.CurrentPuzzle = &screen;
     }
 
     // A correct answer given `seconds` after the screen opened.
@@ -31,7 +37,7 @@ protected:
     }
 
     tarvelon::testing::ScopedTunePause quickTunes{std::chrono::milliseconds(1)};
-    tarvelon::testing::FakeScreen screen{session};
+    CountingDisplay screen;
 };
 
 struct WinCase {

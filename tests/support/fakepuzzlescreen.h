@@ -1,5 +1,5 @@
-// A puzzle screen that records what is done to it, for tests of the rules around the
-// screens: the replay, Win and the scoring.
+// A puzzle screen that records what is done to it, for tests of what drives a whole screen:
+// the replay and its player.
 #pragma once
 
 #include "session/puzzlescreen.h"

@@ -61,7 +61,7 @@ protected:
     }
 
     MainMenuWindow* Menu() const { return window->MainMenuForm(); }
-    PuzzleScreen* Screen() const { return session.CurrentPuzzleScreen; }
+    PuzzleScreen* Screen() const { return session.CurrentPuzzleScreen(); }
 
     // A control of the current puzzle screen.
     QWidget* Control(const QString& name) const

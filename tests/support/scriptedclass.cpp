@@ -49,8 +49,8 @@ public:
             } else {
                 windows.Menu().SolveAPuzzle_Click();
             }
-            if (session_.CurrentPuzzleScreen != nullptr) {
-                PlayPuzzle(*session_.CurrentPuzzleScreen);
+            if (session_.CurrentPuzzleScreen() != nullptr) {
+                PlayPuzzle(*session_.CurrentPuzzleScreen());
             }
         }
         Wait(3);
@@ -112,7 +112,7 @@ private:
     void PlayPuzzle(PuzzleScreen& screen)
     {
         const bool algebra = screen.Name() == QLatin1String("AlgebraPicture");
-        for (int step = 0; step < 12 && session_.CurrentPuzzleScreen == &screen; ++step) {
+        for (int step = 0; step < 12 && session_.CurrentPuzzleScreen() == &screen; ++step) {
             Wait(8);
             if (session_.PuzzleSolved) {
                 screen.Perform(PuzzleAction::Continue);
@@ -150,7 +150,7 @@ private:
                 Enter(screen, Amount());
             }
         }
-        if (session_.CurrentPuzzleScreen == &screen) {
+        if (session_.CurrentPuzzleScreen() == &screen) {
             if (session_.PuzzleSolved) {
                 screen.Perform(PuzzleAction::Continue);
             } else {

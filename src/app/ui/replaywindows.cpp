@@ -70,7 +70,7 @@ void ReplayWindows::CloseAbout() { window_.CloseAbout(); }
 
 void ReplayWindows::ClosePuzzleScreen()
 {
-    if (PuzzleScreen* screen = window_.session().CurrentPuzzleScreen) {
+    if (PuzzleScreen* screen = window_.session().CurrentPuzzleScreen()) {
         screen->Close();
     }
 }

@@ -3,12 +3,11 @@
 
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textmetrics.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,7 +93,7 @@ public:
     }
     double TextWidth(const QString& text) const override
     {
-        return QFontMetricsF(replay_.font()).horizontalAdvance(text);
+        return ExactTextWidth(replay_.font(), text);
     }
     void CloseReplay() override { replay_.CloseWindow(); }
 
@@ -516,7 +515,7 @@ void Replay::Refresh(ReplayModel::Changes what)
         levelLabel_->setText(m.LevelText);
         // A longer word for "Level" wraps, the label growing upwards into the free row above.
         const QRect designed(Px(this, 2040), Px(this, 840), Px(this, 645), Px(this, 255));
-        const bool wide = QFontMetrics(levelLabel_->font()).horizontalAdvance(m.LevelText) > designed.width();
+        const bool wide = TextWidth(levelLabel_->font(), m.LevelText) > designed.width();
         levelLabel_->setWordWrap(wide);
         const int height = wide ? std::max(designed.height(), levelLabel_->heightForWidth(designed.width()))
                                 : designed.height();

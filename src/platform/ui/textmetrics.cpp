@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QRect>
 #include <QWidget>
 
@@ -14,6 +15,11 @@ namespace tarvelon {
 int TextWidth(const QFont& font, const QString& text)
 {
     return QFontMetrics(font).horizontalAdvance(text);
+}
+
+double ExactTextWidth(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
 }
 
 int TextWidthTwips(const QWidget* widget, const QFont& font, const QString& text)

@@ -12,6 +12,10 @@ namespace tarvelon {
 // The width of text on one line, in pixels ('&' marks of a caption count as written).
 int TextWidth(const QFont& font, const QString& text);
 
+// The width of text on one line in pixels with its fractions, for lining texts up in columns
+// made of blanks.
+double ExactTextWidth(const QFont& font, const QString& text);
+
 // The width of text on one line in twips at widget's logical DPI.
 int TextWidthTwips(const QWidget* widget, const QFont& font, const QString& text);
 

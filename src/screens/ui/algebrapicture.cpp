@@ -161,6 +161,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
             [this] { screen_.EntryCancel_Click(); });
     connect(entryControls_, &EntryPanelWidget::textEdited, this,
             [this](const QString& text) { screen_.TypeEntrySpace(text); });
+    entryControls_->Watch(screen_.Entry);
     InstallKeys();
     screen_.SetView(this);
     connect(&screen_, &AlgebraPictureModel::changed, this, &AlgebraPicture::Refresh);
@@ -184,6 +185,7 @@ AlgebraPicture* AlgebraPicture::Open(Session& session, QMdiArea* area)
     QMdiSubWindow* window = AddChildWindow(area, picture, QStringLiteral("AlgebraPictureWindow"));
     picture->screen_.Open();
     ShowChildWindow(window, UpperCentre);
+    picture->entryControls_->Sync(picture->screen_.Entry);
     picture->Refresh();
     return picture;
 }
@@ -302,57 +304,70 @@ void AlgebraPicture::SyncEquation()
     }
 }
 
-void AlgebraPicture::Refresh(AlgebraPictureModel::Changes /*what: the window is one part*/)
+void AlgebraPicture::Refresh(AlgebraPictureModel::Changes what)
 {
+    using Change = AlgebraPictureModel::Change;
     const AlgebraPictureModel& m = screen_;
-    SetWindowTitleOf(this, m.Caption);
-    SyncEquation();
-    SetReaderText(linearEqPic_, m.EquationName(), m.EquationDescription());
-    linearEqPic_->setVisible(m.LinearEqVisible);
-    problemLabel_->setVisible(m.ProblemVisible);
-    if (problemLabel_->toPlainText() != m.ProblemText) {
-        problemLabel_->setPlainText(m.ProblemText);
-        problemLabel_->setAccessibleDescription(m.ProblemText);
+    if (what & Change::Problem) {
+        SetWindowTitleOf(this, m.Caption);
     }
-    FitStory();
-    enterEq_->setVisible(m.EnterEqVisible);
-    enteredEqLabel_->setText(m.EnteredEq);
-    enteredEqLabel_->setAccessibleName(tr("Your equation: %1").arg(m.EnteredEq));
-    enteredEqLabel_->setVisible(m.EnteredEqVisible);
-    guess_->setVisible(m.GuessVisible);
-    add_->setVisible(m.AddVisible);
-    subtract_[0]->setVisible(m.Subtract0Visible);
-    subtract_[0]->setEnabled(m.Subtract0Enabled);
-    subtract_[1]->setVisible(m.Subtract1Visible);
-    giveUp_->setVisible(m.GiveUpVisible);
-    continue_->setVisible(m.ContinueVisible);
-    const bool newFeedback = feedbackBox_->text() != m.Feedback;
-    SetSizedText(feedbackBox_, m.Feedback);
-    if (newFeedback) {
-        Announce(feedbackBox_, m.Feedback);
+    if (what & Change::Equation) {
+        SyncEquation();
+        SetReaderText(linearEqPic_, m.EquationName(), m.EquationDescription());
+        linearEqPic_->setVisible(m.LinearEqVisible);
     }
-    SetTwipGeometry(correctPic_, m.CorrectPicPlace);
-    correctPic_->setVisible(m.CorrectVisible);
-    const bool nowCorrect = m.CorrectVisible && correctMsg_->isHidden();
-    correctMsg_->setVisible(m.CorrectVisible);
-    if (nowCorrect) {
-        Announce(correctMsg_, correctMsg_->text());
+    if (what & Change::Problem) {
+        problemLabel_->setVisible(m.ProblemVisible);
+        if (problemLabel_->toPlainText() != m.ProblemText) {
+            problemLabel_->setPlainText(m.ProblemText);
+            problemLabel_->setAccessibleDescription(m.ProblemText);
+        }
+        FitStory();
     }
-
-    FitModelMessage(m.Model.Message);
-    modelSpace_->setAccessibleDescription(m.Model.Message);
-    if (modelSpace_->text() != m.Model.Space) {
-        modelSpace_->setText(m.Model.Space);
+    if (what & Change::Buttons) {
+        enterEq_->setVisible(m.EnterEqVisible);
+        enteredEqLabel_->setText(m.EnteredEq);
+        enteredEqLabel_->setAccessibleName(tr("Your equation: %1").arg(m.EnteredEq));
+        enteredEqLabel_->setVisible(m.EnteredEqVisible);
+        guess_->setVisible(m.GuessVisible);
+        add_->setVisible(m.AddVisible);
+        subtract_[0]->setVisible(m.Subtract0Visible);
+        subtract_[0]->setEnabled(m.Subtract0Enabled);
+        subtract_[1]->setVisible(m.Subtract1Visible);
+        giveUp_->setVisible(m.GiveUpVisible);
+        continue_->setVisible(m.ContinueVisible);
     }
-    modelOK_->setDefault(m.Model.HasDefaultRoles);
-    modelControls_->setVisible(m.Model.Visible);
+    if (what & Change::Feedback) {
+        const bool newFeedback = feedbackBox_->text() != m.Feedback;
+        SetSizedText(feedbackBox_, m.Feedback);
+        if (newFeedback) {
+            Announce(feedbackBox_, m.Feedback);
+        }
+    }
+    if (what & Change::Buttons) {
+        SetTwipGeometry(correctPic_, m.CorrectPicPlace);
+        correctPic_->setVisible(m.CorrectVisible);
+        const bool nowCorrect = m.CorrectVisible && correctMsg_->isHidden();
+        correctMsg_->setVisible(m.CorrectVisible);
+        if (nowCorrect) {
+            Announce(correctMsg_, correctMsg_->text());
+        }
+    }
+    if (what & Change::ModelPanel) {
+        FitModelMessage(m.Model.Message);
+        modelSpace_->setAccessibleDescription(m.Model.Message);
+        if (modelSpace_->text() != m.Model.Space) {
+            modelSpace_->setText(m.Model.Space);
+        }
+        modelOK_->setDefault(m.Model.HasDefaultRoles);
+        modelControls_->setVisible(m.Model.Visible);
+    }
+    // Whatever changed, an open panel stays above the other controls (the entry panel above
+    // the model panel), and the focus goes where the handler gave it.
     if (m.Model.Visible) {
         modelControls_->raise();
     }
-    entryControls_->Sync(m.Entry);
-    if (storyExtra_ > 0) {
-        entryControls_->move(entryControls_->x(), entryControls_->y() + storyExtra_);
-    }
+    entryControls_->RaiseIfShown();
 
     const FocusTarget focus = screen_.TakeFocus();
     if (!isVisible()) {
@@ -379,8 +394,9 @@ void AlgebraPicture::FitModelMessage(const QString& message)
                                 WrappedTextHeight(modelMessage_->font(), message, width));
     modelMessage_->setFixedSize(width, height);
     const int extra = height - LineHeight(modelMessage_->font());
+    // The designed height plus the extra line, however often the panel is drawn.
     SetTwipGeometry(modelControls_, ml.panel);
-    modelControls_->setFixedHeight(modelControls_->height() + extra);
+    modelControls_->setFixedHeight(Px(modelControls_, ml.panel.height) + extra);
     for (const auto& [control, place] : {std::pair<QWidget*, TwipRect>{modelSpace_, ml.space}, {modelOK_, ml.ok},
                                          {modelCancel_, ml.cancel}}) {
         SetTwipGeometry(control, place);
@@ -414,6 +430,7 @@ void AlgebraPicture::FitStory()
         }
     }
     storyExtra_ = extra;
+    entryControls_->SetDrop(extra);
     problemLabel_->setFixedHeight(designed + extra);
     setFixedSize(Px(this, AlgebraPictureWidth), Px(this, AlgebraPictureHeight) + extra);
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {

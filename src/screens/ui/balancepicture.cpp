@@ -129,8 +129,9 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     connect(entry_, &EntryPanelWidget::okClicked, this, [this] { screen_.EntryOK_Click(); });
     connect(entry_, &EntryPanelWidget::cancelClicked, this, [this] { screen_.EntryCancel_Click(); });
     connect(entry_, &EntryPanelWidget::textEdited, this,
-            [this](const QString& text) { screen_.Entry.Space = text; });
+            [this](const QString& text) { screen_.Entry.SetSpace(text); });
     entry_->InstallKeys(this);
+    entry_->Watch(screen_.Entry);
 
     screen_.SetView(this);
     connect(&screen_, &BalancePictureModel::changed, this, &BalancePicture::Refresh);
@@ -154,6 +155,7 @@ BalancePicture* BalancePicture::Open(Session& session, QMdiArea* area)
     QMdiSubWindow* window = AddChildWindow(area, picture, QStringLiteral("BalancePictureWindow"));
     picture->screen_.Open();
     ShowChildWindow(window, UpperCentre);
+    picture->entry_->Sync(picture->screen_.Entry);
     picture->Refresh();
     return picture;
 }
@@ -235,13 +237,32 @@ void BalancePicture::SyncPictures()
         }
         SetTwipGeometry(widget, placed.rect);
         widget->show();
-        widget->raise();
         kept.emplace(key, widget);
     }
     for (const auto& [key, widget] : elements_) {
         delete widget;
     }
     elements_ = std::move(kept);
+}
+
+void BalancePicture::Restack()
+{
+    // Back to front: the pieces on the scales, the single weights and their labels, the star,
+    // the texts, the buttons, the open entry panel.
+    for (const PlacedPicture& placed : screen_.Pictures) {
+        if (QWidget* widget = Element(placed.picture, placed.element)) {
+            widget->raise();
+        }
+    }
+    for (QWidget* widget : {weightPic_[1], weightPic_[2], static_cast<QWidget*>(weightLabel_[1]),
+                            static_cast<QWidget*>(weightLabel_[2]), correctPic_,
+                            static_cast<QWidget*>(feedbackBox_), static_cast<QWidget*>(correctMsg_)}) {
+        widget->raise();
+    }
+    for (QPushButton* button : {guess_, takeOffBarrels_, takeAway_, takeOffWeights_, giveUp_, continue_}) {
+        button->raise();
+    }
+    entry_->RaiseIfShown();
 }
 
 void BalancePicture::SyncFocus()
@@ -252,49 +273,53 @@ void BalancePicture::SyncFocus()
     }
 }
 
-void BalancePicture::Refresh(BalancePictureModel::Changes /*what: the window is one part*/)
+void BalancePicture::Refresh(BalancePictureModel::Changes what)
 {
+    using Change = BalancePictureModel::Change;
     const BalancePictureModel& m = screen_;
-    SetWindowTitleOf(this, m.Caption);
-    SyncPictures();
-    SetReaderText(scales_, m.ScalesName(), m.ScalesDescription());
-    for (int pan = 1; pan <= 2; ++pan) {
-        weightPic_[pan]->setVisible(m.WeightPicVisible[pan]);
-        weightPic_[pan]->raise();
+    if (what & Change::Caption) {
+        SetWindowTitleOf(this, m.Caption);
     }
-    for (int pan = 1; pan <= 2; ++pan) {
-        QLabel* label = weightLabel_[pan];
-        SetSizedText(label, m.WeightLabel[pan].text);
-        label->move(Px(this, m.WeightLabel[pan].left), Px(this, WeightLabelTop));
-        label->setVisible(m.WeightLabel[pan].visible);
-        label->raise();
+    if (what & Change::Scales) {
+        SyncPictures();
+        SetReaderText(scales_, m.ScalesName(), m.ScalesDescription());
+        for (int pan = 1; pan <= 2; ++pan) {
+            weightPic_[pan]->setVisible(m.WeightPicVisible[pan]);
+            QLabel* label = weightLabel_[pan];
+            SetSizedText(label, m.WeightLabel[pan].text);
+            label->move(Px(this, m.WeightLabel[pan].left), Px(this, WeightLabelTop));
+            label->setVisible(m.WeightLabel[pan].visible);
+        }
     }
-    correctPic_->setVisible(m.CorrectPicVisible);
-    correctPic_->raise();
-    const bool newFeedback = feedbackBox_->text() != m.Feedback;
-    SetSizedText(feedbackBox_, m.Feedback);
-    feedbackBox_->raise();
-    if (newFeedback) {
-        Announce(feedbackBox_, m.Feedback);
+    if (what & Change::Buttons) {
+        correctPic_->setVisible(m.CorrectPicVisible);
     }
-    const bool nowCorrect = m.CorrectMsgVisible && correctMsg_->isHidden();
-    correctMsg_->setVisible(m.CorrectMsgVisible);
-    correctMsg_->raise();
-    if (nowCorrect) {
-        Announce(correctMsg_, correctMsg_->text());
+    if (what & Change::Feedback) {
+        const bool newFeedback = feedbackBox_->text() != m.Feedback;
+        SetSizedText(feedbackBox_, m.Feedback);
+        if (newFeedback) {
+            Announce(feedbackBox_, m.Feedback);
+        }
     }
-
-    const std::pair<QPushButton*, const BalancePictureModel::ButtonState*> buttons[] = {
-        {guess_, &m.Guess},         {takeOffBarrels_, &m.TakeOffBarrels},
-        {takeAway_, &m.TakeAway},   {takeOffWeights_, &m.TakeOffWeights},
-        {giveUp_, &m.GiveUp},       {continue_, &m.Continue},
-    };
-    for (const auto& [button, state] : buttons) {
-        button->setVisible(state->visible);
-        button->setEnabled(state->enabled);
-        button->raise();
+    if (what & Change::Buttons) {
+        const bool nowCorrect = m.CorrectMsgVisible && correctMsg_->isHidden();
+        correctMsg_->setVisible(m.CorrectMsgVisible);
+        if (nowCorrect) {
+            Announce(correctMsg_, correctMsg_->text());
+        }
+        const std::pair<QPushButton*, const BalancePictureModel::ButtonState*> buttons[] = {
+            {guess_, &m.Guess},         {takeOffBarrels_, &m.TakeOffBarrels},
+            {takeAway_, &m.TakeAway},   {takeOffWeights_, &m.TakeOffWeights},
+            {giveUp_, &m.GiveUp},       {continue_, &m.Continue},
+        };
+        for (const auto& [button, state] : buttons) {
+            button->setVisible(state->visible);
+            button->setEnabled(state->enabled);
+        }
     }
-    entry_->Sync(m.Entry);
+    // Whatever changed, the controls are stacked again and the focus goes where the model has
+    // it, as after a click.
+    Restack();
     SyncFocus();
 }
 

@@ -60,6 +60,7 @@ private:
     QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect,
                      bool hiddenFromReaders = true);
     void SyncPictures();
+    void Restack();
     void SyncFocus();
 
     Session& session_;
@@ -82,7 +83,7 @@ private:
 };
 
 // Opens the balance picture for the session's puzzle inside area; the screen becomes
-// session.CurrentPuzzleScreen.
+// session.CurrentPuzzleScreen().
 PuzzleScreen* OpenBalancePicture(Session& session, QMdiArea* area);
 
 }  // namespace tarvelon

@@ -67,6 +67,31 @@ int EntryPanelWidget::MeasureText(const QString& text, bool bold) const
     return TextWidthTwips(this, bold ? title_->font() : plainFont_, text);
 }
 
+void EntryPanelWidget::Watch(const EntryPanelModel& model)
+{
+    Sync(model);
+    connect(&model, &EntryPanelModel::changed, this, [this, &model](EntryPanelModel::Changes what) {
+        if (what == EntryPanelModel::Change::Space) {
+            SyncSpace(model);
+        } else {
+            Sync(model);
+        }
+    });
+}
+
+void EntryPanelWidget::SetDrop(int pixels)
+{
+    move(x(), y() + pixels - drop_);
+    drop_ = pixels;
+}
+
+void EntryPanelWidget::RaiseIfShown()
+{
+    if (!isHidden()) {
+        raise();
+    }
+}
+
 void EntryPanelWidget::Sync(const EntryPanelModel& model)
 {
     SetTwipGeometry(this, model.Place);
@@ -103,14 +128,22 @@ void EntryPanelWidget::Sync(const EntryPanelModel& model)
     FitButtonTexts(this);
     // The text box is named by what it asks, or by the action when there is no prompt.
     space_->setAccessibleName(model.Message.isEmpty() ? model.Title : model.Message);
-    if (space_->text() != model.Space) {
-        space_->setText(model.Space);
-    }
+    SyncSpace(model);
     hasRoles_ = model.HasDefaultRoles;
     ok_->setDefault(model.HasDefaultRoles);
+    if (drop_ > 0) {
+        move(x(), y() + drop_);
+    }
     setVisible(model.Visible);
     if (model.Visible) {
         raise();
+    }
+}
+
+void EntryPanelWidget::SyncSpace(const EntryPanelModel& model)
+{
+    if (space_->text() != model.Space) {
+        space_->setText(model.Space);
     }
 }
 

@@ -6,9 +6,10 @@
 //   model.Entry.MeasureText = [panel](const QString& t, bool bold) { return panel->MeasureText(t, bold); };
 //   connect(panel, &EntryPanelWidget::okClicked, this, [this] { model.EntryOK_Click(); });
 //   connect(panel, &EntryPanelWidget::cancelClicked, this, [this] { model.EntryCancel_Click(); });
-//   connect(panel, &EntryPanelWidget::textEdited, this, [this](const QString& t) { model.Entry.Space = t; });
+//   connect(panel, &EntryPanelWidget::textEdited, this, [this](const QString& t) { model.Entry.SetSpace(t); });
 //   panel->InstallKeys(this);   // Enter = OK, Esc = Cancel while the panel holds those roles
-//   ... in the slot of the screen model's changed signal: panel->Sync(model.Entry);
+//   panel->Watch(model.Entry);  // drawn now, and again on each of the panel's changed signals
+//   ... at the end of the screen's own redraw: panel->RaiseIfShown();
 //
 // Control(name) gives the widget of "EntrySpace", "EntryOK", "EntryCancel", "EntryTitle" or
 // "EntryMessage", so that a screen can move the focus to the control its model names.
@@ -31,9 +32,20 @@ class EntryPanelWidget : public QFrame {
 public:
     EntryPanelWidget(const EntryPanelLayout& layout, QWidget* parent);
 
+    // Shows the model's state now and whenever it reports a change.
+    void Watch(const EntryPanelModel& model);
+
     // Shows the model's state: visibility, place, title and prompt with their lefts, the text,
     // the default and cancel roles.
     void Sync(const EntryPanelModel& model);
+
+    // Places the panel this many pixels below its place (the algebra picture's long story
+    // pushes it down).
+    void SetDrop(int pixels);
+
+    // Brings the open panel above the screen's other controls, which the screen's redraw
+    // raises in turn.
+    void RaiseIfShown();
 
     // Width of a text in twips in the title's bold font or the prompt's font.
     int MeasureText(const QString& text, bool bold) const;
@@ -55,6 +67,7 @@ signals:
     void textEdited(const QString& text);
 
 private:
+    void SyncSpace(const EntryPanelModel& model);
     void PressEnter();
 
     QLabel* title_;
@@ -65,6 +78,7 @@ private:
     QFont plainFont_;
     QWidget* screen_ = nullptr;
     bool hasRoles_ = false;
+    int drop_ = 0;
 };
 
 }  // namespace tarvelon
