@@ -218,8 +218,8 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
 
 void StepRecorder::Standing(const Session& session)
 {
-    if (session.CurrentPuzzleScreen) {
-        QString text = session.CurrentPuzzleScreen->StandingText();
+    if (const PuzzleScreen* screen = session.CurrentPuzzleScreen()) {
+        QString text = screen->StandingText();
         if (!text.isEmpty()) {
             standing_ = std::move(text);
         }
