@@ -25,6 +25,9 @@ public:
                          [this](QMediaPlayer::MediaStatus status) { StatusChanged(status); });
         QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
                          [this](QMediaPlayer::Error, const QString& reason) { Fail(reason); });
+        // A recording can be moved in only once the framework found it seekable.
+        QObject::connect(&player_, &QMediaPlayer::seekableChanged, &player_,
+                         [this] { StatusChanged(player_.mediaStatus()); });
         QObject::connect(&player_, &QMediaPlayer::positionChanged, &player_, [this] {
             if (Moved) {
                 Moved();
@@ -77,7 +80,7 @@ private:
             Fail(player_.errorString());
             return;
         }
-        if (ready_ || failed_ ||
+        if (ready_ || failed_ || !player_.isSeekable() ||
             (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia)) {
             return;
         }

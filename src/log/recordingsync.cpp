@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelon {
@@ -20,6 +21,11 @@ const QString kOffsetKey = QStringLiteral("offset");
 bool RecordingSync::Drifted(double position, double clock) const
 {
     return std::abs(position - PositionAt(clock)) > DriftLimit;
+}
+
+void RecordingSync::LearnLead(double position, double clock)
+{
+    lead_ = std::clamp(lead_ + PositionAt(clock) - position, 0.0, MaxLead);
 }
 
 int EntryDueAt(int first, int last, const std::function<double(int)>& dueAt, double clock)

@@ -17,6 +17,8 @@ class RecordingSync {
 public:
     // How far the recording may part from the replay's clock while both play.
     static constexpr double DriftLimit = 0.08;
+    // The longest a seek is thought to take.
+    static constexpr double MaxLead = 0.5;
 
     double Offset() const { return offset_; }
     void SetOffset(double offset) { offset_ = offset; }
@@ -29,8 +31,17 @@ public:
     // Whether a recording at position has parted from the replay at clock.
     bool Drifted(double position, double clock) const;
 
+    // Where to send a playing recording to be in step with clock: a seek takes the media
+    // framework a moment before the recording moves on, so it goes that far ahead.
+    double PlayingTarget(double clock) const { return PositionAt(clock) + lead_; }
+    // A playing recording sent to PlayingTarget stood at position once it moved on while
+    // the replay read clock: the lead is corrected by what it still lacked.
+    void LearnLead(double position, double clock);
+    double Lead() const { return lead_; }
+
 private:
     double offset_ = 0;
+    double lead_ = 0;
 };
 
 // The entry due at clock: of entries first..last, whose due times dueAt(i) rise, the last one

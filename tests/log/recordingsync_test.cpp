@@ -51,6 +51,21 @@ TEST(RecordingSyncTest, DriftBeyondTheLimitAsksForAResync)
     EXPECT_LT(RecordingSync::DriftLimit, 0.1);
 }
 
+TEST(RecordingSyncTest, APlayingRecordingIsSentAheadByWhatItsSeeksLagged)
+{
+    RecordingSync sync;
+    sync.SetOffset(5);
+    EXPECT_DOUBLE_EQ(sync.PlayingTarget(10), 15);
+    sync.LearnLead(14.82, 10);  // sent to 15, it moved on 0.18 s late
+    EXPECT_NEAR(sync.PlayingTarget(10), 15.18, 1e-9);
+    sync.LearnLead(15.02, 10);  // the next seek overshot a little
+    EXPECT_NEAR(sync.Lead(), 0.16, 1e-9);
+    sync.LearnLead(30, 10);     // a jump far ahead is no lag to learn from
+    EXPECT_DOUBLE_EQ(sync.Lead(), 0);
+    sync.LearnLead(0, 10);
+    EXPECT_DOUBLE_EQ(sync.Lead(), RecordingSync::MaxLead);
+}
+
 TEST(RecordingSyncTest, TheEntryDueIsTheLastAtOrBeforeTheMoment)
 {
     // Entries 3..8 due at these clocks; entry 7 starts a second session whose clock falls back.

@@ -158,17 +158,22 @@ TEST_F(ReplayTest, GoesToTheEntryDueAtAMomentOfTheClock)
         EXPECT_NEAR(model.ClockTime, model.ClockOf(c.shown), 1e-9);
     }
     // Going there plays the entries before it, as stepping does.
-    model.GoToEntry(9);
-    const int score = session.Score;
-    const QStringList calls = windows.calls;
-    model.PuzzleScroll_Change(1);
-    windows.calls.clear();
-    for (int i = 0; i < 4; ++i) {
-        model.RStepButton_Click();
-    }
-    EXPECT_EQ(model.EntryShown(), 9);
-    EXPECT_EQ(session.Score, score);
-    EXPECT_EQ(windows.calls, calls.mid(calls.size() - windows.calls.size()));
+    const auto fromSectionStart = [&](const std::function<void()>& move) {
+        model.PuzzleScroll_Change(1);
+        windows.calls.clear();
+        const int before = session.Score;
+        move();
+        EXPECT_EQ(model.EntryShown(), 9);
+        return std::make_pair(windows.calls, session.Score - before);
+    };
+    const auto jumped = fromSectionStart([&] { model.GoToEntry(9); });
+    const auto stepped = fromSectionStart([&] {
+        for (int i = 0; i < 4; ++i) {
+            model.RStepButton_Click();
+        }
+    });
+    EXPECT_EQ(jumped, stepped);
+    EXPECT_FALSE(jumped.first.isEmpty());
 }
 
 TEST_F(ReplayTest, PlayWaitsAsTheLearnerDidScaledByTheFactorAndSpeed)
