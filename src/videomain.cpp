@@ -1,24 +1,60 @@
 // The entry point of the video library, libtarvelon-video.so, which the replay loads when it
-// first asks whether recordings can be played: a recording played through Qt Multimedia
-// into a video widget, its sound on the default audio output.
+// first asks whether recordings can be played: a recording played through Qt Multimedia,
+// its frames drawn in a plain widget (so that they show in a grab of the window, on any
+// platform), its sound on the default audio output.
 #include "log/ui/recordingplayer.h"
 
 #include <QAudioOutput>
+#include <QImage>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QPointer>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QWidget>
 #include <optional>
 #include <type_traits>
 
 namespace {
 
+// The frame the recording stands on, as large as fits, black around it.
+class FrameView final : public QWidget {
+public:
+    explicit FrameView(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QObject::connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            frame_ = frame.toImage();
+            update();
+        });
+    }
+    QVideoSink* Sink() { return &sink_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        if (frame_.isNull()) {
+            return;
+        }
+        const QSize size = frame_.size().scaled(this->size(), Qt::KeepAspectRatio);
+        const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, frame_);
+    }
+
+private:
+    QVideoSink sink_;
+    QImage frame_;
+};
+
 class MediaRecordingPlayer final : public tarvelon::RecordingPlayer {
 public:
-    explicit MediaRecordingPlayer(QWidget* parent) : picture_(new QVideoWidget(parent))
+    explicit MediaRecordingPlayer(QWidget* parent) : picture_(new FrameView(parent))
     {
-        picture_->setAspectRatioMode(Qt::KeepAspectRatio);
-        player_.setVideoOutput(picture_);
+        player_.setVideoSink(picture_->Sink());
         // Without an audio output a recording of sound alone would not play at all.
         player_.setAudioOutput(&audio_);
         QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
@@ -38,6 +74,7 @@ public:
     {
         player_.disconnect();
         player_.stop();
+        player_.setVideoSink(nullptr);
         delete picture_.data();
     }
 
@@ -109,7 +146,7 @@ private:
 
     QMediaPlayer player_;
     QAudioOutput audio_;
-    QPointer<QVideoWidget> picture_;
+    QPointer<FrameView> picture_;
     bool ready_ = false;
     bool failed_ = false;
     std::optional<double> pending_;

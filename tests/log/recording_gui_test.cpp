@@ -78,8 +78,8 @@ private:
         }
         const QString font = QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
         const QString video = QStringLiteral(
-            "color=c=navy:s=160x120:r=25:d=20,drawtext=fontfile=%1:fontsize=40:fontcolor=white:"
-            "x=(w-tw)/2:y=(h-th)/2:text='%{eif\\:t\\:d}.%{eif\\:mod(n\\,25)\\:d\\:2}'").arg(font);
+            "color=c=navy:s=256x144:r=25:d=20,drawtext=fontfile=%1:fontsize=30:fontcolor=white:"
+            "x=(w-tw)/2:y=(h-th)/2:text='%{pts\\:hms}'").arg(font);
         const QString tone = QStringLiteral("aevalsrc='0.2*sin(2*PI*(440+110*floor(t))*t)':s=22050:d=20");
         const QList<QStringList> runs{
             {"-f", "lavfi", "-i", video, "-f", "lavfi", "-i", tone, "-c:v", "libx264", "-preset",
@@ -201,12 +201,14 @@ TEST_F(RecordingTest, AfterSyncHereSteppingAndTheSliderKeepBothAtOneMoment)
         model.RStepButton_Click();
         EXPECT_LE(SettledDistance(replay), kFrame) << "entry " << model.EntryShown();
     }
+    // The frame shows its own time: 0:00:11.960, the clock's 11.62 s ("Guess") and 0.34 s.
+    QTest::qWait(300);
+    testing::SaveScreenshot(window.get(), QStringLiteral("replay_video.png"));
     model.PuzzleScroll_Change(2);
     EXPECT_LE(SettledDistance(replay), kFrame) << "section 2";
     model.PuzzleScroll_Change(1);
     EXPECT_LE(SettledDistance(replay), kFrame) << "back to section 1";
     EXPECT_NEAR(pane->Player()->Position(), 2.0 - 1.66 + model.ClockTime, kFrame);
-    testing::SaveScreenshot(window.get(), QStringLiteral("replay_video.png"));
 
     // The recording's slider moves the replay to the entry due at that moment.
     QSlider* slider = pane->PositionSlider();
