@@ -125,10 +125,11 @@ bool RecordingPane::Open(const QString& path, std::optional<double> offset)
 {
     Close();
     if (!QFileInfo(path).isFile()) {
-        //: %1 is the recording's path.
-        session_.dialogs.Message(tr("Recording"),
-                                 tr("The recording %1 was not found. The replay goes on without it.")
-                                     .arg(QDir::toNativeSeparators(path)));
+        const QString text =
+            //: %1 is the recording's path.
+            tr("The recording %1 was not found. The replay goes on without it.")
+                .arg(QDir::toNativeSeparators(path));
+        session_.dialogs.Message(tr("Recording"), text);
         return false;
     }
     QString unavailable;
@@ -169,10 +170,11 @@ void RecordingPane::Failed(const QString& reason)
 {
     const QString path = path_;
     Close();
-    //: %1 is the recording's path, %2 the media framework's reason.
-    session_.dialogs.Message(tr("Recording"),
-                             tr("The recording %1 cannot be played: %2. The replay goes on without it.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+    const QString text =
+        //: %1 is the recording's path, %2 the media framework's reason.
+        tr("The recording %1 cannot be played: %2. The replay goes on without it.")
+            .arg(QDir::toNativeSeparators(path), reason);
+    session_.dialogs.Message(tr("Recording"), text);
 }
 
 void RecordingPane::Close()
@@ -351,10 +353,11 @@ void RecordingPane::KeepSettings()
     }
     QString error;
     if (!WriteRecordingSettings(logPath_, {path_, sync_.Offset()}, &error)) {
-        //: %1 is the settings file's path, %2 the system's reason.
-        session_.dialogs.Message(tr("Recording"),
-                                 tr("The recording's place beside the log could not be kept in %1: %2")
-                                     .arg(QDir::toNativeSeparators(RecordingSettingsPath(logPath_)), error));
+        const QString text =
+            //: %1 is the settings file's path, %2 the system's reason.
+            tr("The recording's place beside the log could not be kept in %1: %2")
+                .arg(QDir::toNativeSeparators(RecordingSettingsPath(logPath_)), error);
+        session_.dialogs.Message(tr("Recording"), text);
     }
 }
 
