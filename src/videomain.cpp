@@ -5,6 +5,8 @@
 #include "log/ui/recordingplayer.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QPainter>
@@ -49,6 +51,24 @@ private:
     QVideoSink sink_;
     QImage frame_;
 };
+
+// Whether Qt Multimedia finds a backend to play with: without one, making a player ends the
+// program, so the plugin folders are looked at first (the backend QT_MEDIA_BACKEND names, or
+// any).
+bool BackendPresent(QString& why)
+{
+    const QString wanted = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    const QString pattern = wanted.isEmpty() ? QStringLiteral("*mediaplugin*")
+                                             : QStringLiteral("lib%1mediaplugin*").arg(wanted);
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        if (!QDir(folder + QStringLiteral("/multimedia")).entryList({pattern}, QDir::Files).isEmpty()) {
+            return true;
+        }
+    }
+    why = wanted.isEmpty() ? QStringLiteral("Qt Multimedia has no media backend")
+                           : QStringLiteral("Qt Multimedia has no %1 backend").arg(wanted);
+    return false;
+}
 
 class MediaRecordingPlayer final : public tarvelon::RecordingPlayer {
 public:
@@ -157,6 +177,13 @@ private:
 extern "C" __attribute__((visibility("default"))) tarvelon::RecordingPlayer*
 tarvelon_make_recording_player(QWidget* parent, QString* unavailable)
 {
+    QString why;
+    if (!BackendPresent(why)) {
+        if (unavailable) {
+            *unavailable = why;
+        }
+        return nullptr;
+    }
     auto* player = new MediaRecordingPlayer(parent);
     if (!player->Available()) {
         delete player;

@@ -179,6 +179,13 @@ TEST_F(RecordingTest, AfterSyncHereSteppingAndTheSliderKeepBothAtOneMoment)
     ReplayModel& model = replay->Model();
     EXPECT_FALSE(pane->InStep()) << "a recording the log does not keep starts out of step";
     EXPECT_TRUE(replay->Control(QStringLiteral("VideoButton"))->isEnabled());
+    // A screen reader names every control of the pane, and the keyboard reaches them.
+    for (QWidget* control : pane->findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QSlider*>(control)) {
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+            EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << control->objectName().toStdString();
+        }
+    }
 
     // The class starts the first puzzle at 2 s into the recording; the replay stands on
     // "Puzzle: " (entry 7, due at 1.66 s).
@@ -291,6 +298,40 @@ TEST_F(RecordingTest, ABrokenOrMissingRecordingIsNamedAndTheReplayGoesOn)
                           Qt::LeftButton);
         testing::ProcessDeletes();
     }
+}
+
+// Run alone with QT_MEDIA_BACKEND naming a backend that is not there
+// (replay_without_media_backend); skipped in the ordinary run.
+TEST(NoMediaBackend, TheVideoButtonSaysWhyAndTheReplayPlaysOn)
+{
+    if (qEnvironmentVariableIsEmpty("TARVELON_NO_MEDIA_BACKEND")) {
+        GTEST_SKIP() << "runs as replay_without_media_backend";
+    }
+    ManualClock clock;
+    LogFollowingClock followed{clock};
+    SeededRandom random{1};
+    testing::FakeDialogs dialogs;
+    Session session{followed, random, dialogs};
+    session.Mode = OperatingMode::ReplayMode;
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(QStringLiteral("log.txt"));
+    QFile file(logPath);
+    file.open(QIODevice::WriteOnly);
+    file.write(kLog);
+    file.close();
+    QFile recording(dir.filePath(QStringLiteral("class.mp4")));
+    recording.open(QIODevice::WriteOnly);
+    recording.close();
+    MainWindow window(session);
+    Replay* replay = OpenReplay(window, logPath, dir.filePath(QStringLiteral("class.mp4")));
+    QWidget* video = replay->Control(QStringLiteral("VideoButton"));
+    EXPECT_FALSE(video->isEnabled());
+    EXPECT_TRUE(video->toolTip().contains(QLatin1String("cannot be played here"))) << video->toolTip().toStdString();
+    EXPECT_EQ(video->accessibleDescription(), video->toolTip());
+    ASSERT_EQ(dialogs.Count(QStringLiteral("message")), 1) << "--video says the recording cannot be played";
+    EXPECT_TRUE(dialogs.shown.back().text.contains(QLatin1String("no none backend")));
+    replay->Model().RStepButton_Click();
+    EXPECT_EQ(replay->Model().EntryShown(), 6);
 }
 
 }  // namespace

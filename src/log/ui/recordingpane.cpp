@@ -76,6 +76,7 @@ RecordingPane::RecordingPane(Session& session, ReplayModel& model, QWidget* pare
     auto* sync = new QHBoxLayout;
     inStep_ = new QCheckBox(tr("In step with the replay"), this);
     inStep_->setObjectName(QStringLiteral("InStepCheck"));
+    inStep_->setAccessibleName(inStep_->text());
     inStep_->setAccessibleDescription(
         tr("In step, the recording follows the replay and its slider moves the replay"));
     syncHere_ = new QPushButton(tr("Sync here"), this);
