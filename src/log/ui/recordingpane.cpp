@@ -206,12 +206,11 @@ void RecordingPane::LogOpened(const QString& logPath)
         return;
     }
     logPath_ = logPath;
-    Close();
-    if (logPath.isEmpty()) {
-        return;
-    }
-    if (const auto kept = ReadRecordingSettings(logPath)) {
+    if (const auto kept = logPath.isEmpty() ? std::nullopt : ReadRecordingSettings(logPath)) {
         Open(kept->recording, kept->offset);
+    } else if (player_) {
+        // A recording opened before the log stays, out of step until synced with it.
+        SetInStep(false);
     }
 }
 
@@ -234,19 +233,31 @@ void RecordingPane::Follow()
         return;
     }
     const double clock = model_.ClockTime;
+    const double wanted = sync_.PositionAt(clock);
+    if (wanted < 0 || wanted >= player_->Duration()) {
+        // The replay stands before the recording began or after it ended: it waits at its
+        // start or end, sought once.
+        if (player_->Playing()) {
+            player_->Pause();
+        }
+        const double edge = std::clamp(wanted, 0.0, std::max(0.0, player_->Duration()));
+        if (std::abs(player_->Position() - edge) > RecordingSync::DriftLimit) {
+            Seek(edge, false);
+        }
+        followedClock_ = -1e300;
+        ShowPlayFace();
+        return;
+    }
     if (model_.Playing()) {
         if (!player_->Playing()) {
             Seek(sync_.PlayingTarget(clock), true);
             player_->Play(std::max(0.05, double(model_.ClockSpeed)));
         } else if (sinceSeek_.isValid() && sinceSeek_.elapsed() > SettleMilliseconds &&
                    sync_.Drifted(player_->Position(), clock)) {
-            const double wanted = sync_.PositionAt(clock);
-            if (wanted >= 0 && wanted <= player_->Duration()) {
-                if (resynced_) {
-                    sync_.LearnLead(player_->Position(), clock);
-                }
-                Seek(sync_.PlayingTarget(clock), true);
+            if (resynced_) {
+                sync_.LearnLead(player_->Position(), clock);
             }
+            Seek(sync_.PlayingTarget(clock), true);
         }
         followedClock_ = clock;
     } else {
@@ -257,7 +268,7 @@ void RecordingPane::Follow()
         }
         if (clock != followedClock_) {
             followedClock_ = clock;
-            Seek(sync_.PositionAt(clock), false);
+            Seek(wanted, false);
         }
     }
     ShowPlayFace();

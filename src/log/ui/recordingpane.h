@@ -38,7 +38,8 @@ public:
     bool HasRecording() const { return player_ != nullptr; }
     bool Ready() const { return ready_; }
     const QString& Path() const { return path_; }
-    // The log the replay opened: its kept recording, if any, opens in step.
+    // The log the replay opened: its kept recording, if any, opens in step; without one the
+    // recording open stays, out of step.
     void LogOpened(const QString& logPath);
     // Moves the recording to where the replay stands, as the replay changed.
     void Follow();
