@@ -31,8 +31,9 @@ namespace tarvelon {
 
 namespace {
 
-// The window's last column holds the Video button alone.
-constexpr int ReplayWidth = 6015;
+// The window's last column holds the Video button alone, with room for a longer caption in
+// other languages.
+constexpr int ReplayWidth = 6405;
 constexpr int ReplayHeight = 1185;
 constexpr int ReplayLeft = 200;
 constexpr int ReplayTop = 4400;
@@ -283,7 +284,7 @@ void Replay::MakeWindowButtons()
 
 void Replay::MakeRecordingControls()
 {
-    videoButton_ = MakeButton(tr("Video…"), 5340, 0, 615, 375);
+    videoButton_ = MakeButton(tr("Video…"), 5340, 0, 1005, 375);
     videoButton_->setObjectName(QStringLiteral("VideoButton"));
     videoAction_ = new QAction(tr("Video…"), this);
     videoAction_->setObjectName(QStringLiteral("VideoAction"));
