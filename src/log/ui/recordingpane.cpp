@@ -162,7 +162,6 @@ bool RecordingPane::Open(const QString& path, std::optional<double> offset)
     player_->Moved = [this] { ShowPosition(); };
     player_->Open(path);
     setWindowTitle(tr("Recording: %1").arg(QFileInfo(path).fileName()));
-    KeepSettings();
     emit opened();
     return true;
 }
