@@ -185,12 +185,14 @@ void RecordingPane::Close()
     player_->Ready = nullptr;
     player_->Failed = nullptr;
     player_->Moved = nullptr;
-    // The player may be telling of its failure: it goes once that is over.
+    // The player may be telling of its failure: it goes once that is over, with its picture,
+    // which leaves the pane at once (the pane may go first).
     RecordingPlayer* player = player_.release();
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [player] { delete player; },
-                              Qt::QueuedConnection);
     player->Pause();
     player->Picture()->hide();
+    player->Picture()->setParent(nullptr);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [player] { delete player; },
+                              Qt::QueuedConnection);
     ready_ = false;
     path_.clear();
     soundOnly_->hide();
