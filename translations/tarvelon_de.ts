@@ -621,6 +621,68 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::RecordingPane</name>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Sound only</source>
+        <translation>Nur Ton</translation>
+    </message>
+    <message>
+        <source>Play or pause the recording</source>
+        <translation>Aufnahme abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>Position in the recording</source>
+        <translation>Stelle in der Aufnahme</translation>
+    </message>
+    <message>
+        <source>Time in the recording</source>
+        <translation>Zeit in der Aufnahme</translation>
+    </message>
+    <message>
+        <source>In step with the replay</source>
+        <translation>Im Gleichlauf mit der Wiedergabe</translation>
+    </message>
+    <message>
+        <source>In step, the recording follows the replay and its slider moves the replay</source>
+        <translation>Im Gleichlauf folgt die Aufnahme der Wiedergabe, und ihr Schieberegler bewegt die Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Sync here</source>
+        <translation>Hier abgleichen</translation>
+    </message>
+    <message>
+        <source>Sync here: this moment of the recording is the entry the replay stands on</source>
+        <translation>Hier abgleichen: Dieser Augenblick der Aufnahme ist der Eintrag, auf dem die Wiedergabe steht</translation>
+    </message>
+    <message>
+        <source>The recording %1 was not found. The replay goes on without it.</source>
+        <extracomment>%1 is the recording&apos;s path.</extracomment>
+        <translation>Die Aufnahme %1 wurde nicht gefunden. Die Wiedergabe läuft ohne sie weiter.</translation>
+    </message>
+    <message>
+        <source>Recordings cannot be played here: %1</source>
+        <translation>Aufnahmen können hier nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Aufnahme: %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be played: %2. The replay goes on without it.</source>
+        <extracomment>%1 is the recording&apos;s path, %2 the media framework&apos;s reason.</extracomment>
+        <translation>Die Aufnahme %1 kann nicht abgespielt werden: %2. Die Wiedergabe läuft ohne sie weiter.</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s place beside the log could not be kept in %1: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Der Ort der Aufnahme konnte nicht neben dem Protokoll in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::Replay</name>
     <message>
         <source>Replay Menu</source>
@@ -693,6 +755,31 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>%1: double-click or %2 to calibrate</source>
         <translation>%1: Doppelklick oder %2 zum Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Video…</source>
+        <translation>Video…</translation>
+    </message>
+    <message>
+        <source>Close the recording</source>
+        <translation>Aufnahme schließen</translation>
+    </message>
+    <message>
+        <source>Recordings cannot be played here: %1</source>
+        <translation>Aufnahmen können hier nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>Open a class recording beside the replay</source>
+        <translation>Eine Aufnahme der Klasse neben der Wiedergabe öffnen</translation>
+    </message>
+    <message>
+        <source>Open a class recording</source>
+        <translation>Aufnahme der Klasse öffnen</translation>
+    </message>
+    <message>
+        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
+        <extracomment>The file chooser&apos;s filter: each description, then | and its patterns split by ;.</extracomment>
+        <translation>Aufnahmen|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Alle Dateien|*</translation>
     </message>
 </context>
 <context>

@@ -621,6 +621,68 @@ Publicado bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::RecordingPane</name>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Sound only</source>
+        <translation>Solo sonido</translation>
+    </message>
+    <message>
+        <source>Play or pause the recording</source>
+        <translation>Reproducir o pausar la grabación</translation>
+    </message>
+    <message>
+        <source>Position in the recording</source>
+        <translation>Posición en la grabación</translation>
+    </message>
+    <message>
+        <source>Time in the recording</source>
+        <translation>Tiempo en la grabación</translation>
+    </message>
+    <message>
+        <source>In step with the replay</source>
+        <translation>Sincronizada con la reproducción</translation>
+    </message>
+    <message>
+        <source>In step, the recording follows the replay and its slider moves the replay</source>
+        <translation>Sincronizada, la grabación sigue a la reproducción y su control deslizante mueve la reproducción</translation>
+    </message>
+    <message>
+        <source>Sync here</source>
+        <translation>Sincronizar aquí</translation>
+    </message>
+    <message>
+        <source>Sync here: this moment of the recording is the entry the replay stands on</source>
+        <translation>Sincronizar aquí: este momento de la grabación es la entrada en la que está la reproducción</translation>
+    </message>
+    <message>
+        <source>The recording %1 was not found. The replay goes on without it.</source>
+        <extracomment>%1 is the recording&apos;s path.</extracomment>
+        <translation>No se encontró la grabación %1. La reproducción continúa sin ella.</translation>
+    </message>
+    <message>
+        <source>Recordings cannot be played here: %1</source>
+        <translation>Aquí no se pueden reproducir grabaciones: %1</translation>
+    </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Grabación: %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be played: %2. The replay goes on without it.</source>
+        <extracomment>%1 is the recording&apos;s path, %2 the media framework&apos;s reason.</extracomment>
+        <translation>No se puede reproducir la grabación %1: %2. La reproducción continúa sin ella.</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s place beside the log could not be kept in %1: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo guardar la ubicación de la grabación junto al registro en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::Replay</name>
     <message>
         <source>Replay Menu</source>
@@ -693,6 +755,31 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>%1: double-click or %2 to calibrate</source>
         <translation>%1: doble clic o %2 para calibrar</translation>
+    </message>
+    <message>
+        <source>Video…</source>
+        <translation>Vídeo…</translation>
+    </message>
+    <message>
+        <source>Close the recording</source>
+        <translation>Cerrar la grabación</translation>
+    </message>
+    <message>
+        <source>Recordings cannot be played here: %1</source>
+        <translation>Aquí no se pueden reproducir grabaciones: %1</translation>
+    </message>
+    <message>
+        <source>Open a class recording beside the replay</source>
+        <translation>Abrir una grabación de la clase junto a la reproducción</translation>
+    </message>
+    <message>
+        <source>Open a class recording</source>
+        <translation>Abrir una grabación de la clase</translation>
+    </message>
+    <message>
+        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
+        <extracomment>The file chooser&apos;s filter: each description, then | and its patterns split by ;.</extracomment>
+        <translation>Grabaciones|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Todos los archivos|*</translation>
     </message>
 </context>
 <context>

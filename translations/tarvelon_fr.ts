@@ -621,6 +621,68 @@ Publié sous licence MIT.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::RecordingPane</name>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Sound only</source>
+        <translation>Son seul</translation>
+    </message>
+    <message>
+        <source>Play or pause the recording</source>
+        <translation>Lire ou mettre en pause l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Position in the recording</source>
+        <translation>Position dans l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Time in the recording</source>
+        <translation>Temps dans l’enregistrement</translation>
+    </message>
+    <message>
+        <source>In step with the replay</source>
+        <translation>Synchronisé avec la relecture</translation>
+    </message>
+    <message>
+        <source>In step, the recording follows the replay and its slider moves the replay</source>
+        <translation>Synchronisé, l’enregistrement suit la relecture et son curseur déplace la relecture</translation>
+    </message>
+    <message>
+        <source>Sync here</source>
+        <translation>Synchroniser ici</translation>
+    </message>
+    <message>
+        <source>Sync here: this moment of the recording is the entry the replay stands on</source>
+        <translation>Synchroniser ici&#xa0;: ce moment de l’enregistrement est l’entrée où se trouve la relecture</translation>
+    </message>
+    <message>
+        <source>The recording %1 was not found. The replay goes on without it.</source>
+        <extracomment>%1 is the recording&apos;s path.</extracomment>
+        <translation>L’enregistrement %1 est introuvable. La relecture continue sans lui.</translation>
+    </message>
+    <message>
+        <source>Recordings cannot be played here: %1</source>
+        <translation>Les enregistrements ne peuvent pas être lus ici&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Recording: %1</source>
+        <translation>Enregistrement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be played: %2. The replay goes on without it.</source>
+        <extracomment>%1 is the recording&apos;s path, %2 the media framework&apos;s reason.</extracomment>
+        <translation>L’enregistrement %1 ne peut pas être lu&#xa0;: %2. La relecture continue sans lui.</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s place beside the log could not be kept in %1: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>L’emplacement de l’enregistrement n’a pas pu être conservé à côté du journal dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::Replay</name>
     <message>
         <source>Replay Menu</source>
@@ -693,6 +755,31 @@ Publié sous licence MIT.</translation>
     <message>
         <source>%1: double-click or %2 to calibrate</source>
         <translation>%1&#xa0;: double-clic ou %2 pour étalonner</translation>
+    </message>
+    <message>
+        <source>Video…</source>
+        <translation>Vidéo…</translation>
+    </message>
+    <message>
+        <source>Close the recording</source>
+        <translation>Fermer l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Recordings cannot be played here: %1</source>
+        <translation>Les enregistrements ne peuvent pas être lus ici&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open a class recording beside the replay</source>
+        <translation>Ouvrir un enregistrement de la classe à côté de la relecture</translation>
+    </message>
+    <message>
+        <source>Open a class recording</source>
+        <translation>Ouvrir un enregistrement de la classe</translation>
+    </message>
+    <message>
+        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
+        <extracomment>The file chooser&apos;s filter: each description, then | and its patterns split by ;.</extracomment>
+        <translation>Enregistrements|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Tous les fichiers|*</translation>
     </message>
 </context>
 <context>

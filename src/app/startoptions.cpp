@@ -48,16 +48,17 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     const QCommandLineOption mode(QStringLiteral("mode"), {}, QStringLiteral("MODE"));
     const QCommandLineOption home(QStringLiteral("home"), {}, QStringLiteral("DIR"));
     const QCommandLineOption log(QStringLiteral("log"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption video(QStringLiteral("video"), {}, QStringLiteral("FILE"));
     const QCommandLineOption mute(QStringLiteral("mute"));
     const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
     const QCommandLineOption printConfig(QStringLiteral("print-config"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, mode, home, log, mute, lang, printConfig});
+    parser.addOptions({help, version, mode, home, log, video, mute, lang, printConfig});
     if (!parser.parse(QStringList{QStringLiteral("tarvelon")} + args)) {
         error = ParseError(parser, args);
         return false;
     }
-    for (const QCommandLineOption* withValue : {&mode, &home, &log, &lang}) {
+    for (const QCommandLineOption* withValue : {&mode, &home, &log, &video, &lang}) {
         if (parser.isSet(*withValue) && parser.value(*withValue).isEmpty()) {
             error = QStringLiteral("--%1 has an empty value").arg(withValue->names().first());
             return false;
@@ -92,6 +93,13 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     if (parser.isSet(log)) {
         options.logFile = parser.value(log);
     }
+    if (parser.isSet(video)) {
+        options.videoFile = parser.value(video);
+        if (options.mode != OperatingMode::ReplayMode && options.logFile.isEmpty()) {
+            error = QStringLiteral("--video opens a recording beside a replay; it goes with --mode replay");
+            return false;
+        }
+    }
     if (parser.isSet(lang)) {
         const QStringList available = AvailableLanguages();
         options.language = ChooseLanguage(parser.value(lang), {}, available);
@@ -115,8 +123,8 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  tarvelon [--mode standard|free|research|replay] [--home DIR] [--log FILE] [--mute]\n"
-        "           [--lang CODE]\n"
+        "  tarvelon [--mode standard|free|research|replay] [--home DIR] [--log FILE]\n"
+        "           [--video FILE] [--mute] [--lang CODE]\n"
         "  tarvelon simplify [--json] EXPRESSION...\n"
         "  tarvelon analyse  [--json] EQUATION...\n"
         "  tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n"
@@ -133,6 +141,8 @@ QString UsageText()
         "             replay (replay a research log)\n"
         "  --home     the program's directory: tarvelon.ini and the default log live there\n"
         "  --log      open this log at once in replay mode\n"
+        "  --video    open this class recording (video or sound) beside the replay; with\n"
+        "             --mode replay or --log\n"
         "  --mute     play no sounds\n"
         "  --lang     the windows' language, e.g. de or en; default: the user's own (the log and\n"
         "             the reports stay English)\n"

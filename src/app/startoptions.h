@@ -1,5 +1,5 @@
-// The command line of the windowed program: --mode, --home, --log, --mute, --lang, --help,
-// --version, --print-config.
+// The command line of the windowed program: --mode, --home, --log, --video, --mute, --lang,
+// --help, --version, --print-config.
 #pragma once
 
 #include "session/session.h"
@@ -13,6 +13,7 @@ struct StartOptions {
     OperatingMode mode = OperatingMode::StandardMode;
     QString home;     // the program's directory; empty: the executable's directory
     QString logFile;  // a log to open at once in replay mode
+    QString videoFile;  // a class recording to open beside the replay
     bool mute = false;  // no sounds
     QString language;   // the windows' language (--lang); empty: the user's own
     bool help = false;

@@ -4,6 +4,7 @@
 #include "session/shell.h"
 #include "log/logreader.h"
 #include "log/playback.h"
+#include "log/recordingsync.h"
 #include "platform/numbers.h"
 
 #include <QDir>
@@ -209,6 +210,54 @@ double ReplayModel::DueTime(int i, int s) const
     const double base = Sections().SectionBaseTime[std::clamp(s, 0, SectionIndex::Slots - 1)];
     return double(StartTime) +
            double(LogTimeFactor) * (double(session_.Log.LogTimes[i]) - base) / 100.0;
+}
+
+double ReplayModel::ClockOf(int entry) const
+{
+    const SectionIndex& sections = Sections();
+    int s = 1;
+    while (s < sections.SectionCount && sections.SectionStart[s + 1] < entry) {
+        ++s;
+    }
+    return DueTime(entry, s);
+}
+
+int ReplayModel::EntryDueAt(double clock) const
+{
+    if (!HasSections()) {
+        return -1;
+    }
+    return tarvelon::EntryDueAt(Sections().SectionStart[1] + 1, EntryCount() - 1,
+                                [this](int i) { return ClockOf(i); }, clock);
+}
+
+void ReplayModel::GoToEntry(int entry)
+{
+    if (!HasSections()) {
+        return;
+    }
+    const SectionIndex& sections = Sections();
+    entry = std::clamp(entry, sections.SectionStart[1] + 1, std::max(EntryCount() - 1, 1));
+    int s = 1;
+    while (s < sections.SectionCount && sections.SectionStart[s + 1] <= entry) {
+        ++s;
+    }
+    // A separator stands for the first entry of its section.
+    entry = std::max(entry, sections.SectionStart[s] + 1);
+    if (Playing() && !InTick) {
+        PausePlay();
+    }
+    if (s != Section() || entry < EntryShown() || NextEntry() != EntryShown()) {
+        player_.GoToSection(s);
+        ShowSection();
+    }
+    while (EntryShown() < entry && NextEntry() < EntryCount()) {
+        PlayStep();
+        MoveOn(player_.Advance());
+    }
+    if (ResumeAfter) {
+        ResumePlay();
+    }
 }
 
 void ReplayModel::ShowClock(double value) { ClockText = tarvelon::ClockText(value); }

@@ -77,6 +77,16 @@ public:
     // Due time of entry i of section s on the replay clock.
     double DueTime(int i, int s) const;
 
+    // --- A recording beside the replay ---------------------------------------------------
+    // The entry the replay stands on: the one it plays next, due at ClockTime while paused.
+    int EntryShown() const { return Sections().SectionStart[Section()] + StepInSection; }
+    // The replay clock's reading when entry i is due, in the section it belongs to.
+    double ClockOf(int entry) const;
+    // The entry due at clock: the last one due at or before it (-1 without a log).
+    int EntryDueAt(double clock) const;
+    // Moves the replay onto entry: its section entered and the entries before it played.
+    void GoToEntry(int entry);
+
     // --- State --------------------------------------------------------------------------
     bool ScriptShown = false;
     bool Simplified = true;

@@ -48,6 +48,9 @@ TEST(StartOptionsTest, MistakesAreNamed)
         {{"--lang="}, "--lang has an empty value"},
         {{"--mode="}, "--mode has an empty value"},
         {{"--log", "a.txt", "--mode=research"}, "--log opens a log in replay mode; it goes with --mode replay"},
+        {{"--video", "class.mp4"}, "--video opens a recording beside a replay; it goes with --mode replay"},
+        {{"--video=class.mp4", "--mode", "free"}, "--video opens a recording beside a replay; it goes with --mode replay"},
+        {{"--mode", "replay", "--video="}, "--video has an empty value"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
@@ -69,6 +72,14 @@ TEST(StartOptionsTest, ModesHomeAndLog)
     StartOptions replay;
     ASSERT_TRUE(ParseStartOptions({"--log", "a.txt"}, replay, error));
     EXPECT_EQ(replay.mode, OperatingMode::ReplayMode);
+
+    for (const QStringList& args : {QStringList{"--mode", "replay", "--video", "class.mp4"},
+                                    QStringList{"--video=class.mp4", "--log", "a.txt"}}) {
+        StartOptions withVideo;
+        ASSERT_TRUE(ParseStartOptions(args, withVideo, error)) << error.toStdString();
+        EXPECT_EQ(withVideo.mode, OperatingMode::ReplayMode);
+        EXPECT_EQ(withVideo.videoFile, QStringLiteral("class.mp4"));
+    }
 
     StartOptions bad;
     EXPECT_FALSE(ParseStartOptions({"--mode", "fast"}, bad, error));

@@ -112,7 +112,7 @@ TEST_F(ReplayWindowTest, StartsEmptyAndOpensALogThroughTheOpenButton)
 {
     Replay* replay = OpenReplay(*window, QString());
     EXPECT_EQ(replay->windowTitle(), "Replay Menu");
-    EXPECT_EQ(replay->size(), QSize(357, 79));  // 5355 x 1185 twips
+    EXPECT_EQ(replay->size(), QSize(427, 79));  // 6405 x 1185 twips
     EXPECT_FALSE(Button(replay, "RPlayButton")->isEnabled());
     EXPECT_FALSE(Button(replay, "RStepButton")->isEnabled());
     EXPECT_FALSE(Button(replay, "FindButton")->isEnabled());

@@ -136,6 +136,46 @@ TEST_F(ReplayTest, StepsThroughASectionAndOnToTheNext)
     EXPECT_EQ(windows.calls.count(QStringLiteral("CloseReplay")), 0);
 }
 
+TEST_F(ReplayTest, GoesToTheEntryDueAtAMomentOfTheClock)
+{
+    Open(kTwoPuzzles);
+    // Clock 0 is entry 5 (stamp 1100); entry i is due at 0.83 x (stamp - 1100) / 100.
+    const struct {
+        double clock;
+        int due;
+        int shown;  // a separator stands for the first entry of its section
+        int section;
+    } cases[] = {
+        {-3, 5, 5, 1},   {0, 5, 5, 1},    {0.82, 5, 5, 1},  {10.8, 7, 7, 1},
+        {17.5, 10, 11, 2}, {18.3, 11, 11, 2}, {500, 15, 15, 3}, {12, 7, 7, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(model.EntryDueAt(c.clock), c.due) << "clock " << c.clock;
+        model.GoToEntry(c.due);
+        EXPECT_EQ(model.EntryShown(), c.shown) << "clock " << c.clock;
+        EXPECT_EQ(model.NextEntry(), c.shown) << "clock " << c.clock;
+        EXPECT_EQ(model.PuzzleNum(), c.section) << "clock " << c.clock;
+        EXPECT_NEAR(model.ClockTime, model.ClockOf(c.shown), 1e-9);
+    }
+    // Going there plays the entries before it, as stepping does.
+    const auto fromSectionStart = [&](const std::function<void()>& move) {
+        model.PuzzleScroll_Change(1);
+        windows.calls.clear();
+        const int before = session.Score;
+        move();
+        EXPECT_EQ(model.EntryShown(), 9);
+        return std::make_pair(windows.calls, session.Score - before);
+    };
+    const auto jumped = fromSectionStart([&] { model.GoToEntry(9); });
+    const auto stepped = fromSectionStart([&] {
+        for (int i = 0; i < 4; ++i) {
+            model.RStepButton_Click();
+        }
+    });
+    EXPECT_EQ(jumped, stepped);
+    EXPECT_FALSE(jumped.first.isEmpty());
+}
+
 TEST_F(ReplayTest, PlayWaitsAsTheLearnerDidScaledByTheFactorAndSpeed)
 {
     Open(kTwoPuzzles);

@@ -145,9 +145,9 @@ void MainWindow::ShowChild(QMdiSubWindow* child)
     ShowChildWindow(child, Centre);
 }
 
-void MainWindow::OpenReplayWindow(const QString& logFile)
+void MainWindow::OpenReplayWindow(const QString& logFile, const QString& videoFile)
 {
-    OpenReplay(*this, logFile);
+    OpenReplay(*this, logFile, videoFile);
 }
 
 void MainWindow::CloseByUser()

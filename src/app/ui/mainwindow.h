@@ -47,7 +47,7 @@ public:
     void GetNextFilePuzzle() override;
 
     // The first window of replay mode; logFile, when not empty, is opened at once.
-    void OpenReplayWindow(const QString& logFile);
+    void OpenReplayWindow(const QString& logFile, const QString& videoFile = QString());
     // Closes the About box from code, if it is open; it returns to the main menu as usual.
     void CloseAbout();
     // Adds a child window to the main window and shows it centred.

@@ -85,7 +85,7 @@ void ReplayWindows::CloseAll()
     window_.Menu().Unload();
 }
 
-Replay* OpenReplay(MainWindow& window, const QString& logFile)
+Replay* OpenReplay(MainWindow& window, const QString& logFile, const QString& videoFile)
 {
     Session& session = window.session();
     window.ShowMaximisedOnce();
@@ -97,6 +97,9 @@ Replay* OpenReplay(MainWindow& window, const QString& logFile)
     if (!logFile.isEmpty()) {
         replay->Model().LoadLog(logFile);
         replay->Model().ResetReplay();
+    }
+    if (!videoFile.isEmpty()) {
+        replay->OpenRecording(videoFile);
     }
     return replay;
 }

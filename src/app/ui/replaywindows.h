@@ -29,8 +29,10 @@ private:
 };
 
 // Opens the replay window in the main window (replay mode's first window); logFile, when
-// not empty, is read at once as if chosen with the Open button. Quit closes the replay
-// window and the main menu carries on.
-Replay* OpenReplay(MainWindow& window, const QString& logFile);
+// not empty, is read at once as if chosen with the Open button, and videoFile opened beside
+// it as if chosen with the Video button. Quit closes the replay window and the main menu
+// carries on.
+Replay* OpenReplay(MainWindow& window, const QString& logFile,
+                   const QString& videoFile = QString());
 
 }  // namespace tarvelon

@@ -28,7 +28,7 @@ void StartProgram(MainWindow& window, const StartOptions& options, const Home& h
 {
     StartSession(window.session(), home);
     if (window.session().Mode == OperatingMode::ReplayMode) {
-        window.OpenReplayWindow(options.logFile);
+        window.OpenReplayWindow(options.logFile, options.videoFile);
     } else {
         window.Menu().Load();
     }

@@ -1,13 +1,18 @@
 // The replay window and the script window.
 #include "log/ui/replaywindow.h"
 
+#include "log/recordingsync.h"
+#include "log/ui/recordingpane.h"
+#include "log/ui/recordingplayer.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/textmetrics.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +30,9 @@ namespace tarvelon {
 
 namespace {
 
-constexpr int ReplayWidth = 5355;
+// The window's last column holds the Video button alone, with room for a longer caption in
+// other languages.
+constexpr int ReplayWidth = 6405;
 constexpr int ReplayHeight = 1185;
 constexpr int ReplayLeft = 200;
 constexpr int ReplayTop = 4400;
@@ -171,6 +178,7 @@ Replay::Replay(Session& session, ReplayHost& windows, LogFollowingClock* clock, 
     MakeCounters();
     MakeTransportButtons();
     MakeWindowButtons();
+    MakeRecordingControls();
     DescribeCounters();
     ConnectToModel();
     MakeScriptWindow();
@@ -273,6 +281,128 @@ void Replay::MakeWindowButtons()
     Describe(quitButton_, tr("Quit the replay"));
 }
 
+void Replay::MakeRecordingControls()
+{
+    videoButton_ = MakeButton(tr("Video…"), 5340, 0, 1005, 375);
+    videoButton_->setObjectName(QStringLiteral("VideoButton"));
+    videoAction_ = new QAction(tr("Video…"), this);
+    videoAction_->setObjectName(QStringLiteral("VideoAction"));
+    closeRecordingAction_ = new QAction(tr("Close the recording"), this);
+    closeRecordingAction_->setEnabled(false);
+    addAction(videoAction_);
+    addAction(closeRecordingAction_);
+    // The menu of the replay window: a right click or the menu key on any of its controls.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(videoButton_, &QPushButton::clicked, this, [this] { VideoButton_Click(); });
+    connect(videoAction_, &QAction::triggered, this, [this] { VideoButton_Click(); });
+    connect(closeRecordingAction_, &QAction::triggered, this, [this] {
+        if (recording_) {
+            recording_->Close();
+        }
+    });
+    QString unavailable;
+    if (!RecordingsPlayable(unavailable)) {
+        const QString why = tr("Recordings cannot be played here: %1").arg(unavailable);
+        videoButton_->setEnabled(false);
+        videoAction_->setEnabled(false);
+        videoButton_->setToolTip(why);
+        videoButton_->setAccessibleDescription(why);
+        videoAction_->setToolTip(why);
+        return;
+    }
+    AddShortcut(videoButton_, tr("Open a class recording beside the replay"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    // Space plays and pauses the replay and its recording together, while there is one.
+    space_ = MakeShortcut(QKeySequence(Qt::Key_Space));
+    space_->setEnabled(false);
+    connect(space_, &QShortcut::activated, this, [this] {
+        if (recording_) {
+            recording_->PlayOrPauseBoth();
+        }
+    });
+}
+
+RecordingPane* Replay::Recording() const { return recording_.data(); }
+
+RecordingPane& Replay::RecordingPaneMade()
+{
+    if (recording_) {
+        return *recording_;
+    }
+    recording_ = new RecordingPane(session_, *model_);
+    QWidget* window = recording_;
+    if (area_) {
+        auto* sub = new QMdiSubWindow(area_, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        sub->setWidget(recording_);
+        area_->addSubWindow(sub);
+        connect(recording_, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        window = sub;
+    }
+    window->setWindowTitle(recording_->windowTitle());
+    window->hide();
+    recordingWindow_ = window;
+    connect(recording_, &RecordingPane::opened, this, [this] {
+        closeRecordingAction_->setEnabled(true);
+        if (space_) {
+            space_->setEnabled(true);
+        }
+        if (!recordingWindow_) {
+            return;
+        }
+        recordingWindow_->adjustSize();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(recordingWindow_.data())) {
+            // Beside the replayed screens: the upper right corner of the area.
+            PlaceChildWindow(sub, [](QSize area, QSize own) {
+                return QPoint(std::max(0, area.width() - own.width()), 0);
+            });
+        }
+        recordingWindow_->show();
+        recordingWindow_->raise();
+    });
+    connect(recording_, &RecordingPane::closed, this, [this] {
+        closeRecordingAction_->setEnabled(false);
+        if (space_) {
+            space_->setEnabled(false);
+        }
+        if (recordingWindow_) {
+            recordingWindow_->hide();
+        }
+    });
+    recording_->LogOpened(model_->LogPath);
+    return *recording_;
+}
+
+void Replay::VideoButton_Click()
+{
+    if (model_->Playing()) {
+        model_->RPlayButton_Click();
+    }
+    const QString start = model_->LogPath.isEmpty() ? session_.ProgramDirectory
+                                                    : QFileInfo(model_->LogPath).absolutePath();
+    const QString path = session_.dialogs.OpenFile(
+        tr("Open a class recording"), start,
+        //: The file chooser's filter: each description, then | and its patterns split by ;.
+        tr("Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*"),
+        QString(), true);
+    if (!path.isEmpty()) {
+        OpenRecording(path);
+    }
+}
+
+bool Replay::OpenRecording(const QString& path)
+{
+    RecordingPane& pane = RecordingPaneMade();
+    std::optional<double> offset;
+    if (!model_->LogPath.isEmpty()) {
+        const auto kept = ReadRecordingSettings(model_->LogPath);
+        if (kept && QFileInfo(kept->recording) == QFileInfo(path)) {
+            offset = kept->offset;
+        }
+    }
+    return pane.Open(path, offset);
+}
+
 // What a screen reader says about the counters, and the keys that calibrate the clock
 // and the tape.
 void Replay::DescribeCounters()
@@ -361,6 +491,7 @@ Replay::~Replay()
     }
     model_->disconnect(this);
     delete scriptWindow_.data();
+    delete recordingWindow_.data();
 }
 
 Replay* Replay::Open(Session& session, ReplayHost& windows, LogFollowingClock* clock,
@@ -502,6 +633,9 @@ void Replay::Refresh(ReplayModel::Changes what)
         tapeValue_->setText(m.TapeText);
     }
     if (!(what & ReplayModel::Change::Controls)) {
+        if (recording_) {
+            recording_->Follow();
+        }
         return;
     }
     syncing_ = true;
@@ -538,6 +672,15 @@ void Replay::Refresh(ReplayModel::Changes what)
     if (script_->SimplifyCheck()->isChecked() != m.Simplified) {
         script_->SimplifyCheck()->setChecked(m.Simplified);
     }
+    if (m.LogPath != logShown_) {
+        logShown_ = m.LogPath;
+        if (recording_) {
+            recording_->LogOpened(m.LogPath);
+        } else if (!m.LogPath.isEmpty() && videoButton_->isEnabled() &&
+                   QFileInfo::exists(RecordingSettingsPath(m.LogPath))) {
+            RecordingPaneMade();
+        }
+    }
     if (m.TimerEnabled != playTimer_->isActive()) {
         if (m.TimerEnabled) {
             playTimer_->start();
@@ -546,6 +689,9 @@ void Replay::Refresh(ReplayModel::Changes what)
         }
     }
     syncing_ = false;
+    if (recording_) {
+        recording_->Follow();
+    }
 }
 
 bool Replay::eventFilter(QObject* watched, QEvent* event)
@@ -569,6 +715,9 @@ void Replay::CloseWindow()
     playTimer_->stop();
     if (scriptWindow_) {
         scriptWindow_->hide();
+    }
+    if (recording_) {
+        recording_->Close();
     }
     CloseWindowOf(this);
 }

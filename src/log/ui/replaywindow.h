@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QKeySequence;
 class QGroupBox;
@@ -25,6 +26,7 @@ class QTimer;
 
 namespace tarvelon {
 
+class RecordingPane;
 class Replay;
 
 // The script of the current section beside the replay window.
@@ -75,6 +77,15 @@ public:
     QWidget* Control(const QString& name) const;
     QTimer* PlayTimer() const { return playTimer_; }
 
+    // --- The class recording beside the replay ------------------------------------------
+    // The Video button and menu entry: asks for a recording and opens it beside the replay.
+    void VideoButton_Click();
+    // Opens the recording at path beside the replay, in step when the log keeps it with an
+    // offset. False when it cannot be played (a message said why).
+    bool OpenRecording(const QString& path);
+    // The pane, once a recording was asked for or the log keeps one; else null.
+    RecordingPane* Recording() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +110,9 @@ private:
     void MakeCounters();
     void MakeTransportButtons();
     void MakeWindowButtons();
+    // The Video button, its menu entry and Space, which plays and pauses with a recording.
+    void MakeRecordingControls();
+    RecordingPane& RecordingPaneMade();
     void DescribeCounters();
     void ConnectToModel();
     void MakeScriptWindow();
@@ -116,6 +130,9 @@ private:
     std::unique_ptr<ReplayModel> model_;
     QPointer<ScriptForm> script_;
     QPointer<QWidget> scriptWindow_;
+    QPointer<RecordingPane> recording_;
+    QPointer<QWidget> recordingWindow_;
+    QString logShown_;
     bool closingFromCode_ = false;
     bool syncing_ = false;
 
@@ -136,6 +153,10 @@ private:
     QPushButton* openLogFileButton_;
     QPushButton* seeScriptButton_;
     QPushButton* quitButton_;
+    QPushButton* videoButton_;
+    QAction* videoAction_;
+    QAction* closeRecordingAction_;
+    QShortcut* space_ = nullptr;
     QTimer* playTimer_;
     std::vector<QPointer<QShortcut>> shortcuts_;
 };

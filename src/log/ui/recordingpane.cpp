@@ -1,0 +1,377 @@
+// The class recording beside the replay.
+#include "log/ui/recordingpane.h"
+
+#include "platform/ui/forms.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvelon {
+
+namespace {
+
+// The time a pause between a seek and the recording moving on may take, before a playing
+// recording is looked at again for drift.
+constexpr qint64 SettleMilliseconds = 300;
+
+QString HoursMinutesSeconds(double seconds)
+{
+    const long long whole = std::llround(std::max(0.0, std::floor(seconds)));
+    return QStringLiteral("%1:%2:%3")
+        .arg(whole / 3600)
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+const QString kPlayFace = QStringLiteral("\u25B6");
+const QString kPauseFace = QStringLiteral("||");
+
+}  // namespace
+
+RecordingPane::RecordingPane(Session& session, ReplayModel& model, QWidget* parent)
+    : QWidget(parent), session_(session), model_(model)
+{
+    setObjectName(QStringLiteral("RecordingPane"));
+    setWindowTitle(tr("Recording"));
+    setFont(FormFont());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    pictureHolder_ = new QVBoxLayout;
+    soundOnly_ = new QLabel(tr("Sound only"), this);
+    soundOnly_->setAlignment(Qt::AlignCenter);
+    soundOnly_->setMinimumSize(320, 60);
+    soundOnly_->hide();
+    pictureHolder_->addWidget(soundOnly_);
+    layout->addLayout(pictureHolder_, 1);
+
+    auto* bar = new QHBoxLayout;
+    play_ = new QPushButton(kPlayFace, this);
+    play_->setObjectName(QStringLiteral("RecordingPlayButton"));
+    Describe(play_, tr("Play or pause the recording"), QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText));
+    play_->setFixedWidth(36);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setObjectName(QStringLiteral("RecordingPosition"));
+    slider_->setAccessibleName(tr("Position in the recording"));
+    slider_->setTracking(false);
+    slider_->setSingleStep(1000);
+    slider_->setPageStep(10000);
+    time_ = new QLabel(QStringLiteral("0:00:00 / 0:00:00"), this);
+    time_->setObjectName(QStringLiteral("RecordingTime"));
+    time_->setAccessibleName(tr("Time in the recording"));
+    bar->addWidget(play_);
+    bar->addWidget(slider_, 1);
+    bar->addWidget(time_);
+    layout->addLayout(bar);
+
+    auto* sync = new QHBoxLayout;
+    inStep_ = new QCheckBox(tr("In step with the replay"), this);
+    inStep_->setObjectName(QStringLiteral("InStepCheck"));
+    inStep_->setAccessibleName(inStep_->text());
+    inStep_->setAccessibleDescription(
+        tr("In step, the recording follows the replay and its slider moves the replay"));
+    syncHere_ = new QPushButton(tr("Sync here"), this);
+    syncHere_->setObjectName(QStringLiteral("SyncHereButton"));
+    Describe(syncHere_, tr("Sync here: this moment of the recording is the entry the replay stands on"));
+    PressOnEnter(syncHere_);
+    PressOnEnter(play_);
+    sync->addWidget(inStep_, 1);
+    sync->addWidget(syncHere_);
+    layout->addLayout(sync);
+
+    connect(play_, &QPushButton::clicked, this, [this] {
+        if (InStep()) {
+            model_.RPlayButton_Click();
+        } else if (player_ && ready_) {
+            if (player_->Playing()) {
+                player_->Pause();
+            } else {
+                player_->Play(1);
+            }
+            ShowPlayFace();
+        }
+    });
+    connect(syncHere_, &QPushButton::clicked, this, [this] { SyncHere(); });
+    connect(inStep_, &QCheckBox::toggled, this, [this](bool on) {
+        followedClock_ = -1e300;
+        if (on) {
+            Follow();
+        }
+    });
+    // The position shown is set with the slider's signals blocked: a change it tells of is
+    // the user's.
+    connect(slider_, &QSlider::valueChanged, this, [this](int value) { SliderMoved(value); });
+    setEnabled(false);
+}
+
+RecordingPane::~RecordingPane()
+{
+    if (player_) {
+        player_->Ready = nullptr;
+        player_->Failed = nullptr;
+        player_->Moved = nullptr;
+    }
+}
+
+bool RecordingPane::Open(const QString& path, std::optional<double> offset)
+{
+    Close();
+    if (!QFileInfo(path).isFile()) {
+        const QString text =
+            //: %1 is the recording's path.
+            tr("The recording %1 was not found. The replay goes on without it.")
+                .arg(QDir::toNativeSeparators(path));
+        session_.dialogs.Message(tr("Recording"), text);
+        return false;
+    }
+    QString unavailable;
+    player_ = MakeRecordingPlayer(this, unavailable);
+    if (!player_) {
+        session_.dialogs.Message(tr("Recording"),
+                                 tr("Recordings cannot be played here: %1").arg(unavailable));
+        return false;
+    }
+    path_ = path;
+    sync_.SetOffset(offset.value_or(0));
+    inStep_->setChecked(offset.has_value());
+    player_->Picture()->setMinimumSize(320, 240);
+    player_->Picture()->setAccessibleName(tr("Recording"));
+    pictureHolder_->insertWidget(0, player_->Picture(), 1);
+    player_->Ready = [this] {
+        ready_ = true;
+        setEnabled(true);
+        player_->Picture()->setVisible(player_->HasVideo());
+        soundOnly_->setVisible(!player_->HasVideo());
+        slider_->blockSignals(true);
+        slider_->setRange(0, int(std::min(player_->Duration() * 1000.0, 2e9)));
+        slider_->blockSignals(false);
+        followedClock_ = -1e300;
+        Follow();
+        ShowPosition();
+    };
+    player_->Failed = [this](const QString& reason) { Failed(reason); };
+    player_->Moved = [this] { ShowPosition(); };
+    player_->Open(path);
+    setWindowTitle(tr("Recording: %1").arg(QFileInfo(path).fileName()));
+    emit opened();
+    return true;
+}
+
+void RecordingPane::Failed(const QString& reason)
+{
+    const QString path = path_;
+    Close();
+    const QString text =
+        //: %1 is the recording's path, %2 the media framework's reason.
+        tr("The recording %1 cannot be played: %2. The replay goes on without it.")
+            .arg(QDir::toNativeSeparators(path), reason);
+    session_.dialogs.Message(tr("Recording"), text);
+}
+
+void RecordingPane::Close()
+{
+    if (!player_) {
+        return;
+    }
+    player_->Ready = nullptr;
+    player_->Failed = nullptr;
+    player_->Moved = nullptr;
+    // The player may be telling of its failure: it goes once that is over, with its picture,
+    // which leaves the pane at once (the pane may go first).
+    RecordingPlayer* player = player_.release();
+    player->Pause();
+    player->Picture()->hide();
+    player->Picture()->setParent(nullptr);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [player] { delete player; },
+                              Qt::QueuedConnection);
+    ready_ = false;
+    path_.clear();
+    soundOnly_->hide();
+    setEnabled(false);
+    setWindowTitle(tr("Recording"));
+    emit closed();
+}
+
+void RecordingPane::LogOpened(const QString& logPath)
+{
+    if (logPath == logPath_) {
+        return;
+    }
+    logPath_ = logPath;
+    if (const auto kept = logPath.isEmpty() ? std::nullopt : ReadRecordingSettings(logPath)) {
+        Open(kept->recording, kept->offset);
+    } else if (player_) {
+        // A recording opened before the log stays, out of step until synced with it.
+        SetInStep(false);
+    }
+}
+
+bool RecordingPane::InStep() const { return inStep_->isChecked(); }
+
+void RecordingPane::SetInStep(bool inStep) { inStep_->setChecked(inStep); }
+
+void RecordingPane::Seek(double seconds, bool playing)
+{
+    seconds = std::clamp(seconds, 0.0, std::max(0.0, player_->Duration()));
+    player_->Seek(seconds);
+    sinceSeek_.start();
+    resynced_ = playing;
+}
+
+void RecordingPane::Follow()
+{
+    if (!player_ || !ready_ || !InStep() || moving_) {
+        ShowPlayFace();
+        return;
+    }
+    const double clock = model_.ClockTime;
+    const double wanted = sync_.PositionAt(clock);
+    if (wanted < 0 || wanted >= player_->Duration()) {
+        // The replay stands before the recording began or after it ended: it waits at its
+        // start or end, sought once.
+        if (player_->Playing()) {
+            player_->Pause();
+        }
+        const double edge = std::clamp(wanted, 0.0, std::max(0.0, player_->Duration()));
+        if (std::abs(player_->Position() - edge) > RecordingSync::DriftLimit) {
+            Seek(edge, false);
+        }
+        followedClock_ = -1e300;
+        ShowPlayFace();
+        return;
+    }
+    if (model_.Playing()) {
+        if (!player_->Playing()) {
+            Seek(sync_.PlayingTarget(clock), true);
+            player_->Play(std::max(0.05, double(model_.ClockSpeed)));
+        } else if (sinceSeek_.isValid() && sinceSeek_.elapsed() > SettleMilliseconds &&
+                   sync_.Drifted(player_->Position(), clock)) {
+            if (resynced_) {
+                sync_.LearnLead(player_->Position(), clock);
+            }
+            Seek(sync_.PlayingTarget(clock), true);
+        }
+        followedClock_ = clock;
+    } else {
+        if (player_->Playing()) {
+            // Paused where the replay paused, not where the recording happened to stop.
+            player_->Pause();
+            followedClock_ = -1e300;
+        }
+        if (clock != followedClock_) {
+            followedClock_ = clock;
+            Seek(wanted, false);
+        }
+    }
+    ShowPlayFace();
+}
+
+void RecordingPane::SliderMoved(int milliseconds)
+{
+    if (!player_ || !ready_) {
+        return;
+    }
+    const double seconds = milliseconds / 1000.0;
+    Seek(seconds, false);
+    if (InStep() && model_.EntryCount() > 0) {
+        moving_ = true;
+        model_.GoToEntry(model_.EntryDueAt(sync_.ClockAt(seconds)));
+        moving_ = false;
+        // The recording stays where it was put, a little after the entry's due time.
+        followedClock_ = model_.ClockTime;
+        if (model_.Playing()) {
+            Follow();
+        }
+    }
+    ShowPosition();
+}
+
+void RecordingPane::ShowPosition()
+{
+    if (!player_) {
+        time_->setText(QStringLiteral("0:00:00 / 0:00:00"));
+        return;
+    }
+    const double position = player_->Position();
+    time_->setText(HoursMinutesSeconds(position) + QStringLiteral(" / ") +
+                   HoursMinutesSeconds(player_->Duration()));
+    if (!slider_->isSliderDown()) {
+        slider_->blockSignals(true);
+        slider_->setValue(int(std::llround(position * 1000.0)));
+        slider_->blockSignals(false);
+    }
+    ShowPlayFace();
+}
+
+void RecordingPane::closeEvent(QCloseEvent* event)
+{
+    Close();
+    QWidget::closeEvent(event);
+}
+
+void RecordingPane::ShowPlayFace()
+{
+    const bool playing = player_ && player_->Playing();
+    const QString face = playing ? kPauseFace : kPlayFace;
+    if (play_->text() != face) {
+        play_->setText(face);
+    }
+}
+
+void RecordingPane::PlayOrPauseBoth()
+{
+    if (InStep() || !player_) {
+        model_.RPlayButton_Click();
+        return;
+    }
+    const bool playing = model_.Playing() || player_->Playing();
+    if (playing) {
+        if (model_.Playing()) {
+            model_.RPlayButton_Click();
+        }
+        player_->Pause();
+    } else {
+        model_.RPlayButton_Click();
+        if (ready_) {
+            player_->Play(1);
+        }
+    }
+    ShowPlayFace();
+}
+
+void RecordingPane::SyncHere()
+{
+    if (!player_ || !ready_) {
+        return;
+    }
+    sync_.SyncHere(player_->Position(), model_.ClockTime);
+    followedClock_ = model_.ClockTime;
+    inStep_->setChecked(true);
+    KeepSettings();
+}
+
+void RecordingPane::KeepSettings()
+{
+    if (logPath_.isEmpty() || path_.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!WriteRecordingSettings(logPath_, {path_, sync_.Offset()}, &error)) {
+        const QString text =
+            //: %1 is the settings file's path, %2 the system's reason.
+            tr("The recording's place beside the log could not be kept in %1: %2")
+                .arg(QDir::toNativeSeparators(RecordingSettingsPath(logPath_)), error);
+        session_.dialogs.Message(tr("Recording"), text);
+    }
+}
+
+}  // namespace tarvelon

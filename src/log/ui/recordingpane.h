@@ -1,0 +1,94 @@
+// The class recording beside the replay: its picture, position slider and time, a play
+// button, "In step" and "Sync here". In step, the recording follows the replay's clock
+// (position = clock + offset) and its slider moves the replay to the entry due at that time;
+// out of step the two move apart, so that the researcher can find one moment in each and
+// sync them there. The offset and the recording's path are kept beside the log.
+#pragma once
+
+#include "log/recordingsync.h"
+#include "log/replay.h"
+#include "log/ui/recordingplayer.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QVBoxLayout;
+
+namespace tarvelon {
+
+class RecordingPane : public QWidget {
+    Q_OBJECT
+
+public:
+    RecordingPane(Session& session, ReplayModel& model, QWidget* parent = nullptr);
+    ~RecordingPane() override;
+
+    // Opens the recording at path; in step at offset when one is given, out of step at 0
+    // otherwise. A missing or unplayable recording is named in a message and the replay
+    // goes on without it. False when it cannot be opened.
+    bool Open(const QString& path, std::optional<double> offset = std::nullopt);
+    // Stops and forgets the recording.
+    void Close();
+    bool HasRecording() const { return player_ != nullptr; }
+    bool Ready() const { return ready_; }
+    const QString& Path() const { return path_; }
+    // The log the replay opened: its kept recording, if any, opens in step; without one the
+    // recording open stays, out of step.
+    void LogOpened(const QString& logPath);
+    // Moves the recording to where the replay stands, as the replay changed.
+    void Follow();
+    // Space: plays or pauses the replay and the recording together.
+    void PlayOrPauseBoth();
+    void SyncHere();
+    bool InStep() const;
+    void SetInStep(bool inStep);
+
+    RecordingSync& Sync() { return sync_; }
+    RecordingPlayer* Player() const { return player_.get(); }
+    QSlider* PositionSlider() const { return slider_; }
+
+protected:
+    // The window's close box closes the recording.
+    void closeEvent(QCloseEvent* event) override;
+
+signals:
+    // A recording was opened (the pane wants showing) or closed; the title changed.
+    void opened();
+    void closed();
+
+private:
+    void Failed(const QString& reason);
+    void ShowPosition();
+    void SliderMoved(int milliseconds);
+    void Seek(double seconds, bool playing);
+    void KeepSettings();
+    void ShowPlayFace();
+
+    Session& session_;
+    ReplayModel& model_;
+    std::unique_ptr<RecordingPlayer> player_;
+    RecordingSync sync_;
+    QString path_;
+    QString logPath_;
+    bool ready_ = false;
+    bool moving_ = false;        // the replay moves because the slider did
+    bool resynced_ = false;      // the last seek put a playing recording back in step
+    double followedClock_ = -1e300;
+    QElapsedTimer sinceSeek_;
+
+    QVBoxLayout* pictureHolder_;
+    QLabel* soundOnly_;
+    QSlider* slider_;
+    QLabel* time_;
+    QPushButton* play_;
+    QPushButton* syncHere_;
+    QCheckBox* inStep_;
+};
+
+}  // namespace tarvelon

@@ -1,0 +1,198 @@
+// The entry point of the video library, libtarvelon-video.so, which the replay loads when it
+// first asks whether recordings can be played: a recording played through Qt Multimedia,
+// its frames drawn in a plain widget (so that they show in a grab of the window, on any
+// platform), its sound on the default audio output.
+#include "log/ui/recordingplayer.h"
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QPointer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QWidget>
+#include <optional>
+#include <type_traits>
+
+namespace {
+
+// The frame the recording stands on, as large as fits, black around it.
+class FrameView final : public QWidget {
+public:
+    explicit FrameView(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QObject::connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            frame_ = frame.toImage();
+            update();
+        });
+    }
+    QVideoSink* Sink() { return &sink_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        if (frame_.isNull()) {
+            return;
+        }
+        const QSize size = frame_.size().scaled(this->size(), Qt::KeepAspectRatio);
+        const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, frame_);
+    }
+
+private:
+    QVideoSink sink_;
+    QImage frame_;
+};
+
+// Whether Qt Multimedia finds a backend to play with: without one, making a player ends the
+// program, so the plugin folders are looked at first (the backend QT_MEDIA_BACKEND names, or
+// any).
+bool BackendPresent(QString& why)
+{
+    const QString wanted = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    const QString pattern = wanted.isEmpty() ? QStringLiteral("*mediaplugin*")
+                                             : QStringLiteral("lib%1mediaplugin*").arg(wanted);
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        if (!QDir(folder + QStringLiteral("/multimedia")).entryList({pattern}, QDir::Files).isEmpty()) {
+            return true;
+        }
+    }
+    why = wanted.isEmpty() ? QStringLiteral("Qt Multimedia has no media backend")
+                           : QStringLiteral("Qt Multimedia has no %1 backend").arg(wanted);
+    return false;
+}
+
+class MediaRecordingPlayer final : public tarvelon::RecordingPlayer {
+public:
+    explicit MediaRecordingPlayer(QWidget* parent) : picture_(new FrameView(parent))
+    {
+        player_.setVideoSink(picture_->Sink());
+        // Without an audio output a recording of sound alone would not play at all.
+        player_.setAudioOutput(&audio_);
+        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+                         [this](QMediaPlayer::MediaStatus status) { StatusChanged(status); });
+        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
+                         [this](QMediaPlayer::Error, const QString& reason) { Fail(reason); });
+        // A recording can be moved in only once the framework found it seekable.
+        QObject::connect(&player_, &QMediaPlayer::seekableChanged, &player_,
+                         [this] { StatusChanged(player_.mediaStatus()); });
+        QObject::connect(&player_, &QMediaPlayer::positionChanged, &player_, [this] {
+            if (Moved) {
+                Moved();
+            }
+        });
+    }
+    ~MediaRecordingPlayer() override
+    {
+        player_.disconnect();
+        player_.stop();
+        player_.setVideoSink(nullptr);
+        delete picture_.data();
+    }
+
+    bool Available() const { return player_.isAvailable(); }
+    QWidget* Picture() override { return picture_; }
+    void Open(const QString& path) override
+    {
+        ready_ = failed_ = false;
+        pending_.reset();
+        player_.setSource(QUrl::fromLocalFile(path));
+    }
+    bool HasVideo() const override { return player_.hasVideo(); }
+    double Position() const override
+    {
+        return pending_ ? *pending_ : double(player_.position()) / 1000.0;
+    }
+    double Duration() const override { return double(player_.duration()) / 1000.0; }
+    bool Playing() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+    void Seek(double seconds) override
+    {
+        if (!ready_) {
+            pending_ = seconds;
+            return;
+        }
+        player_.setPosition(qint64(seconds * 1000.0 + 0.5));
+    }
+    void Play(double rate) override
+    {
+        if (player_.playbackRate() != rate) {
+            player_.setPlaybackRate(rate);
+        }
+        player_.play();
+    }
+    void Pause() override { player_.pause(); }
+
+private:
+    void StatusChanged(QMediaPlayer::MediaStatus status)
+    {
+        if (status == QMediaPlayer::InvalidMedia) {
+            Fail(player_.errorString());
+            return;
+        }
+        if (ready_ || failed_ || !player_.isSeekable() ||
+            (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia)) {
+            return;
+        }
+        ready_ = true;
+        if (pending_) {
+            const double seconds = *pending_;
+            pending_.reset();
+            Seek(seconds);
+        }
+        // A paused player shows the frame it stands on.
+        player_.pause();
+        if (Ready) {
+            Ready();
+        }
+    }
+    void Fail(const QString& reason)
+    {
+        if (failed_) {
+            return;
+        }
+        failed_ = true;
+        if (Failed) {
+            Failed(reason);
+        }
+    }
+
+    QMediaPlayer player_;
+    QAudioOutput audio_;
+    QPointer<FrameView> picture_;
+    bool ready_ = false;
+    bool failed_ = false;
+    std::optional<double> pending_;
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) tarvelon::RecordingPlayer*
+tarvelon_make_recording_player(QWidget* parent, QString* unavailable)
+{
+    QString why;
+    if (!BackendPresent(why)) {
+        if (unavailable) {
+            *unavailable = why;
+        }
+        return nullptr;
+    }
+    auto* player = new MediaRecordingPlayer(parent);
+    if (!player->Available()) {
+        delete player;
+        if (unavailable) {
+            *unavailable = QStringLiteral("the media framework has no backend");
+        }
+        return nullptr;
+    }
+    return player;
+}
+
+static_assert(std::is_same_v<decltype(&tarvelon_make_recording_player), tarvelon::VideoEntry>);
