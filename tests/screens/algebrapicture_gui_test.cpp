@@ -88,6 +88,16 @@ protected:
     QPointer<AlgebraPicture> picture;
 };
 
+// A level 15 word problem whose answer is 12.
+QString SeesawProblem()
+{
+    return QStringLiteral(
+        "Jane is sitting on one end of a seesaw with some barrels. Jane and her barrels weigh "
+        "80kg. On the other end, Tom is sitting with some barrels. Tom and his barrels weigh "
+        "116kg. Jane throws away some barrels and Tom throws away 4 times as many. Now they are "
+        "balanced. How much weight did Jane throw away?");
+}
+
 }  // namespace
 
 TEST_F(AlgebraPictureGui, Level9EquationIsDrawnFromTheEqualsSignAndSubtractionRedrawsIt)
@@ -177,11 +187,7 @@ TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)
 {
     session.Level = 15;
     session.Score = 1420;
-    session.PuzzleText = QStringLiteral(
-        "Jane is sitting on one end of a seesaw with some barrels. Jane and her barrels weigh "
-        "80kg. On the other end, Tom is sitting with some barrels. Tom and his barrels weigh "
-        "116kg. Jane throws away some barrels and Tom throws away 4 times as many. Now they are "
-        "balanced. How much weight did Jane throw away?");
+    session.PuzzleText = SeesawProblem();
     session.PuzzleAnswer = 12;
     Open();
     EXPECT_EQ(window()->windowTitle(), QStringLiteral("Level 15 - Solve the problem using an equation"));
@@ -322,11 +328,7 @@ TEST_F(AlgebraPictureGui, EachHandlerRedrawsAllItChanged)
          "level 12");
 
     session.Level = 15;
-    session.PuzzleText = QStringLiteral(
-        "Jane is sitting on one end of a seesaw with some barrels. Jane and her barrels weigh "
-        "80kg. On the other end, Tom is sitting with some barrels. Tom and his barrels weigh "
-        "116kg. Jane throws away some barrels and Tom throws away 4 times as many. Now they are "
-        "balanced. How much weight did Jane throw away?");
+    session.PuzzleText = SeesawProblem();
     session.PuzzleAnswer = 12;
     Open();
     play({{PuzzleAction::EnterEq, nullptr}, {PuzzleAction::ModelOK, "80 - x = 116 - 4y"},

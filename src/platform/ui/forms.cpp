@@ -316,6 +316,15 @@ void SetSizedText(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
+void ShowFeedback(QLabel* label, const QString& text)
+{
+    const bool changed = label->text() != text;
+    SetSizedText(label, text);
+    if (changed) {
+        Announce(label, text);
+    }
+}
+
 void FixChildWindowSize(QWidget* child)
 {
     child->setMinimumSize(0, 0);

@@ -85,6 +85,9 @@ QFont SizedFont(QFont font, double points, bool bold);
 // Shows text in label (setting it only when it changed) and sizes the label to it.
 void SetSizedText(QLabel* label, const QString& text);
 
+// A feedback line: SetSizedText, and a text that is new is announced to screen readers.
+void ShowFeedback(QLabel* label, const QString& text);
+
 // Makes a child window (QMdiSubWindow) fit its fixed-size content with the title bar and
 // frame of the area it was added to, and keeps it at that size. Call after addSubWindow.
 void FixChildWindowSize(QWidget* child);

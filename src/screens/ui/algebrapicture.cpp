@@ -338,11 +338,7 @@ void AlgebraPicture::Refresh(AlgebraPictureModel::Changes what)
         continue_->setVisible(m.ContinueVisible);
     }
     if (what & Change::Feedback) {
-        const bool newFeedback = feedbackBox_->text() != m.Feedback;
-        SetSizedText(feedbackBox_, m.Feedback);
-        if (newFeedback) {
-            Announce(feedbackBox_, m.Feedback);
-        }
+        ShowFeedback(feedbackBox_, m.Feedback);
     }
     if (what & Change::Buttons) {
         SetTwipGeometry(correctPic_, m.CorrectPicPlace);

@@ -295,11 +295,7 @@ void BalancePicture::Refresh(BalancePictureModel::Changes what)
         correctPic_->setVisible(m.CorrectPicVisible);
     }
     if (what & Change::Feedback) {
-        const bool newFeedback = feedbackBox_->text() != m.Feedback;
-        SetSizedText(feedbackBox_, m.Feedback);
-        if (newFeedback) {
-            Announce(feedbackBox_, m.Feedback);
-        }
+        ShowFeedback(feedbackBox_, m.Feedback);
     }
     if (what & Change::Buttons) {
         const bool nowCorrect = m.CorrectMsgVisible && correctMsg_->isHidden();
