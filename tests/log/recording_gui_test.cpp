@@ -231,6 +231,12 @@ TEST_F(RecordingTest, AfterSyncHereSteppingAndTheSliderKeepBothAtOneMoment)
 
 TEST_F(RecordingTest, TenSecondsOfPlayStayInStepAndSpacePausesBoth)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers slow the program several times over while the media framework's own
+    // threads run at full speed, so the two clocks part for reasons of the build, not of the
+    // program; the plain build checks the timing.
+    GTEST_SKIP() << "timing in step is checked in the build without sanitizers";
+#endif
     ASSERT_TRUE(WriteRecordingSettings(logPath, {Recordings::Get().Path("class.mp4"), 2.5}));
     Replay* replay = OpenReplay(*window, logPath);
     RecordingPane* pane = replay->Recording();
