@@ -10,6 +10,7 @@ thread_local int depth = 0;
 thread_local bool tripped = false;
 thread_local const char* trippedMessage = kTooDeep;
 thread_local unsigned generation = 0;
+thread_local long calls = 0;  // procedures entered during the current outermost call
 }  // namespace
 
 void Value::FillNumberText() const
@@ -22,8 +23,12 @@ DepthGuard::DepthGuard()
     if (depth == 0) {
         tripped = false;
         ++generation;
+        calls = 0;
     }
     ++depth;
+    if (++calls > MaxCalls && !tripped) {
+        Abandon(kTooLargeTerms);
+    }
 }
 
 DepthGuard::~DepthGuard()

@@ -109,10 +109,14 @@ inline constexpr const char* kUnlike = "Terms are unlike";
 // Counts the nesting of the recursive engine procedures. Past a depth no honest input reaches,
 // the engine fails with kTooDeep; once tripped, every procedure fails at once until the
 // outermost call returns, so that the failure unwinds quickly. A number too large to write
-// abandons the outermost call the same way, with its own message.
+// abandons the outermost call the same way, with its own message. So does a call that enters
+// more procedures than any honest input needs (products of powers that multiply out into
+// millions of pieces): an equation of the corpus enters a few dozen, such an input tens of
+// millions, and it fails with kTooLargeTerms instead of running for seconds.
 class DepthGuard {
 public:
     static constexpr int MaxDepth = 2000;
+    static constexpr long MaxCalls = 1'000'000;
     DepthGuard();
     ~DepthGuard();
     DepthGuard(const DepthGuard&) = delete;

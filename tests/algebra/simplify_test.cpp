@@ -116,6 +116,15 @@ TEST(SimplifyExpressionTest, NonLinearInputsEndWithAnAnswer)
     }
 }
 
+TEST(SimplifyExpressionTest, WorkThatMultipliesOutBeyondAnyHonestInputFailsClearly)
+{
+    // Powers with unknown exponents multiplied out into tens of millions of steps (seconds).
+    EXPECT_EQ(Simplify("k2(2^e2-1)bMk2s3is(2^a2-1)b3Miss(s(2^a2-1)bMk2s3is(2^a2-1)b3Mis2^a2-1)bMk2s3is(2^a2-1)b3Miss"),
+              std::string("!") + kTooLargeTerms);
+    // The next call starts with a fresh count.
+    EXPECT_EQ(Simplify("2(x+1)"), "2x+2");
+}
+
 TEST(SimplifyExpressionTest, DeepNestingFailsClearly)
 {
     for (int depth : {5000, 100000}) {
