@@ -116,7 +116,7 @@ inline constexpr const char* kUnlike = "Terms are unlike";
 class DepthGuard {
 public:
     static constexpr int MaxDepth = 2000;
-    static constexpr long MaxCalls = 1'000'000;
+    static constexpr long MaxCalls = 100'000;
     DepthGuard();
     ~DepthGuard();
     DepthGuard(const DepthGuard&) = delete;
