@@ -9,7 +9,6 @@
 #include "session/logwords.h"
 
 #include <QCryptographicHash>
-#include <algorithm>
 
 namespace tarvelon::cli {
 
@@ -63,7 +62,7 @@ public:
         AppendField(out, who.learner.isEmpty() ? who.log : who.learner, kStudentLimit);
         out += tab;
         // A log often holds several sessions, each a class's sitting of its own.
-        AppendField(out, QStringLiteral("%1 (session %2)").arg(who.log).arg(std::max(who.session, 1)),
+        AppendField(out, QStringLiteral("%1 (session %2)").arg(who.log).arg(who.session),
                     kNameLimit);
         out += tab;
         out += EntryTime(who.start, row.time).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
