@@ -4,6 +4,8 @@
 #include "cli/commands.h"
 #include "log/logstart.h"
 
+#include <cmath>
+
 namespace tarvelon::cli {
 
 namespace {
@@ -45,7 +47,13 @@ constexpr StepColumn kStepColumns[] = {
          sink.Text(IsoTime(EntryTime(who.start, row.time)));
      }},
     {"seconds", [](const LogIdentity&, const StepRow& row, FieldSink& sink) {
-         sink.Digits(QString::number(row.sinceSection, 'f', 0));
+         // Whole seconds, halves away from zero; llround agrees with the fixed format on
+         // every value but a small negative one, which that writes "-0".
+         if (row.sinceSection >= 0 && row.sinceSection < 2e9) {
+             sink.Number(int(std::llround(row.sinceSection)));
+         } else {
+             sink.Digits(QString::number(row.sinceSection, 'f', 0));
+         }
      }},
     {"level", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.level); }},
     {"puzzle", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.puzzle); }},

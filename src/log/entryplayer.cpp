@@ -299,7 +299,7 @@ void EntryPlayer::Count(const QString& e, bool costly)
             row.outcome = QStringLiteral("solved");
         }
     }
-    if (e.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0 &&
+    if (LogWords::IsGiveUp(e) &&
         row.outcome != QLatin1String("solved")) {
         row.outcome = QStringLiteral("gave up");
     }
@@ -362,7 +362,7 @@ void EntryPlayer::RebuildPuzzle(const QString& text)
     session_.PuzzleText = text;
     if (session_.Level < 13) {
         float answer = session_.PuzzleAnswer;
-        if (AnalysePuzzleText(session_, text, answer)) {
+        if (puzzles_.Read(session_, text, answer)) {
             session_.PuzzleAnswer = answer;
         }
     }
@@ -394,7 +394,7 @@ void EntryPlayer::InPuzzle(const QString& e)
         return;
     }
     const int level = session_.Level;
-    if (e.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0) {
+    if (LogWords::IsGiveUp(e)) {
         menuContext_.clear();
         puzzleScreenOpen_ = false;
         screen->Perform(PuzzleAction::GiveUp);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "log/logclock.h"
+#include "log/puzzletext.h"
 #include "log/replayhost.h"
 #include "log/sections.h"
 #include "session/session.h"
@@ -133,6 +134,7 @@ private:
     bool puzzleScreenOpen_ = false;
     std::vector<Tally> rows_;
     int firstNumber_ = 1;  // the number in the log of the first section held
+    PuzzleTextReader puzzles_;
 };
 
 }  // namespace tarvelon

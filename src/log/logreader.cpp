@@ -37,6 +37,42 @@ bool ParseLogLine(const QString& line, std::int32_t& stamp, QString& text)
     return true;
 }
 
+namespace {
+
+bool IsAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// ParseLogLine for a line of ASCII bytes, read where they lie.
+bool ParseAsciiLine(QByteArrayView line, std::int32_t& stamp, QString& text)
+{
+    const qsizetype comma = line.indexOf(',');
+    if (comma < 0) {
+        return false;
+    }
+    bool ok = false;
+    const qint64 value = line.first(comma).trimmed().toLongLong(&ok);
+    if (!ok || value < INT32_MIN || value > INT32_MAX) {
+        return false;
+    }
+    const qsizetype open = line.indexOf('"', comma + 1);
+    const qsizetype close = line.lastIndexOf('"');
+    if (open < 0 || close <= open) {
+        return false;
+    }
+    for (qsizetype i = comma + 1; i < open; ++i) {
+        if (!IsAsciiSpace(line[i])) {
+            return false;
+        }
+    }
+    stamp = static_cast<std::int32_t>(value);
+    text = QString::fromLatin1(line.sliced(open + 1, close - open - 1));
+    return true;
+}
+
+}  // namespace
+
 LogStreamReader::LogStreamReader(const QString& path)
 {
     auto file = std::make_unique<QFile>(path);
@@ -156,15 +192,26 @@ bool LogStreamReader::Next(LogEntry& entry)
         if (lineNumber_ == 1 && bytes.startsWith("\xEF\xBB\xBF")) {
             bytes = bytes.sliced(3);
         }
-        const QString line = ascii ? QString::fromLatin1(bytes) : DecodeText(bytes.toByteArray());
-        if (line.trimmed().isEmpty()) {
-            continue;
-        }
         std::int32_t stamp = 0;
         QString text;
-        if (!ParseLogLine(line, stamp, text)) {
-            Skip(lineNumber_);
-            continue;
+        if (ascii) {
+            // Read from the bytes, so that only the text becomes a string.
+            if (bytes.trimmed().isEmpty()) {
+                continue;
+            }
+            if (!ParseAsciiLine(bytes, stamp, text)) {
+                Skip(lineNumber_);
+                continue;
+            }
+        } else {
+            const QString line = DecodeText(bytes.toByteArray());
+            if (line.trimmed().isEmpty()) {
+                continue;
+            }
+            if (!ParseLogLine(line, stamp, text)) {
+                Skip(lineNumber_);
+                continue;
+            }
         }
         if (stamp < 0) {
             if (negativeStamps_++ == 0) {

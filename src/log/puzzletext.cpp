@@ -34,4 +34,26 @@ bool AnalysePuzzleText(Session& session, const QString& text, float& answer)
     return AnalyseEquation(equation, message, session, nullptr, &answer);
 }
 
+bool PuzzleTextReader::Read(Session& session, const QString& text, float& answer)
+{
+    if (const auto known = read_.constFind(text); known != read_.constEnd()) {
+        // The analysis sets the two pans and the letter, nothing else of the session.
+        for (int pan = 1; pan <= 2; ++pan) {
+            session.Barrels[pan] = known->barrels[pan];
+            session.Weights[pan] = known->weights[pan];
+        }
+        session.UnknownLetter = known->letter;
+        answer = known->answer;
+        return true;
+    }
+    if (!AnalysePuzzleText(session, text, answer)) {
+        return false;
+    }
+    if (read_.size() >= Limit) {
+        read_.clear();
+    }
+    read_.insert(text, Remembered{session.Barrels, session.Weights, session.UnknownLetter, answer});
+    return true;
+}
+
 }  // namespace tarvelon

@@ -3,7 +3,9 @@
 
 #include "session/session.h"
 
+#include <QHash>
 #include <QString>
+#include <array>
 
 namespace tarvelon {
 
@@ -12,5 +14,24 @@ namespace tarvelon {
 // level 12 puzzle may have one: " = 4b + 3"). False when the text is refused; the session's
 // puzzle then stays as it was.
 bool AnalysePuzzleText(Session& session, const QString& text, float& answer);
+
+// AnalysePuzzleText with the puzzles read so far remembered: a class plays the same
+// generated puzzles again and again, and the report replays hundreds of thousands of them.
+// A remembered puzzle gives exactly what its analysis gave; refused texts are not kept.
+class PuzzleTextReader {
+public:
+    bool Read(Session& session, const QString& text, float& answer);
+
+private:
+    struct Remembered {
+        std::array<float, 3> barrels;
+        std::array<float, 3> weights;
+        QString letter;
+        float answer = 0;
+    };
+    // Enough for the puzzles of a whole study; past it the memory starts afresh.
+    static constexpr qsizetype Limit = 4096;
+    QHash<QString, Remembered> read_;
+};
 
 }  // namespace tarvelon

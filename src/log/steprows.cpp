@@ -26,7 +26,7 @@ bool IsVerb(const QString& text)
             return true;
         }
     }
-    return text.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0;
+    return LogWords::IsGiveUp(text);
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         } else {
             row_.action = verb ? text : QStringLiteral("Entry");
         }
-        if (text.compare(LogWords::AlgebraGiveUp, Qt::CaseInsensitive) == 0) {
+        if (LogWords::IsGiveUp(text)) {
             row_.outcome = QStringLiteral("gave up");
         }
         scoreBefore_ = session.Score;

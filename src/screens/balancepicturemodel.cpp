@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace tarvelon {
@@ -439,20 +440,46 @@ void BalancePictureModel::Continue_Click()
     Close();
 }
 
+namespace {
+
+// QString::number(value, 'g', 7), with the whole numbers the pans nearly always hold written
+// without the general formatter.
+QString PanNumber(float value)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 1e7f && !(value == 0 && std::signbit(value))) {
+        return QString::number(static_cast<long long>(value));
+    }
+    return QString::number(value, 'g', 7);
+}
+
+}  // namespace
+
 QString BalancePictureModel::StandingText() const
 {
-    QStringList pans;
-    for (int pan = 1; pan <= 2; ++pan) {
-        QStringList loads;
-        if (session_.Barrels[pan] != 0) {
-            loads << QString::number(session_.Barrels[pan], 'g', 7) + QLatin1Char('b');
-        }
-        if (session_.Weights[pan] != 0 || loads.isEmpty()) {
-            loads << QString::number(session_.Weights[pan], 'g', 7);
-        }
-        pans << loads.join(QStringLiteral(" + "));
+    const auto same = [](const std::array<float, 3>& a, const std::array<float, 3>& b) {
+        return std::memcmp(a.data(), b.data(), sizeof(float) * a.size()) == 0;
+    };
+    if (standing_ && same(standing_->barrels, session_.Barrels) && same(standing_->weights, session_.Weights)) {
+        return standing_->text;
     }
-    return pans.join(QStringLiteral(" = "));
+    QString text;
+    for (int pan = 1; pan <= 2; ++pan) {
+        if (pan == 2) {
+            text += QLatin1String(" = ");
+        }
+        const bool barrels = session_.Barrels[pan] != 0;
+        if (barrels) {
+            text += PanNumber(session_.Barrels[pan]) + QLatin1Char('b');
+        }
+        if (session_.Weights[pan] != 0 || !barrels) {
+            if (barrels) {
+                text += QLatin1String(" + ");
+            }
+            text += PanNumber(session_.Weights[pan]);
+        }
+    }
+    standing_ = Standing{session_.Barrels, session_.Weights, text};
+    return text;
 }
 
 QString BalancePictureModel::ScalesDescription() const

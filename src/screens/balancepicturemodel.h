@@ -182,6 +182,14 @@ private:
     Session& session_;
     BalancePictureView* view_ = nullptr;
     bool closed_ = false;
+    // The last standing text and the pans it was made from: a replay asks after every entry,
+    // and most entries leave the pans as they were.
+    struct Standing {
+        std::array<float, 3> barrels{};
+        std::array<float, 3> weights{};
+        QString text;
+    };
+    mutable std::optional<Standing> standing_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(BalancePictureModel::Changes)

@@ -48,11 +48,17 @@ inline constexpr QLatin1String Continue{"Continue"};
 inline constexpr QLatin1String BalanceGiveUp{"Give Up"};
 inline constexpr QLatin1String AlgebraGiveUp{"Give up"};
 
+// Either screen's give-up, whatever its case.
+inline bool IsGiveUp(QStringView text)
+{
+    return text.size() == AlgebraGiveUp.size() && text.compare(AlgebraGiveUp, Qt::CaseInsensitive) == 0;
+}
+
 // True for a text the program writes: one of the words above, a text that begins with one
 // of those that take a value, or the empty entry after "Quit".
 inline bool IsKnownEntry(QStringView text)
 {
-    if (text.isEmpty() || text.compare(AlgebraGiveUp, Qt::CaseInsensitive) == 0) {
+    if (text.isEmpty() || IsGiveUp(text)) {
         return true;
     }
     for (const QLatin1String word : {Separator, Solve, EnterAnEquation, GetFile, About, Quit,
