@@ -1,5 +1,6 @@
 // The floor of the report's figures: reads a log line by line with getline and splits each
-// line into its stamp and its text, as little as any report must do. Prints the entries read.
+// line into its stamp and its text and writes the texts, as little as any report must do.
+// Ends with the number of entries read.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
         const std::size_t close = line.rfind('"');
         text = open != std::string::npos && close > open ? line.substr(open + 1, close - open - 1)
                                                          : std::string();
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
         ++entries;
     }
     std::printf("%lld entries (stamps %lld)\n", entries, stamps);

@@ -147,7 +147,7 @@ void EntryPlayer::PlayStep()
     if (clock_) {
         clock_->FollowStamp(epoch_, session_.Log.LogTimes[nextEntry_]);
     }
-    if (e.startsWith(LogWords::Start)) {
+    if (LogWords::Begins(e, LogWords::Start)) {
         // The section's session ends here: its row keeps the score and level it ended with.
         if (section_ >= 1 && section_ <= RowCount()) {
             FinishRow(section_);
@@ -174,7 +174,7 @@ void EntryPlayer::PlayStep()
             FinishRow(passed);
         }
     }
-    const bool costly = inPuzzle && e.startsWith(LogWords::Entry) &&
+    const bool costly = inPuzzle && LogWords::Begins(e, LogWords::Entry) &&
                         (session_.Score < scoreBefore || (!solvedBefore && session_.PuzzleSolved));
     Count(e, costly);
     if (StepDone) {
@@ -330,7 +330,7 @@ void EntryPlayer::AtMainMenu(const QString& e)
 
 void EntryPlayer::InEquationDialog(const QString& e)
 {
-    if (e.startsWith(LogWords::Entry)) {
+    if (LogWords::Begins(e, LogWords::Entry)) {
         session_.EnteredEquationText.clear();
         host_.SetEquationEntry(e.mid(LogWords::Entry.size()));
         host_.EquationOK_Click();
@@ -370,7 +370,7 @@ void EntryPlayer::RebuildPuzzle(const QString& text)
 
 void EntryPlayer::InPuzzle(const QString& e)
 {
-    if (e.startsWith(LogWords::Puzzle) && e.size() > LogWords::Puzzle.size()) {
+    if (LogWords::Begins(e, LogWords::Puzzle) && e.size() > LogWords::Puzzle.size()) {
         RebuildPuzzle(e.mid(LogWords::Puzzle.size()));
         host_.HideMainMenu();
         if (puzzleScreenOpen_ && session_.CurrentPuzzleScreen()) {
@@ -384,7 +384,7 @@ void EntryPlayer::InPuzzle(const QString& e)
         }
         return;
     }
-    if (e.startsWith(LogWords::Answer)) {
+    if (LogWords::Begins(e, LogWords::Answer)) {
         QString rest = e.mid(LogWords::Answer.size());
         session_.PuzzleAnswer = static_cast<float>(ParseNumber(rest).value_or(0.0));
         return;
@@ -411,7 +411,7 @@ void EntryPlayer::InPuzzle(const QString& e)
         } else if (level >= 13 && screen->ModelControlsVisible()) {
             screen->Perform(PuzzleAction::ModelCancel);
         }
-    } else if (e.startsWith(LogWords::Entry)) {
+    } else if (LogWords::Begins(e, LogWords::Entry)) {
         const QString rest = e.mid(LogWords::Entry.size());
         if (screen->EntryControlsVisible()) {
             screen->SetEntrySpace(rest);

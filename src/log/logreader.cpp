@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 
 namespace tarvelon {
 
@@ -47,13 +48,27 @@ bool IsAsciiSpace(char c)
 // ParseLogLine for a line of ASCII bytes, read where they lie.
 bool ParseAsciiLine(QByteArrayView line, std::int32_t& stamp, QString& text)
 {
-    const qsizetype comma = line.indexOf(',');
-    if (comma < 0) {
+    const char* const at = static_cast<const char*>(std::memchr(line.data(), ',', std::size_t(line.size())));
+    if (!at) {
         return false;
     }
-    bool ok = false;
-    const qint64 value = line.first(comma).trimmed().toLongLong(&ok);
-    if (!ok || value < INT32_MIN || value > INT32_MAX) {
+    const qsizetype comma = at - line.data();
+    const QByteArrayView digits = line.first(comma);
+    qint64 value = 0;
+    // The writer's stamps are plain digits; anything else goes to the general reading.
+    bool plain = !digits.empty() && digits.size() <= 10;
+    for (qsizetype i = 0; plain && i < digits.size(); ++i) {
+        plain = digits[i] >= '0' && digits[i] <= '9';
+        value = value * 10 + (digits[i] - '0');
+    }
+    if (!plain) {
+        bool ok = false;
+        value = digits.trimmed().toLongLong(&ok);
+        if (!ok) {
+            return false;
+        }
+    }
+    if (value < INT32_MIN || value > INT32_MAX) {
         return false;
     }
     const qsizetype open = line.indexOf('"', comma + 1);
@@ -138,8 +153,16 @@ bool LogStreamReader::ReadLine(QByteArrayView& line)
         const char* const begin = buffer_.constData();
         const char* const from = begin + pos_;
         const char* const end = begin + buffer_.size();
-        const char* const stop =
-            std::find_if(from, end, [](char c) { return c == '\n' || c == '\r'; });
+        // A line ends at the first LF or CR; both are found with memchr, the CR only before
+        // the LF (logs written on Windows) or when there is no LF left.
+        const char* stop = static_cast<const char*>(std::memchr(from, '\n', std::size_t(end - from)));
+        const char* const cr = static_cast<const char*>(
+            std::memchr(from, '\r', std::size_t((stop ? stop : end) - from)));
+        if (cr) {
+            stop = cr;
+        } else if (!stop) {
+            stop = end;
+        }
         if (stop != end) {
             line = QByteArrayView(from, stop - from);
             lastWasCR_ = *stop == '\r';
@@ -180,15 +203,16 @@ bool LogStreamReader::Next(LogEntry& entry)
     QByteArrayView bytes;
     while (ReadLine(bytes)) {
         // Plain ASCII, the common case, reads the same in every encoding the reader accepts.
-        bool ascii = true;
-        for (const char c : bytes) {
-            if (c == '\0') {
-                error_ = QCoreApplication::translate("LogReader", "line %1 is not text; reading stopped there")
-                             .arg(lineNumber_);
-                return false;
-            }
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (std::memchr(bytes.data(), '\0', std::size_t(bytes.size()))) {
+            error_ = QCoreApplication::translate("LogReader", "line %1 is not text; reading stopped there")
+                         .arg(lineNumber_);
+            return false;
         }
+        unsigned char high = 0;
+        for (const char c : bytes) {
+            high |= static_cast<unsigned char>(c);
+        }
+        const bool ascii = high < 0x80;
         if (lineNumber_ == 1 && bytes.startsWith("\xEF\xBB\xBF")) {
             bytes = bytes.sliced(3);
         }
@@ -219,7 +243,7 @@ bool LogStreamReader::Next(LogEntry& entry)
             }
             continue;
         }
-        if (text.startsWith(LogWords::Start)) {
+        if (LogWords::Begins(text, LogWords::Start)) {
             day_ = 0;
         } else if (any_ && stamp < lastStamp_) {
             // A stamp far below the one before means the session went past a whole day.

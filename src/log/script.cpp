@@ -11,7 +11,7 @@ namespace tarvelon {
 namespace {
 
 
-bool IsEntry(const QString& text) { return text.startsWith(LogWords::Entry); }
+bool IsEntry(const QString& text) { return LogWords::Begins(text, LogWords::Entry); }
 
 bool HasNoLine(const QString& text)
 {
@@ -135,7 +135,7 @@ Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
             continue;
         }
         const QString action =
-            text.startsWith(LogWords::Puzzle) ? text.mid(LogWords::Puzzle.size()) : text;
+            LogWords::Begins(text, LogWords::Puzzle) ? text.mid(LogWords::Puzzle.size()) : text;
         slot(i) = 1 + addLine(seconds(i - 1, i), action);
     }
     return script;

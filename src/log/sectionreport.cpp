@@ -69,9 +69,8 @@ public:
     // the player; false when the log holds none.
     bool Fill()
     {
-        StreamedSection section;
-        while (held_.size() < 3 && stream_.Next(section)) {
-            Append(section);
+        while (held_.size() < 3 && stream_.Next(section_)) {
+            Append(section_);
         }
         if (!held_.empty()) {
             LayOut();
@@ -195,6 +194,7 @@ private:
     EntryPlayer& player_;
     Session& session_;
     std::deque<Held> held_;
+    StreamedSection section_;  // the section read last, kept for its room
     std::vector<std::int64_t> times_;
     int start_ = 1;  // the buffer's entry of the first section held
     int end_ = 1;    // one past the last entry held

@@ -60,8 +60,8 @@ bool LoggedLevel(const QString& text, int& value, bool& outOfRange)
 // The entries a session opens with.
 bool OpensSession(const QString& text)
 {
-    return text.startsWith(LogWords::Start) || text.startsWith(LogWords::Class) ||
-           text.startsWith(LogWords::Students);
+    return LogWords::Begins(text, LogWords::Start) || LogWords::Begins(text, LogWords::Class) ||
+           LogWords::Begins(text, LogWords::Students);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
 {
     ++entries_;
     const QString& text = entry.text;
-    const bool start = text.startsWith(LogWords::Start);
+    const bool start = LogWords::Begins(text, LogWords::Start);
     if (start || sessions_.empty()) {
         LogHeader header;
         header.session = Sessions() + 1;
@@ -108,7 +108,7 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
         header.startText = text.mid(LogWords::Start.size());
         header.startLine = entry.line;
         levelRestarts_ = true;
-    } else if (text.startsWith(LogWords::LevelLogged)) {
+    } else if (LogWords::Begins(text, LogWords::LevelLogged)) {
         int level = 0;
         bool outOfRange = false;
         if (LoggedLevel(text.mid(LogWords::LevelLogged.size()), level, outOfRange)) {
@@ -116,15 +116,15 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
         } else if (outOfRange) {
             reader_.Skip(entry.line);
         }
-    } else if (text.startsWith(LogWords::Puzzle)) {
+    } else if (LogWords::Begins(text, LogWords::Puzzle)) {
         if (section) {
             section->puzzle = section->puzzleText = text.mid(LogWords::Puzzle.size());
         }
-    } else if (text.startsWith(LogWords::Students)) {
+    } else if (LogWords::Begins(text, LogWords::Students)) {
         header.students = text.mid(LogWords::Students.size());
-    } else if (text.startsWith(LogWords::Class)) {
+    } else if (LogWords::Begins(text, LogWords::Class)) {
         header.className = text.mid(LogWords::Class.size());
-    } else if (text.startsWith(LogWords::Subtract) && level_ < 8) {
+    } else if (LogWords::Begins(text, LogWords::Subtract) && level_ < 8) {
         level_ = 8;
     }
     return false;
@@ -137,10 +137,14 @@ void SectionStream::BeginSection(StreamedSection& section)
         level_ = 1;
         levelRestarts_ = false;
     }
+    // The entries' room is kept from section to section.
+    std::vector<LogEntry> entries = std::move(section.entries);
+    entries.clear();
     section = StreamedSection{};
+    section.entries = std::move(entries);
     section.number = ++count_;
     section.session = Sessions();
-    section.puzzle = QStringLiteral("(%1)").arg(count_);
+    section.puzzle = QLatin1Char('(') + QString::number(count_) + QLatin1Char(')');
     section.baseTime = base_;
     section.entries.push_back(std::move(separator_));
     sessionEnd_ = -1;
@@ -232,7 +236,7 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
             index.SectionPuzzle[count] = QStringLiteral("(%1)").arg(count);
             index.SectionBaseTime[count] = base;
             index.SectionSession[count] = session;
-        } else if (text.startsWith(LogWords::Start)) {
+        } else if (LogWords::Begins(text, LogWords::Start)) {
             // The first entry begins the first session; every later start one more.
             session += i > 1 ? 1 : 0;
             if (count > 0 && lastOfSession[count] == 0) {
@@ -240,16 +244,16 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
             }
             base = log.LogTimes[i];
             index.SessionDate = text.mid(LogWords::Start.size());
-        } else if (text.startsWith(LogWords::LevelLogged)) {
+        } else if (LogWords::Begins(text, LogWords::LevelLogged)) {
             int level = 0;
             if (LeadingNumber(text.mid(LogWords::LevelLogged.size()), level)) {
                 index.SectionLevel[count] = level;
             }
-        } else if (text.startsWith(LogWords::Puzzle)) {
+        } else if (LogWords::Begins(text, LogWords::Puzzle)) {
             index.SectionPuzzle[count] = text.mid(LogWords::Puzzle.size());
-        } else if (text.startsWith(LogWords::Students)) {
+        } else if (LogWords::Begins(text, LogWords::Students)) {
             index.Students = text.mid(LogWords::Students.size());
-        } else if (text.startsWith(LogWords::Subtract) && index.SectionLevel[count] < 8) {
+        } else if (LogWords::Begins(text, LogWords::Subtract) && index.SectionLevel[count] < 8) {
             index.SectionLevel[count] = 8;
         }
     }

@@ -127,20 +127,20 @@ void StepRecorder::BeginSection(int section, int session, std::int64_t sectionTi
 void StepRecorder::Executed(const QString& text, std::int64_t time, const Session& session,
                             int levelBefore, bool costly, const QStringList& messages)
 {
-    if (text.startsWith(LogWords::Start)) {
+    if (LogWords::Begins(text, LogWords::Start)) {
         // The next session's opening entries are no action of this one's.
         Flush();
         return;
     }
-    if (text.startsWith(LogWords::Puzzle)) {
+    if (LogWords::Begins(text, LogWords::Puzzle)) {
         puzzle_ = text.mid(LogWords::Puzzle.size());
         row_.puzzle = puzzle_;
     }
     const bool verb = IsVerb(text);
-    const bool levelChange = text.startsWith(LogWords::LevelChanged) &&
-                             !text.startsWith(LogWords::LevelLogged);
-    const bool typed = text.startsWith(LogWords::Entry);
-    const bool rejected = text.startsWith(LogWords::EquationError);
+    const bool levelChange = LogWords::Begins(text, LogWords::LevelChanged) &&
+                             !LogWords::Begins(text, LogWords::LevelLogged);
+    const bool typed = LogWords::Begins(text, LogWords::Entry);
+    const bool rejected = LogWords::Begins(text, LogWords::EquationError);
     // Another try in the same dialog (an equation rejected, then typed again) is a row of
     // its own under the same verb; the rejection of what was just typed follows its entry.
     const bool retry = open_ && !row_.outcome.isEmpty() &&

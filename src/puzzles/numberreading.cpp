@@ -45,10 +45,20 @@ double TextValue(const QString& text)
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
         ++i;
     }
+    const bool negative = i > start && text.at(start) == QLatin1Char('-');
     int digits = 0;
+    qint64 whole = 0;
     while (i < n && IsDigit(text.at(i))) {
+        whole = digits < 15 ? whole * 10 + (text.at(i).unicode() - u'0') : whole;
         ++i;
         ++digits;
+    }
+    const bool wholeOnly = digits > 0 && digits <= 15 &&
+                           (i == n || (text.at(i) != QLatin1Char('.') && text.at(i) != QLatin1Char('E') &&
+                                       text.at(i) != QLatin1Char('e')));
+    if (wholeOnly) {
+        // Whole numbers of up to 15 digits are exact in a double: no need of the converter.
+        return negative ? -double(whole) : double(whole);
     }
     if (i < n && text.at(i) == QLatin1Char('.')) {
         ++i;

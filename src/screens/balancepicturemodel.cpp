@@ -46,6 +46,30 @@ std::optional<std::int16_t> TakeableFromBothPans(double amount, const std::array
 
 std::optional<double> ReadAmount(const QString& text)
 {
+    // A whole number, the amount nearly always typed, read without the pattern.
+    {
+        const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+        qsizetype i = 0;
+        const qsizetype n = text.size();
+        while (i < n && blank(text.at(i))) {
+            ++i;
+        }
+        const bool negative = i < n && text.at(i) == u'-';
+        if (i < n && (text.at(i) == u'-' || text.at(i) == u'+')) {
+            ++i;
+        }
+        qint64 whole = 0;
+        int digits = 0;
+        for (; i < n && text.at(i) >= u'0' && text.at(i) <= u'9' && digits < 15; ++i, ++digits) {
+            whole = whole * 10 + (text.at(i).unicode() - u'0');
+        }
+        while (i < n && blank(text.at(i))) {
+            ++i;
+        }
+        if (digits > 0 && i == n) {
+            return negative ? -double(whole) : double(whole);
+        }
+    }
     static const QRegularExpression number(
         QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*$"));
     const QRegularExpressionMatch match = number.match(text);

@@ -48,6 +48,22 @@ inline constexpr QLatin1String Continue{"Continue"};
 inline constexpr QLatin1String BalanceGiveUp{"Give Up"};
 inline constexpr QLatin1String AlgebraGiveUp{"Give up"};
 
+// True when text begins with word. The log's words are ASCII, so their letters compare as
+// they stand; the readers ask this of every entry several times over.
+inline bool Begins(QStringView text, QLatin1StringView word)
+{
+    if (text.size() < word.size()) {
+        return false;
+    }
+    const char16_t* const units = text.utf16();
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (units[i] != word[i].unicode()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Either screen's give-up, whatever its case.
 inline bool IsGiveUp(QStringView text)
 {
@@ -70,7 +86,7 @@ inline bool IsKnownEntry(QStringView text)
     }
     for (const QLatin1String word : {Start, Class, Students, LevelLogged, LevelChanged, Puzzle,
                                      Answer, File, PuzzleCount, Entry, EquationError}) {
-        if (text.startsWith(word)) {
+        if (Begins(text, word)) {
             return true;
         }
     }
