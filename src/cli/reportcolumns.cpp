@@ -4,7 +4,9 @@
 #include "cli/commands.h"
 #include "log/logstart.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tarvelon::cli {
 
@@ -44,7 +46,7 @@ constexpr StepColumn kStepColumns[] = {
     {"section", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.section); }},
     {"step", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.step); }},
     {"time", [](const LogIdentity& who, const StepRow& row, FieldSink& sink) {
-         sink.Text(IsoTime(EntryTime(who.start, row.time)));
+         sink.Text(IsoEntryTime(who.start, row.time));
      }},
     {"seconds", [](const LogIdentity&, const StepRow& row, FieldSink& sink) {
          // Whole seconds, halves away from zero; llround agrees with the fixed format on
@@ -121,9 +123,13 @@ void AppendCsv(QString& out, QStringView text)
 void AppendJson(QString& out, QStringView text)
 {
     if (PlainJson(text)) {
-        out += QLatin1Char('"');
-        out += text;
-        out += QLatin1Char('"');
+        // In one piece: a report appends millions of fields.
+        const qsizetype at = out.size();
+        out.resize(at + text.size() + 2);
+        QChar* const into = out.data() + at;
+        into[0] = QLatin1Char('"');
+        std::copy(text.begin(), text.end(), into + 1);
+        into[text.size() + 1] = QLatin1Char('"');
     } else {
         out += JsonString(text.toString());
     }
@@ -139,11 +145,10 @@ void AppendNumber(QString& out, int value)
         magnitude /= 10;
     } while (magnitude > 0);
     if (value < 0) {
-        out += QLatin1Char('-');
+        digits[n++] = '-';
     }
-    while (n > 0) {
-        out += QLatin1Char(digits[--n]);
-    }
+    std::reverse(digits, digits + n);
+    out += QLatin1StringView(digits, n);
 }
 
 void CsvSink::Separate()
@@ -174,13 +179,28 @@ void CsvSink::Digits(QStringView digits)
 
 void JsonSink::Name()
 {
+    // ", \"name\": " in one piece; the columns' names are short.
+    char piece[64];
+    qsizetype n = 0;
     if (!first_) {
-        out_ += QLatin1String(", ");
+        piece[n++] = ',';
+        piece[n++] = ' ';
     }
     first_ = false;
-    out_ += QLatin1Char('"');
-    out_ += QLatin1String(name_);
-    out_ += QLatin1String("\": ");
+    piece[n++] = '"';
+    const qsizetype length = qsizetype(std::strlen(name_));
+    if (length > qsizetype(sizeof piece) - 7) {
+        out_ += QLatin1StringView(piece, n);
+        out_ += QLatin1StringView(name_, length);
+        out_ += QLatin1String("\": ");
+        return;
+    }
+    std::memcpy(piece + n, name_, std::size_t(length));
+    n += length;
+    piece[n++] = '"';
+    piece[n++] = ':';
+    piece[n++] = ' ';
+    out_ += QLatin1StringView(piece, n);
 }
 
 void JsonSink::Text(QStringView text)

@@ -205,39 +205,89 @@ QDateTime ParseStartText(const QString& text, const QTimeZone& fallback)
     return ReadStart(text, fallback).start;
 }
 
-QString IsoTime(const QDateTime& value)
+namespace {
+
+// "yyyy-MM-ddTHH:mm:ss+hh:mm" for a four-digit year, written digit by digit: a report writes
+// one for every action.
+QString IsoDigits(int year, int month, int day, int hour, int minute, int second, int offset)
 {
-    if (!value.isValid()) {
-        return {};
-    }
-    const int offset = value.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
-    const QDate date = value.date();
-    if (date.year() < 1000 || date.year() > 9999) {
-        return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-               (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-               QStringLiteral("%1:%2")
-                   .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-                   .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-    }
-    // A report writes one for every action, so four-digit years are written digit by digit.
-    const QTime time = value.time();
     char text[] = "0000-00-00T00:00:00+00:00";
     auto put = [&text](int at, int number, int digits) {
         for (int i = digits - 1; i >= 0; --i, number /= 10) {
             text[at + i] = char('0' + number % 10);
         }
     };
-    put(0, date.year(), 4);
-    put(5, date.month(), 2);
-    put(8, date.day(), 2);
-    put(11, time.hour(), 2);
-    put(14, time.minute(), 2);
-    put(17, time.second(), 2);
+    put(0, year, 4);
+    put(5, month, 2);
+    put(8, day, 2);
+    put(11, hour, 2);
+    put(14, minute, 2);
+    put(17, second, 2);
     text[19] = offset < 0 ? '-' : '+';
     put(20, minutes / 60 % 100, 2);
     put(23, minutes % 60, 2);
     return QString::fromLatin1(text, sizeof text - 1);
+}
+
+// The Gregorian date of a count of days since 1970-01-01.
+void DateOfDays(qint64 days, int& year, int& month, int& day)
+{
+    days += 719468;
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 dayOfEra = days - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shifted = (5 * dayOfYear + 2) / 153;
+    day = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    month = int(shifted < 10 ? shifted + 3 : shifted - 9);
+    year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+}  // namespace
+
+QString IsoTime(const QDateTime& value)
+{
+    if (!value.isValid()) {
+        return {};
+    }
+    const int offset = value.offsetFromUtc();
+    const QDate date = value.date();
+    if (date.year() < 1000 || date.year() > 9999) {
+        const int minutes = std::abs(offset) / 60;
+        return value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+               (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+               QStringLiteral("%1:%2")
+                   .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                   .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    const QTime time = value.time();
+    return IsoDigits(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
+                     offset);
+}
+
+QString IsoEntryTime(const QDateTime& start, std::int64_t time)
+{
+    if (!start.isValid()) {
+        return {};
+    }
+    // A start read from a log has a fixed offset, so the clock time is plain arithmetic.
+    if (start.timeSpec() == Qt::OffsetFromUTC || start.timeSpec() == Qt::UTC) {
+        const int offset = start.offsetFromUtc();
+        const qint64 local = start.toSecsSinceEpoch() + offset +
+                             static_cast<qint64>(RoundHalfEven(double(time) * 86400.0 / double(StampsPerDay)));
+        const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+        const qint64 second = local - days * 86400;
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        DateOfDays(days, year, month, day);
+        if (year >= 1000 && year <= 9999) {
+            return IsoDigits(year, month, day, int(second / 3600), int(second / 60 % 60), int(second % 60),
+                             offset);
+        }
+    }
+    return IsoTime(EntryTime(start, time));
 }
 
 QDateTime EntryTime(const QDateTime& start, std::int64_t time)

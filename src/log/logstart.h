@@ -46,4 +46,7 @@ QString IsoTime(const QDateTime& value);
 // start plus a log time (see LogEntry::time), to the nearest second.
 QDateTime EntryTime(const QDateTime& start, std::int64_t time);
 
+// IsoTime(EntryTime(start, time)), without making the time.
+QString IsoEntryTime(const QDateTime& start, std::int64_t time);
+
 }  // namespace tarvelon

@@ -404,7 +404,14 @@ QString AlgebraPictureModel::StandingText() const
     if (!LinearEqVisible || (Sides[1].NumberPic.isEmpty() && Sides[1].UnkPic.isEmpty())) {
         return {};
     }
-    return EquationText(Sides[1], Sides[2]);
+    const auto same = [](const SideTexts& a, const SideTexts& b) {
+        return a.NumberPic == b.NumberPic && a.MiddleSign == b.MiddleSign && a.UnkNumPic == b.UnkNumPic &&
+               a.UnkPic == b.UnkPic;
+    };
+    if (!standing_ || !same(standing_->left, Sides[1]) || !same(standing_->right, Sides[2])) {
+        standing_ = Standing{Sides[1], Sides[2], EquationText(Sides[1], Sides[2])};
+    }
+    return standing_->text;
 }
 
 }  // namespace tarvelon

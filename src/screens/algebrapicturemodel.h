@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 #include <functional>
 
 namespace tarvelon {
@@ -184,6 +185,14 @@ private:
     AlgebraPictureView* view_ = nullptr;
     bool closed_ = false;
     FocusTarget focus_ = FocusTarget::None;
+    // The last standing text and the sides it was made from: a replay asks after every entry,
+    // and most entries leave the equation as it was.
+    struct Standing {
+        SideTexts left;
+        SideTexts right;
+        QString text;
+    };
+    mutable std::optional<Standing> standing_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AlgebraPictureModel::Changes)
