@@ -10,22 +10,28 @@ class SectionCsv final : public RowWriter {
 public:
     void Section(const LogIdentity& who, const SectionRow& row, QString& out) override
     {
-        CsvSink(out).Write(SectionColumns(), who, row);
+        CsvSink(out).Write(SectionColumns(), who, row, &identity_);
     }
 
 protected:
     QString Heading() const override { return CsvHeading(SectionColumns()); }
+
+private:
+    IdentityFields identity_;
 };
 
 class StepCsv final : public RowWriter {
 public:
     void Step(const LogIdentity& who, const StepRow& row, QString& out) override
     {
-        CsvSink(out).Write(StepColumns(), who, row);
+        CsvSink(out).Write(StepColumns(), who, row, &identity_);
     }
 
 protected:
     QString Heading() const override { return CsvHeading(StepColumns()); }
+
+private:
+    IdentityFields identity_;
 };
 
 }  // namespace

@@ -12,16 +12,22 @@ class SectionJson final : public RowWriter {
 public:
     void Section(const LogIdentity& who, const SectionRow& row, QString& out) override
     {
-        JsonSink(out).Write(SectionColumns(), who, row);
+        JsonSink(out).Write(SectionColumns(), who, row, &identity_);
     }
+
+private:
+    IdentityFields identity_;
 };
 
 class StepJson final : public RowWriter {
 public:
     void Step(const LogIdentity& who, const StepRow& row, QString& out) override
     {
-        JsonSink(out).Write(StepColumns(), who, row);
+        JsonSink(out).Write(StepColumns(), who, row, &identity_);
     }
+
+private:
+    IdentityFields identity_;
 };
 
 }  // namespace

@@ -14,10 +14,10 @@ namespace {
 
 template <typename Row>
 constexpr Column<Row> kIdentity[] = {
-    {"log", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.log); }},
-    {"session", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Number(who.session); }},
-    {"class", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.className); }},
-    {"students", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.students); }},
+    {"log", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.log); }, true},
+    {"session", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Number(who.session); }, true},
+    {"class", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.className); }, true},
+    {"students", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.students); }, true},
 };
 
 using SectionColumn = Column<SectionRow>;
@@ -26,7 +26,7 @@ constexpr SectionColumn kSectionColumns[] = {
     kIdentity<SectionRow>[1],
     kIdentity<SectionRow>[2],
     kIdentity<SectionRow>[3],
-    {"started", [](const LogIdentity& who, const SectionRow&, FieldSink& sink) { sink.Text(who.started); }},
+    {"started", [](const LogIdentity& who, const SectionRow&, FieldSink& sink) { sink.Text(who.started); }, true},
     {"section", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.section); }},
     {"level", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.level); }},
     {"puzzle", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Text(row.puzzle); }},
@@ -102,6 +102,21 @@ std::span<const Column<SectionRow>> SectionColumns()
 std::span<const Column<StepRow>> StepColumns()
 {
     return kStepColumns;
+}
+
+const QString* IdentityFields::For(const LogIdentity& who) const
+{
+    const bool same = held_ && who.session == who_.session && who.log == who_.log &&
+                      who.className == who_.className && who.students == who_.students &&
+                      who.started == who_.started;
+    return same ? &encoded_ : nullptr;
+}
+
+void IdentityFields::Keep(const LogIdentity& who, QString encoded)
+{
+    held_ = true;
+    who_ = who;
+    encoded_ = std::move(encoded);
 }
 
 void AppendCsv(QString& out, QStringView text)

@@ -26,7 +26,33 @@ template <typename Row>
 struct Column {
     const char* name;
     void (*write)(const LogIdentity& who, const Row& row, FieldSink& sink);
+    bool ofIdentity = false;  // the value comes from the identity alone, never from the row
 };
+
+// The leading identity columns of rows as last written: a session's rows all begin alike, so
+// they are encoded once for the session and copied onto each row.
+class IdentityFields {
+public:
+    // The encoded fields, when they were written for the same identity; null otherwise.
+    const QString* For(const LogIdentity& who) const;
+    void Keep(const LogIdentity& who, QString encoded);
+
+private:
+    bool held_ = false;
+    LogIdentity who_;
+    QString encoded_;
+};
+
+// How many columns lead with the identity alone.
+template <typename Row>
+std::size_t IdentityColumns(std::span<const Column<Row>> columns)
+{
+    std::size_t count = 0;
+    while (count < columns.size() && columns[count].ofIdentity) {
+        ++count;
+    }
+    return count;
+}
 
 // One row per section: log,session,class,students,started,section,level,puzzle,outcome,tries,...
 std::span<const Column<SectionRow>> SectionColumns();
@@ -52,18 +78,50 @@ QString CsvHeading(std::span<const Column<Row>> columns)
     return heading + QLatin1Char('\n');
 }
 
+// The columns of a row through sink onto out, the leading identity columns copied from known
+// when it holds them (and kept there when it does not); name, when given, is set to each
+// column's name before it writes.
+template <typename Row>
+void WriteColumns(FieldSink& sink, QString& out, bool& first, std::span<const Column<Row>> columns,
+                  const LogIdentity& who, const Row& row, IdentityFields* known,
+                  const char** name = nullptr)
+{
+    std::size_t from = 0;
+    if (known) {
+        from = IdentityColumns(columns);
+        if (const QString* encoded = known->For(who)) {
+            out += *encoded;
+            first = from == 0 && first;
+        } else {
+            const qsizetype start = out.size();
+            for (std::size_t i = 0; i < from; ++i) {
+                if (name) {
+                    *name = columns[i].name;
+                }
+                columns[i].write(who, row, sink);
+            }
+            known->Keep(who, out.mid(start));
+        }
+    }
+    for (std::size_t i = from; i < columns.size(); ++i) {
+        if (name) {
+            *name = columns[i].name;
+        }
+        columns[i].write(who, row, sink);
+    }
+}
+
 // Writes rows of columns as comma-separated values or as JSON objects, one a line.
 class CsvSink final : public FieldSink {
 public:
     explicit CsvSink(QString& out) : out_(out) {}
 
     template <typename Row>
-    void Write(std::span<const Column<Row>> columns, const LogIdentity& who, const Row& row)
+    void Write(std::span<const Column<Row>> columns, const LogIdentity& who, const Row& row,
+               IdentityFields* known = nullptr)
     {
         first_ = true;
-        for (const Column<Row>& column : columns) {
-            column.write(who, row, *this);
-        }
+        WriteColumns(*this, out_, first_, columns, who, row, known);
         out_ += QLatin1Char('\n');
     }
 
@@ -83,14 +141,12 @@ public:
     explicit JsonSink(QString& out) : out_(out) {}
 
     template <typename Row>
-    void Write(std::span<const Column<Row>> columns, const LogIdentity& who, const Row& row)
+    void Write(std::span<const Column<Row>> columns, const LogIdentity& who, const Row& row,
+               IdentityFields* known = nullptr)
     {
         out_ += QLatin1Char('{');
         first_ = true;
-        for (const Column<Row>& column : columns) {
-            name_ = column.name;
-            column.write(who, row, *this);
-        }
+        WriteColumns(*this, out_, first_, columns, who, row, known, &name_);
         out_ += QLatin1String("}\n");
     }
 

@@ -466,14 +466,26 @@ void BalancePictureModel::Continue_Click()
 
 namespace {
 
-// QString::number(value, 'g', 7), with the whole numbers the pans nearly always hold written
-// without the general formatter.
-QString PanNumber(float value)
+// Appends QString::number(value, 'g', 7), writing the whole numbers the pans nearly always
+// hold without the general formatter.
+void AppendPanNumber(QString& text, float value)
 {
     if (value == std::trunc(value) && std::fabs(value) < 1e7f && !(value == 0 && std::signbit(value))) {
-        return QString::number(static_cast<long long>(value));
+        char digits[12];
+        int n = 0;
+        long magnitude = std::labs(static_cast<long>(value));
+        do {
+            digits[n++] = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        if (value < 0) {
+            digits[n++] = '-';
+        }
+        std::reverse(digits, digits + n);
+        text += QLatin1StringView(digits, n);
+        return;
     }
-    return QString::number(value, 'g', 7);
+    text += QString::number(value, 'g', 7);
 }
 
 }  // namespace
@@ -487,19 +499,21 @@ QString BalancePictureModel::StandingText() const
         return standing_->text;
     }
     QString text;
+    text.reserve(32);
     for (int pan = 1; pan <= 2; ++pan) {
         if (pan == 2) {
             text += QLatin1String(" = ");
         }
         const bool barrels = session_.Barrels[pan] != 0;
         if (barrels) {
-            text += PanNumber(session_.Barrels[pan]) + QLatin1Char('b');
+            AppendPanNumber(text, session_.Barrels[pan]);
+            text += QLatin1Char('b');
         }
         if (session_.Weights[pan] != 0 || !barrels) {
             if (barrels) {
                 text += QLatin1String(" + ");
             }
-            text += PanNumber(session_.Weights[pan]);
+            AppendPanNumber(text, session_.Weights[pan]);
         }
     }
     standing_ = Standing{session_.Barrels, session_.Weights, text};
