@@ -65,11 +65,13 @@ void HeadlessWindows::OpenPuzzleScreen()
         auto screen = std::make_unique<AlgebraPictureModel>(session_);
         AlgebraPictureModel& opened = *screen;
         screen_ = std::move(screen);
+        opened.ForgoPictures();
         opened.Open();
     } else {
         auto screen = std::make_unique<BalancePictureModel>(session_);
         BalancePictureModel& opened = *screen;
         screen_ = std::move(screen);
+        opened.ForgoPictures();
         opened.Open();
     }
 }

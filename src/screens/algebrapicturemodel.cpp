@@ -122,10 +122,15 @@ void AlgebraPictureModel::DrawLinearEq()
     SideWidths widths[3];
     for (int s = 1; s <= 2; ++s) {
         Sides[s] = SideTextsOf(Equation, s, Letter());
+        if (!pictures_) {
+            continue;
+        }
         widths[s] = {MeasureEquationText(Sides[s].NumberPic), MeasureEquationText(Sides[s].MiddleSign),
                      MeasureEquationText(Sides[s].UnkNumPic), MeasureEquationText(Sides[s].UnkPic)};
     }
-    Layout = LayoutLinearEq(widths[1], widths[2], MeasureEquationText(QStringLiteral("=")));
+    if (pictures_) {
+        Layout = LayoutLinearEq(widths[1], widths[2], MeasureEquationText(QStringLiteral("=")));
+    }
     if (!AddVisible) {
         Subtract0Enabled = tarvelon::Subtract0Enabled(Equation);
         if (!Subtract0Enabled) {

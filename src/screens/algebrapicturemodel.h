@@ -76,6 +76,10 @@ public:
     // screen, and sets the controls up for the level.
     void Open();
     void SetView(AlgebraPictureView* view) { view_ = view; }
+    // For a screen no window shows (the report's replay), called before Open: the equation,
+    // buttons, feedback and texts follow every action as ever, but nothing is measured or laid
+    // out.
+    void ForgoPictures() { pictures_ = false; }
     bool Closed() const { return closed_; }
 
     // PuzzleScreen: the window and the puzzle on it.
@@ -185,6 +189,7 @@ private:
     AlgebraPictureView* view_ = nullptr;
     bool closed_ = false;
     FocusTarget focus_ = FocusTarget::None;
+    bool pictures_ = true;
     // The last standing text and the sides it was made from: a replay asks after every entry,
     // and most entries leave the equation as it was.
     struct Standing {

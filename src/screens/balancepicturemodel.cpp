@@ -156,7 +156,7 @@ void BalancePictureModel::Open()
 
 void BalancePictureModel::SplitWeights()
 {
-    if (session_.Level > 6) {
+    if (session_.Level > 6 || !pictures_) {
         return;
     }
     for (int pan = 1; pan <= 2; ++pan) {
@@ -170,6 +170,9 @@ void BalancePictureModel::DrawWeights()
     for (int pan = 1; pan <= 2; ++pan) {
         if (session_.Weights[pan] <= 0) {
             TakeOffWeights.enabled = false;
+            continue;
+        }
+        if (!pictures_) {
             continue;
         }
         if (session_.Level <= 6) {
@@ -196,10 +199,12 @@ void BalancePictureModel::DrawBarrels()
 {
     InitialLeftBarrels = static_cast<std::int16_t>(Whole(session_.Barrels[1]));
     for (int pan = 1; pan <= 2; ++pan) {
-        const int count = Whole(session_.Barrels[pan]);
-        const int first = pan == 1 ? 1 : 1 + InitialLeftBarrels;
-        for (const PlacedPicture& barrel : PlaceBarrels(Barrel, BarrelPicture, pan, count, first)) {
-            Pictures.push_back(barrel);
+        if (pictures_) {
+            const int count = Whole(session_.Barrels[pan]);
+            const int first = pan == 1 ? 1 : 1 + InitialLeftBarrels;
+            for (const PlacedPicture& barrel : PlaceBarrels(Barrel, BarrelPicture, pan, count, first)) {
+                Pictures.push_back(barrel);
+            }
         }
         if (session_.Barrels[pan] <= 0) {
             TakeOffBarrels.enabled = false;
@@ -225,6 +230,9 @@ void BalancePictureModel::RemoveWeights(std::int16_t takeoff)
         if (session_.Weights[pan] <= 0) {
             TakeOffWeights.enabled = false;
         }
+        if (!pictures_) {
+            continue;
+        }
         if (pieces) {
             const int first = pan == 1 ? 1 : 1 + WeightPieceCount[1];
             const int last = first + WeightPieceCount[pan] - 1;
@@ -238,7 +246,7 @@ void BalancePictureModel::RemoveWeights(std::int16_t takeoff)
             WeightPicVisible[pan] = false;
         }
     }
-    if (pieces) {
+    if (pieces && pictures_) {
         SplitWeights();
         DrawWeights();
     }
@@ -248,7 +256,7 @@ void BalancePictureModel::RemoveBarrels(std::int16_t count)
 {
     const int left = Whole(session_.Barrels[1]);
     const int right = Whole(session_.Barrels[2]);
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; pictures_ && i <= count; ++i) {
         RemovePicture(BarrelPicture, left - i + 1);
         RemovePicture(BarrelPicture, InitialLeftBarrels + right - i + 1);
     }

@@ -86,6 +86,9 @@ public:
     // this screen current, barrel kind, weights and barrels drawn, buttons for the level.
     void Open();
     void SetView(BalancePictureView* view) { view_ = view; }
+    // For a screen no window shows (the report's replay), called before Open: the pans,
+    // buttons, feedback and texts follow every action as ever, but no picture is placed.
+    void ForgoPictures() { pictures_ = false; }
 
     // PuzzleScreen: the window and the puzzle on it.
     QString Name() const override { return QStringLiteral("BalancePicture"); }
@@ -182,6 +185,7 @@ private:
     Session& session_;
     BalancePictureView* view_ = nullptr;
     bool closed_ = false;
+    bool pictures_ = true;
     // The last standing text and the pans it was made from: a replay asks after every entry,
     // and most entries leave the pans as they were.
     struct Standing {
