@@ -90,22 +90,28 @@ void MainMenuModel::LevelScroll_Change()
         ScoreDisplay = QStringLiteral("0");
     }
     emit changed(Change::Everything);
-    LogInput(session_, LogWords::LevelChanged + IntText(session_.Level));
+    if (Logging(session_)) {
+        LogInput(session_, LogWords::LevelChanged + IntText(session_.Level));
+    }
 }
 
 void MainMenuModel::LogLevelIfNew()
 {
     if (session_.Level != LastLoggedLevel) {
-        LogInput(session_, LogWords::LevelLogged + IntText(session_.Level));
+        if (Logging(session_)) {
+            LogInput(session_, LogWords::LevelLogged + IntText(session_.Level));
+        }
         LastLoggedLevel = session_.Level;
     }
 }
 
 void MainMenuModel::StartPuzzle()
 {
-    LogInput(session_, LogWords::Puzzle + session_.PuzzleText);
-    if (session_.Level > 12) {
-        LogInput(session_, LogWords::Answer + SingleText(session_.PuzzleAnswer));
+    if (Logging(session_)) {
+        LogInput(session_, LogWords::Puzzle + session_.PuzzleText);
+        if (session_.Level > 12) {
+            LogInput(session_, LogWords::Answer + SingleText(session_.PuzzleAnswer));
+        }
     }
     LogLevelIfNew();
     windows_.OpenPuzzleScreen();

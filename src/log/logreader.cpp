@@ -45,6 +45,30 @@ bool IsAsciiSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Whether a line holds a NUL byte and whether all its bytes are ASCII, eight at a time.
+void ScanBytes(QByteArrayView bytes, bool& nul, bool& ascii)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    std::uint64_t high = 0;
+    std::uint64_t zero = 0;
+    const char* at = bytes.data();
+    qsizetype left = bytes.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        high |= word;
+        zero |= (word - ones) & ~word & highs;
+    }
+    unsigned char tail = 0;
+    for (; left > 0; ++at, --left) {
+        tail |= static_cast<unsigned char>(*at);
+        nul = nul || *at == '\0';
+    }
+    nul = nul || zero != 0;
+    ascii = (high & highs) == 0 && tail < 0x80;
+}
+
 // ParseLogLine for a line of ASCII bytes, read where they lie.
 bool ParseAsciiLine(QByteArrayView line, std::int32_t& stamp, QString& text)
 {
@@ -71,9 +95,15 @@ bool ParseAsciiLine(QByteArrayView line, std::int32_t& stamp, QString& text)
     if (value < INT32_MIN || value > INT32_MAX) {
         return false;
     }
-    const qsizetype open = line.indexOf('"', comma + 1);
-    const qsizetype close = line.lastIndexOf('"');
-    if (open < 0 || close <= open) {
+    const char* const quote = static_cast<const char*>(
+        std::memchr(line.data() + comma + 1, '"', std::size_t(line.size() - comma - 1)));
+    if (!quote) {
+        return false;
+    }
+    const qsizetype open = quote - line.data();
+    const qsizetype close =
+        static_cast<const char*>(memrchr(line.data(), '"', std::size_t(line.size()))) - line.data();
+    if (close <= open) {
         return false;
     }
     for (qsizetype i = comma + 1; i < open; ++i) {
@@ -203,16 +233,14 @@ bool LogStreamReader::Next(LogEntry& entry)
     QByteArrayView bytes;
     while (ReadLine(bytes)) {
         // Plain ASCII, the common case, reads the same in every encoding the reader accepts.
-        if (std::memchr(bytes.data(), '\0', std::size_t(bytes.size()))) {
+        bool nul = false;
+        bool ascii = true;
+        ScanBytes(bytes, nul, ascii);
+        if (nul) {
             error_ = QCoreApplication::translate("LogReader", "line %1 is not text; reading stopped there")
                          .arg(lineNumber_);
             return false;
         }
-        unsigned char high = 0;
-        for (const char c : bytes) {
-            high |= static_cast<unsigned char>(c);
-        }
-        const bool ascii = high < 0x80;
         if (lineNumber_ == 1 && bytes.startsWith("\xEF\xBB\xBF")) {
             bytes = bytes.sliced(3);
         }

@@ -1,6 +1,8 @@
 // Number conversions.
 #include "platform/numbers.h"
 
+#include <cmath>
+
 #include <QLocale>
 #include <cstdio>
 #include <limits>
@@ -42,6 +44,10 @@ QString SingleText(float value)
     if (!std::isfinite(value)) {
         return std::isnan(value) ? QStringLiteral("NaN")
                                  : (value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf"));
+    }
+    // Whole numbers below 10^7 are written as they are with 7 significant digits.
+    if (value == std::trunc(value) && std::fabs(value) < 1e7f) {
+        return QString::number(static_cast<qint64>(value));
     }
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));

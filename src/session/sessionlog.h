@@ -32,6 +32,9 @@ QString WithDirectorySeparator(const QString& directory);
 // in a directory chosen after a failed open.
 void LogInput(Session& session, const QString& text);
 
+// True when LogInput writes: only then need an entry be put together.
+inline bool Logging(const Session& session) { return session.Mode == OperatingMode::ResearchMode; }
+
 // Runs action now, or, while a batch is being written, once it is in the file (never when
 // the user cancels it). A later request replaces an earlier one still waiting.
 void WhenLogWritten(Session& session, std::function<void()> action);
