@@ -114,7 +114,9 @@ void EntryPanelModel::EntryOK_Click()
     // the log keeps, the one form with a point.
     Space.replace(QLatin1Char(','), QLatin1Char('.'));
     Mark(Change::Space);
-    LogInput(session_, LogWords::Entry + Space);
+    if (Logging(session_)) {
+        LogInput(session_, LogWords::Entry + Space);
+    }
     BeforeDispatch();
     const Action* action = Find(WhereNext);
     if (action == nullptr) {
