@@ -69,4 +69,55 @@ TEST(ReportColumnsTest, CsvHeadingNamesTheColumnsJsonKeysUse)
     }
 }
 
+// A session's identity fields are encoded once and copied: rows of another session, log or
+// class must not take them, and the copy must read as the fields written afresh.
+TEST(ReportColumnsTest, IdentityFieldsAreCopiedOnlyForTheSameIdentity)
+{
+    LogIdentity first;
+    first.log = QStringLiteral("a/log.txt");
+    first.session = 1;
+    first.className = QStringLiteral("7b");
+    first.students = QStringLiteral("Ana, Tom");
+    first.started = QStringLiteral("2026-12-15T09:00:00+01:00");
+    LogIdentity second = first;
+    second.session = 2;
+    LogIdentity otherClass = first;
+    otherClass.className = QStringLiteral("7c");
+    LogIdentity otherStart = first;
+    otherStart.started.clear();
+    tarvelon::StepRow step;
+    step.action = QStringLiteral("Guess");
+    step.sinceSection = 12.5;
+    tarvelon::SectionRow section;
+    section.puzzle = QStringLiteral("2b = 10");
+    for (const LogIdentity* who : {&first, &first, &second, &first, &otherClass, &otherStart, &otherStart}) {
+        QString plain;
+        QString copied;
+        JsonSink(plain).Write(StepColumns(), *who, step);
+        static IdentityFields jsonSteps;
+        JsonSink(copied).Write(StepColumns(), *who, step, &jsonSteps);
+        EXPECT_EQ(copied, plain);
+        plain.clear();
+        copied.clear();
+        CsvSink(plain).Write(SectionColumns(), *who, section);
+        static IdentityFields csvSections;
+        CsvSink(copied).Write(SectionColumns(), *who, section, &csvSections);
+        EXPECT_EQ(copied, plain);
+    }
+}
+
+// Seconds since the section are whole, halves away from zero, as the fixed format writes them.
+TEST(ReportColumnsTest, SecondsAreRoundedAsTheFixedFormatRoundsThem)
+{
+    for (const double seconds : {0.0, 0.4, 0.5, 2.5, 86399.5, 1e9 + 0.5, -0.4, -2.5, 3e9}) {
+        tarvelon::StepRow step;
+        step.sinceSection = seconds;
+        QString csv;
+        CsvSink(csv).Write(StepColumns(), LogIdentity{}, step);
+        const QStringList fields = csv.trimmed().split(QLatin1Char(','));
+        ASSERT_EQ(fields.size(), 16) << csv.toStdString();
+        EXPECT_EQ(fields[7], QString::number(seconds, 'f', 0)) << seconds;
+    }
+}
+
 }  // namespace

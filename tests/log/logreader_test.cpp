@@ -7,6 +7,7 @@
 #include "printers.h"
 #include "session/sessionlog.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -128,6 +129,37 @@ TEST(ReadLogFile, ReadsWindows1252AndReportsAMissingFile)
     const auto missing = ReadLogFile(dir.filePath(QStringLiteral("none.txt")), log);
     EXPECT_FALSE(missing.opened);
     EXPECT_FALSE(missing.error.isEmpty());
+}
+
+// Lines are checked eight bytes at a time: a NUL or a letter beyond ASCII is found wherever
+// it stands, in a whole word of eight or in the bytes after the last.
+TEST(LogStreamReader, FindsNulAndNonAsciiBytesAnywhereInALine)
+{
+    const QByteArray line("100,\"Students: Joerg and Ana Maria\"");
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        QByteArray withNul = QByteArray("1,\"Solve\"\n") + line + "\n";
+        withNul[10 + at] = '\0';
+        QBuffer nulDevice(&withNul);
+        ASSERT_TRUE(nulDevice.open(QIODevice::ReadOnly));
+        LogStreamReader nulReader(nulDevice);
+        LogEntry entry;
+        ASSERT_TRUE(nulReader.Next(entry));
+        EXPECT_FALSE(nulReader.Next(entry)) << "NUL at " << at;
+        EXPECT_EQ(nulReader.Error(), QStringLiteral("line 2 is not text; reading stopped there")) << at;
+
+        if (at < 5 || at == line.size() - 1) {
+            continue;  // the stamp, the comma and the quotes stay as they are
+        }
+        QByteArray latin = line + "\n";
+        latin[at] = '\xe9';  // Windows-1252
+        QBuffer latinDevice(&latin);
+        ASSERT_TRUE(latinDevice.open(QIODevice::ReadOnly));
+        LogStreamReader latinReader(latinDevice);
+        ASSERT_TRUE(latinReader.Next(entry)) << "e-acute at " << at;
+        QString expected = QString::fromLatin1(line.mid(5, line.size() - 6));
+        expected[at - 5] = QChar(0xe9);
+        EXPECT_EQ(entry.text, expected) << at;
+    }
 }
 
 }  // namespace

@@ -160,5 +160,30 @@ TEST(EntryTime, CountsLogTimeFromTheStartInWholeSeconds)
     EXPECT_FALSE(EntryTime(QDateTime(), 100).isValid());
 }
 
+TEST(IsoEntryTime, WritesWhatIsoTimeOfEntryTimeWrites)
+{
+    const QDateTime starts[] = {
+        QDateTime(QDate(2026, 12, 15), QTime(23, 59, 0), Qt::OffsetFromUTC, -3600),
+        QDateTime(QDate(2028, 2, 28), QTime(23, 0, 0), Qt::OffsetFromUTC, 5 * 3600 + 1800),
+        QDateTime(QDate(1999, 12, 31), QTime(12, 0, 0), Qt::UTC),
+        QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, -(9 * 3600 + 1800)),
+        QDateTime(QDate(2100, 2, 28), QTime(22, 30, 0), Qt::OffsetFromUTC, 14 * 3600),
+        // Years of other than four digits take Qt's writing.
+        QDateTime(QDate(9999, 12, 31), QTime(23, 0, 0), Qt::UTC),
+        QDateTime(QDate(999, 12, 31), QTime(23, 0, 0), Qt::UTC),
+        QDateTime(),
+    };
+    // Within a second, across midnight, across a leap day, a day and a half on.
+    const std::int64_t times[] = {0, 57, 58, 115, 60 * StampsPerDay / 86400, StampsPerDay / 24 * 2,
+                                  StampsPerDay + StampsPerDay / 2, 3 * StampsPerDay - 1};
+    for (const QDateTime& start : starts) {
+        for (const std::int64_t time : times) {
+            EXPECT_EQ(IsoEntryTime(start, time), IsoTime(EntryTime(start, time)))
+                << start.toString(Qt::ISODate).toStdString() << " + " << time;
+        }
+    }
+    EXPECT_EQ(IsoEntryTime(starts[1], StampsPerDay / 24 * 2), "2028-02-29T01:00:00+05:30");
+}
+
 }  // namespace
 }  // namespace tarvelon

@@ -36,5 +36,35 @@ TEST(AnalysePuzzleText, RebuildsThePuzzleAndReadsAnEmptySideAsZero)
     EXPECT_EQ(answer, 99);
 }
 
+TEST(PuzzleTextReader, ARememberedPuzzleGivesWhatItsAnalysisGave)
+{
+    testing::SessionOnFakes fakes;
+    Session& session = fakes.session;
+    PuzzleTextReader reader;
+    const QString texts[] = {QStringLiteral("2b + 17 = 3b + 5"), QStringLiteral("6x - 3 = "),
+                             QStringLiteral("2b + 17 = 3b + 5"), QStringLiteral("6x - 3 = ")};
+    for (const QString& text : texts) {
+        // The screen changed the pans since the puzzle was read last.
+        session.Barrels = {7, 7, 7};
+        session.Weights = {7, 7, 7};
+        session.UnknownLetter = QStringLiteral("q");
+        float remembered = 0;
+        ASSERT_TRUE(reader.Read(session, text, remembered)) << text.toStdString();
+        const PuzzleShape read = session;
+        float analysed = 0;
+        ASSERT_TRUE(AnalysePuzzleText(session, text, analysed));
+        EXPECT_EQ(read.Barrels, session.Barrels) << text.toStdString();
+        EXPECT_EQ(read.Weights, session.Weights) << text.toStdString();
+        EXPECT_EQ(read.UnknownLetter, session.UnknownLetter) << text.toStdString();
+        EXPECT_EQ(remembered, analysed) << text.toStdString();
+    }
+    // A refused text is refused each time and leaves the answer alone.
+    for (int i = 0; i < 2; ++i) {
+        float answer = 99;
+        EXPECT_FALSE(reader.Read(session, QStringLiteral("2b = 2b"), answer));
+        EXPECT_EQ(answer, 99);
+    }
+}
+
 }  // namespace
 }  // namespace tarvelon

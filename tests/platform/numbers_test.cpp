@@ -13,7 +13,8 @@ TEST(SingleText, ShortestFormWithSevenDigits)
     const Case cases[] = {
         {4.0f, "4"}, {-2.5f, "-2.5"}, {0.5f, "0.5"}, {1.0f / 3.0f, "0.3333333"},
         {0.1f, "0.1"}, {12.25f, "12.25"}, {0.0f, "0"}, {-4.0f, "-4"}, {1e7f, "1E+07"},
-        {0.00001f, "1E-05"}, {123456.7f, "123456.7"},
+        {0.00001f, "1E-05"}, {123456.7f, "123456.7"}, {9999999.0f, "9999999"}, {-9999999.0f, "-9999999"},
+        {-1e7f, "-1E+07"}, {16777216.0f, "1.677722E+07"}, {-0.0f, "0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SingleText(c.value), QString::fromLatin1(c.text)) << c.value;

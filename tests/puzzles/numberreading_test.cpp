@@ -2,6 +2,7 @@
 #include "printers.h"
 #include "puzzles/numberreading.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -62,10 +63,15 @@ TEST(TextValue, ReadsTheLeadingNumber)
     const Case cases[] = {
         {"12abc", 12}, {"abc", 0}, {"", 0}, {"  -4.5x", -4.5}, {"+3", 3}, {".5", 0.5}, {"5.", 5},
         {"1E3", 1000}, {"2e-2b", 0.02}, {"1e", 1}, {"-", 0}, {"0.33333", 0.33333}, {"1.5/2", 1.5},
+        // Whole numbers are read digit by digit up to 15 digits, by the converter beyond.
+        {"007", 7}, {" \t-12 ", -12}, {"12 3", 12}, {"999999999999999", 999999999999999.0},
+        {"12345678901234567", 12345678901234567.0}, {"4x", 4},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(TextValue(QString::fromLatin1(c.text)), c.value) << c.text;
     }
+    EXPECT_TRUE(std::signbit(TextValue(QStringLiteral("-0"))));
+    EXPECT_FALSE(std::signbit(TextValue(QStringLiteral("+0"))));
 }
 
 TEST(RoundDifference, RoundsToFivePlacesWithTheAddendPointFiftyOne)

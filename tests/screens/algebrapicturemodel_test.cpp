@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace tarvelon;
 
@@ -141,6 +142,30 @@ TEST_F(AlgebraPictureModelTest, Level10SubtractionDisablesSubtractAndFocusesGues
     EXPECT_EQ(Drawn(), QStringLiteral("3b = 15"));
     EXPECT_FALSE(model.Subtract0Enabled);
     EXPECT_EQ(model.TakeFocus(), FocusTarget::Guess);
+}
+
+TEST_F(AlgebraPictureModelTest, WithoutPicturesNothingIsMeasuredAndAllElseFollows)
+{
+    AlgebraPictureModel bare{session};
+    int measured = 0;
+    bare.MeasureEquationText = [&measured](const QString&) { return ++measured; };
+    bare.ForgoPictures();
+    const auto play = [this](AlgebraPictureModel& screen) {
+        tarvelon::testing::SetPuzzle(session, 10, 3, 7, 0, 22, 5);
+        screen.Open();
+        const QString before = screen.StandingText();
+        screen.Subtract_Click(0);
+        screen.Entry.Space = QStringLiteral("7");
+        screen.EntryOK_Click();
+        return std::tuple{before, screen.StandingText(), screen.Subtract0Enabled, screen.TakeFocus()};
+    };
+    const auto drawn = play(model);
+    EXPECT_EQ(play(bare), drawn);
+    EXPECT_EQ(std::get<0>(drawn), QStringLiteral("7 + 3b = 22"));
+    EXPECT_EQ(std::get<1>(drawn), QStringLiteral("3b = 15"));
+    EXPECT_EQ(measured, 0);
+    EXPECT_NE(model.Layout.Right.NumberPic, 0);
+    EXPECT_EQ(bare.Layout.Right.NumberPic, 0);
 }
 
 TEST_F(AlgebraPictureModelTest, RefusalsShowOnlyWithFeedbackOn)

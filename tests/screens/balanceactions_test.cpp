@@ -51,6 +51,25 @@ TEST_P(ActionTable, MessageAndPansAfter)
     }
     EXPECT_EQ(barrels, int(c.barrelsAfter1 + c.barrelsAfter2));
     EXPECT_FALSE(screen->Entry.Visible);
+
+    // The report's screen, which places no pictures, ends the same in all else.
+    const auto buttons = [](const BalancePictureModel& m) {
+        return std::vector<bool>{m.TakeOffWeights.visible, m.TakeOffWeights.enabled, m.TakeOffBarrels.visible,
+                                 m.TakeOffBarrels.enabled, m.TakeAway.visible,       m.TakeAway.enabled,
+                                 m.Guess.enabled,          m.Entry.Visible};
+    };
+    const std::vector<bool> drawnButtons = buttons(*screen);
+    const QString drawnStanding = screen->StandingText();
+    const FocusTarget drawnFocus = screen->Focus;
+    Open(c.level, c.barrels1, c.weights1, c.barrels2, c.weights2, 0, false);
+    Enter(c.button, QString::fromUtf8(c.entry));
+    EXPECT_TRUE(screen->Pictures.empty());
+    EXPECT_EQ(screen->Feedback, QString::fromUtf8(c.message));
+    EXPECT_EQ(session.Weights[1], c.weightsAfter1);
+    EXPECT_EQ(session.Barrels[2], c.barrelsAfter2);
+    EXPECT_EQ(buttons(*screen), drawnButtons);
+    EXPECT_EQ(screen->StandingText(), drawnStanding);
+    EXPECT_EQ(screen->Focus, drawnFocus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"WeightsMinus2", 3, 2, 12, 3, 30, Weights, "-2", "You can't take off -2kg", 2, 12, 3, 30},
         ActionCase{"WeightsWithBlanks", 3, 2, 12, 3, 30, Weights, " 5 ", "", 2, 7, 3, 25},
         ActionCase{"WeightsExponent", 3, 2, 12, 3, 30, Weights, "1e1", "", 2, 2, 3, 20},
+        ActionCase{"WeightsPlusSign", 3, 2, 12, 3, 30, Weights, "+5", "", 2, 7, 3, 25},
+        ActionCase{"WeightsLeadingZeros", 3, 2, 12, 3, 30, Weights, "007", "", 2, 5, 3, 23},
+        ActionCase{"WeightsTwoNumbers", 3, 2, 12, 3, 30, Weights, "5 5", "5 5 is not a number", 2, 12, 3, 30},
+        ActionCase{"WeightsEighteenDigits", 3, 2, 12, 3, 30, Weights, "123456789012345678",
+                   "You can't take off 123456789012345678kg", 2, 12, 3, 30},
         ActionCase{"WeightsAbc", 3, 2, 12, 3, 30, Weights, "abc", "abc is not a number", 2, 12, 3, 30},
         ActionCase{"WeightsTrailingLetter", 3, 2, 12, 3, 30, Weights, "5kg", "5kg is not a number", 2, 12, 3, 30},
         ActionCase{"WeightsBeyond16Bits", 3, 2, 12, 3, 30, Weights, "40000", "You can't take off 40000kg", 2, 12, 3, 30},

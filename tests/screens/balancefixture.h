@@ -11,12 +11,15 @@ namespace tarvelon::testing {
 
 class BalanceFixture : public SessionTest<> {
 protected:
-    // Opens the screen on the puzzle with these pans.
+    // Opens the screen on the puzzle with these pans; without pictures, as the report does.
     BalancePictureModel& Open(int level, float barrels1, float weights1, float barrels2, float weights2,
-                        float answer = 0)
+                        float answer = 0, bool pictures = true)
     {
         SetPuzzle(session, level, barrels1, weights1, barrels2, weights2, answer);
         screen = std::make_unique<BalancePictureModel>(session);
+        if (!pictures) {
+            screen->ForgoPictures();
+        }
         screen->Open();
         return *screen;
     }
