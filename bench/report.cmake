@@ -1,6 +1,6 @@
 # report_bench: replaying research logs on never-shown windows, speed and memory.
 add_executable(report_bench ${CMAKE_CURRENT_SOURCE_DIR}/report_bench.cpp)
 target_link_libraries(report_bench PRIVATE tarvelon_cli tarvelon_ui benchmark::benchmark)
-# report_floor: reading a log with getline and splitting stamp and text, the floor the
+# report_floor: reading a log with getline, splitting stamp and text and writing the texts, the floor the
 # command's figures are measured against.
 add_executable(report_floor ${CMAKE_CURRENT_SOURCE_DIR}/report_floor.cpp)

@@ -3,8 +3,8 @@
 # never-shown windows (the figure before the report left the windows), entries re-executed a
 # second with their ratio and the goal of 30 000 a second on one core; memory after 1000 vs
 # 100 replayed puzzles; the command itself on the same 4999-entry log; and the command on a
-# 200,000-entry log in three forms against the read floor (report_floor: getline and a split
-# of stamp and text), each the fastest of REPEAT runs, with the goals of their ratios.
+# 200,000-entry log in three forms against the read floor (report_floor: getline, a split
+# of stamp and text, the texts written), each the fastest of REPEAT runs, with the goals of their ratios.
 set -euo pipefail
 build=${TARVELON_BENCH_BUILD:?set TARVELON_BENCH_BUILD to the benchmark build directory}
 echo "== replay: tarvelon report on a 4999-entry log; memory after 1000 vs 100 replayed puzzles"
