@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "log/logstart.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,18 +153,7 @@ void AppendJson(QString& out, QStringView text)
 
 void AppendNumber(QString& out, int value)
 {
-    char digits[12];
-    int n = 0;
-    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    do {
-        digits[n++] = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (value < 0) {
-        digits[n++] = '-';
-    }
-    std::reverse(digits, digits + n);
-    out += QLatin1StringView(digits, n);
+    AppendWhole(out, value);
 }
 
 void CsvSink::Separate()

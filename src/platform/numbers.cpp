@@ -1,6 +1,7 @@
 // Number conversions.
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLocale>
@@ -34,6 +35,23 @@ std::int32_t ToInt32(double x)
         return std::numeric_limits<std::int32_t>::max();
     }
     return static_cast<std::int32_t>(r);
+}
+
+void AppendWhole(QString& out, long long value)
+{
+    char digits[24];
+    int n = 0;
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) {
+        digits[n++] = '-';
+    }
+    std::reverse(digits, digits + n);
+    out += QLatin1StringView(digits, n);
 }
 
 QString SingleText(float value)

@@ -27,6 +27,9 @@ QString SingleText(float value);
 // Whole numbers as decimal integers with a leading "-" when negative.
 inline QString IntText(long long value) { return QString::number(value); }
 
+// IntText(value) appended onto out without a string of its own: the report writes millions.
+void AppendWhole(QString& out, long long value);
+
 // True for a language that writes a decimal comma (de, fr, es: 2,5).
 bool UsesDecimalComma(const QString& language);
 

@@ -479,18 +479,7 @@ namespace {
 void AppendPanNumber(QString& text, float value)
 {
     if (value == std::trunc(value) && std::fabs(value) < 1e7f && !(value == 0 && std::signbit(value))) {
-        char digits[12];
-        int n = 0;
-        long magnitude = std::labs(static_cast<long>(value));
-        do {
-            digits[n++] = char('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude > 0);
-        if (value < 0) {
-            digits[n++] = '-';
-        }
-        std::reverse(digits, digits + n);
-        text += QLatin1StringView(digits, n);
+        AppendWhole(text, static_cast<long long>(value));
         return;
     }
     text += QString::number(value, 'g', 7);

@@ -21,6 +21,15 @@ TEST(SingleText, ShortestFormWithSevenDigits)
     }
 }
 
+TEST(AppendWhole, WritesWhatIntTextWritesAtTheEdges)
+{
+    for (const long long value : {0LL, 7LL, -7LL, 2147483648LL, -9223372036854775807LL - 1, 9223372036854775807LL}) {
+        QString written = QStringLiteral("x");
+        AppendWhole(written, value);
+        EXPECT_EQ(written, QStringLiteral("x") + IntText(value));
+    }
+}
+
 TEST(ToInt16, RoundsHalvesToEvenAndRefusesOutOfRange)
 {
     EXPECT_EQ(ToInt16(2.5).value(), 2);
