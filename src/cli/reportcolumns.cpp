@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace tarvelon::cli {
 
@@ -184,28 +183,17 @@ void CsvSink::Digits(QStringView digits)
 
 void JsonSink::Name()
 {
-    // ", \"name\": " in one piece; the columns' names are short.
-    char piece[64];
-    qsizetype n = 0;
-    if (!first_) {
-        piece[n++] = ',';
-        piece[n++] = ' ';
-    }
+    // ", \"name\": " in one piece, as AppendJson writes a text.
+    const QLatin1StringView name(name_);
+    const QLatin1StringView before = first_ ? QLatin1StringView("\"") : QLatin1StringView(", \"");
+    const QLatin1StringView after("\": ");
     first_ = false;
-    piece[n++] = '"';
-    const qsizetype length = qsizetype(std::strlen(name_));
-    if (length > qsizetype(sizeof piece) - 7) {
-        out_ += QLatin1StringView(piece, n);
-        out_ += QLatin1StringView(name_, length);
-        out_ += QLatin1String("\": ");
-        return;
+    const qsizetype at = out_.size();
+    out_.resize(at + before.size() + name.size() + after.size());
+    QChar* into = out_.data() + at;
+    for (const QLatin1StringView part : {before, name, after}) {
+        into = std::copy(part.begin(), part.end(), into);
     }
-    std::memcpy(piece + n, name_, std::size_t(length));
-    n += length;
-    piece[n++] = '"';
-    piece[n++] = ':';
-    piece[n++] = ' ';
-    out_ += QLatin1StringView(piece, n);
 }
 
 void JsonSink::Text(QStringView text)

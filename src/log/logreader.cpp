@@ -12,37 +12,70 @@
 
 namespace tarvelon {
 
-bool ParseLogLine(const QString& line, std::int32_t& stamp, QString& text)
+namespace {
+
+// A log line is split by one rule, whether it was decoded to text or is read as the ASCII
+// bytes it came in (the common case, where only the entry's text becomes a string). These
+// give the rule what differs between the two.
+qsizetype FirstOf(QStringView line, char c, qsizetype from) { return line.indexOf(QLatin1Char(c), from); }
+qsizetype LastOf(QStringView line, char c) { return line.lastIndexOf(QLatin1Char(c)); }
+bool IsBlank(QChar c) { return c.isSpace(); }
+char16_t Unit(QChar c) { return c.unicode(); }
+QString TextOf(QStringView text) { return text.toString(); }
+
+qsizetype FirstOf(QByteArrayView line, char c, qsizetype from)
 {
-    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    const void* at = std::memchr(line.data() + from, c, std::size_t(line.size() - from));
+    return at ? static_cast<const char*>(at) - line.data() : -1;
+}
+qsizetype LastOf(QByteArrayView line, char c)
+{
+    const void* at = memrchr(line.data(), c, std::size_t(line.size()));
+    return at ? static_cast<const char*>(at) - line.data() : -1;
+}
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+char16_t Unit(char c) { return static_cast<unsigned char>(c); }
+QString TextOf(QByteArrayView text) { return QString::fromLatin1(text); }
+
+template <typename View>
+bool SplitLogLine(View line, std::int32_t& stamp, QString& text)
+{
+    const qsizetype comma = FirstOf(line, ',', 0);
     if (comma < 0) {
         return false;
     }
-    bool ok = false;
-    const qint64 value = QStringView(line).left(comma).trimmed().toLongLong(&ok);
-    if (!ok || value < INT32_MIN || value > INT32_MAX) {
+    const View digits = line.first(comma);
+    qint64 value = 0;
+    // The writer's stamps are plain digits, read as they stand; anything else is read by
+    // the general conversion, blanks around it allowed.
+    bool plain = !digits.empty() && digits.size() <= 10;
+    for (qsizetype i = 0; plain && i < digits.size(); ++i) {
+        plain = Unit(digits[i]) >= u'0' && Unit(digits[i]) <= u'9';
+        value = value * 10 + (Unit(digits[i]) - u'0');
+    }
+    if (!plain) {
+        bool ok = false;
+        value = digits.trimmed().toLongLong(&ok);
+        if (!ok) {
+            return false;
+        }
+    }
+    if (value < INT32_MIN || value > INT32_MAX) {
         return false;
     }
-    const qsizetype open = line.indexOf(QLatin1Char('"'), comma + 1);
-    const qsizetype close = line.lastIndexOf(QLatin1Char('"'));
+    const qsizetype open = FirstOf(line, '"', comma + 1);
+    const qsizetype close = LastOf(line, '"');
     if (open < 0 || close <= open) {
         return false;
     }
     for (qsizetype i = comma + 1; i < open; ++i) {
-        if (!line.at(i).isSpace()) {
+        if (!IsBlank(line[i])) {
             return false;
         }
     }
     stamp = static_cast<std::int32_t>(value);
-    text = line.mid(open + 1, close - open - 1);
+    text = TextOf(line.sliced(open + 1, close - open - 1));
     return true;
-}
-
-namespace {
-
-bool IsAsciiSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Whether a line holds a NUL byte and whether all its bytes are ASCII, eight at a time.
@@ -69,54 +102,12 @@ void ScanBytes(QByteArrayView bytes, bool& nul, bool& ascii)
     ascii = (high & highs) == 0 && tail < 0x80;
 }
 
-// ParseLogLine for a line of ASCII bytes, read where they lie.
-bool ParseAsciiLine(QByteArrayView line, std::int32_t& stamp, QString& text)
-{
-    const char* const at = static_cast<const char*>(std::memchr(line.data(), ',', std::size_t(line.size())));
-    if (!at) {
-        return false;
-    }
-    const qsizetype comma = at - line.data();
-    const QByteArrayView digits = line.first(comma);
-    qint64 value = 0;
-    // The writer's stamps are plain digits; anything else goes to the general reading.
-    bool plain = !digits.empty() && digits.size() <= 10;
-    for (qsizetype i = 0; plain && i < digits.size(); ++i) {
-        plain = digits[i] >= '0' && digits[i] <= '9';
-        value = value * 10 + (digits[i] - '0');
-    }
-    if (!plain) {
-        bool ok = false;
-        value = digits.trimmed().toLongLong(&ok);
-        if (!ok) {
-            return false;
-        }
-    }
-    if (value < INT32_MIN || value > INT32_MAX) {
-        return false;
-    }
-    const char* const quote = static_cast<const char*>(
-        std::memchr(line.data() + comma + 1, '"', std::size_t(line.size() - comma - 1)));
-    if (!quote) {
-        return false;
-    }
-    const qsizetype open = quote - line.data();
-    const qsizetype close =
-        static_cast<const char*>(memrchr(line.data(), '"', std::size_t(line.size()))) - line.data();
-    if (close <= open) {
-        return false;
-    }
-    for (qsizetype i = comma + 1; i < open; ++i) {
-        if (!IsAsciiSpace(line[i])) {
-            return false;
-        }
-    }
-    stamp = static_cast<std::int32_t>(value);
-    text = QString::fromLatin1(line.sliced(open + 1, close - open - 1));
-    return true;
-}
-
 }  // namespace
+
+bool ParseLogLine(const QString& line, std::int32_t& stamp, QString& text)
+{
+    return SplitLogLine(QStringView(line), stamp, text);
+}
 
 LogStreamReader::LogStreamReader(const QString& path)
 {
@@ -251,7 +242,7 @@ bool LogStreamReader::Next(LogEntry& entry)
             if (bytes.trimmed().isEmpty()) {
                 continue;
             }
-            if (!ParseAsciiLine(bytes, stamp, text)) {
+            if (!SplitLogLine(bytes, stamp, text)) {
                 Skip(lineNumber_);
                 continue;
             }

@@ -230,6 +230,12 @@ QString IsoDigits(int year, int month, int day, int hour, int minute, int second
     return QString::fromLatin1(text, sizeof text - 1);
 }
 
+// A log time (see LogEntry::time) in whole seconds, halves to even.
+qint64 WholeSeconds(std::int64_t time)
+{
+    return static_cast<qint64>(RoundHalfEven(double(time) * 86400.0 / double(StampsPerDay)));
+}
+
 // The Gregorian date of a count of days since 1970-01-01.
 void DateOfDays(qint64 days, int& year, int& month, int& day)
 {
@@ -274,8 +280,7 @@ QString IsoEntryTime(const QDateTime& start, std::int64_t time)
     // A start read from a log has a fixed offset, so the clock time is plain arithmetic.
     if (start.timeSpec() == Qt::OffsetFromUTC || start.timeSpec() == Qt::UTC) {
         const int offset = start.offsetFromUtc();
-        const qint64 local = start.toSecsSinceEpoch() + offset +
-                             static_cast<qint64>(RoundHalfEven(double(time) * 86400.0 / double(StampsPerDay)));
+        const qint64 local = start.toSecsSinceEpoch() + offset + WholeSeconds(time);
         const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
         const qint64 second = local - days * 86400;
         int year = 0;
@@ -295,8 +300,7 @@ QDateTime EntryTime(const QDateTime& start, std::int64_t time)
     if (!start.isValid()) {
         return {};
     }
-    const double seconds = RoundHalfEven(double(time) * 86400.0 / double(StampsPerDay));
-    return start.addSecs(static_cast<qint64>(seconds));
+    return start.addSecs(WholeSeconds(time));
 }
 
 }  // namespace tarvelon

@@ -96,7 +96,7 @@ Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
         while (j <= last) {
             if (IsEntry(log.LogTexts[j])) {
                 entries.push_back(j);
-            } else if (!(log.LogTexts[j].startsWith(LogWords::EquationError) && !entries.empty())) {
+            } else if (!(LogWords::Begins(log.LogTexts[j], LogWords::EquationError) && !entries.empty())) {
                 break;
             }
             ++j;

@@ -120,6 +120,7 @@ void AlgebraPictureModel::Load()
 void AlgebraPictureModel::DrawLinearEq()
 {
     SideWidths widths[3];
+    standing_.reset();
     for (int s = 1; s <= 2; ++s) {
         Sides[s] = SideTextsOf(Equation, s, Letter());
         if (!pictures_) {
@@ -409,14 +410,10 @@ QString AlgebraPictureModel::StandingText() const
     if (!LinearEqVisible || (Sides[1].NumberPic.isEmpty() && Sides[1].UnkPic.isEmpty())) {
         return {};
     }
-    const auto same = [](const SideTexts& a, const SideTexts& b) {
-        return a.NumberPic == b.NumberPic && a.MiddleSign == b.MiddleSign && a.UnkNumPic == b.UnkNumPic &&
-               a.UnkPic == b.UnkPic;
-    };
-    if (!standing_ || !same(standing_->left, Sides[1]) || !same(standing_->right, Sides[2])) {
-        standing_ = Standing{Sides[1], Sides[2], EquationText(Sides[1], Sides[2])};
+    if (!standing_) {
+        standing_ = EquationText(Sides[1], Sides[2]);
     }
-    return standing_->text;
+    return *standing_;
 }
 
 }  // namespace tarvelon

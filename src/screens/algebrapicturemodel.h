@@ -190,14 +190,9 @@ private:
     bool closed_ = false;
     FocusTarget focus_ = FocusTarget::None;
     bool pictures_ = true;
-    // The last standing text and the sides it was made from: a replay asks after every entry,
-    // and most entries leave the equation as it was.
-    struct Standing {
-        SideTexts left;
-        SideTexts right;
-        QString text;
-    };
-    mutable std::optional<Standing> standing_;
+    // The standing text of the sides as drawn last (DrawLinearEq forgets it): a replay asks
+    // after every entry, and most entries leave the equation as it was.
+    mutable std::optional<QString> standing_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AlgebraPictureModel::Changes)

@@ -178,7 +178,7 @@ std::int32_t LogStamp(DateTime sessionStart, DateTime now)
 
 void LogInput(Session& session, const QString& text)
 {
-    if (session.Mode != OperatingMode::ResearchMode) {
+    if (!Logging(session)) {
         return;
     }
     LogBuffer& log = session.Log;
