@@ -341,7 +341,7 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
         <source>TARVELON teaches the solving and the setting up of linear equations. It begins with balance puzzles, where barrels of unknown weight and known weights are taken off both pans until one barrel balances the weights, leads through 18 levels to equations in symbols, and ends with word problems that are first written as an equation and then solved. Every step is checked, and the score decides the level.
 
 Released under the MIT License.</source>
-        <translation>TARVELON lehrt, lineare Gleichungen zu lösen und aufzustellen. Es beginnt mit Waagen-Rätseln, bei denen Fässer unbekannten Gewichts und bekannte Gewichte von beiden Waagschalen genommen werden, bis ein Fass die Gewichte aufwiegt, führt über 18 Stufen zu Gleichungen in Symbolen und endet mit Textaufgaben, die zuerst als Gleichung aufgeschrieben und dann gelöst werden. Jeder Schritt wird geprüft, und die Punktzahl bestimmt die Stufe.
+        <translation>TARVELON lehrt, lineare Gleichungen zu lösen und aufzustellen. Es beginnt mit Waagen-Rätseln, bei denen Fässer unbekannten Gewichts und bekannte Gewichte von beiden Waagschalen genommen werden, bis ein Fass die Gewichte aufwiegt, führt über 18 Stufen zu Gleichungen mit Variablen und endet mit Textaufgaben, die zuerst als Gleichung aufgeschrieben und dann gelöst werden. Jeder Schritt wird geprüft, und die Punktzahl bestimmt die Stufe.
 
 Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
