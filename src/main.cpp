@@ -2,6 +2,7 @@
 #include "app/configuration.h"
 #include "app/display.h"
 #include "app/home.h"
+#include "app/language.h"
 #include "app/startoptions.h"
 #include "app/windowslibrary.h"
 #include "cli/commands.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv)
             return finish(tarvelon::cli::Analyse(args, io));
         }
         QCoreApplication app(argc, argv);
+        // The commands speak English; its forms of the texts with a count ("1 line …").
+        tarvelon::Translations english;
+        english.Install(QStringLiteral("en"));
         if (command == QLatin1String("report")) {
             return finish(tarvelon::cli::Report(args, io));
         }

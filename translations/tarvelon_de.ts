@@ -4,14 +4,6 @@
 <context>
     <name>BalancePicture</name>
     <message>
-        <source>%1 barrel</source>
-        <translation>%1 Fass</translation>
-    </message>
-    <message>
-        <source>%1 barrels</source>
-        <translation>%1 Fässer</translation>
-    </message>
-    <message>
         <source>empty</source>
         <extracomment>What a screen reader says of a pan that holds nothing.</extracomment>
         <translation>leer</translation>
@@ -27,6 +19,13 @@
     <message>
         <source>Right pan: %1.</source>
         <translation>Rechte Waagschale: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n barrels</source>
+        <translation>
+            <numerusform>%n Fass</numerusform>
+            <numerusform>%n Fässer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -111,7 +110,7 @@
     </message>
     <message>
         <source>Equation should contain only 1 letter</source>
-        <translation>Die Gleichung sollte nur 1 Buchstaben enthalten</translation>
+        <translation>Die Gleichung sollte nur einen Buchstaben enthalten</translation>
     </message>
     <message>
         <source>This equation is an identity</source>
@@ -180,20 +179,23 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
 <context>
     <name>LogReader</name>
     <message>
-        <source>line %1 is longer than %2 bytes; reading stopped there</source>
-        <translation>Zeile %1 ist länger als %2 Bytes; das Lesen endete dort</translation>
-    </message>
-    <message>
         <source>line %1 is not text; reading stopped there</source>
         <translation>Zeile %1 ist kein Text; das Lesen endete dort</translation>
     </message>
-    <message>
-        <source>1 line of the logfile could not be read and was skipped: line %1.</source>
-        <translation>1 Zeile der Protokolldatei konnte nicht gelesen werden und wurde übersprungen: Zeile %1.</translation>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes; reading stopped there</source>
+        <translation>
+            <numerusform>Zeile %1 ist länger als %n Byte; das Lesen endete dort</numerusform>
+            <numerusform>Zeile %1 ist länger als %n Bytes; das Lesen endete dort</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 lines of the logfile could not be read and were skipped; the first is line %2.</source>
-        <translation>%1 Zeilen der Protokolldatei konnten nicht gelesen werden und wurden übersprungen; die erste ist Zeile %2.</translation>
+    <message numerus="yes">
+        <source>%n lines of the logfile could not be read and were skipped; the first is line %1.</source>
+        <extracomment>%1 is the number of the first line skipped; the English singular reads &quot;1 line of the logfile could not be read and was skipped: line %1.&quot;</extracomment>
+        <translation>
+            <numerusform>%n Zeile der Protokolldatei konnte nicht gelesen werden und wurde übersprungen: Zeile %1.</numerusform>
+            <numerusform>%n Zeilen der Protokolldatei konnten nicht gelesen werden und wurden übersprungen; die erste ist Zeile %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -233,6 +235,22 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
     <message>
         <source>Correct!</source>
         <translation>Richtig!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can&apos;t take off %1 barrels</source>
+        <translation>
+            <numerusform>Du kannst nicht %1 Fass wegnehmen.</numerusform>
+            <numerusform>Du kannst keine %1 Fässer wegnehmen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You can&apos;t take off %1 barrels</source>
+        <comment>with a fraction</comment>
+        <extracomment>A count with a fraction, such as 0.5 or 2.5. Its whole part picks the form (0 for 0.5, 2 for 2.5): give each form the word a count with a fraction takes in your language.</extracomment>
+        <translation>
+            <numerusform>Du kannst keine %1 Fässer wegnehmen.</numerusform>
+            <numerusform>Du kannst keine %1 Fässer wegnehmen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -323,7 +341,7 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
         <source>TARVELON teaches the solving and the setting up of linear equations. It begins with balance puzzles, where barrels of unknown weight and known weights are taken off both pans until one barrel balances the weights, leads through 18 levels to equations in symbols, and ends with word problems that are first written as an equation and then solved. Every step is checked, and the score decides the level.
 
 Released under the MIT License.</source>
-        <translation>TARVELON lehrt, lineare Gleichungen zu lösen und aufzustellen. Es beginnt mit Waagen-Rätseln, bei denen Fässer unbekannten Gewichts und bekannte Gewichte von beiden Waagschalen genommen werden, bis ein Fass die Gewichte aufwiegt, führt über 18 Stufen zu Gleichungen in Symbolen und endet mit Textaufgaben, die zuerst als Gleichung aufgeschrieben und dann gelöst werden. Jeder Schritt wird geprüft, und die Punktzahl bestimmt die Stufe.
+        <translation>TARVELON lehrt, lineare Gleichungen zu lösen und aufzustellen. Es beginnt mit Waagen-Rätseln, bei denen Fässer unbekannten Gewichts und bekannte Gewichte von beiden Waagschalen genommen werden, bis ein Fass die Gewichte aufwiegt, führt über 18 Stufen zu Gleichungen mit Variablen und endet mit Textaufgaben, die zuerst als Gleichung aufgeschrieben und dann gelöst werden. Jeder Schritt wird geprüft, und die Punktzahl bestimmt die Stufe.
 
 Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
@@ -458,10 +476,6 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <translation>Stufe %1 – Bestimme das Gewicht eines Fasses</translation>
     </message>
     <message>
-        <source>You can&apos;t take off %1 barrels</source>
-        <translation>Du kannst keine %1 Fässer wegnehmen.</translation>
-    </message>
-    <message>
         <source>What is the weight of a barrel?</source>
         <translation>Wie schwer ist ein Fass?</translation>
     </message>
@@ -554,7 +568,7 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Get File of Equations</source>
-        <translation>Datei mit Gleichungen öffnen</translation>
+        <translation>Gleichungsdatei öffnen</translation>
     </message>
     <message>
         <source>(Textfiles)|*.txt</source>
@@ -813,14 +827,6 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <translation>Die Protokolldatei konnte nicht bis zum Ende gelesen werden: %1.</translation>
     </message>
     <message>
-        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
-        <translation>Die Protokolldatei enthält mehr als %1 Einträge und wurde nach dem %1. abgeschnitten: Zeile %2. Der Rest wird nicht wiedergegeben.</translation>
-    </message>
-    <message>
-        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
-        <translation>Die Protokolldatei enthält mehr als %1 Abschnitte; ab Eintrag %2 wird alles als Teil von Abschnitt %1 wiedergegeben.</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Wiedergabe</translation>
     </message>
@@ -867,6 +873,22 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>Find text in logfile</source>
         <translation>Text im Protokoll suchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The logfile holds more than %n entries and was cut after entry %n: line %1. The rest is not replayed.</source>
+        <extracomment>%n is the largest number of entries replayed, %1 the line of the last one replayed.</extracomment>
+        <translation>
+            <numerusform>Die Protokolldatei enthält mehr als %n Eintrag und wurde nach Eintrag %n abgeschnitten: Zeile %1. Der Rest wird nicht wiedergegeben.</numerusform>
+            <numerusform>Die Protokolldatei enthält mehr als %n Einträge und wurde nach Eintrag %n abgeschnitten: Zeile %1. Der Rest wird nicht wiedergegeben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The logfile holds more than %n sections; from entry %1 on they are replayed as part of section %n.</source>
+        <extracomment>%n is the largest number of sections, %1 the entry from which on all is replayed in the last.</extracomment>
+        <translation>
+            <numerusform>Die Protokolldatei enthält mehr als %n Abschnitt; ab Eintrag %1 wird alles als Teil von Abschnitt %n wiedergegeben.</numerusform>
+            <numerusform>Die Protokolldatei enthält mehr als %n Abschnitte; ab Eintrag %1 wird alles als Teil von Abschnitt %n wiedergegeben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,6 @@
 <context>
     <name>BalancePicture</name>
     <message>
-        <source>%1 barrel</source>
-        <translation>%1 barril</translation>
-    </message>
-    <message>
-        <source>%1 barrels</source>
-        <translation>%1 barriles</translation>
-    </message>
-    <message>
         <source>empty</source>
         <extracomment>What a screen reader says of a pan that holds nothing.</extracomment>
         <translation>vacío</translation>
@@ -27,6 +19,13 @@
     <message>
         <source>Right pan: %1.</source>
         <translation>Platillo derecho: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n barrels</source>
+        <translation>
+            <numerusform>%n barril</numerusform>
+            <numerusform>%n barriles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -111,7 +110,7 @@
     </message>
     <message>
         <source>Equation should contain only 1 letter</source>
-        <translation>La ecuación solo debe contener 1 letra</translation>
+        <translation>La ecuación solo debe contener una letra</translation>
     </message>
     <message>
         <source>This equation is an identity</source>
@@ -180,20 +179,23 @@ Esta copia escribe su registro en %2, en la misma carpeta.</translation>
 <context>
     <name>LogReader</name>
     <message>
-        <source>line %1 is longer than %2 bytes; reading stopped there</source>
-        <translation>la línea %1 tiene más de %2 bytes; la lectura se detuvo ahí</translation>
-    </message>
-    <message>
         <source>line %1 is not text; reading stopped there</source>
         <translation>la línea %1 no es texto; la lectura se detuvo ahí</translation>
     </message>
-    <message>
-        <source>1 line of the logfile could not be read and was skipped: line %1.</source>
-        <translation>No se pudo leer 1 línea del registro y se ha omitido: la línea %1.</translation>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes; reading stopped there</source>
+        <translation>
+            <numerusform>la línea %1 tiene más de %n byte; la lectura se detuvo ahí</numerusform>
+            <numerusform>la línea %1 tiene más de %n bytes; la lectura se detuvo ahí</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 lines of the logfile could not be read and were skipped; the first is line %2.</source>
-        <translation>No se pudieron leer %1 líneas del registro y se han omitido; la primera es la línea %2.</translation>
+    <message numerus="yes">
+        <source>%n lines of the logfile could not be read and were skipped; the first is line %1.</source>
+        <extracomment>%1 is the number of the first line skipped; the English singular reads &quot;1 line of the logfile could not be read and was skipped: line %1.&quot;</extracomment>
+        <translation>
+            <numerusform>No se pudo leer %n línea del registro y se ha omitido: la línea %1.</numerusform>
+            <numerusform>No se pudieron leer %n líneas del registro y se han omitido; la primera es la línea %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -233,6 +235,22 @@ Esta copia escribe su registro en %2, en la misma carpeta.</translation>
     <message>
         <source>Correct!</source>
         <translation>¡Correcto!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can&apos;t take off %1 barrels</source>
+        <translation>
+            <numerusform>No puedes quitar %1 barril.</numerusform>
+            <numerusform>No puedes quitar %1 barriles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You can&apos;t take off %1 barrels</source>
+        <comment>with a fraction</comment>
+        <extracomment>A count with a fraction, such as 0.5 or 2.5. Its whole part picks the form (0 for 0.5, 2 for 2.5): give each form the word a count with a fraction takes in your language.</extracomment>
+        <translation>
+            <numerusform>No puedes quitar %1 barriles.</numerusform>
+            <numerusform>No puedes quitar %1 barriles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -456,10 +474,6 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>Level %1 - Find the weight of a barrel</source>
         <translation>Nivel %1 – Halla el peso de un barril</translation>
-    </message>
-    <message>
-        <source>You can&apos;t take off %1 barrels</source>
-        <translation>No puedes quitar %1 barriles.</translation>
     </message>
     <message>
         <source>What is the weight of a barrel?</source>
@@ -813,14 +827,6 @@ Publicado bajo la licencia MIT.</translation>
         <translation>No se pudo leer el registro hasta el final: %1.</translation>
     </message>
     <message>
-        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
-        <translation>El registro tiene más de %1 entradas y se ha cortado tras la %1.ª: línea %2. El resto no se reproduce.</translation>
-    </message>
-    <message>
-        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
-        <translation>El registro tiene más de %1 partes; desde la entrada %2, todo se reproduce como parte de la parte %1.</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Reproducción</translation>
     </message>
@@ -867,6 +873,22 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>Find text in logfile</source>
         <translation>Buscar texto en el registro</translation>
+    </message>
+    <message numerus="yes">
+        <source>The logfile holds more than %n entries and was cut after entry %n: line %1. The rest is not replayed.</source>
+        <extracomment>%n is the largest number of entries replayed, %1 the line of the last one replayed.</extracomment>
+        <translation>
+            <numerusform>El registro tiene más de %n entrada y se ha cortado tras la entrada %n: línea %1. El resto no se reproduce.</numerusform>
+            <numerusform>El registro tiene más de %n entradas y se ha cortado tras la entrada %n: línea %1. El resto no se reproduce.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The logfile holds more than %n sections; from entry %1 on they are replayed as part of section %n.</source>
+        <extracomment>%n is the largest number of sections, %1 the entry from which on all is replayed in the last.</extracomment>
+        <translation>
+            <numerusform>El registro tiene más de %n parte; desde la entrada %1, todo se reproduce dentro de la parte %n.</numerusform>
+            <numerusform>El registro tiene más de %n partes; desde la entrada %1, todo se reproduce dentro de la parte %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,6 @@
 <context>
     <name>BalancePicture</name>
     <message>
-        <source>%1 barrel</source>
-        <translation>%1 tonneau</translation>
-    </message>
-    <message>
-        <source>%1 barrels</source>
-        <translation>%1 tonneaux</translation>
-    </message>
-    <message>
         <source>empty</source>
         <extracomment>What a screen reader says of a pan that holds nothing.</extracomment>
         <translation>vide</translation>
@@ -27,6 +19,13 @@
     <message>
         <source>Right pan: %1.</source>
         <translation>Plateau de droite&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n barrels</source>
+        <translation>
+            <numerusform>%n tonneau</numerusform>
+            <numerusform>%n tonneaux</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -180,20 +179,23 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
 <context>
     <name>LogReader</name>
     <message>
-        <source>line %1 is longer than %2 bytes; reading stopped there</source>
-        <translation>la ligne %1 dépasse %2 octets&#x202f;; la lecture s’est arrêtée là</translation>
-    </message>
-    <message>
         <source>line %1 is not text; reading stopped there</source>
         <translation>la ligne %1 n’est pas du texte&#x202f;; la lecture s’est arrêtée là</translation>
     </message>
-    <message>
-        <source>1 line of the logfile could not be read and was skipped: line %1.</source>
-        <translation>1 ligne du journal n’a pas pu être lue et a été ignorée&#xa0;: ligne %1.</translation>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes; reading stopped there</source>
+        <translation>
+            <numerusform>la ligne %1 dépasse %n octet&#x202f;; la lecture s’est arrêtée là</numerusform>
+            <numerusform>la ligne %1 dépasse %n octets&#x202f;; la lecture s’est arrêtée là</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 lines of the logfile could not be read and were skipped; the first is line %2.</source>
-        <translation>%1 lignes du journal n’ont pas pu être lues et ont été ignorées&#x202f;; la première est la ligne %2.</translation>
+    <message numerus="yes">
+        <source>%n lines of the logfile could not be read and were skipped; the first is line %1.</source>
+        <extracomment>%1 is the number of the first line skipped; the English singular reads &quot;1 line of the logfile could not be read and was skipped: line %1.&quot;</extracomment>
+        <translation>
+            <numerusform>%n ligne du journal n’a pas pu être lue et a été ignorée&#xa0;: ligne %1.</numerusform>
+            <numerusform>%n lignes du journal n’ont pas pu être lues et ont été ignorées&#x202f;; la première est la ligne %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -233,6 +235,22 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
     <message>
         <source>Correct!</source>
         <translation>Juste&#x202f;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can&apos;t take off %1 barrels</source>
+        <translation>
+            <numerusform>Tu ne peux pas enlever %1 tonneau.</numerusform>
+            <numerusform>Tu ne peux pas enlever %1 tonneaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You can&apos;t take off %1 barrels</source>
+        <comment>with a fraction</comment>
+        <extracomment>A count with a fraction, such as 0.5 or 2.5. Its whole part picks the form (0 for 0.5, 2 for 2.5): give each form the word a count with a fraction takes in your language.</extracomment>
+        <translation>
+            <numerusform>Tu ne peux pas enlever %1 tonneau.</numerusform>
+            <numerusform>Tu ne peux pas enlever %1 tonneaux.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -323,7 +341,7 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
         <source>TARVELON teaches the solving and the setting up of linear equations. It begins with balance puzzles, where barrels of unknown weight and known weights are taken off both pans until one barrel balances the weights, leads through 18 levels to equations in symbols, and ends with word problems that are first written as an equation and then solved. Every step is checked, and the score decides the level.
 
 Released under the MIT License.</source>
-        <translation>TARVELON apprend à résoudre et à mettre en équation des équations du premier degré. Il commence par des balances&#xa0;: on enlève des deux plateaux des tonneaux de poids inconnu et des poids connus, jusqu’à ce qu’un seul tonneau équilibre les poids. Puis il mène, en 18 niveaux, aux équations écrites avec des lettres, et se termine par des problèmes qu’on met d’abord en équation avant de les résoudre. Chaque étape est vérifiée, et le score décide du niveau.
+        <translation>TARVELON apprend à résoudre des équations du premier degré et à mettre des problèmes en équation. Il commence par des balances&#xa0;: on enlève des deux plateaux des tonneaux de poids inconnu et des poids connus, jusqu’à ce qu’un seul tonneau équilibre les poids. Puis il mène, en 18 niveaux, aux équations écrites avec des lettres, et se termine par des problèmes qu’on met d’abord en équation avant de les résoudre. Chaque étape est vérifiée, et le score décide du niveau.
 
 Publié sous licence MIT.</translation>
     </message>
@@ -456,10 +474,6 @@ Publié sous licence MIT.</translation>
     <message>
         <source>Level %1 - Find the weight of a barrel</source>
         <translation>Niveau %1 – Trouve le poids d’un tonneau</translation>
-    </message>
-    <message>
-        <source>You can&apos;t take off %1 barrels</source>
-        <translation>Tu ne peux pas enlever %1 tonneaux.</translation>
     </message>
     <message>
         <source>What is the weight of a barrel?</source>
@@ -813,14 +827,6 @@ Publié sous licence MIT.</translation>
         <translation>Le journal n’a pas pu être lu jusqu’au bout&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>The logfile holds more than %1 entries and was cut after the %1th: line %2. The rest is not replayed.</source>
-        <translation>Le journal contient plus de %1 entrées et a été coupé après la %1e&#xa0;: ligne %2. La suite n’est pas rejouée.</translation>
-    </message>
-    <message>
-        <source>The logfile holds more than %1 sections; from entry %2 on they are replayed as part of section %1.</source>
-        <translation>Le journal contient plus de %1 parties&#x202f;; à partir de l’entrée %2, tout est rejoué dans la partie %1.</translation>
-    </message>
-    <message>
         <source>Replay</source>
         <translation>Relecture</translation>
     </message>
@@ -867,6 +873,22 @@ Publié sous licence MIT.</translation>
     <message>
         <source>Find text in logfile</source>
         <translation>Chercher du texte dans le journal</translation>
+    </message>
+    <message numerus="yes">
+        <source>The logfile holds more than %n entries and was cut after entry %n: line %1. The rest is not replayed.</source>
+        <extracomment>%n is the largest number of entries replayed, %1 the line of the last one replayed.</extracomment>
+        <translation>
+            <numerusform>Le journal contient plus de %n entrée et a été coupé après l’entrée %n&#xa0;: ligne %1. La suite n’est pas rejouée.</numerusform>
+            <numerusform>Le journal contient plus de %n entrées et a été coupé après l’entrée %n&#xa0;: ligne %1. La suite n’est pas rejouée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The logfile holds more than %n sections; from entry %1 on they are replayed as part of section %n.</source>
+        <extracomment>%n is the largest number of sections, %1 the entry from which on all is replayed in the last.</extracomment>
+        <translation>
+            <numerusform>Le journal contient plus de %n partie&#x202f;; à partir de l’entrée %1, tout est rejoué dans la partie %n.</numerusform>
+            <numerusform>Le journal contient plus de %n parties&#x202f;; à partir de l’entrée %1, tout est rejoué dans la partie %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ QStringList AvailableLanguages()
     for (const QString& file : files) {
         languages << file.mid(9, file.size() - 9 - 3);
     }
+    languages.removeDuplicates();  // English has a file too: its forms of the texts with a count
     languages.sort();
     return languages;
 }
@@ -60,13 +61,17 @@ void Translations::Remove()
 bool Translations::Install(const QString& language)
 {
     Remove();
-    if (language == QLatin1String("en")) {
-        return true;
-    }
+    // English is the texts' own language; its file gives only the forms of the texts that
+    // carry a count ("1 barrel", "3 barrels").
+    const bool english = language == QLatin1String("en");
     if (!program_.load(QStringLiteral("tarvelon_") + language, kTranslations)) {
-        return false;
+        return english;
     }
     QCoreApplication::installTranslator(&program_);
+    if (english) {
+        installed_ = true;
+        return true;
+    }
     if (qt_.load(QStringLiteral("qtbase_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&qt_);

@@ -22,7 +22,8 @@ QString ChooseLanguage(const QString& requested, const QStringList& preferred,
                        const QStringList& available);
 
 // The translations of the program and of Qt's own texts (dialog buttons) for one language,
-// installed for as long as the object lives. English installs nothing.
+// installed for as long as the object lives. English installs only the forms of its texts
+// that carry a count.
 class Translations {
 public:
     Translations() = default;

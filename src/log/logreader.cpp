@@ -192,9 +192,10 @@ bool LogStreamReader::ReadLine(QByteArrayView& line)
             return true;
         }
         if (buffer_.size() - pos_ > MaxLogLineBytes) {
-            error_ = QCoreApplication::translate("LogReader", "line %1 is longer than %2 bytes; reading stopped there")
-                         .arg(lineNumber_ + 1)
-                         .arg(MaxLogLineBytes);
+            const int limit = static_cast<int>(MaxLogLineBytes);
+            error_ = QCoreApplication::translate("LogReader", "line %1 is longer than %n bytes; reading stopped there",
+                                                 nullptr, limit)
+                         .arg(lineNumber_ + 1);
             return false;
         }
         if (!Fill()) {
@@ -287,13 +288,13 @@ bool LogStreamReader::Next(LogEntry& entry)
 
 QString SkippedLinesMessage(int skippedLines, qint64 firstSkippedLine)
 {
-    return skippedLines == 1
-               ? QCoreApplication::translate("LogReader", "1 line of the logfile could not be read and was skipped: line %1.")
-                     .arg(firstSkippedLine)
-               : QCoreApplication::translate("LogReader", "%1 lines of the logfile could not be read and were skipped; "
-                                                           "the first is line %2.")
-                     .arg(skippedLines)
-                     .arg(firstSkippedLine);
+    //: %1 is the number of the first line skipped; the English singular reads "1 line of the
+    //: logfile could not be read and was skipped: line %1."
+    return QCoreApplication::translate("LogReader",
+                                       "%n lines of the logfile could not be read and were skipped; the first is "
+                                       "line %1.",
+                                       nullptr, skippedLines)
+        .arg(firstSkippedLine);
 }
 
 namespace {

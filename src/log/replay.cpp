@@ -106,15 +106,17 @@ bool ReplayModel::LoadLog(const QString& path)
         notes << tr("The logfile could not be read to its end: %1.").arg(result.stopped);
     }
     if (result.cutAfterLine > 0) {
-        notes << tr("The logfile holds more than %1 entries and was cut after the "
-                    "%1th: line %2. The rest is not replayed.")
-                     .arg(MaxLogEntries)
+        //: %n is the largest number of entries replayed, %1 the line of the last one replayed.
+        notes << tr("The logfile holds more than %n entries and was cut after entry %n: line %1. The rest is not "
+                    "replayed.",
+                    nullptr, MaxLogEntries)
                      .arg(result.cutAfterLine);
     }
     if (Sections().FoldedFromEntry > 0) {
-        notes << tr("The logfile holds more than %1 sections; from entry %2 on they "
-                    "are replayed as part of section %1.")
-                     .arg(MaxSections)
+        //: %n is the largest number of sections, %1 the entry from which on all is replayed in the last.
+        notes << tr("The logfile holds more than %n sections; from entry %1 on they are replayed as part of "
+                    "section %n.",
+                    nullptr, MaxSections)
                      .arg(Sections().FoldedFromEntry);
     }
     if (!notes.isEmpty()) {

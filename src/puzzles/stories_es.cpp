@@ -20,6 +20,9 @@ void MendSpanish(QString& text)
     text.replace(before, QStringLiteral("e "));
 }
 
+// 1 takes the singular, every other count the plural ("0,5 barriles", "1,5 barriles").
+int SpanishCount(float n) { return n == 1 ? 0 : 1; }
+
 }  // namespace
 
 // Spanish leaves the subject pronoun out and its possessive ("su", "sus") does not change with
@@ -37,36 +40,36 @@ StoryLanguage Spanish()
                             "Manuel", "Marcos", "Mario", "Miguel", "Óscar", "Pablo", "Pedro", "Rafael", "Raúl",
                             "Rubén", "Sergio"}),
         .pronouns = {},
-        .weighingObjects = {{"pelota de tenis", "pelotas de tenis", "una pelota de tenis"},
-                            {"tarro de mermelada", "tarros de mermelada", "un tarro de mermelada"},
-                            {"moneda de oro", "monedas de oro", "una moneda de oro"},
-                            {"taza", "tazas", "una taza"},
-                            {"bombón", "bombones", "un bombón"},
-                            {"piedra", "piedras", "una piedra"}},
+        .weighingObjects = {{"pelota de tenis|pelotas de tenis", "pelotas de tenis", "una pelota de tenis"},
+                            {"tarro de mermelada|tarros de mermelada", "tarros de mermelada", "un tarro de mermelada"},
+                            {"moneda de oro|monedas de oro", "monedas de oro", "una moneda de oro"},
+                            {"taza|tazas", "tazas", "una taza"},
+                            {"bombón|bombones", "bombones", "un bombón"},
+                            {"piedra|piedras", "piedras", "una piedra"}},
         // The pile questions ask "¿Cuántos …?": every object is masculine.
-        .pileObjects = {{"botón", "botones", "un botón"},
-                        {"caramelo", "caramelos", "un caramelo"},
-                        {"cromo", "cromos", "un cromo"},
-                        {"coco", "cocos", "un coco"},
-                        {"lápiz", "lápices", "un lápiz"},
-                        {"periódico", "periódicos", "un periódico"}},
+        .pileObjects = {{"botón|botones", "botones", "un botón"},
+                        {"caramelo|caramelos", "caramelos", "un caramelo"},
+                        {"cromo|cromos", "cromos", "un cromo"},
+                        {"coco|cocos", "cocos", "un coco"},
+                        {"lápiz|lápices", "lápices", "un lápiz"},
+                        {"periódico|periódicos", "periódicos", "un periódico"}},
         .owner = SpanishOwner,
         .texts = {
-            .weighing = "{a} {objects} y {d}\u00A0g pesan lo mismo que {b} {objects} y {c}\u00A0g. ¿Cuánto pesa "
+            .weighing = "{a_objects} y {d}\u00A0g pesan lo mismo que {b_objects} y {c}\u00A0g. ¿Cuánto pesa "
                         "{an_object}?",
             .numberOne = "{name1} piensa en un número. Si lo multiplica por dos y le suma {a}, obtiene el mismo "
                          "resultado que si lo multiplica por {b} y le resta {c}. ¿Cuál es su número?",
-            .secretNumber = "{name1} tiene un número secreto. Si lo multiplica por {u} y resta el resultado de "
+            .secretNumber = "{name1} tiene un número secreto, que puede ser negativo. Si lo multiplica por {u} y resta el resultado de "
                             "{a}, obtiene {b}. ¿Cuál es su número?",
             .albumSale = "{name1} y {name2} van a una liquidación de discos. {name1} lleva {m1}\u00A0€ y {name2}, "
                          "{m2}\u00A0€. {name1} compra {p} CD y {name2}, {q} CD. Al salir de la tienda, {name1} "
                          "tiene el mismo dinero que {name2}. ¿Cuánto cuesta un CD?",
             .seesawOne = "{name1} está en un extremo de un balancín con unos barriles. {name1} y sus barriles "
                          "pesan {w1}\u00A0kg. En el otro extremo está {name2}, también con unos barriles. {name2} "
-                         "y sus barriles pesan {w2}\u00A0kg. {name1} tira {p} barriles y {name2}, {q}. Ahora el "
+                         "y sus barriles pesan {w2}\u00A0kg. {name1} tira {p} {p:barril|barriles} y {name2}, {q}. Ahora el "
                          "balancín está en equilibrio. ¿Cuánto pesa un barril?",
             .cinema = "En un cine, el número de butacas baratas es {t} veces el de butacas caras. En total hay {n} "
-                      "butacas. {question}",
+                      "{n:butaca|butacas}. {question}",
             .cinemaExpensive = "¿Cuántas butacas caras hay?",
             .cinemaCheap = "¿Cuántas butacas baratas hay?",
             .band = "{name1} y {name2} compran entradas para un concierto. Como {name1} quiere ver mejor, su "
@@ -85,10 +88,10 @@ StoryLanguage Spanish()
                          "y sus barriles pesan {c}\u00A0kg. {name1} tira algunos barriles y {name2}, {m} veces "
                          "esa cantidad. Ahora el balancín está en equilibrio. ¿Cuánto pesan los barriles que ha "
                          "tirado {asked}?",
-            .pilesOne = "Hay {total} {objects} repartidos en tres montones. El primer montón tiene {a_objects} "
+            .pilesOne = "Hay {total_objects} {total:repartido|repartidos} en tres montones. El primer montón tiene {a_objects} "
                         "menos que el tercero, y el segundo, {b_objects} más que el tercero. ¿Cuántos {objects} "
                         "hay en el {pile} montón?",
-            .pilesTwo = "Hay {total} {objects} repartidos en tres montones. El segundo montón tiene {a_objects} "
+            .pilesTwo = "Hay {total_objects} {total:repartido|repartidos} en tres montones. El segundo montón tiene {a_objects} "
                         "más que el primero, y el tercero, {c} veces los del primero. ¿Cuántos {objects} hay en "
                         "el {pile} montón?",
             .pileWords = {"primer", "segundo", "tercer"},
@@ -96,7 +99,7 @@ StoryLanguage Spanish()
                      "ancho. {question}",
             .fieldLength = "¿Cuánto mide el largo?",
             .fieldWidth = "¿Cuánto mide el ancho?",
-            .ages = "{name1} tiene {a_years} y su madre, {b} años. ¿Dentro de cuántos años tendrá la madre "
+            .ages = "{name1} tiene {a_years} y su madre, {b} {b:año|años}. ¿Dentro de cuántos años tendrá la madre "
                     "{name1's} {factor} la edad {name1's}?",
             .ageFactors = {"el doble de", "el triple de", "el cuádruple de"},
             .numberTwo = "{name1} piensa en un número. Si lo multiplica por dos y le suma {a}, obtiene el mismo "
@@ -105,16 +108,17 @@ StoryLanguage Spanish()
                       "número de billetes de 5\u00A0€ supera en {a} al doble del número de billetes de 10\u00A0€, "
                       "mientras que el número de billetes de 20\u00A0€ es {b} menos que el de billetes de "
                       "10\u00A0€. ¿Cuántos billetes de {note}\u00A0€ hay?",
-            .chocolates = "Se han repartido {total} bombones entre {name1}, {name2} y {name3}. {name2} ha recibido "
+            .chocolates = "Se {total:ha|han} repartido {total} {total:bombón|bombones} entre {name1}, {name2} y {name3}. {name2} ha recibido "
                           "{a} más que {name1}, y {name3}, {b} veces los que ha recibido {name2}. ¿Cuántos "
                           "bombones ha recibido {asked}?",
-            .theatre = "Un teatro tiene {n} butacas, repartidas entre una zona delantera y una zona trasera. Una "
+            .theatre = "Un teatro tiene {n} {n:butaca|butacas}, repartidas entre una zona delantera y una zona trasera. Una "
                        "butaca delantera cuesta {front}\u00A0€ y una trasera, {rear}\u00A0€. Cuando se venden "
                        "todas las butacas, la recaudación total es de {total}\u00A0€. {question}",
             .theatreFront = "¿Cuántas butacas hay en la zona delantera?",
             .theatreRear = "¿Cuántas butacas hay en la zona trasera?",
-            .years = {"año", "años"},
+            .years = "año|años",
         },
+        .countForm = SpanishCount,
         .decimalSeparator = QLatin1Char(','),
         .mend = MendSpanish,
     };

@@ -3,11 +3,17 @@
 // (stories_<code>.cpp); wordproblems.cpp draws the numbers and fills the templates.
 //
 // A template names its places in braces: "{a}" is a number, "{a_objects}" the number with
-// the object's singular or plural, "{a_years}" the number with the word for years,
+// the object's word for that count, "{a_years}" the number with the word for years,
 // "{name1}" the first person's name, "{name1's}" the name as the owner of something
 // ("Adam’s", "Pauls", "de Paul"), "{he1}" or "{er1}" one of the person's pronouns (each
 // language names its own), "{objects}" the object in the plural, and "{question}" the
 // question the draw asks.
+//
+// A word that follows a count takes the form the count calls for. Each language gives the
+// forms of such a word in the order of its own rule (countForm): "stone|stones" in English,
+// where 1 takes the first form and every other count the second. In a template,
+// "{a:liegt|liegen}" is the form of those words that the number a calls for; a language with
+// more forms lists more ("{a:f1|f2|f3}"), and a count past the last form takes the last.
 #pragma once
 
 #include <QString>
@@ -20,8 +26,8 @@ namespace tarvelon::stories {
 
 // The forms of an object of a weighing or pile story.
 struct ObjectWords {
-    const char* one;     // "{object}": "stone", "Stein"
-    const char* many;    // "{objects}": "stones", "Steine"
+    const char* counted; // "{a_objects}": the forms after a number, "stone|stones"
+    const char* many;    // "{objects}" without a number: "stones", "Steine"
     const char* anOne;   // "{an_object}", the subject of a question: "a stone", "ein Stein"
 };
 
@@ -63,7 +69,7 @@ struct StoryTexts {
     const char* theatre;
     const char* theatreFront;
     const char* theatreRear;
-    const char* years[2];       // "{a_years}" after its number: one year, several years
+    const char* years;          // "{a_years}": the forms after a number, "year|years"
 };
 
 struct StoryLanguage {
@@ -76,6 +82,9 @@ struct StoryLanguage {
     // The name as the owner of something: "{name1's}".
     QString (*owner)(const QString& name);
     StoryTexts texts;
+    // Which of a counted word's forms follows the count n (0 for the first): English 1 takes
+    // "stone" and every other count "stones"; French takes the singular below 2.
+    int (*countForm)(float n) = nullptr;
     // The decimal separator the language writes: the stories show "2.5" or "2,5".
     QChar decimalSeparator = QLatin1Char('.');
     // Mends the filled story where the words meet: French elides "de" and "que" before a

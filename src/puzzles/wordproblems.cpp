@@ -2,6 +2,14 @@
 //
 // A story draws its numbers, people and object first, the same way in every language, and
 // then fills the placeholders of its language's sentence template (storylanguage.h).
+//
+// Every story can be true: what it counts (piles, coins, seats, notes, people's ages) is at
+// least 1, a person on a seesaw weighs at least 25 kg, a factor "t times as many" is at least
+// 2, a field's length is at least its width, no weighing adds "0 g", no number story adds or
+// subtracts 0, and the secret number, which may come out negative, is said to be one that may
+// be negative. A story whose numbers break one of these rules draws all of its numbers again,
+// from the same random source, right after the ones it threw away; its kind, its question
+// and its people stay. A draw that keeps the rules is told as it always was.
 #include "puzzles/wordproblems.h"
 
 #include "puzzles/storylanguage.h"
@@ -11,7 +19,9 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -173,7 +183,8 @@ public:
 
     const ObjectWords& PileObject() { return language_.pileObjects.at(static_cast<int>(Draw(6))); }
 
-    // A ratio 0.1 to 10 in tenths; 1 and 2 are replaced by larger ones.
+    // A ratio 0.1 to 10 in tenths; 1 and 2 are replaced by larger ones. A story that needs a
+    // factor of at least 2 draws it again.
     float DriveRatio()
     {
         float t = (Draw(100) + 1) / 10;
@@ -239,6 +250,13 @@ public:
     WordProblem problem;
 
 private:
+    // True when the numbers just drawn break the story's rules and are drawn again. A random
+    // source that never gives numbers keeping them (a test's fixed draws) is taken as it is
+    // after MaxRedraws tries instead of being asked forever; a uniform source never gets there.
+    bool Again(bool broken) { return broken && ++redraws_ < MaxRedraws; }
+
+    static constexpr int MaxRedraws = 10000;
+
     const StoryTexts& Texts() const { return language_.texts; }
 
     void Set(const char* key, const QString& value) { values_.emplace_back(QString::fromLatin1(key), value); }
@@ -251,23 +269,59 @@ private:
         return text;
     }
 
-    void SetNumber(const char* key, float value) { Set(key, Local(N(value))); }
+    void SetNumber(const char* key, float value)
+    {
+        numbers_[QString::fromLatin1(key)] = value;
+        Set(key, Local(N(value)));
+    }
 
     void SetMoney(const char* key, float value) { Set(key, Local(MoneyText(value))); }
 
-    // "{<key>_objects}": the number with the object's singular or plural.
+    // The form of forms ("stone|stones") that the count value calls for in the language.
+    QString CountedForm(QStringView forms, float value) const
+    {
+        const QList<QStringView> each = forms.split(QLatin1Char('|'));
+        const int form = language_.countForm(value);
+        return each.at(std::clamp<qsizetype>(form, 0, each.size() - 1)).toString();
+    }
+
+    // "{<key>_objects}": the number with the object's word for that count.
     void SetCount(const char* key, float value)
     {
-        const ObjectWords& object = *object_;
         Set((QByteArray(key) + "_objects").constData(),
-            Local(N(value)) + QLatin1Char(' ') + QString::fromUtf8(value == 1 ? object.one : object.many));
+            Local(N(value)) + QLatin1Char(' ') + CountedForm(QString::fromUtf8(object_->counted), value));
     }
 
     // "{<key>_years}": the number with the word for years.
     void SetYears(const char* key, float value)
     {
         Set((QByteArray(key) + "_years").constData(),
-            Local(N(value)) + QLatin1Char(' ') + QString::fromUtf8(Texts().years[value == 1 ? 0 : 1]));
+            Local(N(value)) + QLatin1Char(' ') + CountedForm(QString::fromUtf8(Texts().years), value));
+    }
+
+    // Replaces each "{key:form|form}" of text by the form the number of key calls for.
+    QString ChooseForms(const QString& text) const
+    {
+        QString chosen;
+        qsizetype from = 0;
+        while (true) {
+            const qsizetype open = text.indexOf(QLatin1Char('{'), from);
+            const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('}'), open);
+            const qsizetype colon = close < 0 ? -1 : text.indexOf(QLatin1Char(':'), open);
+            if (close < 0) {
+                chosen += QStringView(text).mid(from);
+                return chosen;
+            }
+            chosen += QStringView(text).mid(from, open - from);
+            const auto number = colon < 0 || colon > close ? numbers_.end()
+                                                           : numbers_.find(text.mid(open + 1, colon - open - 1));
+            if (number == numbers_.end()) {
+                chosen += QStringView(text).mid(open, close - open + 1);
+            } else {
+                chosen += CountedForm(QStringView(text).mid(colon + 1, close - colon - 1), number->second);
+            }
+            from = close + 1;
+        }
     }
 
     // "{name<n>}", "{name<n>'s}" and the pronouns "{he<n>}", ... of a person; n is "1" to "3",
@@ -297,7 +351,6 @@ private:
     void SetObject(const ObjectWords& object)
     {
         object_ = &object;
-        Set("object", QString::fromUtf8(object.one));
         Set("objects", QString::fromUtf8(object.many));
         Set("an_object", QString::fromUtf8(object.anOne));
     }
@@ -309,7 +362,7 @@ private:
         if (question != nullptr) {
             filled.replace(QLatin1String("{question}"), QString::fromUtf8(question));
         }
-        problem.Text = Fill(filled, values_);
+        problem.Text = Fill(ChooseForms(filled), values_);
         if (language_.mend != nullptr) {
             language_.mend(problem.Text);
         }
@@ -317,16 +370,21 @@ private:
 
     void Weighing()
     {
-        const float x = static_cast<float>(Int(10 * random_.Next() + 40));
-        const float u = Draw(12) + 1;
+        float x = 0, u = 0, a = 0, c = 0;
+        do {
+            x = static_cast<float>(Int(10 * random_.Next() + 40));
+            u = Draw(12) + 1;
+            a = Draw(20) + 2;
+            c = Draw(200);
+        } while (Again(c < 1));
         const float v = x * u;
-        const float a = Draw(20) + 2;
         const float b = a + u;
-        const float c = Draw(200);
         const float d = v + c;
         SetObject(WeighingObject());
         SetNumber("a", a);
         SetNumber("b", b);
+        SetCount("a", a);
+        SetCount("b", b);
         SetNumber("c", c);
         SetNumber("d", d);
         Write(Texts().weighing);
@@ -336,11 +394,14 @@ private:
     void NumberOne()
     {
         const Person p = DrawPeople(1)[0];
-        const float x = Draw(200) + 1;
-        const float u = Draw(12) + 1;
-        const float v = x * u;
-        const float a = Draw(v - 1) + 1;
-        const float c = v - a;
+        float x = 0, u = 0, v = 0, a = 0, c = 0;
+        do {
+            x = Draw(200) + 1;
+            u = Draw(12) + 1;
+            v = x * u;
+            a = Draw(v - 1) + 1;
+            c = v - a;
+        } while (Again(c < 1));
         const float b = u + 2;
         SetPeople({p});
         SetNumber("a", a);
@@ -366,8 +427,9 @@ private:
         problem.Answer = x;
     }
 
-    // Counts p and q bought or thrown away, and the two sums that leave both sides equal.
-    void EqualAfter(float x, float& p, float& q, float& m1, float& m2)
+    // Counts p and q bought or thrown away, and the two sums that leave both sides equal;
+    // the result is what each side keeps.
+    float EqualAfter(float x, float& p, float& q, float& m1, float& m2)
     {
         p = Draw(11) + 2;
         q = Draw(11) + 2;
@@ -382,6 +444,7 @@ private:
             m2 = Draw(100) + q * x;
             m1 = m2 + v;
         }
+        return m1 - p * x;
     }
 
     void AlbumSale()
@@ -401,9 +464,11 @@ private:
     void SeesawOne()
     {
         SetPeople(DrawPeople(2));
-        const float x = Draw(18) + 3;
-        float p = 0, q = 0, w1 = 0, w2 = 0;
-        EqualAfter(x, p, q, w1, w2);
+        // What each side keeps holds the person: at least 25 kg.
+        float x = 0, p = 0, q = 0, w1 = 0, w2 = 0;
+        do {
+            x = Draw(18) + 3;
+        } while (Again(EqualAfter(x, p, q, w1, w2) < 25));
         SetNumber("w1", w1);
         SetNumber("w2", w2);
         SetNumber("p", p);
@@ -414,8 +479,11 @@ private:
 
     void Cinema(bool expensive)
     {
-        const float t = (Draw(100) + 1) / 10;
-        float n = Draw(1500) + 100;
+        float t = 0, n = 0;
+        do {
+            t = (Draw(100) + 1) / 10;
+            n = Draw(1500) + 100;
+        } while (Again(t < 2));
         while (!IsWhole(n / (t + 1))) {
             n += 1;
         }
@@ -429,11 +497,14 @@ private:
     void Band(int asked)
     {
         const std::vector<Person> people = DrawPeople(2);
-        float t = (Draw(90) + 11) / 10;
-        if (t == 2.0f) {
-            t = 2 + (Draw(90) + 11) / 10;
-        }
-        float n = Draw(14500) + 500;
+        float t = 0, n = 0;
+        do {
+            t = (Draw(90) + 11) / 10;
+            if (t == 2.0f) {
+                t = 2 + (Draw(90) + 11) / 10;
+            }
+            n = Draw(14500) + 500;
+        } while (Again(t < 2));
         while (!IsWhole(n / (t + 1))) {
             n += 1;
         }
@@ -450,8 +521,11 @@ private:
     void Drive(bool beforeLunch)
     {
         const Person p = DrawPeople(1)[0];
-        const float t = DriveRatio();
-        float n = Draw(500) + 100;
+        float t = 0, n = 0;
+        do {
+            t = DriveRatio();
+            n = Draw(500) + 100;
+        } while (Again(t < 2));
         while (!IsWhole(n / (t + 1))) {
             n += 1;
         }
@@ -498,9 +572,13 @@ private:
 
     void PilesOne(int asked)
     {
-        const float e = Draw(100) + 1;
-        const float b = Draw(20) + 1;
-        const float a = Draw(e + b - 1) + 1;
+        // The first pile, e - a, holds at least one.
+        float e = 0, b = 0, a = 0;
+        do {
+            e = Draw(100) + 1;
+            b = Draw(20) + 1;
+            a = Draw(e + b - 1) + 1;
+        } while (Again(e - a < 1));
         const float total = 3 * e + b - a;
         SetObject(PileObject());
         SetNumber("a", a);
@@ -508,6 +586,7 @@ private:
         SetCount("a", a);
         SetCount("b", b);
         SetNumber("total", total);
+        SetCount("total", total);
         Set("pile", QString::fromUtf8(Texts().pileWords[asked - 1]));
         Write(Texts().pilesOne);
         problem.Answer = asked == 1 ? e - a : asked == 2 ? e + b : e;
@@ -524,6 +603,7 @@ private:
         SetNumber("c", c);
         SetCount("a", a);
         SetNumber("total", total);
+        SetCount("total", total);
         Set("pile", QString::fromUtf8(Texts().pileWords[asked - 1]));
         Write(Texts().pilesTwo);
         problem.Answer = asked == 1 ? e : asked == 2 ? e + a : c * e;
@@ -531,8 +611,11 @@ private:
 
     void Field(bool length)
     {
-        const float t = DriveRatio();
-        float a = Draw(98) + 2;
+        float t = 0, a = 0;
+        do {
+            t = DriveRatio();
+            a = Draw(98) + 2;
+        } while (Again(t < 2));
         while (!IsWhole(2 * a * (t + 1))) {
             a += 1;
         }
@@ -546,13 +629,17 @@ private:
     void Ages()
     {
         const Person p = DrawPeople(1)[0];
-        const float a = Draw(18) + 1;
-        float g = 3;
-        if (18 / a - 1 < g) {
-            g = 18 / a - 1;
-        }
-        const float c = Draw(g) + 2;
-        const float x = static_cast<float>(Int(22 * random_.Next() / (c - 1) + 19 / (c - 1))) - a;
+        // The years asked for are at least one.
+        float a = 0, c = 0, x = 0;
+        do {
+            a = Draw(18) + 1;
+            float g = 3;
+            if (18 / a - 1 < g) {
+                g = 18 / a - 1;
+            }
+            c = Draw(g) + 2;
+            x = static_cast<float>(Int(22 * random_.Next() / (c - 1) + 19 / (c - 1))) - a;
+        } while (Again(x < 1));
         const float b = x * (c - 1) + a * c;
         SetPeople({p});
         SetNumber("a", a);
@@ -566,12 +653,15 @@ private:
     void NumberTwo()
     {
         const Person p = DrawPeople(1)[0];
-        const float x = Draw(200) + 1;
-        const float u = Draw(12) + 1;
-        const float v = x * u;
-        const float c = u + 2;
-        const float b = Draw(v / c - 1) + 1;
-        const float a = v - b * c;
+        float x = 0, c = 0, b = 0, a = 0;
+        do {
+            x = Draw(200) + 1;
+            const float u = Draw(12) + 1;
+            const float v = x * u;
+            c = u + 2;
+            b = Draw(v / c - 1) + 1;
+            a = v - b * c;
+        } while (Again(a < 1 || b < 1));
         SetPeople({p});
         SetNumber("a", a);
         SetNumber("b", b);
@@ -583,9 +673,13 @@ private:
     // note: 1 for the notes of 5, 2 for those of 10, 3 for those of 20.
     void Wallet(int note)
     {
-        const float e = Draw(20) + 1;
-        const float a = Draw(5) + 1;
-        const float b = Draw(e - 1) + 1;
+        // There is at least one note of each kind: e - b notes of 20.
+        float e = 0, a = 0, b = 0;
+        do {
+            e = Draw(20) + 1;
+            a = Draw(5) + 1;
+            b = Draw(e - 1) + 1;
+        } while (Again(e - b < 1));
         const float total = 5 * (2 * e + a) + 10 * e + 20 * (e - b);
         SetNumber("total", total);
         SetNumber("a", a);
@@ -632,6 +726,8 @@ private:
     Random& random_;
     const StoryLanguage& language_;
     std::vector<std::pair<QString, QString>> values_;
+    std::map<QString, float> numbers_;
+    int redraws_ = 0;
     const ObjectWords* object_ = nullptr;
 };
 

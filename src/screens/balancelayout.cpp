@@ -189,10 +189,9 @@ QString PansDescription(const std::array<float, 3>& barrels, const std::array<fl
     for (int pan = 1; pan <= 2; ++pan) {
         QStringList loads;
         if (barrels[pan] > 0) {
-            loads << (barrels[pan] == 1
-                          ? QCoreApplication::translate("BalancePicture", "%1 barrel")
-                          : QCoreApplication::translate("BalancePicture", "%1 barrels"))
-                         .arg(SingleText(barrels[pan]));
+            // The pans hold whole barrels only.
+            const int count = static_cast<int>(barrels[pan]);
+            loads << QCoreApplication::translate("BalancePicture", "%n barrels", nullptr, count);
         }
         if (kilograms[pan] > 0) {
             loads << WeightLabelText(kilograms[pan]);

@@ -311,7 +311,7 @@ void BalancePictureModel::ApplyTakeOffBarrels()
     }
     const std::optional<std::int16_t> n = TakeableFromBothPans(*value, session_.Barrels);
     if (!n) {
-        Say(tr("You can't take off %1 barrels").arg(ShownDecimals(session_.Language, text)));
+        Say(CannotTakeOffBarrels(session_.Language, text, *value));
         return;
     }
     RemoveBarrels(*n);

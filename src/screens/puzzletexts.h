@@ -21,4 +21,8 @@ QString NotCorrect(const QString& language, const QString& typed);
 // "You can't subtract …": an amount that cannot be taken from both sides.
 QString CannotSubtract(const QString& language, const QString& typed);
 
+// "You can't take off … barrels": a number of barrels (count, as read from typed) that cannot
+// be taken off both pans, with the word for barrels in the form the language gives that count.
+QString CannotTakeOffBarrels(const QString& language, const QString& typed, double count);
+
 }  // namespace tarvelon

@@ -77,18 +77,18 @@ TEST_F(AlgebraSession, EnteredEquationThenLevel12ThenAWordProblem)
 
     // A level 15 word problem (the cinema), modelled and solved.
     window->Menu().SetLevelScrollValue(15);
-    random.Set({0.1});
+    random.Set({0.1, 0.3});
     QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
     ASSERT_NE(dynamic_cast<AlgebraPictureModel*>(Screen()), nullptr);
-    EXPECT_TRUE(session.PuzzleText.startsWith(QStringLiteral("At a cinema there are 1.1 times")));
-    EXPECT_EQ(session.PuzzleAnswer, 120);
+    EXPECT_TRUE(session.PuzzleText.startsWith(QStringLiteral("At a cinema there are 3.1 times")));
+    EXPECT_EQ(session.PuzzleAnswer, 70);
     Click(QStringLiteral("EnterEq"));
-    Type(QStringLiteral("ModelSpace"), QStringLiteral("x + 1.1x = 252"));
+    Type(QStringLiteral("ModelSpace"), QStringLiteral("x + 3.1x = 287"));
     Click(QStringLiteral("Guess"));
-    Type(QStringLiteral("EntrySpace"), QStringLiteral("119"));
-    EXPECT_EQ(Screen()->FeedbackText(), session.FeedbackEnabled ? QStringLiteral("119 is not correct") : QString());
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("69"));
+    EXPECT_EQ(Screen()->FeedbackText(), session.FeedbackEnabled ? QStringLiteral("69 is not correct") : QString());
     Click(QStringLiteral("Guess"));
-    Type(QStringLiteral("EntrySpace"), QStringLiteral("120"));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("70"));
     ASSERT_TRUE(session.PuzzleSolved);
     Continue();
     EXPECT_EQ(session.Score, 1410);
@@ -103,7 +103,7 @@ TEST_F(AlgebraSession, EnteredEquationThenLevel12ThenAWordProblem)
         "Guess", "Entry: 4", "Continue", separator,
         "Level 12", "Solve", "Puzzle: " + level12, "Level: 12", "Subtract", "Entry: " + constant,
         "Guess", "Entry: " + answer, "Continue", separator,
-        "Level 15", "Solve", "Puzzle: " + session.PuzzleText, "Answer: 120", "Level: 15",
-        "Model", "Entry: x + 1.1x = 252", "Guess", "Entry: 119", "Guess", "Entry: 120", "Continue",
+        "Level 15", "Solve", "Puzzle: " + session.PuzzleText, "Answer: 70", "Level: 15",
+        "Model", "Entry: x + 3.1x = 287", "Guess", "Entry: 69", "Guess", "Entry: 70", "Continue",
         separator, "Quit", ""}));
 }

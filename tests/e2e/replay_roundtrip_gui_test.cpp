@@ -170,14 +170,14 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
 
     // A word problem solved through a model.
     window->Menu().SetLevelScrollValue(15);
-    random.Set({0.1});
+    random.Set({0.1, 0.3});
     Solve();
-    ASSERT_EQ(session.PuzzleAnswer, 120);
+    ASSERT_EQ(session.PuzzleAnswer, 70);
     clock.AdvanceSeconds(30);
     Click(QStringLiteral("EnterEq"));
-    Type(QStringLiteral("ModelSpace"), QStringLiteral("x + 1.1x = 252"));
-    Act(QStringLiteral("Guess"), QStringLiteral("119"));
-    Act(QStringLiteral("Guess"), QStringLiteral("120"));
+    Type(QStringLiteral("ModelSpace"), QStringLiteral("x + 3.1x = 287"));
+    Act(QStringLiteral("Guess"), QStringLiteral("69"));
+    Act(QStringLiteral("Guess"), QStringLiteral("70"));
     ASSERT_TRUE(session.PuzzleSolved);
     Continue();
 

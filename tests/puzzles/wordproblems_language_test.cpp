@@ -45,10 +45,10 @@ TEST(GermanWordProblem, ScriptedDrawsGiveEnglishAnswersAndCheckedTexts)
          "Laura kaufte 7 CDs und Leon 30 CDs. Als sie das Geschäft verließen, hatten beide noch gleich viel "
          "Geld. Wie viel kostet eine CD?"},
         {"seesaw 1", 14, {0.9, 0.9, 0.0, 0.1, 0.0, 0.5, 0.1, 0.9, 0.25}, nullptr},
-        {"cinema, expensive", 15, {0.1, 0.045, 0.5},
-         "In einem Kino gibt es 0,5-mal so viele günstige Plätze wie teure Plätze. Insgesamt hat das Kino 852 "
+        {"cinema, expensive", 15, {0.1, 0.045, 0.5, 0.245, 0.5},
+         "In einem Kino gibt es 2,5-mal so viele günstige Plätze wie teure Plätze. Insgesamt hat das Kino 854 "
          "Plätze. Wie viele teure Plätze gibt es?"},
-        {"cinema, cheap", 17, {0.1, 0.045, 0.5}, nullptr},
+        {"cinema, cheap", 17, {0.1, 0.045, 0.5, 0.245, 0.5}, nullptr},
         {"band, person 2", 15, {0.3, 0.1, 0.0, 0.9, 0.0, 0.105, 0.05, 0.1}, nullptr},
         {"band, person 1", 17, {0.3, 0.1, 0.0, 0.9, 0.0, 0.105, 0.05, 0.1}, nullptr},
         // The second person is the thirteenth man: Jonas.
@@ -75,19 +75,27 @@ TEST(GermanWordProblem, ScriptedDrawsGiveEnglishAnswersAndCheckedTexts)
          "Wippe geworfen hat?"},
         {"piles 1, third", 16, {0.1, 0.305, 0.25, 0.5, 0.5},
          "80 Kokosnüsse liegen auf drei Haufen. Auf dem ersten Haufen liegen 19 Kokosnüsse weniger als auf "
-         "dem dritten, auf dem zweiten 6 Kokosnüsse mehr als auf dem dritten. Wie viele Kokosnüsse liegen auf "
-         "dem dritten Haufen?"},
+         "dem dritten, auf dem zweiten liegen 6 Kokosnüsse mehr als auf dem dritten. Wie viele Kokosnüsse "
+         "liegen auf dem dritten Haufen?"},
         {"piles 1, first", 18, {0.1, 0.1, 0.305, 0.25, 0.5, 0.5}, nullptr},
         {"piles 2, first", 16, {0.2, 0.305, 0.25, 0.5, 0.0},
          "347 Knöpfe liegen auf drei Haufen. Auf dem zweiten Haufen liegen 6 Knöpfe mehr als auf dem ersten, "
-         "auf dem dritten 9-mal so viele wie auf dem ersten. Wie viele Knöpfe liegen auf dem ersten Haufen?"},
-        {"field, width", 16, {0.3, 0.025, 0.5}, nullptr},
-        {"field, length", 18, {0.4, 0.025, 0.5},
-         "Ein rechteckiges Feld hat einen Umfang von 143\u00A0m. Die Länge ist 0,3-mal so groß wie die "
+         "auf dem dritten liegen 9-mal so viele wie auf dem ersten. Wie viele Knöpfe liegen auf dem ersten Haufen?"},
+        {"field, width", 16, {0.3, 0.025, 0.5, 0.245, 0.5}, nullptr},
+        {"field, length", 18, {0.4, 0.025, 0.5, 0.245, 0.5},
+         "Ein rechteckiges Feld hat einen Umfang von 357\u00A0m. Die Länge ist 2,5-mal so groß wie die "
          "Breite. Wie lang ist das Feld?"},
         {"ages", 16, {0.5, 0.9, 0.3, 0.25, 0.9, 0.6},
-         "Finn ist 5 und seine Mutter 35 Jahre alt. In wie vielen Jahren wird Finns Mutter viermal so alt "
+         "Finn ist 5 Jahre alt und seine Mutter 35. In wie vielen Jahren wird Finns Mutter viermal so alt "
          "sein wie Finn?"},
+        // A count of 1 takes the singular, and its verb with it.
+        {"ages, one year", 16, {0.45, 0.2, 0.845, 0.0, 0.0, 0.8},
+         "Nele ist 1 Jahr alt und ihre Mutter 37. In wie vielen Jahren wird Neles Mutter doppelt so alt "
+         "sein wie Nele?"},
+        {"piles 1, one fewer", 16, {0.1, 0.305, 0.25, 0.0, 0.34},
+         "98 Kieselsteine liegen auf drei Haufen. Auf dem ersten Haufen liegt 1 Kieselstein weniger als auf "
+         "dem dritten, auf dem zweiten liegen 6 Kieselsteine mehr als auf dem dritten. Wie viele "
+         "Kieselsteine liegen auf dem dritten Haufen?"},
         {"number 2", 16, {0.6, 0.1, 0.0, 0.104, 0.3, 0.5},
          "Amelie denkt sich eine Zahl aus. Wenn sie die Zahl verdoppelt und 42 addiert, erhält sie dasselbe "
          "Ergebnis, wie wenn sie von der Zahl 7 subtrahiert und das Ergebnis mit 6 multipliziert. Wie lautet "
@@ -128,12 +136,12 @@ TEST(WordProblemLanguage, SeededDrawsAreToldInTheLanguageOnly)
 {
     // (name, pronoun) pairs as the German stories put them.
     const QRegularExpression germanPronouns[] = {
-        QRegularExpression(QStringLiteral("^(\\w+) (?:denkt sich eine Zahl aus|hat eine geheime Zahl)\\. "
+        QRegularExpression(QStringLiteral("^(\\w+) (?:denkt sich eine Zahl aus|hat eine geheime Zahl, die auch negativ sein kann)\\. "
                                           "Wenn (er|sie) ")),
         QRegularExpression(QStringLiteral("^(\\w+) muss \\d+\u00A0km .* Unterwegs macht (er|sie) ")),
         QRegularExpression(QStringLiteral("(\\w+) und (seine|ihre) Fässer")),
         QRegularExpression(QStringLiteral("Weil (\\w+) besser sehen wollte, kostete (seine|ihre) Karte")),
-        QRegularExpression(QStringLiteral("^(\\w+) ist \\d+ und (seine|ihre) Mutter")),
+        QRegularExpression(QStringLiteral("^(\\w+) ist \\d+ Jahre? alt und (seine|ihre) Mutter")),
     };
     const QSet<QString> female = {QStringLiteral("sie"), QStringLiteral("ihre")};
     const QSet<QString> male = {QStringLiteral("er"), QStringLiteral("seine")};

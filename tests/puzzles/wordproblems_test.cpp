@@ -35,7 +35,7 @@ TEST(GenerateWordProblem, EachKindFollowsItsScriptedDraws)
          "Alice thinks of a number. If she doubles it and adds 42, she gets the same result as if she "
          "multiplies it by 6 and subtracts 42. What is her number?", 21},
         {"secret number", 14, {0.3, 0.7, 0.0, 0.2, 0.5, 0.603},
-         "Adam has a secret number. If he multiplies it by 8 and subtracts the result from 121, he gets 601. "
+         "Adam has a secret number, which may be negative. If he multiplies it by 8 and subtracts the result from 121, he gets 601. "
          "What is his number?", -60},
         // The second person first draws Julia again and is drawn anew; p = q makes q 30.
         {"album sale", 14, {0.6, 0.2, 0.5, 0.2, 0.5, 0.8, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},
@@ -46,13 +46,14 @@ TEST(GenerateWordProblem, EachKindFollowsItsScriptedDraws)
          "Adam is sitting on one end of a seesaw with some barrels. Adam and his barrels weigh 61\u00A0kg. On the "
          "other end, Alice is sitting with some barrels. Alice and her barrels weigh 157\u00A0kg. Adam throws away "
          "3 barrels and Alice throws away 11 barrels. Now they are balanced. What is the weight of a barrel?", 12},
-        // n = 850 is raised to 852, the first multiple of 1.5.
-        {"cinema, expensive", 15, {0.1, 0.045, 0.5},
-         "At a cinema there are 0.5 times as many cheap seats as expensive seats. Altogether there are 852 "
-         "seats. How many expensive seats are there?", 568},
-        {"cinema, cheap", 17, {0.1, 0.045, 0.5},
-         "At a cinema there are 0.5 times as many cheap seats as expensive seats. Altogether there are 852 "
-         "seats. How many cheap seats are there?", 284},
+        // A factor of 0.5 is drawn again with its seats (2.5); n = 850 is raised to 854, the first
+        // multiple of 3.5.
+        {"cinema, expensive", 15, {0.1, 0.045, 0.5, 0.245, 0.5},
+         "At a cinema there are 2.5 times as many cheap seats as expensive seats. Altogether there are 854 "
+         "seats. How many expensive seats are there?", 244},
+        {"cinema, cheap", 17, {0.1, 0.045, 0.5, 0.245, 0.5},
+         "At a cinema there are 2.5 times as many cheap seats as expensive seats. Altogether there are 854 "
+         "seats. How many cheap seats are there?", 610},
         // A ratio of 2 is drawn again (3.5); 1950 pence is raised to 1953.
         {"band, person 2", 15, {0.3, 0.1, 0.0, 0.9, 0.0, 0.105, 0.05, 0.1},
          "Alice and Adam bought tickets to hear a band. Because Alice wanted a better view, her ticket cost "
@@ -98,11 +99,11 @@ TEST(GenerateWordProblem, EachKindFollowsItsScriptedDraws)
         {"piles 2, first", 16, {0.2, 0.305, 0.25, 0.5, 0.0},
          "There are 3 piles of buttons. The second has 6 more than the first, and the third pile has 9 times "
          "as many as the first. There are 347 buttons altogether. How many are in the first pile?", 31},
-        // 2a(t + 1) is whole first at a = 55.
-        {"field, width", 16, {0.3, 0.025, 0.5},
-         "The perimeter of a field is 143\u00A0m. The length is 0.3 times the width. What is the width?", 55},
-        {"field, length", 18, {0.4, 0.025, 0.5},
-         "The perimeter of a field is 143\u00A0m. The length is 0.3 times the width. What is the length?", 16.5f},
+        // A length of 0.3 times the width is drawn again (2.5 times).
+        {"field, width", 16, {0.3, 0.025, 0.5, 0.245, 0.5},
+         "The perimeter of a field is 357\u00A0m. The length is 2.5 times the width. What is the width?", 51},
+        {"field, length", 18, {0.4, 0.025, 0.5, 0.245, 0.5},
+         "The perimeter of a field is 357\u00A0m. The length is 2.5 times the width. What is the length?", 127.5f},
         {"ages", 16, {0.5, 0.9, 0.3, 0.25, 0.9, 0.6},
          "Henry is 5 and his mother is 35. In how many years will Henry’s mother be four times as old as "
          "Henry?", 5},
@@ -178,7 +179,7 @@ TEST(GenerateWordProblem, SeededDrawsKeepTheirPromises)
 {
     // (name, pronoun) pairs as the stories put them.
     const QRegularExpression pronouns[] = {
-        QRegularExpression(QStringLiteral("^(\\w+) (?:thinks of a number|has a secret number)\\. If (he|she) ")),
+        QRegularExpression(QStringLiteral("^(\\w+) (?:thinks of a number|has a secret number, which may be negative)\\. If (he|she) ")),
         QRegularExpression(QStringLiteral("^(\\w+) has to drive \\d+ miles to get from Hearetown to Thairville\\. "
                                           "At a certain point (he|she) ")),
         QRegularExpression(QStringLiteral("(\\w+) took £\\d+ with (him|her)")),

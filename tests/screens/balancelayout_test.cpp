@@ -4,6 +4,8 @@
 
 #include "balancefixture.h"
 
+#include "englishforms.h"
+
 #include <gtest/gtest.h>
 
 using namespace tarvelon;
@@ -244,6 +246,7 @@ TEST_F(BalancePictures, OpeningSetsCaptionTimeAndButtonsByLevel)
 
 TEST(PansDescription, CountsBarrelsAndKilogramsOfEachPan)
 {
+    const tarvelon::testing::EnglishForms english;
     const struct {
         std::array<float, 3> barrels;
         std::array<float, 3> kilograms;

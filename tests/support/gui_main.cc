@@ -1,5 +1,6 @@
 // Main of the GUI test programs: a QApplication on the offscreen platform, with the program's
-// icon and focus ring as the program itself sets them.
+// icon, focus ring and English texts as the program itself sets them.
+#include "app/language.h"
 #include "app/ui/programicon.h"
 #include "platform/ui/focusringstyle.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // English as the program speaks it, with the forms of its texts that carry a count.
+    tarvelon::Translations english;
+    english.Install(QStringLiteral("en"));
     QApplication::setWindowIcon(tarvelon::ProgramIcon());
     tarvelon::UseFocusRingStyle();
     ::testing::InitGoogleTest(&argc, argv);

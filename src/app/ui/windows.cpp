@@ -47,6 +47,7 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
         std::fprintf(stderr, "tarvelon: the %s translation cannot be loaded; using English\n",
                      qPrintable(language));
         language = QStringLiteral("en");
+        translations.Install(language);
     }
     QApplication::setWindowIcon(ProgramIcon());
     UseFocusRingStyle();
