@@ -5,6 +5,7 @@
 #include "algebra/normalise.h"
 #include "algebra/syntax.h"
 #include "platform/numbers.h"
+#include "platform/typedtext.h"
 #include "puzzles/exactlinear.h"
 #include "puzzles/numberreading.h"
 
@@ -59,7 +60,8 @@ std::optional<ExactLinear> ExactSide(const QString& typed, float coefficient, fl
 bool AnalyseEquation(const QString& text, QString& message, PuzzleShape& shape, std::int16_t* level,
                      float* answer)
 {
-    const QString equation = RemoveSpaces(text);
+    // Typographic and full-width characters are read as their plain forms before any check.
+    const QString equation = RemoveSpaces(AsPlainTyped(text));
     if (equation.isEmpty()) {
         return false;
     }

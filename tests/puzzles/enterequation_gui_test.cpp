@@ -61,7 +61,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EnterEquationGui, OpensEmptyInItsPlaceWithA70CharacterBox)
+TEST_F(EnterEquationGui, OpensEmptyInItsPlaceAndRefusesRatherThanCutsALongEquation)
 {
     const int dpi = dialog->logicalDpiX();
     EXPECT_EQ(window()->windowTitle(), QStringLiteral("Enter your equation"));
@@ -73,8 +73,15 @@ TEST_F(EnterEquationGui, OpensEmptyInItsPlaceWithA70CharacterBox)
                     TwipsToPixels(285, dpi)));
     EXPECT_EQ(QApplication::focusWidget(), dialog->EquationEntryEdit());
     EXPECT_EQ(dialog->MessageLabel()->text(), QString());
-    QTest::keyClicks(dialog->EquationEntryEdit(), QString(80, QLatin1Char('1')));
-    EXPECT_EQ(dialog->EquationEntryEdit()->text().size(), 70);
+    const QString longEquation = QStringLiteral("x = ") + QString(76, QLatin1Char('1'));
+    QTest::keyClicks(dialog->EquationEntryEdit(), longEquation);
+    EXPECT_EQ(dialog->EquationEntryEdit()->text(), longEquation);
+    QTest::keyClick(dialog->EquationEntryEdit(), Qt::Key_Return);
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(dialog->MessageLabel()->text(),
+              QStringLiteral("Too long: at most 70 characters fit in this box."));
+    EXPECT_EQ(dialog->EquationEntryEdit()->text(), longEquation);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->EquationEntryEdit());
 }
 
 TEST_F(EnterEquationGui, AcceptedEquationReplacesTheLevelAndStarts)

@@ -208,3 +208,29 @@ TEST(ExactAnswers, EveryRightAnswerToRandomFractionEquationsIsAccepted)
     EXPECT_GT(checked, 2500);
     EXPECT_GT(fiveDecimalAnswers, 500);
 }
+
+TEST(TypedEquations, AreReadAsTheChildMeantThem)
+{
+    struct Row {
+        const char16_t* equation;
+        float answer;
+    };
+    const Row rows[] = {
+        {u"2x \u2212 3 = 5", 4},
+        {u"2x \u2013 3 = 5", 4},
+        {u"\uFF12x\uFF0B\uFF11\uFF1D\uFF17", 3},
+        {u"2x\u00A0+\u00A01\t=\t7", 3},
+        {u"3\u00D7b = 12", 4},
+        {u"3\u00B7b = 12", 4},
+        {u"b \u00F7 3 = 5", 15},
+        {u"2x + 1 = 7\r\n", 3},
+    };
+    for (const Row& r : rows) {
+        PuzzleShape shape;
+        QString message;
+        float answer = 0;
+        EXPECT_TRUE(AnalyseEquation(QString::fromUtf16(r.equation), message, shape, nullptr, &answer))
+            << QString::fromUtf16(r.equation).toStdString() << ": " << message.toStdString();
+        EXPECT_EQ(answer, r.answer) << QString::fromUtf16(r.equation).toStdString();
+    }
+}

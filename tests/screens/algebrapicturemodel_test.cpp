@@ -249,6 +249,28 @@ TEST_F(AlgebraPictureModelTest, ModelWithoutEqualsSignIsRefusedAndLogged)
     EXPECT_FALSE(model.LinearEqVisible);
 }
 
+TEST_F(AlgebraPictureModelTest, ModelsAreReadAsTypedAndALongOneIsRefusedWhole)
+{
+    OpenWordProblem(13, 45);
+    const QString longModel = QStringLiteral("3x + 4 = ") + QString(92, QLatin1Char('1'));
+    Model(longModel);
+    EXPECT_TRUE(model.Model.Visible);
+    EXPECT_EQ(model.Model.Space, longModel);
+    EXPECT_EQ(model.Model.Message, QStringLiteral("Too long: at most 100 characters fit in this box."));
+    EXPECT_EQ(LogTail(1), (QStringList{"Entry: " + longModel}));
+    EXPECT_FALSE(model.LinearEqVisible);
+
+    const QString typed = QString::fromUtf16(u"3x − 4 = 2x + 41");
+    model.Model.Space = typed;
+    model.ModelOK_Click();
+    EXPECT_FALSE(model.Model.Visible);
+    EXPECT_TRUE(model.LinearEqVisible);
+    EXPECT_EQ(session.Barrels[1], 3.0f);
+    EXPECT_EQ(session.Weights[1], -4.0f);
+    EXPECT_EQ(model.EnteredEq, QStringLiteral("3x - 4 = 2x + 41"));
+    EXPECT_EQ(LogTail(1), (QStringList{"Entry: " + typed}));
+}
+
 TEST_F(AlgebraPictureModelTest, ModelsThatCannotBeSolvedAreRefused)
 {
     OpenWordProblem(14, 45);
