@@ -1,4 +1,4 @@
-// The enter-an-equation dialog: placement, the 70-character box, OK with Enter, refusals shown
+// The enter-an-equation dialog: placement, the 70-character box, pastes, OK with Enter, refusals shown
 // and logged, Cancel with Esc and with the close box.
 #include "puzzles/ui/enterequationdialog.h"
 
@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -82,6 +83,23 @@ TEST_F(EnterEquationGui, OpensEmptyInItsPlaceAndRefusesRatherThanCutsALongEquati
               QStringLiteral("Too long: at most 70 characters fit in this box."));
     EXPECT_EQ(dialog->EquationEntryEdit()->text(), longEquation);
     EXPECT_EQ(QApplication::focusWidget(), dialog->EquationEntryEdit());
+}
+
+TEST_F(EnterEquationGui, APastedLineWithABreakAndTypographicSignsIsOneEquation)
+{
+    const QString pasted = QString::fromUtf16(u"2x \u2212 3 = \uFF15\r\n");
+    QApplication::clipboard()->setText(pasted);
+    QLineEdit* edit = dialog->EquationEntryEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(shell.calls, QStringList{"StartPuzzle"});
+    EXPECT_EQ(session.PuzzleAnswer, 4);
+    EXPECT_EQ(session.PuzzleText, QStringLiteral("2x - 3 = 5  "));   // the break read as blanks
+    ASSERT_EQ(Logged().size(), 1);
+    EXPECT_TRUE(Logged()[0].startsWith(QString::fromUtf16(u"Entry: 2x \u2212 3 = \uFF15")));
+    EXPECT_FALSE(Logged()[0].contains(QLatin1Char('\n')) || Logged()[0].contains(QLatin1Char('\r')));
 }
 
 TEST_F(EnterEquationGui, AcceptedEquationReplacesTheLevelAndStarts)
