@@ -2,6 +2,7 @@
 // the entry panel, the guess, the model panel of word problems, and closing.
 #include "screens/algebrapicturemodel.h"
 
+#include "puzzles/equationanalysis.h"
 #include "sessiontest.h"
 
 #include <QStringList>
@@ -166,6 +167,29 @@ TEST_F(AlgebraPictureModelTest, WithoutPicturesNothingIsMeasuredAndAllElseFollow
     EXPECT_EQ(measured, 0);
     EXPECT_NE(model.Layout.Right.NumberPic, 0);
     EXPECT_EQ(bare.Layout.Right.NumberPic, 0);
+}
+
+// The replay and the report play on a screen without pictures: a third reads the same there.
+TEST_F(AlgebraPictureModelTest, AThirdIsTheLetterDividedWithAndWithoutPictures)
+{
+    AlgebraPictureModel bare{session};
+    bare.ForgoPictures();
+    const auto play = [this](AlgebraPictureModel& screen) {
+        QString message;
+        EXPECT_TRUE(AnalyseEquation(QStringLiteral("x/3 + 2 = 7"), message, session, &session.Level,
+                                    &session.PuzzleAnswer));
+        session.Level = 12;
+        screen.Open();
+        const QString before = screen.StandingText();
+        screen.Subtract_Click(1);
+        screen.Entry.Space = QStringLiteral("2");
+        screen.EntryOK_Click();
+        return std::pair{before, screen.StandingText()};
+    };
+    const auto drawn = play(model);
+    EXPECT_EQ(play(bare), drawn);
+    EXPECT_EQ(drawn.first, QStringLiteral("2 + x/3 = 7"));
+    EXPECT_EQ(drawn.second, QStringLiteral("x/3 = 5"));
 }
 
 TEST_F(AlgebraPictureModelTest, RefusalsShowOnlyWithFeedbackOn)
