@@ -2,6 +2,7 @@
 #include "platform/fraction.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 
@@ -21,6 +22,10 @@ Wide Gcd(Wide a, Wide b)
     if (b < 0) {
         b = -b;
     }
+    // Most terms fit 64 bits, where the division is many times faster.
+    if (a <= Wide(UINT64_MAX) && b <= Wide(UINT64_MAX)) {
+        return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+    }
     while (b != 0) {
         const Wide t = a % b;
         a = b;
@@ -37,6 +42,12 @@ std::optional<Fraction> Reduced(Wide numerator, Wide denominator)
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;
+    }
+    if (denominator == 1) {
+        if (numerator > Max64 || numerator < -Max64) {
+            return std::nullopt;
+        }
+        return Fraction{static_cast<std::int64_t>(numerator), 1};
     }
     const Wide g = Gcd(numerator, denominator);
     if (g > 1) {

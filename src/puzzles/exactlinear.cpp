@@ -1,9 +1,19 @@
 // Exact linear forms of typed sides.
 #include "puzzles/exactlinear.h"
 
+#include <cstdint>
+
 namespace tarvelon {
 
 namespace {
+
+// A side's form while it is read: the letter as one character (0 for none), so that the
+// reading copies no strings.
+struct Linear {
+    Fraction Coefficient;
+    Fraction Constant;
+    char16_t Letter = 0;
+};
 
 class Reader {
 public:
@@ -11,18 +21,19 @@ public:
 
     std::optional<ExactLinear> Read()
     {
-        auto side = Sum();
+        const Form side = Sum();
         if (!side || at_ != text_.size()) {
             return std::nullopt;
         }
-        if (side->Coefficient.Numerator == 0) {
-            side->Letter.clear();
+        ExactLinear read{side->Coefficient, side->Constant, QString()};
+        if (side->Coefficient.Numerator != 0) {
+            read.Letter = QString(QChar(side->Letter));
         }
-        return side;
+        return read;
     }
 
 private:
-    using Form = std::optional<ExactLinear>;
+    using Form = std::optional<Linear>;
 
     bool Peek(char c) const { return at_ < text_.size() && text_[at_] == QLatin1Char(c); }
 
@@ -43,10 +54,10 @@ private:
         return IsDigit(c) || c == QLatin1Char('.') || IsLetter(c) || c == QLatin1Char('(');
     }
 
-    static Form Combine(const ExactLinear& a, const ExactLinear& b, bool subtract)
+    static Form Combine(const Linear& a, const Linear& b, bool subtract)
     {
-        const QString letter = a.Letter.isEmpty() ? b.Letter : a.Letter;
-        if (!a.Letter.isEmpty() && !b.Letter.isEmpty() && a.Letter != b.Letter) {
+        const char16_t letter = a.Letter == 0 ? b.Letter : a.Letter;
+        if (a.Letter != 0 && b.Letter != 0 && a.Letter != b.Letter) {
             return std::nullopt;
         }
         const auto coefficient = subtract ? Subtract(a.Coefficient, b.Coefficient)
@@ -55,7 +66,7 @@ private:
         if (!coefficient || !constant) {
             return std::nullopt;
         }
-        return ExactLinear{*coefficient, *constant, letter};
+        return Linear{*coefficient, *constant, letter};
     }
 
     static std::optional<Fraction> Times(const Fraction& a, const Fraction& b)
@@ -66,19 +77,19 @@ private:
         return Divide(a, Fraction{b.Denominator, b.Numerator});
     }
 
-    static Form Scale(const ExactLinear& form, const Fraction& by)
+    static Form Scale(const Linear& form, const Fraction& by)
     {
         const auto coefficient = Times(form.Coefficient, by);
         const auto constant = Times(form.Constant, by);
         if (!coefficient || !constant) {
             return std::nullopt;
         }
-        return ExactLinear{*coefficient, *constant, form.Letter};
+        return Linear{*coefficient, *constant, form.Letter};
     }
 
-    static bool HasLetter(const ExactLinear& form) { return form.Coefficient.Numerator != 0; }
+    static bool HasLetter(const Linear& form) { return form.Coefficient.Numerator != 0; }
 
-    static Form Multiply(const ExactLinear& a, const ExactLinear& b)
+    static Form Multiply(const Linear& a, const Linear& b)
     {
         if (!HasLetter(a)) {
             return Scale(b, a.Constant);
@@ -89,7 +100,7 @@ private:
         return std::nullopt;
     }
 
-    static Form Quotient(const ExactLinear& a, const ExactLinear& b)
+    static Form Quotient(const Linear& a, const Linear& b)
     {
         if (HasLetter(b) || b.Constant.Numerator == 0) {
             return std::nullopt;
@@ -169,7 +180,7 @@ private:
         }
         const auto n = exponent->Constant.Numerator;
         if (n == 0) {
-            return ExactLinear{Fraction{}, Fraction{1, 1}, QString()};
+            return Linear{Fraction{}, Fraction{1, 1}, 0};
         }
         if (n == 1) {
             return base;
@@ -185,7 +196,7 @@ private:
             }
             power = *next;
         }
-        return ExactLinear{Fraction{}, power, QString()};
+        return Linear{Fraction{}, power, 0};
     }
 
     Form Atom()
@@ -205,23 +216,40 @@ private:
         }
         if (IsLetter(c)) {
             ++at_;
-            return ExactLinear{Fraction{1, 1}, Fraction{}, QString(c)};
+            return Linear{Fraction{1, 1}, Fraction{}, c.unicode()};
         }
-        const qsizetype start = at_;
+        // A number: digits with at most one point, read as digits over a power of ten.
+        constexpr std::int64_t Limit = 100'000'000'000'000'000;
+        std::int64_t digits = 0;
+        std::int64_t scale = 1;
+        int count = 0;
         bool point = false;
-        while (at_ < text_.size()
-               && (IsDigit(text_[at_]) || (!point && text_[at_] == QLatin1Char('.')))) {
-            point = point || text_[at_] == QLatin1Char('.');
-            ++at_;
+        for (; at_ < text_.size(); ++at_) {
+            const QChar d = text_[at_];
+            if (d == QLatin1Char('.') && !point) {
+                point = true;
+                continue;
+            }
+            if (!IsDigit(d)) {
+                break;
+            }
+            if (digits >= Limit || (point && scale >= Limit)) {
+                return std::nullopt;
+            }
+            digits = digits * 10 + (d.unicode() - '0');
+            if (point) {
+                scale *= 10;
+            }
+            ++count;
         }
-        if (at_ == start) {
+        if (count == 0) {
             return std::nullopt;
         }
-        const auto value = ExactValue(text_.mid(start, at_ - start));
+        const auto value = Fraction::Of(digits, scale);
         if (!value) {
             return std::nullopt;
         }
-        return ExactLinear{Fraction{}, *value, QString()};
+        return Linear{Fraction{}, *value, 0};
     }
 
     const QString& text_;
