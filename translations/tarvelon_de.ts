@@ -332,6 +332,17 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
     </message>
 </context>
 <context>
+    <name>TypedText</name>
+    <message numerus="yes">
+        <source>Too long: at most %n characters fit in this box.</source>
+        <extracomment>A typed text longer than its box; %n is how many characters the box takes.</extracomment>
+        <translation>
+            <numerusform>Zu lang: In dieses Feld passt höchstens %n Zeichen.</numerusform>
+            <numerusform>Zu lang: In dieses Feld passen höchstens %n Zeichen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::AboutBox</name>
     <message>
         <source>Version %1</source>

@@ -49,6 +49,17 @@
     </message>
 </context>
 <context>
+    <name>TypedText</name>
+    <message numerus="yes">
+        <source>Too long: at most %n characters fit in this box.</source>
+        <extracomment>A typed text longer than its box; %n is how many characters the box takes.</extracomment>
+        <translation>
+            <numerusform>Too long: at most %n character fits in this box.</numerusform>
+            <numerusform>Too long: at most %n characters fit in this box.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::ReplayModel</name>
     <message numerus="yes">
         <source>The logfile holds more than %n entries and was cut after entry %n: line %1. The rest is not replayed.</source>

@@ -332,6 +332,17 @@ Esta copia escribe su registro en %2, en la misma carpeta.</translation>
     </message>
 </context>
 <context>
+    <name>TypedText</name>
+    <message numerus="yes">
+        <source>Too long: at most %n characters fit in this box.</source>
+        <extracomment>A typed text longer than its box; %n is how many characters the box takes.</extracomment>
+        <translation>
+            <numerusform>Demasiado largo: en esta casilla cabe como máximo %n carácter.</numerusform>
+            <numerusform>Demasiado largo: en esta casilla caben como máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::AboutBox</name>
     <message>
         <source>Version %1</source>

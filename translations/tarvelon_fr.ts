@@ -332,6 +332,17 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
     </message>
 </context>
 <context>
+    <name>TypedText</name>
+    <message numerus="yes">
+        <source>Too long: at most %n characters fit in this box.</source>
+        <extracomment>A typed text longer than its box; %n is how many characters the box takes.</extracomment>
+        <translation>
+            <numerusform>Trop long : cette case contient au plus %n caractère.</numerusform>
+            <numerusform>Trop long : cette case contient au plus %n caractères.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::AboutBox</name>
     <message>
         <source>Version %1</source>

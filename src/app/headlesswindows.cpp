@@ -90,7 +90,7 @@ void HeadlessWindows::OpenAbout() { aboutOpen_ = true; }
 void HeadlessWindows::SetEquationEntry(const QString& text)
 {
     if (EnterEquationModel* dialog = EquationDialog()) {
-        dialog->EquationEntry = text.left(EnterEquationLayout::EquationEntryMaxLength);
+        dialog->EquationEntry = text;
     }
 }
 

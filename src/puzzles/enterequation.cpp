@@ -2,6 +2,7 @@
 #include "puzzles/enterequation.h"
 
 #include "platform/numbers.h"
+#include "platform/typedtext.h"
 #include "session/logwords.h"
 #include "session/shell.h"
 #include "session/sessionlog.h"
@@ -33,17 +34,26 @@ void EnterEquationModel::OK()
     if (Closed) {
         return;
     }
-    // A decimal comma is read as a point, and logged so.
-    session_.EnteredEquationText = WithDecimalPoints(EquationEntry);
-    LogInput(session_, LogWords::Entry + session_.EnteredEquationText);
-    QString message;
+    // A decimal comma is read as a point, and logged so; otherwise the log keeps what was
+    // typed, and the puzzle is the equation as read (typographic and full-width characters
+    // in their plain forms).
+    const QString typed = WithDecimalPoints(EquationEntry);
+    LogInput(session_, LogWords::Entry + typed);
     FocusEntry = false;
+    if (!FitsBox(EquationEntry, EnterEquationLayout::EquationEntryMaxLength)) {
+        FocusEntry = true;
+        MessageLabel = TooLongForBox(EnterEquationLayout::EquationEntryMaxLength);
+        session_.EnteredEquationText.clear();
+        emit changed(Change::Everything);
+        return;
+    }
+    session_.EnteredEquationText = WithDecimalPoints(AsPlainTyped(EquationEntry));
+    QString message;
     if (!AnalyseEquation(session_.EnteredEquationText, message, session_, &session_.Level,
                          &session_.PuzzleAnswer)) {
         FocusEntry = true;
         MessageLabel = ShownEquationMessage(message);
-        LogInput(session_, LogWords::EquationError + session_.EnteredEquationText +
-                               LogWords::EquationErrorMessage + message);
+        LogInput(session_, LogWords::EquationError + typed + LogWords::EquationErrorMessage + message);
         session_.EnteredEquationText.clear();
         emit changed(Change::Everything);
         return;

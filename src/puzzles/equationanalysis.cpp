@@ -5,9 +5,13 @@
 #include "algebra/normalise.h"
 #include "algebra/syntax.h"
 #include "platform/numbers.h"
+#include "platform/typedtext.h"
+#include "puzzles/exactlinear.h"
 #include "puzzles/numberreading.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tarvelon {
 
@@ -29,12 +33,35 @@ float SideValue(const QString& text)
     return static_cast<float>(TextValue(text));
 }
 
+// The exact reading of a typed side, when it says what the engine's reading says: the same
+// letter and, within the engine's rounding to five decimals, the same numbers.
+std::optional<ExactLinear> ExactSide(const QString& typed, float coefficient, float constant,
+                                     const QString& letter)
+{
+    auto exact = ReadExactLinear(typed);
+    if (!exact) {
+        return std::nullopt;
+    }
+    const auto near = [](float exactValue, float engineValue) {
+        return std::fabs(double(exactValue) - double(engineValue))
+               <= 1e-3 * std::max(1.0, std::fabs(double(engineValue)));
+    };
+    const bool sameLetter = exact->Coefficient.Numerator == 0 ? coefficient == 0 || letter.isEmpty()
+                                                              : exact->Letter == letter;
+    if (!sameLetter || !near(exact->Coefficient.ToSingle(), coefficient)
+        || !near(exact->Constant.ToSingle(), constant)) {
+        return std::nullopt;
+    }
+    return exact;
+}
+
 }  // namespace
 
 bool AnalyseEquation(const QString& text, QString& message, PuzzleShape& shape, std::int16_t* level,
                      float* answer)
 {
-    const QString equation = RemoveSpaces(text);
+    // Typographic and full-width characters are read as their plain forms before any check.
+    const QString equation = RemoveSpaces(AsPlainTyped(text));
     if (equation.isEmpty()) {
         return false;
     }
@@ -103,8 +130,25 @@ bool AnalyseEquation(const QString& text, QString& message, PuzzleShape& shape, 
         return false;
     }
 
-    const float e = shape.Barrels[1] - shape.Barrels[2];
-    const float d = shape.Weights[2] - shape.Weights[1];
+    // Where both typed sides read exactly, their numbers replace the engine's five-decimal ones
+    // and the equation is solved exactly, so that x/3 = 5 has the answer 15.
+    const auto exactLeft = ExactSide(left, shape.Barrels[1], shape.Weights[1], leftLetter);
+    const auto exactRight = ExactSide(right, shape.Barrels[2], shape.Weights[2], rightLetter);
+    std::optional<Fraction> exactE;
+    std::optional<Fraction> exactD;
+    if (exactLeft && exactRight) {
+        exactE = Subtract(exactLeft->Coefficient, exactRight->Coefficient);
+        exactD = Subtract(exactRight->Constant, exactLeft->Constant);
+    }
+    const bool exact = exactE && exactD;
+    if (exact) {
+        shape.Barrels[1] = exactLeft->Coefficient.ToSingle();
+        shape.Weights[1] = exactLeft->Constant.ToSingle();
+        shape.Barrels[2] = exactRight->Coefficient.ToSingle();
+        shape.Weights[2] = exactRight->Constant.ToSingle();
+    }
+    const float e = exact ? exactE->ToSingle() : shape.Barrels[1] - shape.Barrels[2];
+    const float d = exact ? exactD->ToSingle() : shape.Weights[2] - shape.Weights[1];
     if (e == 0 && d == 0) {
         message = QStringLiteral("This equation is an identity");
         return false;
@@ -122,7 +166,12 @@ bool AnalyseEquation(const QString& text, QString& message, PuzzleShape& shape, 
     }
 
     const float sign = e > 0 ? 1.0f : -1.0f;
-    const float x = d * sign / std::fabs(e) + 0.0f;
+    float x = d * sign / std::fabs(e) + 0.0f;
+    if (exact) {
+        if (const auto solution = Divide(*exactD, *exactE)) {
+            x = solution->ToSingle() + 0.0f;
+        }
+    }
     if (answer != nullptr) {
         *answer = x;
     }

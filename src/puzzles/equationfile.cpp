@@ -4,6 +4,7 @@
 #include "platform/fieldreader.h"
 #include "platform/linereader.h"
 #include "platform/numbers.h"
+#include "platform/typedtext.h"
 #include "puzzles/equationanalysis.h"
 #include "puzzles/numberreading.h"
 
@@ -128,8 +129,10 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
             --session.FilePuzzleCount;
             continue;
         }
-        table.Field(entry, 1) = first;
-        if (!FilePuzzles::IsWordProblem(first)) {
+        // An equation, a level and an answer are read as typed into a box: typographic and
+        // full-width characters in their plain forms. A story's text stays as written.
+        table.Field(entry, 1) = AsPlainTyped(first);
+        if (!FilePuzzles::IsWordProblem(table.Field(entry, 1))) {
             continue;
         }
         for (int field = 2; field <= 4; ++field) {
@@ -150,7 +153,7 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
                 }
                 value = reader.Read();
             }
-            table.Field(entry, field) = *value;
+            table.Field(entry, field) = field == 3 ? *value : AsPlainTyped(*value);
         }
         reading.AnswerLines[entry] = lines.LineNumber();
     }

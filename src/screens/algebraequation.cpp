@@ -1,37 +1,60 @@
 // The equation of the algebra picture: texts, layout, the reading of entries and the actions.
 #include "screens/algebraequation.h"
 
+#include "platform/fraction.h"
 #include "platform/numbers.h"
 #include "puzzles/numberreading.h"
 #include "screens/puzzletexts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarvelon {
+
+namespace {
+
+// A number as the equation shows it: a quotient that no five-place decimal holds as the
+// quotient (1/3), any other number as its decimal.
+QString ShownNumber(float value)
+{
+    if (const auto quotient = QuotientBehind(value)) {
+        return FractionText(*quotient);
+    }
+    return SingleText(value);
+}
+
+}  // namespace
 
 SideTexts SideTextsOf(const AlgebraEquation& equation, int side, const QString& letter)
 {
     const float a = equation.Coefficients[side];
     const float c = equation.Constants[side];
     SideTexts texts;
-    texts.NumberPic = (c == 0 && a != 0) ? QString() : SingleText(c);
+    texts.NumberPic = (c == 0 && a != 0) ? QString() : ShownNumber(c);
     if (a == 0) {
         return texts;
     }
     texts.UnkPic = letter;
-    if (a == 1) {
+    // A coefficient such as one third is shown as the letter divided (x/3, 2x/7), the form
+    // the learner types and the engine reads back as the same number.
+    float multiple = a;
+    if (const auto quotient = QuotientBehind(a)) {
+        texts.UnkPic = letter + QLatin1Char('/') + QString::number(quotient->Denominator);
+        multiple = static_cast<float>(quotient->Numerator);
+    }
+    if (multiple == 1) {
         texts.MiddleSign = c != 0 ? QStringLiteral("+") : QString();
-    } else if (a == -1) {
+    } else if (multiple == -1) {
         texts.MiddleSign = QStringLiteral("-");
-    } else if (a > 0) {
+    } else if (multiple > 0) {
         texts.MiddleSign = c != 0 ? QStringLiteral("+") : QString();
-        texts.UnkNumPic = SingleText(a);
+        texts.UnkNumPic = SingleText(multiple);
     } else if (c != 0) {
         texts.MiddleSign = QStringLiteral("-");
-        texts.UnkNumPic = SingleText(-a);
+        texts.UnkNumPic = SingleText(-multiple);
     } else {
-        texts.UnkNumPic = SingleText(a);
+        texts.UnkNumPic = SingleText(multiple);
     }
     return texts;
 }
@@ -141,11 +164,45 @@ std::optional<float> ReadAsNumber(const QString& text)
     return single;
 }
 
+namespace {
+
+// "1/3", "x/3", "2x/7": an entry divided by a whole number, as the equation shows thirds.
+AlgebraEntry ReadQuotientEntry(const QString& text, const QString& letter)
+{
+    const QString t = text.trimmed();
+    const qsizetype slash = t.indexOf(QLatin1Char('/'));
+    if (slash <= 0) {
+        return {};
+    }
+    const auto divisor = ExactValue(t.mid(slash + 1));
+    if (!divisor || !divisor->IsWhole() || divisor->Numerator <= 0
+        || t.mid(slash + 1).contains(QLatin1Char('-')) || t.mid(slash + 1).contains(QLatin1Char('+'))) {
+        return {};
+    }
+    const AlgebraEntry top = ReadAlgebraEntry(t.left(slash), letter);
+    if (top.kind == AlgebraEntry::Kind::NotANumber) {
+        return {};
+    }
+    const auto shown = ExactValue(SingleText(top.amount));
+    const auto amount = shown ? Divide(*shown, *divisor) : std::nullopt;
+    if (!amount) {
+        return {};
+    }
+    const auto kind = top.kind == AlgebraEntry::Kind::Number ? AlgebraEntry::Kind::Number
+                                                            : AlgebraEntry::Kind::Multiple;
+    return {kind, amount->ToSingle()};
+}
+
+}  // namespace
+
 AlgebraEntry ReadAlgebraEntry(const QString& text, const QString& letter)
 {
     using Kind = AlgebraEntry::Kind;
     if (const auto number = ReadAsNumber(text)) {
         return {Kind::Number, *number};
+    }
+    if (text.contains(QLatin1Char('/'))) {
+        return ReadQuotientEntry(text, letter);
     }
     if (letter.isEmpty()) {
         return {};
@@ -165,6 +222,48 @@ AlgebraEntry ReadAlgebraEntry(const QString& text, const QString& letter)
 }
 
 namespace {
+
+// A side's number and an amount as exact quotients, when either stands for a quotient no
+// five-place decimal holds (a third); nullopt when both are such decimals or too large.
+std::optional<std::pair<Fraction, Fraction>> AsQuotients(float side, float amount)
+{
+    const auto sideQuotient = QuotientBehind(side);
+    const auto amountQuotient = QuotientBehind(amount);
+    if (!sideQuotient && !amountQuotient) {
+        return std::nullopt;
+    }
+    const auto exactly = [](float value, const std::optional<Fraction>& quotient) {
+        return quotient ? quotient : ExactValue(SingleText(value));
+    };
+    const auto s = exactly(side, sideQuotient);
+    const auto a = exactly(amount, amountQuotient);
+    if (!s || !a) {
+        return std::nullopt;
+    }
+    return std::pair{*s, *a};
+}
+
+// "-" on a side: to five decimals as always, exactly where a third is involved (x/3 - 1).
+float Difference(float side, float amount)
+{
+    if (const auto pair = AsQuotients(side, amount)) {
+        if (const auto exact = Subtract(pair->first, pair->second)) {
+            return exact->ToSingle();
+        }
+    }
+    return RoundDifference(side, amount);
+}
+
+float Sum(float side, float amount)
+{
+    if (const auto pair = AsQuotients(side, amount)) {
+        if (const auto exact = Add(pair->first, pair->second)) {
+            return exact->ToSingle();
+        }
+    }
+    return side + amount;
+}
+
 
 ActionOutcome NotANumberOutcome(const QString& text)
 {
@@ -191,16 +290,16 @@ ActionOutcome ApplySubtractLimited(AlgebraEquation& equation, const QString& tex
         allowed = x > 0 && (special ? aCoefficientIsZero && x <= std::max(c[1], c[2])
                                     : x <= c[1] && x <= c[2]);
         if (allowed) {
-            c[1] = RoundDifference(c[1], x);
-            c[2] = RoundDifference(c[2], x);
+            c[1] = Difference(c[1], x);
+            c[2] = Difference(c[2], x);
         }
         break;
     }
     case Kind::Letter:
         allowed = special ? aConstantIsZero && (a[1] >= 1 || a[2] >= 1) : a[1] >= 1 && a[2] >= 1;
         if (allowed) {
-            a[1] -= 1;
-            a[2] -= 1;
+            a[1] = Sum(a[1], -1);
+            a[2] = Sum(a[2], -1);
         }
         break;
     case Kind::MinusLetter:
@@ -210,8 +309,8 @@ ActionOutcome ApplySubtractLimited(AlgebraEquation& equation, const QString& tex
         allowed = x > 0 && (special ? aConstantIsZero && x <= std::max(a[1], a[2])
                                     : x <= a[1] && x <= a[2]);
         if (allowed) {
-            a[1] = RoundDifference(a[1], x);
-            a[2] = RoundDifference(a[2], x);
+            a[1] = Difference(a[1], x);
+            a[2] = Difference(a[2], x);
         }
         break;
     }
@@ -243,8 +342,8 @@ ActionOutcome ChangeBothSides(AlgebraEquation& equation, const QString& text, co
         break;
     case Kind::Letter:
     case Kind::MinusLetter:
-        a[1] += letterSign * entry.amount;
-        a[2] += letterSign * entry.amount;
+        a[1] = Sum(a[1], letterSign * entry.amount);
+        a[2] = Sum(a[2], letterSign * entry.amount);
         break;
     case Kind::Multiple:
         a[1] = change(a[1], entry.amount);
@@ -256,13 +355,11 @@ ActionOutcome ChangeBothSides(AlgebraEquation& equation, const QString& text, co
     return {true, {}};
 }
 
-float Sum(float side, float amount) { return side + amount; }
-
 }  // namespace
 
 ActionOutcome ApplySubtract(AlgebraEquation& equation, const QString& text, const QString& letter)
 {
-    return ChangeBothSides(equation, text, letter, RoundDifference, -1);
+    return ChangeBothSides(equation, text, letter, Difference, -1);
 }
 
 ActionOutcome ApplyAdd(AlgebraEquation& equation, const QString& text, const QString& letter)

@@ -79,6 +79,7 @@ struct AlgebraEntry {
 // before or after allowed; nullopt otherwise, and for a number beyond single precision.
 std::optional<float> ReadAsNumber(const QString& text);
 
+// Also reads an entry divided by a whole number: 1/3 as a number, x/3 and 2x/7 as multiples.
 AlgebraEntry ReadAlgebraEntry(const QString& text, const QString& letter);
 
 // The outcome of an action: whether the equation changed, and the message for a refusal

@@ -3,6 +3,7 @@
 #include "screens/algebrapicturemodel.h"
 
 #include "platform/numbers.h"
+#include "platform/typedtext.h"
 #include "puzzles/equationanalysis.h"
 #include "puzzles/equationmessages.h"
 #include "puzzles/numberreading.h"
@@ -212,34 +213,35 @@ void AlgebraPictureModel::Finish(const ActionOutcome& outcome)
     if (outcome.changed) {
         DrawLinearEq();
     } else {
-        SetFeedback(outcome.notANumber ? NotANumber(session_.Language, Entry.Space) : outcome.message);
+        SetFeedback(outcome.notANumber ? NotANumber(session_.Language, Entry.Read()) : outcome.message);
     }
 }
 
 void AlgebraPictureModel::ApplySubtractLimited()
 {
-    Finish(tarvelon::ApplySubtractLimited(Equation, Entry.Space, Letter(), session_.PuzzleAnswer));
+    Finish(tarvelon::ApplySubtractLimited(Equation, Entry.Read(), Letter(), session_.PuzzleAnswer));
 }
 
 void AlgebraPictureModel::ApplySubtract()
 {
-    Finish(tarvelon::ApplySubtract(Equation, Entry.Space, Letter()));
+    Finish(tarvelon::ApplySubtract(Equation, Entry.Read(), Letter()));
 }
 
 void AlgebraPictureModel::ApplyAdd()
 {
-    Finish(tarvelon::ApplyAdd(Equation, Entry.Space, Letter()));
+    Finish(tarvelon::ApplyAdd(Equation, Entry.Read(), Letter()));
 }
 
 void AlgebraPictureModel::CheckGuess()
 {
-    QString text = Entry.Space;
+    const QString typed = Entry.Read();
+    QString text = typed;
     const auto value = ParseNumber(text);
     if (!value) {
         return;
     }
     if (!TryAnswer(session_, *value)) {
-        SetFeedback(NotCorrect(session_.Language, Entry.Space));
+        SetFeedback(NotCorrect(session_.Language, typed));
     }
 }
 
@@ -265,17 +267,24 @@ void AlgebraPictureModel::ModelOK_Click()
 {
     Run(Change::Feedback | Change::ModelPanel | Change::Buttons | Change::Equation | Change::Focus, [this] {
         ClearFeedback();
-        // A decimal comma is read as a point, and logged so.
-        const QString text = WithDecimalPoints(Model.Space);
-        LogInput(session_, LogWords::Entry + text);
-        if (text.isEmpty()) {
+        // A decimal comma is read as a point, and logged so; otherwise the log keeps what
+        // was typed, and the model is the equation as read.
+        const QString typed = WithDecimalPoints(Model.Space);
+        LogInput(session_, LogWords::Entry + typed);
+        if (typed.isEmpty()) {
             return;
         }
+        if (!FitsBox(Model.Space, ModelSpaceMaxLength)) {
+            focus_ = FocusTarget::ModelSpace;
+            Model.Message = TooLongForBox(ModelSpaceMaxLength);
+            return;
+        }
+        const QString text = WithDecimalPoints(AsPlainTyped(Model.Space));
         QString message;
         if (!AnalyseEquation(text, message, session_)) {
             focus_ = FocusTarget::ModelSpace;
             Model.Message = ShownEquationMessage(message);
-            LogInput(session_, LogWords::EquationError + text + LogWords::EquationErrorMessage + message);
+            LogInput(session_, LogWords::EquationError + typed + LogWords::EquationErrorMessage + message);
             return;
         }
         focus_ = FocusTarget::EnterEq;

@@ -283,7 +283,7 @@ void BalancePictureModel::ClearFeedback()
 
 void BalancePictureModel::ApplyTakeOffWeights()
 {
-    const QString text = Entry.Space;
+    const QString text = Entry.Read();
     const std::optional<double> value = ReadAmount(text);
     if (!value) {
         Say(NotANumber(session_.Language, text));
@@ -303,7 +303,7 @@ void BalancePictureModel::ApplyTakeOffWeights()
 
 void BalancePictureModel::ApplyTakeOffBarrels()
 {
-    const QString text = Entry.Space;
+    const QString text = Entry.Read();
     const std::optional<double> value = ReadAmount(text);
     if (!value) {
         Say(NotANumber(session_.Language, text));
@@ -322,7 +322,7 @@ void BalancePictureModel::ApplyTakeOffBarrels()
 
 void BalancePictureModel::ApplyTakeAway()
 {
-    const QString text = Entry.Space;
+    const QString text = Entry.Read();
     const QString cannot =
         tr("You can't subtract %1", "balance: an amount that cannot be taken off both pans").arg(ShownDecimals(session_.Language, text));
     if (const std::optional<double> value = ReadAmount(text)) {
@@ -360,7 +360,7 @@ void BalancePictureModel::ApplyTakeAway()
 
 void BalancePictureModel::CheckGuess()
 {
-    const QString typed = Entry.Space;
+    const QString typed = Entry.Read();
     QString text = typed;
     const std::optional<double> value = ParseNumber(text);
     if (!value) {

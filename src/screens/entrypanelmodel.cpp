@@ -4,6 +4,7 @@
 #include "session/logwords.h"
 #include "session/sessionlog.h"
 #include "platform/numbers.h"
+#include "platform/typedtext.h"
 
 #include <utility>
 
@@ -118,6 +119,15 @@ void EntryPanelModel::EntryOK_Click()
         LogInput(session_, LogWords::Entry + Space);
     }
     BeforeDispatch();
+    // A text longer than the box is refused whole, never cut: the panel stays open with it
+    // and says how long it may be.
+    if (!FitsBox(Space, EntrySpaceMaxLength)) {
+        Message = TooLongForBox(EntrySpaceMaxLength);
+        MessageLeft = static_cast<int>(RoundHalfEven((Place.width - MeasureText(Message, false)) / 2.0));
+        Mark(Change::Panel);
+        GiveFocus(FocusTarget::EntrySpace);
+        return;
+    }
     const Action* action = Find(WhereNext);
     if (action == nullptr) {
         return;
@@ -130,6 +140,13 @@ void EntryPanelModel::EntryOK_Click()
     if (apply) {
         apply();
     }
+}
+
+QString EntryPanelModel::Read() const
+{
+    QString text = AsPlainTyped(Space);
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
 }
 
 void EntryPanelModel::EntryCancel_Click()

@@ -58,7 +58,7 @@ struct EntryPanelLayout {
 EntryPanelLayout BalanceEntryPanelLayout();
 EntryPanelLayout AlgebraEntryPanelLayout();
 
-// The text box holds at most this many characters.
+// The text box takes at most this many characters; OK refuses a longer text.
 constexpr int EntrySpaceMaxLength = 10;
 
 // A rough width of a text in twips, used when no widget measures texts (tests without windows).
@@ -83,11 +83,17 @@ public:
     // text typed in it, the press counts as OK instead (RunEntryOK runs).
     void ShowEntryPanel(const QString& title, const QString& prompt, const QString& tag);
 
-    // Logs "Entry: " and the text; for a registered tag gives the focus back to its button,
-    // hides the panel and runs the action. For any other tag the panel stays.
+    // Logs "Entry: " and the text as typed; a text longer than the box keeps the panel open
+    // with a message saying how long it may be. Otherwise, for a registered tag, gives the
+    // focus back to its button, hides the panel and runs the action. For any other tag the
+    // panel stays.
     void EntryOK_Click();
     // Logs "ESC"; for a registered tag gives the focus back to its button and hides the panel.
     void EntryCancel_Click();
+
+    // The text in the box as the actions read it: typographic and full-width characters as
+    // their plain forms (platform/typedtext.h), a decimal comma as a point.
+    QString Read() const;
 
     // Whether a tag has been registered.
     bool KnowsTag(const QString& tag) const;

@@ -43,7 +43,15 @@ void Beeps(Session& session, int count)
 bool TryAnswer(Session& session, double value)
 {
     session.Score = Score16(session.Score - 1.0);
-    if (std::fabs(value - double(session.PuzzleAnswer)) < 0.00001) {
+    // The answer is kept in single precision, whose neighbours lie further apart than 0.00001
+    // above 128. A typed number counts when it lies within 0.00001 of some number that the
+    // answer stands for (one that rounds to it), so that the exact answer and its five-place
+    // rounding are right however large the answer is.
+    const float answer = session.PuzzleAnswer;
+    const double halfStep =
+        (double(std::nextafter(std::fabs(answer), std::numeric_limits<float>::infinity()))
+         - std::fabs(double(answer))) / 2;
+    if (std::fabs(value - double(answer)) < 0.00001 + halfStep) {
         Win(session);
         return true;
     }

@@ -10,7 +10,7 @@
 namespace tarvelon {
 
 // The learner tries value as the answer: the try costs a point; when the value lies within
-// 0.00001 of PuzzleAnswer, Win runs. Returns whether the answer was right.
+// 0.00001 of a number that rounds to PuzzleAnswer in single precision, Win runs. Returns whether the answer was right.
 bool TryAnswer(Session& session, double value);
 
 // The current puzzle has been answered correctly: marks it solved, turns the current puzzle

@@ -1,6 +1,7 @@
 // The session log writer: the buffer, the time stamps, the batch writes and disk-error recovery.
 #include "session/sessionlog.h"
 
+#include "platform/typedtext.h"
 #include "session/logfile.h"
 
 #include <QCoreApplication>
@@ -184,7 +185,8 @@ void LogInput(Session& session, const QString& text)
     LogBuffer& log = session.Log;
     const auto append = [&] {
         ++log.LogCount;
-        log.LogTexts[log.LogCount] = text;
+        // Whatever was typed or pasted, an entry is one line that reads back as itself.
+        log.LogTexts[log.LogCount] = AsOneLine(text);
         log.LogTimes[log.LogCount] = LogStamp(session.SessionStartTime, session.clock.Now());
     };
     if (log.Writing) {

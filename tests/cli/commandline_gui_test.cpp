@@ -65,6 +65,19 @@ TEST(AnalyseCommand, PrintsLevelAnswerOrReasonAndExitsOneOnARejection)
     EXPECT_EQ(run.lines(), expected);
 }
 
+TEST(AnalyseCommand, SolvesThirdsExactlyAndReadsTypographicSigns)
+{
+    const FormRun run = RunForm(cli::Analyse, {QStringLiteral("x/3=5"), QStringLiteral("(x+1)/3=4"),
+                                           QString::fromUtf16(u"2x \u2212 3 = 5")});
+    EXPECT_EQ(run.status, 0);
+    const QStringList expected = {
+        QStringLiteral("x/3=5        level 10  x = 15"),
+        QStringLiteral("(x+1)/3=4    level 10  x = 11"),
+        QString::fromUtf16(u"2x \u2212 3 = 5   level 12  x = 4"),
+    };
+    EXPECT_EQ(run.lines(), expected);
+}
+
 TEST(AnalyseCommand, ReadsStandardInputAndPrintsAlignedLines)
 {
     const FormRun run = RunForm(cli::Analyse, {}, QStringLiteral("2b = 10\n\n3x + 1 = 2\n"));

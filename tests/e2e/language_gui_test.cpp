@@ -9,7 +9,9 @@
 #include "log/logclock.h"
 #include "log/ui/replaywindow.h"
 #include "platform/random.h"
+#include "platform/typedtext.h"
 #include "puzzles/equationmessages.h"
+#include "screens/entrypanelmodel.h"
 #include "screens/puzzletexts.h"
 #include "scriptedclass.h"
 
@@ -250,6 +252,8 @@ TEST(LanguageTest, MessagesAboutNumbersAndEquationsInGerman)
         {ShownEquationMessage("Something else"), "Something else"},
         {ActionTitle("Take off weights"), "Gewichte wegnehmen"},
         {ActionTitle("Guess"), "Raten"},
+        {TooLongForBox(10), "Zu lang: In dieses Feld passen höchstens 10 Zeichen."},
+        {TooLongForBox(1), "Zu lang: In dieses Feld passt höchstens 1 Zeichen."},
     };
     for (const auto& [text, expected] : shown) {
         EXPECT_EQ(text, QString::fromUtf8(expected));
@@ -257,7 +261,7 @@ TEST(LanguageTest, MessagesAboutNumbersAndEquationsInGerman)
 }
 
 // At 1024x768 in language: the main menu, the About box, a balance puzzle with its entry
-// panel, the enter-an-equation dialog refusing an equation, a word problem with its model panel
+// panel (and that panel refusing a text too long for it), the enter-an-equation dialog refusing an equation, a word problem with its model panel
 // refusing one, and the replay with its script show every text whole; the screenshots go to build/screens/.
 void ExpectWholeTextsOnEveryScreen(const QString& language)
 {
@@ -282,6 +286,14 @@ void ExpectWholeTextsOnEveryScreen(const QString& language)
         program.Click(QStringLiteral("TakeOffWeights"));
         EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
         EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("balance") + suffix));
+        auto* space = qobject_cast<QLineEdit*>(program.Find(QStringLiteral("EntrySpace")));
+        ASSERT_NE(space, nullptr);
+        QTest::keyClicks(space, QStringLiteral("123456789012"));
+        program.Click(QStringLiteral("EntryOK"));
+        EXPECT_EQ(qobject_cast<QLabel*>(program.Find(QStringLiteral("EntryMessage")))->text(),
+                  TooLongForBox(EntrySpaceMaxLength));
+        EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());
+        EXPECT_TRUE(tarvelon::testing::SaveScreenshot(program.window.get(), QStringLiteral("balance_too_long") + suffix));
         program.Click(QStringLiteral("EntryCancel"));
         program.Click(QStringLiteral("Guess"));
         EXPECT_EQ(CutOffTexts(program.window.get()), QStringList());

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
@@ -147,6 +148,33 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
     ASSERT_TRUE(session.PuzzleSolved);
     Continue();
 
+    // An equation with a third, first too long for the box, then typed with a typographic
+    // minus; answered with a text too long for the entry box, then in full-width digits.
+    clock.AdvanceSeconds(4);
+    QTest::mouseClick(Menu()->EnterAnEquation(), Qt::LeftButton);
+    dialog = window->Area()->findChild<EnterEquationDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->EquationEntryEdit(), QStringLiteral("x/3 = ") + QString(70, QLatin1Char('5')));
+    QTest::keyClick(dialog->EquationEntryEdit(), Qt::Key_Return);
+    ASSERT_EQ(Screen(), nullptr);
+    dialog->EquationEntryEdit()->clear();
+    dialog->EquationEntryEdit()->insert(QString::fromUtf16(u"x/3 \u2212 1 = 4"));
+    QTest::keyClick(dialog->EquationEntryEdit(), Qt::Key_Return);
+    ASSERT_NE(Screen(), nullptr);
+    ASSERT_EQ(session.PuzzleAnswer, 15);
+    Act(QStringLiteral("Guess"), QStringLiteral("000000000015"));
+    EXPECT_FALSE(session.PuzzleSolved);
+    // The refused text stays in the open panel, to be mended.
+    auto* space = qobject_cast<QLineEdit*>(Control(QStringLiteral("EntrySpace")));
+    ASSERT_NE(space, nullptr);
+    ASSERT_EQ(space->text(), QStringLiteral("000000000015"));
+    space->selectAll();
+    QTest::keyClick(space, Qt::Key_Delete);
+    clock.AdvanceSeconds(3);
+    Type(QStringLiteral("EntrySpace"), QString::fromUtf16(u"\uFF11\uFF15"));
+    ASSERT_TRUE(session.PuzzleSolved);
+    Continue();
+
     // A generated level 12 puzzle.
     window->Menu().SetLevelScrollValue(12);
     random.Set({0.3, 0.6, 0.1, 0.8, 0.45, 0.7});
@@ -258,7 +286,10 @@ TEST_F(ReplayRoundTrip, ReplayAndReportReproduceEverySection)
     EXPECT_EQ(first.value(QStringLiteral("outcome")).toString(), "solved");
     EXPECT_EQ(first.value(QStringLiteral("tries")).toInt(), 2);
     EXPECT_EQ(first.value(QStringLiteral("level")).toInt(), 3);
-    EXPECT_EQ(QJsonDocument::fromJson(lines[7]).object().value(QStringLiteral("outcome")).toString(),
+    const QJsonObject thirds = QJsonDocument::fromJson(lines[4]).object();
+    EXPECT_EQ(thirds.value(QStringLiteral("outcome")).toString(), "solved");
+    EXPECT_EQ(thirds.value(QStringLiteral("tries")).toInt(), 1);   // a text refused as too long is no try
+    EXPECT_EQ(QJsonDocument::fromJson(lines[8]).object().value(QStringLiteral("outcome")).toString(),
               "gave up");
 }
 

@@ -1,4 +1,4 @@
-// The enter-an-equation dialog: placement, the 70-character box, OK with Enter, refusals shown
+// The enter-an-equation dialog: placement, the 70-character box, pastes, OK with Enter, refusals shown
 // and logged, Cancel with Esc and with the close box.
 #include "puzzles/ui/enterequationdialog.h"
 
@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -61,7 +62,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EnterEquationGui, OpensEmptyInItsPlaceWithA70CharacterBox)
+TEST_F(EnterEquationGui, OpensEmptyInItsPlaceAndRefusesRatherThanCutsALongEquation)
 {
     const int dpi = dialog->logicalDpiX();
     EXPECT_EQ(window()->windowTitle(), QStringLiteral("Enter your equation"));
@@ -73,8 +74,32 @@ TEST_F(EnterEquationGui, OpensEmptyInItsPlaceWithA70CharacterBox)
                     TwipsToPixels(285, dpi)));
     EXPECT_EQ(QApplication::focusWidget(), dialog->EquationEntryEdit());
     EXPECT_EQ(dialog->MessageLabel()->text(), QString());
-    QTest::keyClicks(dialog->EquationEntryEdit(), QString(80, QLatin1Char('1')));
-    EXPECT_EQ(dialog->EquationEntryEdit()->text().size(), 70);
+    const QString longEquation = QStringLiteral("x = ") + QString(76, QLatin1Char('1'));
+    QTest::keyClicks(dialog->EquationEntryEdit(), longEquation);
+    EXPECT_EQ(dialog->EquationEntryEdit()->text(), longEquation);
+    QTest::keyClick(dialog->EquationEntryEdit(), Qt::Key_Return);
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(dialog->MessageLabel()->text(),
+              QStringLiteral("Too long: at most 70 characters fit in this box."));
+    EXPECT_EQ(dialog->EquationEntryEdit()->text(), longEquation);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->EquationEntryEdit());
+}
+
+TEST_F(EnterEquationGui, APastedLineWithABreakAndTypographicSignsIsOneEquation)
+{
+    const QString pasted = QString::fromUtf16(u"2x \u2212 3 = \uFF15\r\n");
+    QApplication::clipboard()->setText(pasted);
+    QLineEdit* edit = dialog->EquationEntryEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(shell.calls, QStringList{"StartPuzzle"});
+    EXPECT_EQ(session.PuzzleAnswer, 4);
+    EXPECT_EQ(session.PuzzleText, QStringLiteral("2x - 3 = 5  "));   // the break read as blanks
+    ASSERT_EQ(Logged().size(), 1);
+    EXPECT_TRUE(Logged()[0].startsWith(QString::fromUtf16(u"Entry: 2x \u2212 3 = \uFF15")));
+    EXPECT_FALSE(Logged()[0].contains(QLatin1Char('\n')) || Logged()[0].contains(QLatin1Char('\r')));
 }
 
 TEST_F(EnterEquationGui, AcceptedEquationReplacesTheLevelAndStarts)

@@ -65,6 +65,24 @@ TEST_F(EquationFileTest, SkipsEmptyValuesAndPlaysEquationsAtTheirLevels)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(EquationFileTest, ReadsTypographicAndFullWidthCharactersAsPlainOnes)
+{
+    const QString path = Write(QString::fromUtf16(
+        u"2b − 3 = 5\r\n\"２b＋１＝７\"\r\n"
+        u"MP,１５,\"Ann – a story\",−４\r\n").toUtf8());
+    ASSERT_TRUE(Read(path).Completed);
+    ASSERT_EQ(session.FilePuzzleCount, 3);
+    ASSERT_EQ(TakeNextFilePuzzle(session, table), FilePuzzleChoice::Start);
+    EXPECT_EQ(session.PuzzleText, QStringLiteral("2b - 3 = 5"));
+    EXPECT_EQ(session.PuzzleAnswer, 4.0f);
+    ASSERT_EQ(TakeNextFilePuzzle(session, table), FilePuzzleChoice::Start);
+    EXPECT_EQ(session.PuzzleAnswer, 3.0f);
+    ASSERT_EQ(TakeNextFilePuzzle(session, table), FilePuzzleChoice::Start);
+    EXPECT_EQ(session.Level, 15);
+    EXPECT_EQ(session.PuzzleAnswer, -4.0f);
+    EXPECT_EQ(session.PuzzleText, QString::fromUtf16(u"Ann – a story"));   // a story as written
+}
+
 TEST_F(EquationFileTest, SkipsWhatCannotBePlayedAndSaysWhy)
 {
     Read(Write("2b = 10\n\n3b + 5 = 2b + 9\nhello there\nMP\n25\n\"A story, with a comma\"\n12\n"));

@@ -196,6 +196,39 @@ TEST(AlgebraActions, Table)
     }
 }
 
+TEST(AlgebraActions, ThirdsAreShownAsTheLetterDividedAndStayExact)
+{
+    const float third = 1.0f / 3;
+    const AlgebraEquation thirds = Eq(third, 2, 0, 7);           // b/3 + 2 = 7
+    const AlgebraEquation sevenths = Eq(2.0f / 7, 1.0f / 3, 1.0f / 6, 5);
+    const ActionCase cases[] = {
+        {"subtract the constant", Action::Limited, thirds, "2", 15, "b/3 = 5", ""},
+        {"subtract past zero", Action::Subtract, thirds, "3", 0, "-1 + b/3 = 4", ""},
+        {"add the letter", Action::Add, thirds, "b", 0, "2 + 4b/3 = 7 + b", ""},
+        {"subtract the letter", Action::Subtract, thirds, "b", 0, "2 - 2b/3 = 7 - b", ""},
+        {"subtract a third of the letter", Action::Subtract, thirds, "b/3", 0, "2 = 7 - b/3", ""},
+        {"add a typed quotient", Action::Add, thirds, "1/3", 0, "7/3 + b/3 = 22/3", ""},
+        {"add a multiple over a number", Action::Add, sevenths, "2b/7", 0,
+         "1/3 + 4b/7 = 5 + 19b/42", ""},
+        {"subtract a decimal from a third", Action::Subtract, sevenths, "0.5", 0,
+         "-1/6 + 2b/7 = 4.5 + b/6", ""},
+        {"a quotient by a quotient is no entry", Action::Add, thirds, "b/1/3", 0,
+         "2 + b/3 = 7", "b/1/3 is not a number"},
+        {"nor one by a letter", Action::Add, thirds, "2/b", 0, "2 + b/3 = 7", "2/b is not a number"},
+    };
+    for (const ActionCase& c : cases) {
+        AlgebraEquation e = c.before;
+        const ActionOutcome outcome = RunAction(c, e);
+        EXPECT_EQ(Drawn(e), QString::fromUtf8(c.drawn)) << c.name;
+        EXPECT_EQ(outcome.message, QString::fromUtf8(c.message)) << c.name;
+    }
+    const QString b = QStringLiteral("b");
+    EXPECT_EQ(EquationText(SideTextsOf(Eq(-third, 0, 0, 5), 1, b), SideTextsOf(Eq(-third, 0, 0, 5), 2, b)),
+              QStringLiteral("-b/3 = 5"));
+    EXPECT_EQ(EquationText(SideTextsOf(Eq(-2.0f / 3, 0, 0, 5), 1, b), SideTextsOf(Eq(0, 0, 0, 5), 2, b)),
+              QStringLiteral("-2b/3 = 5"));
+}
+
 TEST(AlgebraActions, Level10SubtractionEndsWithSubtract0Disabled)
 {
     AlgebraEquation e = Eq(3, 7, 0, 22);

@@ -4,6 +4,7 @@
 
 #include "guisession.h"
 #include "platform/twips.h"
+#include "puzzles/equationanalysis.h"
 #include "screens/ui/entrypanelwidget.h"
 #include "widgetstates.h"
 
@@ -181,6 +182,31 @@ TEST_F(AlgebraPictureGui, Level12AddAndSubtractWithFeedback)
     Key(Qt::Key_Escape);
     EXPECT_FALSE(picture->Screen().EntryControlsVisible());
     EXPECT_EQ(Logged().mid(Logged().size() - 2), (QStringList{"Guess", "ESC"}));
+}
+
+TEST_F(AlgebraPictureGui, ATypedThirdIsDrawnAsTheLetterDividedAndFifteenIsRight)
+{
+    QString message;
+    ASSERT_TRUE(AnalyseEquation(QStringLiteral("x/3 + 2 = 7"), message, session, &session.Level,
+                                &session.PuzzleAnswer));
+    session.Level = 12;
+    Open();
+    const auto side = [this](int s) {
+        const QString i = QStringLiteral("(%1)").arg(s);
+        return Label("NumberPic" + i) + Label("MiddleSign" + i) + Label("UnkNumPic" + i)
+               + Label("UnkPic" + i);
+    };
+    EXPECT_EQ(side(1), QStringLiteral("2+x/3"));
+    Click(QStringLiteral("Subtract(1)"));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("2"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(side(1) + "=" + side(2), QStringLiteral("x/3=5"));
+    EXPECT_LT(Get("UnkPic(1)")->geometry().right(), Get("Equals")->x());
+    Screenshot(QStringLiteral("algebra_x_over_3.png"));
+    Click(QStringLiteral("Guess"));
+    Type(QStringLiteral("EntrySpace"), QStringLiteral("15"));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(session.PuzzleSolved);
 }
 
 TEST_F(AlgebraPictureGui, WordProblemIsModelledThenSolved)

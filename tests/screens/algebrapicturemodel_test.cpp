@@ -2,6 +2,7 @@
 // the entry panel, the guess, the model panel of word problems, and closing.
 #include "screens/algebrapicturemodel.h"
 
+#include "puzzles/equationanalysis.h"
 #include "sessiontest.h"
 
 #include <QStringList>
@@ -168,6 +169,29 @@ TEST_F(AlgebraPictureModelTest, WithoutPicturesNothingIsMeasuredAndAllElseFollow
     EXPECT_EQ(bare.Layout.Right.NumberPic, 0);
 }
 
+// The replay and the report play on a screen without pictures: a third reads the same there.
+TEST_F(AlgebraPictureModelTest, AThirdIsTheLetterDividedWithAndWithoutPictures)
+{
+    AlgebraPictureModel bare{session};
+    bare.ForgoPictures();
+    const auto play = [this](AlgebraPictureModel& screen) {
+        QString message;
+        EXPECT_TRUE(AnalyseEquation(QStringLiteral("x/3 + 2 = 7"), message, session, &session.Level,
+                                    &session.PuzzleAnswer));
+        session.Level = 12;
+        screen.Open();
+        const QString before = screen.StandingText();
+        screen.Subtract_Click(1);
+        screen.Entry.Space = QStringLiteral("2");
+        screen.EntryOK_Click();
+        return std::pair{before, screen.StandingText()};
+    };
+    const auto drawn = play(model);
+    EXPECT_EQ(play(bare), drawn);
+    EXPECT_EQ(drawn.first, QStringLiteral("2 + x/3 = 7"));
+    EXPECT_EQ(drawn.second, QStringLiteral("x/3 = 5"));
+}
+
 TEST_F(AlgebraPictureModelTest, RefusalsShowOnlyWithFeedbackOn)
 {
     OpenEquation(9, 5, 12, 3, 20, 4);
@@ -247,6 +271,28 @@ TEST_F(AlgebraPictureModelTest, ModelWithoutEqualsSignIsRefusedAndLogged)
     EXPECT_EQ(LogTail(3), (QStringList{"Model", "Entry: 3x + 4",
                                        "Error in equation (3x + 4): An equation must have an equals sign"}));
     EXPECT_FALSE(model.LinearEqVisible);
+}
+
+TEST_F(AlgebraPictureModelTest, ModelsAreReadAsTypedAndALongOneIsRefusedWhole)
+{
+    OpenWordProblem(13, 45);
+    const QString longModel = QStringLiteral("3x + 4 = ") + QString(92, QLatin1Char('1'));
+    Model(longModel);
+    EXPECT_TRUE(model.Model.Visible);
+    EXPECT_EQ(model.Model.Space, longModel);
+    EXPECT_EQ(model.Model.Message, QStringLiteral("Too long: at most 100 characters fit in this box."));
+    EXPECT_EQ(LogTail(1), (QStringList{"Entry: " + longModel}));
+    EXPECT_FALSE(model.LinearEqVisible);
+
+    const QString typed = QString::fromUtf16(u"3x − 4 = 2x + 41");
+    model.Model.Space = typed;
+    model.ModelOK_Click();
+    EXPECT_FALSE(model.Model.Visible);
+    EXPECT_TRUE(model.LinearEqVisible);
+    EXPECT_EQ(session.Barrels[1], 3.0f);
+    EXPECT_EQ(session.Weights[1], -4.0f);
+    EXPECT_EQ(model.EnteredEq, QStringLiteral("3x - 4 = 2x + 41"));
+    EXPECT_EQ(LogTail(1), (QStringList{"Entry: " + typed}));
 }
 
 TEST_F(AlgebraPictureModelTest, ModelsThatCannotBeSolvedAreRefused)

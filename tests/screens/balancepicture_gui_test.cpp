@@ -235,6 +235,29 @@ TEST_F(BalancePictureGui, Screenshots)
     }
 }
 
+// A text longer than the box stays whole in the open panel, which says how long it may be
+// and grows to show the whole of that.
+TEST_F(BalancePictureGui, ATooLongEntryStaysWholeInThePanelWithItsLength)
+{
+    BalancePicture* picture = Open(3, 2, 12, 3, 30, 18);
+    auto* window = qobject_cast<QMdiSubWindow*>(picture->parentWidget());
+    QTest::mouseClick(Button(picture, "TakeOffWeights"), Qt::LeftButton);
+    QTest::keyClicks(Space(picture), "123456789012");
+    EXPECT_EQ(Space(picture)->text(), QStringLiteral("123456789012"));
+    QTest::keyClick(Space(picture), Qt::Key_Return);
+    QApplication::processEvents();
+    auto* message = qobject_cast<QLabel*>(picture->Control(QStringLiteral("EntryMessage")));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), QStringLiteral("Too long: at most 10 characters fit in this box."));
+    EXPECT_TRUE(message->isVisible());
+    const QWidget* panel = message->parentWidget();
+    EXPECT_GE(message->x(), 0);
+    EXPECT_LE(message->geometry().right(), panel->width());
+    EXPECT_EQ(Space(picture)->text(), QStringLiteral("123456789012"));
+    EXPECT_EQ(QApplication::focusWidget(), Space(picture));
+    Save(window, QStringLiteral("balance_entry_too_long.png"));
+}
+
 // 384 kg against 30 little barrels: every piece inside the picture, below its title bar.
 TEST_F(BalancePictureGui, AHeavyLoadStaysInsideThePicture)
 {

@@ -137,3 +137,43 @@ TEST_F(EntryPanelTest, UnknownTagLogsButKeepsThePanel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryPanelTest, TypographicAndFullWidthAmountsAndAnswersAreReadAsPlainOnes)
+{
+    Open(3, 2, 12, 3, 30, 18);
+    screen->TakeOffWeights_Click();
+    screen->SetEntrySpace(QString::fromUtf16(u"\uFF15\u00A0"));   // a full-width 5
+    screen->EntryOK_Click();
+    EXPECT_EQ(session.Weights[1], 7);
+    EXPECT_EQ(session.Weights[2], 25);
+    screen->Guess_Click();
+    screen->SetEntrySpace(QString::fromUtf16(u"\t1\uFF18"));       // a tab and 18
+    screen->EntryOK_Click();
+    EXPECT_TRUE(session.PuzzleSolved);
+    // The log keeps what was typed.
+    EXPECT_EQ(Logged().mid(1, 2), (QStringList{QString::fromUtf16(u"Entry: \uFF15\u00A0"), "Guess"}));
+}
+
+TEST_F(EntryPanelTest, ATextLongerThanTheBoxIsRefusedWholeAndSaysHowLongItMayBe)
+{
+    Open(3, 2, 12, 3, 30);
+    screen->TakeOffWeights_Click();
+    screen->SetEntrySpace("00000000005");   // eleven characters: the number would fit, cut to ten
+    screen->EntryOK_Click();
+    EXPECT_TRUE(screen->Entry.Visible);
+    EXPECT_EQ(screen->Entry.Space, "00000000005");
+    EXPECT_EQ(screen->Entry.Message, "Too long: at most 10 characters fit in this box.");
+    EXPECT_EQ(screen->Focus, FocusTarget::EntrySpace);
+    EXPECT_EQ(session.Weights[1], 12);
+    EXPECT_EQ(Logged(), (QStringList{"Take off weights", "Entry: 00000000005"}));
+    // Mended, the same OK takes it; a pasted line break does not count.
+    screen->SetEntrySpace("0000000005\n");
+    screen->EntryOK_Click();
+    EXPECT_FALSE(screen->Entry.Visible);
+    EXPECT_EQ(session.Weights[1], 7);
+    EXPECT_EQ(Logged().last(), "Entry: 0000000005 ");
+}
+
+}  // namespace

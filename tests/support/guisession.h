@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <algorithm>
 #include <QMdiArea>
 #include <QSize>
 #include <QTemporaryDir>
@@ -86,13 +87,19 @@ protected:
         QTest::mouseClick(control, Qt::LeftButton);
     }
 
-    // Types text into the named box and presses Enter.
+    // Types text into the named box and presses Enter. Characters beyond ASCII, which the
+    // test library cannot press as keys, arrive as an input method gives them.
     void Type(const QString& name, const QString& text)
     {
         auto* edit = qobject_cast<QLineEdit*>(Control(name));
         ASSERT_NE(edit, nullptr) << name.toStdString();
         edit->setFocus();
-        QTest::keyClicks(edit, text);
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii) {
+            QTest::keyClicks(edit, text);
+        } else {
+            edit->insert(text);
+        }
         QTest::keyClick(edit, Qt::Key_Return);
     }
 

@@ -31,7 +31,6 @@ EnterEquationDialog::EnterEquationDialog(Session& session, QWidget* parent)
     messageLabel_->move(Px(this, L::MessageLeft), Px(this, L::MessageTop));
     equationEntry_ = new QLineEdit(this);
     equationEntry_->setObjectName(QStringLiteral("EquationEntry"));
-    equationEntry_->setMaxLength(L::EquationEntryMaxLength);
     equationEntry_->setAccessibleName(windowTitle());
     ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("OK"));
@@ -83,7 +82,7 @@ EnterEquationDialog* EnterEquationDialog::Open(Session& session, QMdiArea* area)
 
 void EnterEquationDialog::SetEquationEntry(const QString& text)
 {
-    model_.SetEquationEntry(text.left(L::EquationEntryMaxLength));
+    model_.SetEquationEntry(text);
 }
 
 void EnterEquationDialog::OK()

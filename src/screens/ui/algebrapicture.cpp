@@ -139,7 +139,6 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     modelMessage_->move(Px(this, ml.messageLeft), Px(this, ml.messageTop));
     modelSpace_ = new QLineEdit(modelControls_);
     modelSpace_->setObjectName(QStringLiteral("ModelSpace"));
-    modelSpace_->setMaxLength(ModelSpaceMaxLength);
     modelSpace_->setAccessibleName(modelTitle_->text());
     SetTwipGeometry(modelSpace_, ml.space);
     modelOK_ = MakePushButton(modelControls_, QStringLiteral("ModelOK"), tr("OK"));

@@ -38,7 +38,6 @@ EntryPanelWidget::EntryPanelWidget(const EntryPanelLayout& layout, QWidget* pare
     plainFont_.setPointSizeF(8.25);
     message_->setFont(plainFont_);
 
-    space_->setMaxLength(EntrySpaceMaxLength);
     ok_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
     Describe(ok_, tr("OK"));
