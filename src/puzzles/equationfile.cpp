@@ -42,6 +42,15 @@ std::int16_t WordProblemLevel(double level)
     return static_cast<std::int16_t>(std::clamp(RoundHalfEven(level), 13.0, 18.0));
 }
 
+// A value with each line break (CR LF, CR or LF) read as one blank.
+QString WithBreaksAsBlanks(QString value)
+{
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
 }  // namespace
 
 EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, const QString& path,
@@ -120,7 +129,11 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
             break;
         }
         const int entry = ++session.FilePuzzleCount;
-        const QString first = reader.Read().value_or(QString());
+        const bool entryBeginsLine = reader.AtLineStart();
+        const qint64 firstLine = lines.LineNumber();
+        const QString first =
+            reader.Read(entryBeginsLine ? FieldReader::Commas::DecimalAtLineEnd : FieldReader::Commas::Delimit)
+                .value_or(QString());
         if (!readOn()) {
             return reading;
         }
@@ -128,12 +141,30 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
             --session.FilePuzzleCount;
             continue;
         }
-        table.Field(entry, 1) = first;
+        const auto place = [&](int field, qint64 from, const QString& value) {
+            ValuePlace& p = reading.Places[entry][field];
+            p.FirstLine = from;
+            p.LastLine = lines.LineNumber();
+            p.Quoted = reader.LastQuoted();
+            p.Unclosed = reader.LastUnclosed();
+            p.DecimalCommas = reader.LastHeldDecimalCommas();
+            p.CommaAfter = reader.LastEndedAtComma();
+            p.BlanksBefore = reader.LastBegunAfterBlanks();
+            p.AsWritten = value;
+        };
+        place(1, firstLine, first);
         if (!FilePuzzles::IsWordProblem(first)) {
+            // An equation reads decimal commas as the dialog does, quoted or not.
+            table.Field(entry, 1) = WithDecimalPoints(WithBreaksAsBlanks(first));
             continue;
         }
+        table.Field(entry, 1) = first;
         for (int field = 2; field <= 4; ++field) {
-            std::optional<QString> value = reader.Read();
+            reader.AtEnd();
+            const qint64 from = lines.LineNumber();
+            const FieldReader::Commas commas =
+                field == 4 && entryBeginsLine ? FieldReader::Commas::DecimalAtLineEnd : FieldReader::Commas::Delimit;
+            std::optional<QString> value = reader.Read(commas);
             while (!value || !lineError.isEmpty() || reader.Overlong()) {
                 if (!lineError.isEmpty() || reader.Overlong()) {
                     if (!readOn()) {
@@ -148,9 +179,11 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
                     session.FilePuzzleIndex = 0;
                     return reading;
                 }
-                value = reader.Read();
+                value = reader.Read(commas);
             }
-            table.Field(entry, field) = *value;
+            place(field, from, *value);
+            const QString read = WithBreaksAsBlanks(*value);
+            table.Field(entry, field) = reader.LastHeldDecimalCommas() ? WithDecimalPoints(read) : read;
         }
         reading.AnswerLines[entry] = lines.LineNumber();
     }
