@@ -82,6 +82,8 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
     reading.Path = name;
     reading.Opened = true;
     session.FilePuzzleCount = 0;
+    session.FileGiveUpEntry = 0;
+    session.FileGiveUps = 0;
     table = FilePuzzles{};
 
     LineReader lines(device);

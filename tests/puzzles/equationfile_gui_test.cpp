@@ -152,6 +152,23 @@ TEST_F(EquationFileGui, GivingUpOffersTheSamePuzzleAgain)
     EXPECT_EQ(session.PuzzleText, QStringLiteral("2x + 1 = 7"));
 }
 
+// Given up a second time, a puzzle of the file is passed by: the next one comes.
+TEST_F(EquationFileGui, APuzzleGivenUpTwiceIsPassedBy)
+{
+    GetFile(WriteFile(QStringLiteral("trap.txt"), "2x + 1 = 7\n3x = 12\n"));
+    for (int time = 1; time <= 2; ++time) {
+        Solve();
+        ASSERT_NE(Picture(), nullptr);
+        EXPECT_EQ(session.PuzzleText, QStringLiteral("2x + 1 = 7"));
+        QTest::mouseClick(Picture()->Control(QStringLiteral("GiveUp")), Qt::LeftButton);
+        tarvelon::testing::ProcessDeletes();
+    }
+    EXPECT_EQ(Button(), QStringLiteral("Puzzle 2 / 2"));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Passed by: 2x + 1 = 7")));
+    Solve();
+    EXPECT_EQ(session.PuzzleText, QStringLiteral("3x = 12"));
+}
+
 TEST_F(EquationFileGui, CancellingTheDialogKeepsTheFileInPlay)
 {
     GetFile(WriteFile(QStringLiteral("keep.txt"), "2x + 1 = 7\n3x = 12\n"));
