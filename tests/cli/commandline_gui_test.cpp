@@ -387,3 +387,13 @@ TEST(AnalyseCommand, ReadsDecimalCommasAsTheDialogDoes)
               QStringList{QStringLiteral("2,5x + 1,5x   = 4x")});
     EXPECT_EQ(RunForm(cli::Simplify, {QStringLiteral("2, 5")}).status, 1);
 }
+
+// The example file the package ships passes check: every entry is played as written.
+TEST(CheckCommand, TheShippedExamplePasses)
+{
+    const FormRun run =
+        RunForm(cli::Check, {QStringLiteral(TARVELON_TEST_DATA "/../../packaging/examples/equations.txt")});
+    EXPECT_EQ(run.status, 0) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("(Line"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("word problem  level 13, answer 4"))) << run.out.toStdString();
+}
