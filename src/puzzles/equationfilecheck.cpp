@@ -190,11 +190,11 @@ ReadingStop StopOfReading(const EquationFileReading& reading, int entryCount)
         }
     } else if (reading.LimitReached) {
         stop.kind = QStringLiteral("limit");
-        stop.line = reading.Places[FilePuzzles::Capacity][1].FirstLine;
+        stop.line = std::max(reading.Places[FilePuzzles::Capacity][4].LastLine,
+                             reading.Places[FilePuzzles::Capacity][1].LastLine);
         stop.reason = QStringLiteral("Only the first 100 entries are read; the rest of the file, after line %1, is "
                                      "left out: make a second file for the others")
-                          .arg(std::max(reading.Places[FilePuzzles::Capacity][4].LastLine,
-                                        reading.Places[FilePuzzles::Capacity][1].LastLine));
+                          .arg(stop.line);
     } else if (reading.CutOffEntry != 0) {
         stop.kind = QStringLiteral("end of file");
         stop.line = reading.Places[reading.CutOffEntry][1].FirstLine;
