@@ -2,7 +2,10 @@
 #include "puzzles/equationfilecheck.h"
 
 #include "platform/numbers.h"
+#include "puzzles/equationmessages.h"
 #include "puzzles/numberreading.h"
+
+#include <QCoreApplication>
 
 namespace tarvelon {
 
@@ -23,7 +26,11 @@ bool IsCurlyQuote(QChar c)
     }
 }
 
-QString OnLine(qint64 line, const QString& text) { return QStringLiteral("Line %1: ").arg(line) + text; }
+QString OnLine(qint64 line, const QString& text)
+{
+    //: %1 is a line of the file, %2 what is wrong with it.
+    return QCoreApplication::translate("EquationFileCheck", "Line %1: %2").arg(QString::number(line), text);
+}
 
 // A value as written, begun or ended by a curly quote.
 bool HasCurlyQuoteAtAnEnd(const QString& value)
@@ -40,11 +47,11 @@ QString ReadingSurprise(const std::array<ValuePlace, 5>& places, bool wordProble
     for (int field = 1; field <= fields; ++field) {
         const ValuePlace& p = places[field];
         if (p.Unclosed) {
-            return OnLine(p.FirstLine, QStringLiteral("the quote opened here never closes: a closing quote (\") is "
+            return OnLine(p.FirstLine, QCoreApplication::translate("EquationFileCheck", "the quote opened here never closes: a closing quote (\") is "
                                                       "missing, and the rest of the file was read into this entry"));
         }
         if (p.Quoted && p.LastLine != p.FirstLine) {
-            return OnLine(p.FirstLine, QStringLiteral("the quote opened on line %1 closes on line %2: a closing quote "
+            return OnLine(p.FirstLine, QCoreApplication::translate("EquationFileCheck", "the quote opened on line %1 closes on line %2: a closing quote "
                                                       "(\") is missing? A value in quotes must end on its own line")
                                            .arg(p.FirstLine)
                                            .arg(p.LastLine));
@@ -53,7 +60,7 @@ QString ReadingSurprise(const std::array<ValuePlace, 5>& places, bool wordProble
     for (int field = 1; field <= fields; ++field) {
         const ValuePlace& p = places[field];
         if (!p.Quoted && HasCurlyQuoteAtAnEnd(p.AsWritten)) {
-            return OnLine(p.FirstLine, QStringLiteral("curly quotes (\u201C \u201D), as a word processor writes them, "
+            return OnLine(p.FirstLine, QCoreApplication::translate("EquationFileCheck", "curly quotes (“ ”), as a word processor writes them, "
                                                       "do not hold a text together: type straight double quotes (\") "
                                                       "instead"));
         }
@@ -61,7 +68,7 @@ QString ReadingSurprise(const std::array<ValuePlace, 5>& places, bool wordProble
     for (int field = 1; field <= fields; ++field) {
         const ValuePlace& p = places[field];
         if (field != 3 && !p.Quoted && p.AsWritten.contains(QLatin1Char(';'))) {
-            return OnLine(p.FirstLine, QStringLiteral("a semicolon (;) does not separate values: put a comma between "
+            return OnLine(p.FirstLine, QCoreApplication::translate("EquationFileCheck", "a semicolon (;) does not separate values: put a comma between "
                                                       "the values of a word problem, and each equation on a line of "
                                                       "its own"));
         }
@@ -73,17 +80,17 @@ QString ReadingSurprise(const std::array<ValuePlace, 5>& places, bool wordProble
 QString EquationHint(const ValuePlace& p, bool sharesLine, const QString& message)
 {
     if (message.contains(QLatin1String("more than one letter")) || message.contains(QLatin1String("only 1 letter"))) {
-        return QStringLiteral(" (the equation holds two different letters: write it with one letter throughout, "
+        return QCoreApplication::translate("EquationFileCheck", " (the equation holds two different letters: write it with one letter throughout, "
                               "such as x)");
     }
     if (!p.Quoted && sharesLine) {
         const QString value = p.AsWritten.trimmed();
         if (p.CommaAfter && !value.isEmpty() && value.back().isDigit()) {
-            return QStringLiteral(" (a comma ends a value, so this line was split into several entries: for a "
+            return QCoreApplication::translate("EquationFileCheck", " (a comma ends a value, so this line was split into several entries: for a "
                                   "decimal comma give the equation a line of its own or write a point, 2.5; an "
                                   "equation with another comma goes in double quotes)");
         }
-        return QStringLiteral(" (a comma ends a value, so this line was split into several entries: put an "
+        return QCoreApplication::translate("EquationFileCheck", " (a comma ends a value, so this line was split into several entries: put an "
                               "equation with a comma in double quotes)");
     }
     return {};
@@ -120,7 +127,7 @@ QList<EntryVerdict> JudgeEquationFile(Session& session, FilePuzzles& table, cons
             if (!before.Quoted && !places[1].Quoted && before.CommaAfter && before.LastLine == places[1].FirstLine
                 && !places[1].BlanksBefore && !previous.isEmpty() && previous.back().isDigit() && !own.isEmpty()
                 && own.front().isDigit()) {
-                surprise = OnLine(v.line, QStringLiteral("the comma in \"%1,%2\" ends a value, so \"%2\" was read as "
+                surprise = OnLine(v.line, QCoreApplication::translate("EquationFileCheck", "the comma in \"%1,%2\" ends a value, so \"%2\" was read as "
                                                          "an entry of its own: for a decimal comma give the entry a "
                                                          "line of its own or write a point, 2.5")
                                               .arg(previous.section(QLatin1Char(' '), -1), own.section(QLatin1Char(' '), 0, 0)));
@@ -137,39 +144,39 @@ QList<EntryVerdict> JudgeEquationFile(Session& session, FilePuzzles& table, cons
             v.playedAnyway = true;
             QString hint;
             if (!places[3].Quoted) {
-                hint = QStringLiteral(" (is there a comma in the text? Put the text in double quotes)");
+                hint = QCoreApplication::translate("EquationFileCheck", " (is there a comma in the text? Put the text in double quotes)");
             }
-            v.reason = QStringLiteral("Line %1: the answer \"%2\" is not a number (the program would read it as %3)%4")
+            v.reason = QCoreApplication::translate("EquationFileCheck", "Line %1: the answer \"%2\" is not a number (the program would read it as %3)%4")
                            .arg(places[4].LastLine)
                            .arg(places[4].AsWritten.trimmed(), SingleText(session.PuzzleAnswer), hint);
         } else if (v.usable) {
             v.level = session.Level;
             v.answer = session.PuzzleAnswer;
         } else if (entry == reading.CutOffEntry) {
-            v.reason = OnLine(v.line, QStringLiteral("the word problem is cut off by the end of the file"));
+            v.reason = OnLine(v.line, QCoreApplication::translate("EquationFileCheck", "the word problem is cut off by the end of the file"));
         } else if (v.wordProblem) {
             QString hint;
             if (!places[3].Quoted && places[4].CommaAfter) {
-                hint = QStringLiteral(" (is there a comma in the text? Put the text in double quotes)");
+                hint = QCoreApplication::translate("EquationFileCheck", " (is there a comma in the text? Put the text in double quotes)");
             }
-            v.reason = OnLine(v.line, reason) + hint;
+            v.reason = OnLine(v.line, ShownEquationMessage(reason)) + hint;
         } else {
-            const QString message = reason.isEmpty() ? QStringLiteral("The equation is not accepted") : reason;
-            v.reason = OnLine(v.line, message) + EquationHint(places[1], sharesLine, message);
+            const QString message = reason.isEmpty() ? QCoreApplication::translate("EquationFileCheck", "The equation is not accepted") : reason;
+            v.reason = OnLine(v.line, ShownEquationMessage(message)) + EquationHint(places[1], sharesLine, message);
         }
         // How decimal commas were read, for the teacher to see.
         if (!v.wordProblem && places[1].AsWritten != table.Field(entry, 1)
             && places[1].AsWritten.contains(QLatin1Char(','))) {
-            v.note = OnLine(v.line, QStringLiteral("\"%1\" is read with a decimal comma, as %2")
+            v.note = OnLine(v.line, QCoreApplication::translate("EquationFileCheck", "\"%1\" is read with a decimal comma, as %2")
                                         .arg(places[1].AsWritten.trimmed(), table.Field(entry, 1).trimmed()));
         } else if (v.wordProblem && places[4].DecimalCommas) {
             QString number = places[4].AsWritten.trimmed();
-            v.note = QStringLiteral("Line %1: the answer \"%2\" is read with a decimal comma, as %3")
+            v.note = QCoreApplication::translate("EquationFileCheck", "Line %1: the answer \"%2\" is read with a decimal comma, as %3")
                          .arg(places[4].LastLine)
                          .arg(number, WithDecimalPoints(number));
             const qsizetype comma = number.lastIndexOf(QLatin1Char(','));
             if (number.size() - comma - 1 == 3) {
-                v.note += QStringLiteral(" (for a thousand or more, write the number without a comma: 1000)");
+                v.note += QCoreApplication::translate("EquationFileCheck", " (for a thousand or more, write the number without a comma: 1000)");
             }
         }
         verdicts << v;

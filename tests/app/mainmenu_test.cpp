@@ -22,6 +22,7 @@ public:
     void OpenPuzzleScreen() override { calls << QStringLiteral("puzzle"); }
     void OpenEnterAnEquation() override { calls << QStringLiteral("enter"); }
     void OpenAbout() override { calls << QStringLiteral("about"); }
+    void OpenEquationFileEditor(const QString& path) override { calls << QStringLiteral("editor ") + path; }
 
     QStringList calls;
     bool visible = false;

@@ -6,6 +6,7 @@
 #include "app/ui/replaywindows.h"
 #include "platform/ui/forms.h"
 #include "puzzles/ui/enterequationdialog.h"
+#include "puzzles/ui/equationfileeditor.h"
 #include "screens/ui/algebrapicture.h"
 #include "screens/ui/balancepicture.h"
 #include "session/sessionlog.h"
@@ -129,6 +130,14 @@ void MainWindow::OpenAbout()
     }
     about_ = new AboutBox([this] { menu_.AboutClosed(); });
     ShowChild(about_);
+}
+
+// "Try it" plays the file in this window, from the main menu.
+void MainWindow::OpenEquationFileEditor(const QString& path)
+{
+    ShowMaximisedOnce();
+    EquationFileEditor* editor = EquationFileEditor::Open(area_, path);
+    editor->SetTryIt([this](const QByteArray& text) { menu_.TryFile(text); });
 }
 
 void MainWindow::CloseAbout()
