@@ -82,6 +82,7 @@ int main(int argc, char** argv)
             if (!EditFileArgument(args, err, editFile)) {
                 return 2;
             }
+            args.clear();
         } else {
             QCoreApplication app(argc, argv);
             if (command == QLatin1String("report")) {
