@@ -724,6 +724,10 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <extracomment>%1 is the file&apos;s path, %2 the number of its entries.</extracomment>
         <translation>%1 geöffnet, Einträge: %2</translation>
     </message>
+    <message>
+        <source>Try it starts from the main menu: finish or close the puzzle or dialog that is open first</source>
+        <translation>„Ausprobieren“ beginnt im Hauptmenü: Beenden oder schließen Sie zuerst die offene Aufgabe oder den offenen Dialog</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::GetDirDialog</name>

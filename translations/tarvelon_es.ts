@@ -724,6 +724,10 @@ Publicado bajo la licencia MIT.</translation>
         <extracomment>%1 is the file&apos;s path, %2 the number of its entries.</extracomment>
         <translation>%1 abierto, entradas: %2</translation>
     </message>
+    <message>
+        <source>Try it starts from the main menu: finish or close the puzzle or dialog that is open first</source>
+        <translation>«Probar» empieza desde el menú principal: termine o cierre primero el problema o el diálogo abierto</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::GetDirDialog</name>

@@ -724,6 +724,10 @@ Publié sous licence MIT.</translation>
         <extracomment>%1 is the file&apos;s path, %2 the number of its entries.</extracomment>
         <translation>%1 ouvert, entrées : %2</translation>
     </message>
+    <message>
+        <source>Try it starts from the main menu: finish or close the puzzle or dialog that is open first</source>
+        <translation>« Essayer » part du menu principal : terminez ou fermez d’abord le problème ou la boîte de dialogue ouverte</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::GetDirDialog</name>

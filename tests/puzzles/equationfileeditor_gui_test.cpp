@@ -94,6 +94,12 @@ TEST_F(EquationFileEditorGui, RowsAreCheckedAsTypedSavedAndTriedWithoutALog)
     EXPECT_EQ(session.Level, 14);
     EXPECT_FALSE(Logging(session));
     EXPECT_EQ(Logged(), logBefore);
+
+    // Not over the puzzle that is open: the editor says why.
+    PuzzleScreen* open = Screen();
+    QTest::mouseClick(editor->Button(QStringLiteral("TryIt")), Qt::LeftButton);
+    EXPECT_EQ(Screen(), open);
+    EXPECT_TRUE(editor->Status()->text().startsWith(QStringLiteral("Try it starts from the main menu")));
 }
 
 // The editor opens an existing file with every entry, and a file not there yet as a new one.

@@ -137,7 +137,14 @@ void MainWindow::OpenEquationFileEditor(const QString& path)
 {
     ShowMaximisedOnce();
     EquationFileEditor* editor = EquationFileEditor::Open(area_, path);
-    editor->SetTryIt([this](const QByteArray& text) { menu_.TryFile(text); });
+    editor->SetTryIt([this](const QByteArray& text) {
+        // Only from the main menu, as a learner starts a file: not over an open puzzle.
+        if (!menuWindow_ || !menuWindow_->isVisible()) {
+            return false;
+        }
+        menu_.TryFile(text);
+        return true;
+    });
 }
 
 void MainWindow::CloseAbout()

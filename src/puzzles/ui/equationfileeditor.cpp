@@ -354,7 +354,7 @@ void EquationFileEditor::Save()
     }
 }
 
-void EquationFileEditor::SetTryIt(std::function<void(const QByteArray&)> play)
+void EquationFileEditor::SetTryIt(std::function<bool(const QByteArray&)> play)
 {
     tryIt_ = std::move(play);
     Refresh();
@@ -362,8 +362,8 @@ void EquationFileEditor::SetTryIt(std::function<void(const QByteArray&)> play)
 
 void EquationFileEditor::TryIt()
 {
-    if (tryIt_ && model_.AllUsable()) {
-        tryIt_(model_.FileText());
+    if (tryIt_ && model_.AllUsable() && !tryIt_(model_.FileText())) {
+        SetStatus(tr("Try it starts from the main menu: finish or close the puzzle or dialog that is open first"));
     }
 }
 

@@ -38,9 +38,9 @@ public:
 
     // Asks for the file to open (save false) or to save to (save true); empty for none.
     std::function<QString(bool save)> askPath;
-    // "Try it" plays the file's text as a learner would, through play; without it the button
-    // is hidden.
-    void SetTryIt(std::function<void(const QByteArray& fileText)> play);
+    // "Try it" plays the file's text as a learner would, through play, which says false when
+    // it cannot start now (a puzzle or a dialog is open); without it the button is hidden.
+    void SetTryIt(std::function<bool(const QByteArray& fileText)> play);
     // Closing with changes not saved: true to close anyway. Asks the teacher by default.
     std::function<bool()> closeUnsaved;
 
@@ -61,7 +61,7 @@ private:
     void SetStatus(const QString& text);
     QString DefaultAskPath(bool save);
 
-    std::function<void(const QByteArray& fileText)> tryIt_;
+    std::function<bool(const QByteArray& fileText)> tryIt_;
     EquationFileEditorModel model_;
     QTableWidget* table_;
     QLabel* status_;
