@@ -16,6 +16,33 @@
 #include <QTextStream>
 #include <cstdio>
 
+namespace {
+
+// The one file of `tarvelon edit FILE`, as an absolute path; false after naming a usage error.
+bool EditFileArgument(const QStringList& args, QTextStream& err, QString& file)
+{
+    QStringList files;
+    bool optionsEnded = false;
+    for (const QString& arg : args) {
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.startsWith(QLatin1String("-"))) {
+            err << "tarvelon edit: unknown option " << arg << "\nusage: tarvelon edit FILE\n";
+            return false;
+        } else {
+            files << arg;
+        }
+    }
+    if (files.size() != 1) {
+        err << "tarvelon edit: give one file of equations\nusage: tarvelon edit FILE\n";
+        return false;
+    }
+    file = QFileInfo(files.first()).absoluteFilePath();
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     // Past the file-size limit a write fails and is reported (the log's disk-error box, a
@@ -35,6 +62,8 @@ int main(int argc, char** argv)
     // Whatever printed to standard output ends with status 2 when it could not be written.
     const auto finish = [&io](int status) { return tarvelon::cli::FinishOutput(io, status); };
 
+    // `tarvelon edit FILE` opens the windows on "Make a file of equations".
+    QString editFile;
     if (!args.isEmpty() && !args.first().startsWith(QLatin1String("-"))) {
         const QString command = args.takeFirst();
         const QString help = tarvelon::cli::CommandHelp(command);
@@ -50,21 +79,28 @@ int main(int argc, char** argv)
         if (command == QLatin1String("analyse") || command == QLatin1String("analyze")) {
             return finish(tarvelon::cli::Analyse(args, io));
         }
-        QCoreApplication app(argc, argv);
-        // The commands speak English; its forms of the texts with a count ("1 line …").
-        tarvelon::Translations english;
-        english.Install(QStringLiteral("en"));
-        if (command == QLatin1String("report")) {
-            return finish(tarvelon::cli::Report(args, io));
+        if (command == QLatin1String("edit")) {
+            if (!EditFileArgument(args, err, editFile)) {
+                return 2;
+            }
+            args.clear();
+        } else {
+            QCoreApplication app(argc, argv);
+            // The commands speak English; its forms of the texts with a count ("1 line …").
+            tarvelon::Translations english;
+            english.Install(QStringLiteral("en"));
+            if (command == QLatin1String("report")) {
+                return finish(tarvelon::cli::Report(args, io));
+            }
+            if (command == QLatin1String("generate")) {
+                return finish(tarvelon::cli::Generate(args, io));
+            }
+            if (command == QLatin1String("check")) {
+                return finish(tarvelon::cli::Check(args, io));
+            }
+            err << "tarvelon: unknown command " << command << "\n\n" << tarvelon::UsageText();
+            return 2;
         }
-        if (command == QLatin1String("generate")) {
-            return finish(tarvelon::cli::Generate(args, io));
-        }
-        if (command == QLatin1String("check")) {
-            return finish(tarvelon::cli::Check(args, io));
-        }
-        err << "tarvelon: unknown command " << command << "\n\n" << tarvelon::UsageText();
-        return 2;
     }
 
     tarvelon::StartOptions options;
@@ -73,6 +109,7 @@ int main(int argc, char** argv)
         err << "tarvelon: " << error << "\n\n" << tarvelon::UsageText();
         return 2;
     }
+    options.editFile = editFile;
     if (options.help) {
         out << tarvelon::UsageText();
         return finish(0);

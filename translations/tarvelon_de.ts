@@ -47,6 +47,85 @@
     </message>
 </context>
 <context>
+    <name>EquationFileCheck</name>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>%1 is a line of the file, %2 what is wrong with it.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the quote opened here never closes: a closing quote (&quot;) is missing, and the rest of the file was read into this entry</source>
+        <translation>das hier geöffnete Anführungszeichen wird nie geschlossen: Es fehlt ein schließendes Anführungszeichen (&quot;), und der Rest der Datei wurde in diesen Eintrag gelesen</translation>
+    </message>
+    <message>
+        <source>the quote opened on line %1 closes on line %2: a closing quote (&quot;) is missing? A value in quotes must end on its own line</source>
+        <translation>das Anführungszeichen aus Zeile %1 wird erst in Zeile %2 geschlossen: Fehlt ein schließendes Anführungszeichen (&quot;)? Ein Wert in Anführungszeichen muss in seiner eigenen Zeile enden</translation>
+    </message>
+    <message>
+        <source>curly quotes (“ ”), as a word processor writes them, do not hold a text together: type straight double quotes (&quot;) instead</source>
+        <translation>typografische Anführungszeichen („ “), wie sie ein Textverarbeitungsprogramm setzt, halten einen Text nicht zusammen: Schreiben Sie stattdessen gerade Anführungszeichen (&quot;)</translation>
+    </message>
+    <message>
+        <source>a semicolon (;) does not separate values: put a comma between the values of a word problem, and each equation on a line of its own</source>
+        <translation>ein Semikolon (;) trennt keine Werte: Setzen Sie ein Komma zwischen die Werte einer Textaufgabe und jede Gleichung in eine eigene Zeile</translation>
+    </message>
+    <message>
+        <source> (the equation holds two different letters: write it with one letter throughout, such as x)</source>
+        <translation> (die Gleichung enthält zwei verschiedene Buchstaben: Schreiben Sie sie durchgehend mit einem Buchstaben, etwa x)</translation>
+    </message>
+    <message>
+        <source> (a comma ends a value, so this line was split into several entries: for a decimal comma give the equation a line of its own or write a point, 2.5; an equation with another comma goes in double quotes)</source>
+        <translation> (ein Komma beendet einen Wert, daher wurde diese Zeile in mehrere Einträge geteilt: Für ein Dezimalkomma geben Sie der Gleichung eine eigene Zeile oder schreiben einen Punkt, 2.5; eine Gleichung mit einem anderen Komma gehört in Anführungszeichen)</translation>
+    </message>
+    <message>
+        <source> (a comma ends a value, so this line was split into several entries: put an equation with a comma in double quotes)</source>
+        <translation> (ein Komma beendet einen Wert, daher wurde diese Zeile in mehrere Einträge geteilt: Setzen Sie eine Gleichung mit Komma in Anführungszeichen)</translation>
+    </message>
+    <message>
+        <source>the comma in &quot;%1,%2&quot; ends a value, so &quot;%2&quot; was read as an entry of its own: for a decimal comma give the entry a line of its own or write a point, 2.5</source>
+        <translation>das Komma in &quot;%1,%2&quot; beendet einen Wert, daher wurde &quot;%2&quot; als eigener Eintrag gelesen: Für ein Dezimalkomma geben Sie dem Eintrag eine eigene Zeile oder schreiben einen Punkt, 2.5</translation>
+    </message>
+    <message>
+        <source> (is there a comma in the text? Put the text in double quotes)</source>
+        <translation> (steht ein Komma im Text? Setzen Sie den Text in Anführungszeichen)</translation>
+    </message>
+    <message>
+        <source>Line %1: the answer &quot;%2&quot; is not a number (the program would read it as %3)%4</source>
+        <translation>Zeile %1: Die Lösung &quot;%2&quot; ist keine Zahl (das Programm läse sie als %3)%4</translation>
+    </message>
+    <message>
+        <source>the word problem is cut off by the end of the file</source>
+        <translation>die Textaufgabe wird vom Ende der Datei abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The equation is not accepted</source>
+        <translation>Die Gleichung wird nicht angenommen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read with a decimal comma, as %2</source>
+        <translation>&quot;%1&quot; wird mit Dezimalkomma gelesen, als %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the answer &quot;%2&quot; is read with a decimal comma, as %3</source>
+        <translation>Zeile %1: Die Lösung &quot;%2&quot; wird mit Dezimalkomma gelesen, als %3</translation>
+    </message>
+    <message>
+        <source> (for a thousand or more, write the number without a comma: 1000)</source>
+        <translation> (für tausend und mehr schreiben Sie die Zahl ohne Komma: 1000)</translation>
+    </message>
+</context>
+<context>
+    <name>EquationFileEditorModel</name>
+    <message>
+        <source>A file of equations cannot hold a double quote (&quot;) inside a value: use single quotes (&apos;) instead</source>
+        <translation>Eine Gleichungsdatei kann kein Anführungszeichen (&quot;) innerhalb eines Werts enthalten: Verwenden Sie stattdessen einfache Anführungszeichen (&apos;)</translation>
+    </message>
+    <message>
+        <source>Left out: a file holds at most 100 entries</source>
+        <translation>Weggelassen: Eine Datei enthält höchstens 100 Einträge</translation>
+    </message>
+</context>
+<context>
     <name>EquationMessage</name>
     <message>
         <source>An equation must have an equals sign</source>
@@ -544,6 +623,138 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::EquationFileEditor</name>
+    <message>
+        <source>Make a file of equations</source>
+        <translation>Gleichungsdatei erstellen</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Equation or text</source>
+        <translation>Gleichung oder Text</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>As the game plays it</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Entries of the file</source>
+        <translation>Einträge der Datei</translation>
+    </message>
+    <message>
+        <source>Add an equation</source>
+        <translation>Gleichung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a word problem</source>
+        <translation>Textaufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Ausprobieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The file has changes that are not saved. Close anyway?</source>
+        <translation>Die Datei hat ungespeicherte Änderungen. Trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Gleichung</translation>
+    </message>
+    <message>
+        <source>Word problem</source>
+        <translation>Textaufgabe</translation>
+    </message>
+    <message>
+        <source>Level %1, answer %2</source>
+        <translation>Stufe %1, Lösung %2</translation>
+    </message>
+    <message>
+        <source>Not played as written</source>
+        <translation>Nicht so gespielt wie geschrieben</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Neue Datei</translation>
+    </message>
+    <message>
+        <source>New file: %1</source>
+        <translation>Neue Datei: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1; the rows marked in red will not be played as written</source>
+        <translation>Gespeichert als %1; die rot markierten Zeilen werden nicht so gespielt wie geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save the file of equations</source>
+        <translation>Gleichungsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Open a file of equations</source>
+        <translation>Gleichungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Opened %1, entries: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the number of its entries.</extracomment>
+        <translation>%1 geöffnet, Einträge: %2</translation>
+    </message>
+    <message>
+        <source>Try it starts from the main menu: finish or close the puzzle or dialog that is open first</source>
+        <translation>„Ausprobieren“ beginnt im Hauptmenü: Beenden oder schließen Sie zuerst die offene Aufgabe oder den offenen Dialog</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::GetDirDialog</name>
     <message>
         <source>Select directory</source>
@@ -636,6 +847,10 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <message>
         <source>The level rises and falls with your score</source>
         <translation>Die Stufe steigt und fällt mit deinen Punkten</translation>
+    </message>
+    <message>
+        <source>Make a file of equations</source>
+        <translation>Gleichungsdatei erstellen</translation>
     </message>
 </context>
 <context>

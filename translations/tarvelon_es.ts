@@ -47,6 +47,85 @@
     </message>
 </context>
 <context>
+    <name>EquationFileCheck</name>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>%1 is a line of the file, %2 what is wrong with it.</extracomment>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the quote opened here never closes: a closing quote (&quot;) is missing, and the rest of the file was read into this entry</source>
+        <translation>las comillas abiertas aquí no se cierran nunca: falta una comilla de cierre (&quot;), y el resto del archivo se leyó en esta entrada</translation>
+    </message>
+    <message>
+        <source>the quote opened on line %1 closes on line %2: a closing quote (&quot;) is missing? A value in quotes must end on its own line</source>
+        <translation>las comillas abiertas en la línea %1 se cierran en la línea %2: ¿falta una comilla de cierre (&quot;)? Un valor entre comillas debe terminar en su propia línea</translation>
+    </message>
+    <message>
+        <source>curly quotes (“ ”), as a word processor writes them, do not hold a text together: type straight double quotes (&quot;) instead</source>
+        <translation>las comillas tipográficas (« » o “ ”), como las escribe un procesador de textos, no mantienen unido un texto: escriba en su lugar comillas rectas (&quot;)</translation>
+    </message>
+    <message>
+        <source>a semicolon (;) does not separate values: put a comma between the values of a word problem, and each equation on a line of its own</source>
+        <translation>un punto y coma (;) no separa valores: ponga una coma entre los valores de un problema y cada ecuación en su propia línea</translation>
+    </message>
+    <message>
+        <source> (the equation holds two different letters: write it with one letter throughout, such as x)</source>
+        <translation> (la ecuación tiene dos letras distintas: escríbala con una sola letra, por ejemplo x)</translation>
+    </message>
+    <message>
+        <source> (a comma ends a value, so this line was split into several entries: for a decimal comma give the equation a line of its own or write a point, 2.5; an equation with another comma goes in double quotes)</source>
+        <translation> (una coma termina un valor, así que esta línea se partió en varias entradas: para una coma decimal ponga la ecuación en su propia línea o escriba un punto, 2.5; una ecuación con otra coma va entre comillas)</translation>
+    </message>
+    <message>
+        <source> (a comma ends a value, so this line was split into several entries: put an equation with a comma in double quotes)</source>
+        <translation> (una coma termina un valor, así que esta línea se partió en varias entradas: ponga una ecuación con coma entre comillas)</translation>
+    </message>
+    <message>
+        <source>the comma in &quot;%1,%2&quot; ends a value, so &quot;%2&quot; was read as an entry of its own: for a decimal comma give the entry a line of its own or write a point, 2.5</source>
+        <translation>la coma de &quot;%1,%2&quot; termina un valor, así que &quot;%2&quot; se leyó como una entrada aparte: para una coma decimal ponga la entrada en su propia línea o escriba un punto, 2.5</translation>
+    </message>
+    <message>
+        <source> (is there a comma in the text? Put the text in double quotes)</source>
+        <translation> (¿hay una coma en el texto? Ponga el texto entre comillas)</translation>
+    </message>
+    <message>
+        <source>Line %1: the answer &quot;%2&quot; is not a number (the program would read it as %3)%4</source>
+        <translation>Línea %1: la respuesta &quot;%2&quot; no es un número (el programa la leería como %3)%4</translation>
+    </message>
+    <message>
+        <source>the word problem is cut off by the end of the file</source>
+        <translation>el problema queda cortado por el final del archivo</translation>
+    </message>
+    <message>
+        <source>The equation is not accepted</source>
+        <translation>La ecuación no se acepta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read with a decimal comma, as %2</source>
+        <translation>&quot;%1&quot; se lee con coma decimal, como %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the answer &quot;%2&quot; is read with a decimal comma, as %3</source>
+        <translation>Línea %1: la respuesta &quot;%2&quot; se lee con coma decimal, como %3</translation>
+    </message>
+    <message>
+        <source> (for a thousand or more, write the number without a comma: 1000)</source>
+        <translation> (para mil o más, escriba el número sin coma: 1000)</translation>
+    </message>
+</context>
+<context>
+    <name>EquationFileEditorModel</name>
+    <message>
+        <source>A file of equations cannot hold a double quote (&quot;) inside a value: use single quotes (&apos;) instead</source>
+        <translation>Un archivo de ecuaciones no puede contener comillas dobles (&quot;) dentro de un valor: use comillas simples (&apos;) en su lugar</translation>
+    </message>
+    <message>
+        <source>Left out: a file holds at most 100 entries</source>
+        <translation>Omitida: un archivo tiene como máximo 100 entradas</translation>
+    </message>
+</context>
+<context>
     <name>EquationMessage</name>
     <message>
         <source>An equation must have an equals sign</source>
@@ -544,6 +623,138 @@ Publicado bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::EquationFileEditor</name>
+    <message>
+        <source>Make a file of equations</source>
+        <translation>Crear un archivo de ecuaciones</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Equation or text</source>
+        <translation>Ecuación o texto</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>As the game plays it</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Entries of the file</source>
+        <translation>Entradas del archivo</translation>
+    </message>
+    <message>
+        <source>Add an equation</source>
+        <translation>Añadir una ecuación</translation>
+    </message>
+    <message>
+        <source>Add a word problem</source>
+        <translation>Añadir un problema</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The file has changes that are not saved. Close anyway?</source>
+        <translation>El archivo tiene cambios sin guardar. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Ecuación</translation>
+    </message>
+    <message>
+        <source>Word problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Level %1, answer %2</source>
+        <translation>Nivel %1, respuesta %2</translation>
+    </message>
+    <message>
+        <source>Not played as written</source>
+        <translation>No se juega tal como está escrito</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Archivo nuevo</translation>
+    </message>
+    <message>
+        <source>New file: %1</source>
+        <translation>Archivo nuevo: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1; the rows marked in red will not be played as written</source>
+        <translation>Guardado como %1; las filas en rojo no se jugarán tal como están escritas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save the file of equations</source>
+        <translation>Guardar el archivo de ecuaciones</translation>
+    </message>
+    <message>
+        <source>Open a file of equations</source>
+        <translation>Abrir un archivo de ecuaciones</translation>
+    </message>
+    <message>
+        <source>Opened %1, entries: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the number of its entries.</extracomment>
+        <translation>%1 abierto, entradas: %2</translation>
+    </message>
+    <message>
+        <source>Try it starts from the main menu: finish or close the puzzle or dialog that is open first</source>
+        <translation>«Probar» empieza desde el menú principal: termine o cierre primero el problema o el diálogo abierto</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::GetDirDialog</name>
     <message>
         <source>Select directory</source>
@@ -636,6 +847,10 @@ Publicado bajo la licencia MIT.</translation>
     <message>
         <source>The level rises and falls with your score</source>
         <translation>El nivel sube y baja con tu puntuación</translation>
+    </message>
+    <message>
+        <source>Make a file of equations</source>
+        <translation>Crear un archivo de ecuaciones</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,85 @@
     </message>
 </context>
 <context>
+    <name>EquationFileCheck</name>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>%1 is a line of the file, %2 what is wrong with it.</extracomment>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>the quote opened here never closes: a closing quote (&quot;) is missing, and the rest of the file was read into this entry</source>
+        <translation>le guillemet ouvert ici ne se ferme jamais : il manque un guillemet fermant (&quot;), et le reste du fichier a été lu dans cette entrée</translation>
+    </message>
+    <message>
+        <source>the quote opened on line %1 closes on line %2: a closing quote (&quot;) is missing? A value in quotes must end on its own line</source>
+        <translation>le guillemet ouvert ligne %1 se ferme ligne %2 : manque-t-il un guillemet fermant (&quot;) ? Une valeur entre guillemets doit finir sur sa propre ligne</translation>
+    </message>
+    <message>
+        <source>curly quotes (“ ”), as a word processor writes them, do not hold a text together: type straight double quotes (&quot;) instead</source>
+        <translation>les guillemets typographiques (« » ou “ ”), tels qu’un traitement de texte les écrit, ne regroupent pas un texte : tapez plutôt des guillemets droits (&quot;)</translation>
+    </message>
+    <message>
+        <source>a semicolon (;) does not separate values: put a comma between the values of a word problem, and each equation on a line of its own</source>
+        <translation>un point-virgule (;) ne sépare pas les valeurs : mettez une virgule entre les valeurs d’un problème, et chaque équation sur sa propre ligne</translation>
+    </message>
+    <message>
+        <source> (the equation holds two different letters: write it with one letter throughout, such as x)</source>
+        <translation> (l’équation contient deux lettres différentes : écrivez-la avec une seule lettre, par exemple x)</translation>
+    </message>
+    <message>
+        <source> (a comma ends a value, so this line was split into several entries: for a decimal comma give the equation a line of its own or write a point, 2.5; an equation with another comma goes in double quotes)</source>
+        <translation> (une virgule termine une valeur, cette ligne a donc été coupée en plusieurs entrées : pour une virgule décimale, mettez l’équation sur sa propre ligne ou écrivez un point, 2.5 ; une équation avec une autre virgule se met entre guillemets)</translation>
+    </message>
+    <message>
+        <source> (a comma ends a value, so this line was split into several entries: put an equation with a comma in double quotes)</source>
+        <translation> (une virgule termine une valeur, cette ligne a donc été coupée en plusieurs entrées : mettez une équation avec une virgule entre guillemets)</translation>
+    </message>
+    <message>
+        <source>the comma in &quot;%1,%2&quot; ends a value, so &quot;%2&quot; was read as an entry of its own: for a decimal comma give the entry a line of its own or write a point, 2.5</source>
+        <translation>la virgule de &quot;%1,%2&quot; termine une valeur, &quot;%2&quot; a donc été lu comme une entrée à part : pour une virgule décimale, mettez l’entrée sur sa propre ligne ou écrivez un point, 2.5</translation>
+    </message>
+    <message>
+        <source> (is there a comma in the text? Put the text in double quotes)</source>
+        <translation> (y a-t-il une virgule dans le texte ? Mettez le texte entre guillemets)</translation>
+    </message>
+    <message>
+        <source>Line %1: the answer &quot;%2&quot; is not a number (the program would read it as %3)%4</source>
+        <translation>Ligne %1 : la réponse &quot;%2&quot; n’est pas un nombre (le programme la lirait comme %3)%4</translation>
+    </message>
+    <message>
+        <source>the word problem is cut off by the end of the file</source>
+        <translation>le problème est coupé par la fin du fichier</translation>
+    </message>
+    <message>
+        <source>The equation is not accepted</source>
+        <translation>L’équation n’est pas acceptée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read with a decimal comma, as %2</source>
+        <translation>&quot;%1&quot; est lu avec une virgule décimale, comme %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the answer &quot;%2&quot; is read with a decimal comma, as %3</source>
+        <translation>Ligne %1 : la réponse &quot;%2&quot; est lue avec une virgule décimale, comme %3</translation>
+    </message>
+    <message>
+        <source> (for a thousand or more, write the number without a comma: 1000)</source>
+        <translation> (pour mille ou plus, écrivez le nombre sans virgule : 1000)</translation>
+    </message>
+</context>
+<context>
+    <name>EquationFileEditorModel</name>
+    <message>
+        <source>A file of equations cannot hold a double quote (&quot;) inside a value: use single quotes (&apos;) instead</source>
+        <translation>Un fichier d’équations ne peut pas contenir de guillemet (&quot;) dans une valeur : utilisez plutôt des apostrophes (&apos;)</translation>
+    </message>
+    <message>
+        <source>Left out: a file holds at most 100 entries</source>
+        <translation>Laissée de côté : un fichier contient au plus 100 entrées</translation>
+    </message>
+</context>
+<context>
     <name>EquationMessage</name>
     <message>
         <source>An equation must have an equals sign</source>
@@ -544,6 +623,138 @@ Publié sous licence MIT.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelon::EquationFileEditor</name>
+    <message>
+        <source>Make a file of equations</source>
+        <translation>Créer un fichier d’équations</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Equation or text</source>
+        <translation>Équation ou texte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>As the game plays it</source>
+        <translation>Ce que joue le programme</translation>
+    </message>
+    <message>
+        <source>Entries of the file</source>
+        <translation>Entrées du fichier</translation>
+    </message>
+    <message>
+        <source>Add an equation</source>
+        <translation>Ajouter une équation</translation>
+    </message>
+    <message>
+        <source>Add a word problem</source>
+        <translation>Ajouter un problème</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Essayer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The file has changes that are not saved. Close anyway?</source>
+        <translation>Le fichier a des modifications non enregistrées. Fermer quand même ?</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Équation</translation>
+    </message>
+    <message>
+        <source>Word problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Level %1, answer %2</source>
+        <translation>Niveau %1, réponse %2</translation>
+    </message>
+    <message>
+        <source>Not played as written</source>
+        <translation>Pas joué comme écrit</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Nouveau fichier</translation>
+    </message>
+    <message>
+        <source>New file: %1</source>
+        <translation>Nouveau fichier : %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1; the rows marked in red will not be played as written</source>
+        <translation>Enregistré sous %1 ; les lignes en rouge ne seront pas jouées comme écrites</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 ne peut pas être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save the file of equations</source>
+        <translation>Enregistrer le fichier d’équations</translation>
+    </message>
+    <message>
+        <source>Open a file of equations</source>
+        <translation>Ouvrir un fichier d’équations</translation>
+    </message>
+    <message>
+        <source>Opened %1, entries: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the number of its entries.</extracomment>
+        <translation>%1 ouvert, entrées : %2</translation>
+    </message>
+    <message>
+        <source>Try it starts from the main menu: finish or close the puzzle or dialog that is open first</source>
+        <translation>« Essayer » part du menu principal : terminez ou fermez d’abord le problème ou la boîte de dialogue ouverte</translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::GetDirDialog</name>
     <message>
         <source>Select directory</source>
@@ -636,6 +847,10 @@ Publié sous licence MIT.</translation>
     <message>
         <source>The level rises and falls with your score</source>
         <translation>Le niveau monte et descend avec ton score</translation>
+    </message>
+    <message>
+        <source>Make a file of equations</source>
+        <translation>Créer un fichier d’équations</translation>
     </message>
 </context>
 <context>

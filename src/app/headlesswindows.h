@@ -45,6 +45,8 @@ public:
     void OpenPuzzleScreen() override;
     void OpenEnterAnEquation() override;
     void OpenAbout() override;
+    // No log opens the editor: nothing to show.
+    void OpenEquationFileEditor(const QString&) override {}
 
     // ReplayHost.
     bool MainMenuVisible() const override { return menuLoaded_ && menuShown_; }

@@ -8,6 +8,7 @@
 #include "puzzles/generator.h"
 #include "puzzles/wordproblems.h"
 
+#include <QBuffer>
 #include <algorithm>
 
 namespace tarvelon {
@@ -41,6 +42,9 @@ void MainMenuModel::DisplayMainMenu()
     if (!loaded_) {
         Load();
         return;
+    }
+    if (trying_ && session_.FilePuzzleIndex + 1 > session_.FilePuzzleCount) {
+        EndTry();
     }
     ScoreDisplay = IntText(session_.Score);
     SetLevelScrollValue(session_.Level);
@@ -147,6 +151,7 @@ void MainMenuModel::GetNextFilePuzzle()
     case FilePuzzleChoice::UsedUp:
         session_.dialogs.Beep();
         session_.FilePuzzleCount = 0;
+        EndTry();
         SolveAPuzzleCaption = tr("Solve a puzzle");
         DisplayMainMenu();
         break;
@@ -162,6 +167,7 @@ void MainMenuModel::EnterAnEquation_Click()
 
 void MainMenuModel::GetAFileOfEquations_Click()
 {
+    EndTry();
     LogInput(session_, LogWords::GetFile);
     windows_.HideMainMenu();
     const QString path = session_.dialogs.OpenFile(
@@ -181,6 +187,39 @@ void MainMenuModel::GetAFileOfEquations_Click()
         }
     }
     DisplayMainMenu();
+}
+
+void MainMenuModel::MakeAFileOfEquations_Click()
+{
+    windows_.OpenEquationFileEditor(QString());
+}
+
+void MainMenuModel::TryFile(const QByteArray& fileText)
+{
+    if (!trying_) {
+        trying_ = true;
+        triedScore_ = session_.Score;
+        triedLevel_ = session_.Level;
+        triedLastLoggedLevel_ = LastLoggedLevel;
+        session_.LogPaused = true;
+    }
+    QByteArray bytes = fileText;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ReadEquationFile(session_, FilePuzzleTable, buffer, QString());
+    SolveAPuzzle_Click();
+}
+
+void MainMenuModel::EndTry()
+{
+    if (!trying_) {
+        return;
+    }
+    trying_ = false;
+    session_.Score = triedScore_;
+    session_.Level = triedLevel_;
+    LastLoggedLevel = triedLastLoggedLevel_;
+    session_.LogPaused = false;
 }
 
 void MainMenuModel::About_Click()

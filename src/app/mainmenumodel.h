@@ -18,12 +18,13 @@ namespace tarvelon {
 // The main menu's place in twips and the place of each control.
 namespace MainMenuLayout {
 inline constexpr int Width = 4620;
-inline constexpr int Height = 2655;
+inline constexpr int Height = 3135;
 inline constexpr TwipRect SolveAPuzzle{720, 120, 1695, 375};
 inline constexpr TwipRect EnterAnEquation{720, 600, 1695, 375};
 inline constexpr TwipRect GetAFileOfEquations{720, 1080, 1695, 375};
-inline constexpr TwipRect About{720, 1560, 1695, 375};
-inline constexpr TwipRect Quit{720, 2040, 1695, 375};
+inline constexpr TwipRect MakeAFileOfEquations{720, 1560, 1695, 375};
+inline constexpr TwipRect About{720, 2040, 1695, 375};
+inline constexpr TwipRect Quit{720, 2520, 1695, 375};
 inline constexpr TwipRect LevelDisplay{2880, 240, 1335, 420};
 inline constexpr TwipRect LevelScroll{4245, 240, 255, 400};
 // Labels that size themselves: only the top left corner is fixed.
@@ -51,6 +52,8 @@ public:
     virtual void OpenEnterAnEquation() = 0;
     // The About box; when it closes the window calls MainMenuModel::AboutClosed().
     virtual void OpenAbout() = 0;
+    // "Make a file of equations", with the file at path (none for a new file).
+    virtual void OpenEquationFileEditor(const QString& path) = 0;
 };
 
 class MainMenuModel : public QObject {
@@ -94,6 +97,14 @@ public:
     void GetAFileOfEquations_Click();
     void About_Click();
     void Quit_Click();
+    // Opens "Make a file of equations" beside the menu; nothing is logged.
+    void MakeAFileOfEquations_Click();
+
+    // Plays a file being made as a learner would, without a log: its entries become the file
+    // in play and the first puzzle starts. When the file is used up (or another file is got)
+    // the score, the level and the log are as they were before.
+    void TryFile(const QByteArray& fileText);
+    bool TryingFile() const { return trying_; }
 
     // The About box closed: DisplayMainMenu, then DisplayMode.
     void AboutClosed();
@@ -126,11 +137,17 @@ private:
     void LevelScroll_Change();
     void LogLevelIfNew();
     void EndProgram();
+    void EndTry();
 
     Session& session_;
     MainMenuWindows& windows_;
     bool loaded_ = false;
     bool ending_ = false;
+    // A file being tried, and what it changes that is put back after it.
+    bool trying_ = false;
+    std::int16_t triedScore_ = 0;
+    std::int16_t triedLevel_ = 1;
+    std::int16_t triedLastLoggedLevel_ = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(MainMenuModel::Changes)

@@ -132,6 +132,7 @@ QString UsageText()
         "  tarvelon report   [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
         "                    [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
         "                    [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n"
+        "  tarvelon edit     FILE\n"
         "  tarvelon COMMAND --help\n"
         "  tarvelon --print-config [--home DIR]\n"
         "  tarvelon --help | --version\n"

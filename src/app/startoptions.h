@@ -19,6 +19,7 @@ struct StartOptions {
     bool help = false;
     bool version = false;
     bool printConfig = false;  // say which settings file is read and where the log goes
+    QString editFile;  // `tarvelon edit FILE`: open "Make a file of equations" on it
 };
 
 // Reads the options; false with a reason for anything it does not understand.

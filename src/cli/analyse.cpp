@@ -48,7 +48,8 @@ int Analyse(const QStringList& args, Streams& io)
     return AnswerInputs(options, io, QStringLiteral("analyse"), usage, [json](const QString& equation) {
         Analysis a;
         a.equation = equation;
-        a.accepted = AnalyseEquation(equation, a.message, a.shape, &a.level, &a.answer);
+        // A comma between two digits is a decimal comma, as the enter-an-equation dialog reads it.
+        a.accepted = AnalyseEquation(WithDecimalPoints(equation), a.message, a.shape, &a.level, &a.answer);
         InputAnswer answer;
         answer.accepted = a.accepted;
         if (json) {

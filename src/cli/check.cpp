@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "puzzles/equationfile.h"
+#include "puzzles/equationfilecheck.h"
 #include "puzzles/numberreading.h"
 
 #include <QFile>
@@ -33,28 +34,23 @@ public:
     QString lastError;
 };
 
-struct EntryVerdict {
-    int entry = 0;
-    bool wordProblem = false;
-    QString text;
-    bool usable = false;
-    int level = 0;
-    float answer = 0;
-    QString reason;
-    bool playedAnyway = false;  // unusable, yet the game plays it with a wrong answer
-};
-
 QString Kind(const EntryVerdict& v) { return v.wordProblem ? QStringLiteral("word problem") : QStringLiteral("equation"); }
 
 QString JsonLine(const EntryVerdict& v)
 {
-    QString line = QStringLiteral("{\"entry\": ") + QString::number(v.entry) + QStringLiteral(", \"kind\": ")
-        + JsonString(Kind(v)) + QStringLiteral(", \"text\": ") + JsonString(v.text);
+    QString line = QStringLiteral("{\"entry\": ") + QString::number(v.entry) + QStringLiteral(", \"line\": ")
+        + QString::number(v.line) + QStringLiteral(", \"kind\": ") + JsonString(Kind(v))
+        + QStringLiteral(", \"text\": ") + JsonString(v.text);
     if (v.usable) {
-        return line + QStringLiteral(", \"usable\": true, \"level\": ") + QString::number(v.level)
-            + QStringLiteral(", \"answer\": ") + JsonNumber(v.answer) + QLatin1Char('}');
+        line += QStringLiteral(", \"usable\": true, \"level\": ") + QString::number(v.level)
+            + QStringLiteral(", \"answer\": ") + JsonNumber(v.answer);
+    } else {
+        line += QStringLiteral(", \"usable\": false, \"reason\": ") + JsonString(v.reason);
     }
-    return line + QStringLiteral(", \"usable\": false, \"reason\": ") + JsonString(v.reason) + QLatin1Char('}');
+    if (!v.note.isEmpty()) {
+        line += QStringLiteral(", \"note\": ") + JsonString(v.note);
+    }
+    return line + QLatin1Char('}');
 }
 
 // One line of the table: line breaks and tabs inside a value are shown escaped.
@@ -123,49 +119,11 @@ int Check(const QStringList& args, Streams& io)
         return 2;
     }
 
-    QList<EntryVerdict> verdicts;
     const int count = session.FilePuzzleCount;
-    for (int entry = 1; entry <= count; ++entry) {
-        EntryVerdict v;
-        v.entry = entry;
-        v.wordProblem = FilePuzzles::IsWordProblem(table.Field(entry, 1));
-        v.text = v.wordProblem ? table.Field(entry, 3) : table.Field(entry, 1);
-        QString reason;
-        v.usable = TakeNextFilePuzzle(session, table, &reason) == FilePuzzleChoice::Start;
-        if (v.usable && v.wordProblem && !IsNumberInFull(table.Field(entry, 4))) {
-            // The game plays it with what it reads ("12abc" as 12, "abc" as 0): not what the
-            // teacher meant.
-            v.usable = false;
-            v.playedAnyway = true;
-            v.reason = QStringLiteral("Line %1: the answer \"%2\" is not a number (the program would read it as %3)")
-                           .arg(reading.AnswerLines[entry])
-                           .arg(table.Field(entry, 4), SingleText(session.PuzzleAnswer));
-        } else if (v.usable) {
-            v.level = session.Level;
-            v.answer = session.PuzzleAnswer;
-        } else if (entry == reading.CutOffEntry) {
-            v.reason = QStringLiteral("The word problem is cut off by the end of the file");
-        } else {
-            v.reason = reason.isEmpty() ? QStringLiteral("The equation is not accepted") : reason;
-        }
-        verdicts << v;
-    }
-
-    QString stopped;
-    QString stoppedReason;
-    if (reading.UnreadableLine != 0) {
-        stopped = QStringLiteral("unreadable");
-        stoppedReason = reading.Error + QStringLiteral("; reading stopped there");
-    } else if (reading.LimitReached) {
-        stopped = QStringLiteral("limit");
-        stoppedReason = QStringLiteral("Only the first 100 entries are read; the rest of the file is left out");
-    } else if (reading.CutOffEntry != 0) {
-        stopped = QStringLiteral("end of file");
-        stoppedReason = QStringLiteral("Entry %1, a word problem, is cut off by the end of the file").arg(reading.CutOffEntry);
-    } else if (count == 0) {
-        stopped = QStringLiteral("empty");
-        stoppedReason = QStringLiteral("The file holds no entries");
-    }
+    const QList<EntryVerdict> verdicts = JudgeEquationFile(session, table, reading);
+    const ReadingStop stop = StopOfReading(reading, count);
+    const QString& stopped = stop.kind;
+    const QString& stoppedReason = stop.reason;
 
     int status = reading.UnreadableLine != 0 ? 2 : stopped.isEmpty() ? 0 : 1;
     for (const EntryVerdict& v : verdicts) {
@@ -179,27 +137,37 @@ int Check(const QStringList& args, Streams& io)
             io.out << JsonLine(v) << "\n";
         }
         if (!stopped.isEmpty()) {
-            io.out << "{\"stopped\": " << JsonString(stopped) << ", \"reason\": " << JsonString(stoppedReason) << "}\n";
+            io.out << "{\"stopped\": " << JsonString(stopped);
+            if (stop.line != 0) {
+                io.out << ", \"line\": " << stop.line;
+            }
+            io.out << ", \"reason\": " << JsonString(stoppedReason) << "}\n";
         }
         io.out.flush();
         return status;
     }
 
     io.out << path << ": " << count << (count == 1 ? " entry" : " entries") << "\n";
-    const int numberWidth = static_cast<int>(QString::number(count).size());
+    // Each row begins with the line its entry begins on: "line 12".
+    qsizetype lineWidth = 0;
     qsizetype verdictWidth = 0;
     QStringList verdictTexts;
     for (const EntryVerdict& v : verdicts) {
+        lineWidth = std::max(lineWidth, QString::number(v.line).size());
         verdictTexts << (v.usable ? QStringLiteral("level %1, answer %2").arg(v.level).arg(SingleText(v.answer))
                                   : v.playedAnyway ? QStringLiteral("unusable") : QStringLiteral("skipped"));
         verdictWidth = std::max(verdictWidth, verdictTexts.last().size());
     }
+    const QString indent = QString().leftJustified(5 + lineWidth + 16);
     for (qsizetype i = 0; i < verdicts.size(); ++i) {
         const EntryVerdict& v = verdicts.at(i);
-        io.out << QString::number(v.entry).rightJustified(numberWidth) << "  " << Kind(v).leftJustified(12) << "  "
-               << verdictTexts.at(i).leftJustified(verdictWidth) << "  " << Shortened(v.text, 60) << "\n";
+        io.out << "line " << QString::number(v.line).leftJustified(lineWidth) << "  " << Kind(v).leftJustified(12)
+               << "  " << verdictTexts.at(i).leftJustified(verdictWidth) << "  " << Shortened(v.text, 60) << "\n";
         if (!v.usable) {
-            io.out << QString().leftJustified(numberWidth + 16) << "(" << v.reason << ")\n";
+            io.out << indent << "(" << v.reason << ")\n";
+        }
+        if (!v.note.isEmpty()) {
+            io.out << indent << "(" << v.note << ")\n";
         }
     }
     if (!stopped.isEmpty()) {

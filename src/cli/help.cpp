@@ -44,6 +44,12 @@ QString CommandHelp(const QString& command)
             "problems. FILE may be a named pipe, or \"-\" for standard input. \"--\" ends the\n"
             "options.\n"
             "  --json     one JSON object per entry\n");
+    } else if (command == QLatin1String("edit")) {
+        text = QStringLiteral(
+            "Usage: tarvelon edit FILE\n"
+            "Opens \"Make a file of equations\" on FILE (a new file when it does not exist yet):\n"
+            "a table of its entries, each checked as \"tarvelon check\" checks it, to change,\n"
+            "save and try. \"--\" ends the options.\n");
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(
             "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"

@@ -12,6 +12,12 @@ namespace tarvelon::cli {
 
 namespace {
 
+// A section given up: once ("gave up"), or a second time, when a file went on ("passed by").
+bool GivenUp(const QString& outcome)
+{
+    return outcome == QLatin1String("gave up") || outcome == QLatin1String("passed by");
+}
+
 QString Escape(const QString& text)
 {
     return text.toHtmlEscaped();
@@ -719,7 +725,7 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
     session.level = row.levelAfter;
     session.highest = std::max({session.highest, row.level, row.levelAfter});
     session.solved += row.outcome == QLatin1String("solved");
-    session.gaveUp += row.outcome == QLatin1String("gave up");
+    session.gaveUp += GivenUp(row.outcome);
     if (row.outcome == QLatin1String("none")) {
         return;
     }
@@ -729,12 +735,12 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
         ++level.solved;
         level.solveSeconds += row.seconds;
         ++level.solveTimes[SolveBucket(row.seconds)];
-    } else if (row.outcome == QLatin1String("gave up")) {
+    } else if (GivenUp(row.outcome)) {
         ++level.gaveUp;
     }
     PuzzleFigures& puzzle = part_.puzzles[row.puzzle];
     ++puzzle.played;
-    puzzle.gaveUp += row.outcome == QLatin1String("gave up");
+    puzzle.gaveUp += GivenUp(row.outcome);
 }
 
 void HtmlWriter::Step(const LogIdentity& who, const StepRow& row, QString&)

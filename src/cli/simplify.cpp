@@ -4,6 +4,7 @@
 #include "algebra/engineresult.h"
 #include "algebra/equation.h"
 #include "algebra/normalise.h"
+#include "platform/numbers.h"
 
 namespace tarvelon::cli {
 
@@ -19,7 +20,8 @@ int Simplify(const QStringList& args, Streams& io)
     const bool json = options.json;
     return AnswerInputs(options, io, QStringLiteral("simplify"), usage, [json](const QString& expression) {
         QString message;
-        const EngineResult r = SimplifyExpression(RemoveSpaces(expression), message);
+        // A comma between two digits is a decimal comma, as the enter-an-equation dialog reads it.
+        const EngineResult r = SimplifyExpression(RemoveSpaces(WithDecimalPoints(expression)), message);
         InputAnswer a;
         a.accepted = !r.IsFailure();
         if (json) {

@@ -303,6 +303,10 @@ void EntryPlayer::Count(const QString& e, bool costly)
         row.outcome != QLatin1String("solved")) {
         row.outcome = QStringLiteral("gave up");
     }
+    // The second give-up of a puzzle of a file: the file went on without it.
+    if (LogWords::Begins(e, LogWords::PassedBy) && row.outcome == QLatin1String("gave up")) {
+        row.outcome = QStringLiteral("passed by");
+    }
 }
 
 // --- One entry --------------------------------------------------------------------------

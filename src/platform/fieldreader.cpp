@@ -8,6 +8,7 @@ namespace tarvelon {
 namespace {
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 }  // namespace
 
 QString DecodeText(const QByteArray& bytes)
@@ -52,17 +53,24 @@ bool FieldReader::AtEnd()
     return false;
 }
 
-std::optional<QString> FieldReader::Read()
+std::optional<QString> FieldReader::Read(Commas commas)
 {
     overlong_ = false;
+    quoted_ = false;
+    unclosed_ = false;
+    decimalCommas_ = false;
+    endedAtComma_ = false;
     if (AtEnd()) {
         return std::nullopt;
     }
+    const qsizetype first = pos_;
     while (pos_ < text_.size() && IsBlank(text_.at(pos_))) {
         ++pos_;
     }
+    afterBlanks_ = pos_ > first;
     QString value;
     if (pos_ < text_.size() && text_.at(pos_) == QLatin1Char('"')) {
+        quoted_ = true;
         // A quoted value may run over several lines: take more until it closes.
         qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
         while (close < 0 && text_.size() - pos_ <= MaxQuotedLength) {
@@ -72,6 +80,7 @@ std::optional<QString> FieldReader::Read()
             }
             close = text_.indexOf(QLatin1Char('"'), std::max<qsizetype>(pos_ + 1, searched));
         }
+        unclosed_ = close < 0;
         if (close < 0 && text_.size() - pos_ > MaxQuotedLength) {
             overlong_ = true;
         }
@@ -84,10 +93,36 @@ std::optional<QString> FieldReader::Read()
         }
     } else {
         const qsizetype start = pos_;
-        while (pos_ < text_.size() && text_.at(pos_) != QLatin1Char(',') && !IsLineEnd(text_.at(pos_))) {
-            ++pos_;
+        const auto valueEnd = [this](qsizetype from) {
+            while (from < text_.size() && text_.at(from) != QLatin1Char(',') && !IsLineEnd(text_.at(from))) {
+                ++from;
+            }
+            return from;
+        };
+        pos_ = valueEnd(pos_);
+        if (commas == Commas::DecimalAtLineEnd) {
+            // Read on over commas between digits; keep the longer value only when nothing
+            // but blanks and commas follows it on its line.
+            qsizetype end = pos_;
+            bool joined = false;
+            while (end > start && end + 1 < text_.size() && text_.at(end) == QLatin1Char(',')
+                   && IsDigit(text_.at(end - 1)) && IsDigit(text_.at(end + 1))) {
+                end = valueEnd(end + 1);
+                joined = true;
+            }
+            qsizetype rest = end;
+            while (rest < text_.size() && (IsBlank(text_.at(rest)) || text_.at(rest) == QLatin1Char(','))) {
+                ++rest;
+            }
+            if (joined && (rest == text_.size() || IsLineEnd(text_.at(rest)))) {
+                pos_ = rest;
+                decimalCommas_ = true;
+                value = text_.mid(start, end - start);
+            }
         }
-        value = text_.mid(start, pos_ - start);
+        if (!decimalCommas_) {
+            value = text_.mid(start, pos_ - start);
+        }
         while (!value.isEmpty() && IsBlank(value.back())) {
             value.chop(1);
         }
@@ -99,12 +134,16 @@ std::optional<QString> FieldReader::Read()
 void FieldReader::SkipDelimiter()
 {
     if (pos_ >= text_.size()) {
+        lineStart_ = true;
         return;
     }
     if (text_.at(pos_) == QLatin1Char(',')) {
         ++pos_;
+        endedAtComma_ = true;
+        lineStart_ = false;
         return;
     }
+    lineStart_ = true;
     if (text_.at(pos_) == QLatin1Char('\r')) {
         ++pos_;
         if (pos_ < text_.size() && text_.at(pos_) == QLatin1Char('\n')) {

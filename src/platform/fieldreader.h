@@ -25,8 +25,26 @@ public:
 
     // True when no further value can be read.
     bool AtEnd();
+    // How a value without quotes may read a comma.
+    enum class Commas {
+        Delimit,  // every comma ends the value
+        // A comma between two digits belongs to the value when, so read, the value runs to
+        // the end of its line (blanks and empty values aside): "2,5x = 5" is one value, while
+        // in "2,5, 3b = 9" the comma still ends the value "2".
+        DecimalAtLineEnd,
+    };
     // The next value; nullopt when the end of the file was already reached.
-    std::optional<QString> Read();
+    std::optional<QString> Read(Commas commas = Commas::Delimit);
+
+    // What the last value read was: in quotes, holding decimal commas, followed by a comma
+    // (so that another value of the same line comes after it).
+    bool LastQuoted() const { return quoted_; }
+    bool LastUnclosed() const { return unclosed_; }  // quoted, and no closing quote came
+    bool LastHeldDecimalCommas() const { return decimalCommas_; }
+    bool LastEndedAtComma() const { return endedAtComma_; }
+    bool LastBegunAfterBlanks() const { return afterBlanks_; }  // blanks were skipped before it
+    // True when the next value begins a line (nothing but blanks before it).
+    bool AtLineStart() const { return lineStart_; }
 
     // A quoted value is given up (cut where it stands) past this many characters.
     static constexpr qsizetype MaxQuotedLength = 1024 * 1024;
@@ -44,6 +62,12 @@ private:
     qsizetype pos_ = 0;
     Source source_;
     bool overlong_ = false;
+    bool quoted_ = false;
+    bool unclosed_ = false;
+    bool decimalCommas_ = false;
+    bool endedAtComma_ = false;
+    bool afterBlanks_ = false;
+    bool lineStart_ = true;
 };
 
 }  // namespace tarvelon

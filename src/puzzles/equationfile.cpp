@@ -43,6 +43,15 @@ std::int16_t WordProblemLevel(double level)
     return static_cast<std::int16_t>(std::clamp(RoundHalfEven(level), 13.0, 18.0));
 }
 
+// A value with each line break (CR LF, CR or LF) read as one blank.
+QString WithBreaksAsBlanks(QString value)
+{
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
 }  // namespace
 
 EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, const QString& path,
@@ -74,6 +83,8 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
     reading.Path = name;
     reading.Opened = true;
     session.FilePuzzleCount = 0;
+    session.FileGiveUpEntry = 0;
+    session.FileGiveUps = 0;
     table = FilePuzzles{};
 
     LineReader lines(device);
@@ -121,7 +132,11 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
             break;
         }
         const int entry = ++session.FilePuzzleCount;
-        const QString first = reader.Read().value_or(QString());
+        const bool entryBeginsLine = reader.AtLineStart();
+        const qint64 firstLine = lines.LineNumber();
+        const QString first =
+            reader.Read(entryBeginsLine ? FieldReader::Commas::DecimalAtLineEnd : FieldReader::Commas::Delimit)
+                .value_or(QString());
         if (!readOn()) {
             return reading;
         }
@@ -129,14 +144,32 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
             --session.FilePuzzleCount;
             continue;
         }
+        const auto place = [&](int field, qint64 from, const QString& value) {
+            ValuePlace& p = reading.Places[entry][field];
+            p.FirstLine = from;
+            p.LastLine = lines.LineNumber();
+            p.Quoted = reader.LastQuoted();
+            p.Unclosed = reader.LastUnclosed();
+            p.DecimalCommas = reader.LastHeldDecimalCommas();
+            p.CommaAfter = reader.LastEndedAtComma();
+            p.BlanksBefore = reader.LastBegunAfterBlanks();
+            p.AsWritten = value;
+        };
+        place(1, firstLine, first);
         // An equation, a level and an answer are read as typed into a box: typographic and
         // full-width characters in their plain forms. A story's text stays as written.
         table.Field(entry, 1) = AsPlainTyped(first);
         if (!FilePuzzles::IsWordProblem(table.Field(entry, 1))) {
+            // An equation reads decimal commas as the dialog does, quoted or not.
+            table.Field(entry, 1) = WithDecimalPoints(AsPlainTyped(WithBreaksAsBlanks(first)));
             continue;
         }
         for (int field = 2; field <= 4; ++field) {
-            std::optional<QString> value = reader.Read();
+            reader.AtEnd();
+            const qint64 from = lines.LineNumber();
+            const FieldReader::Commas commas =
+                field == 4 && entryBeginsLine ? FieldReader::Commas::DecimalAtLineEnd : FieldReader::Commas::Delimit;
+            std::optional<QString> value = reader.Read(commas);
             while (!value || !lineError.isEmpty() || reader.Overlong()) {
                 if (!lineError.isEmpty() || reader.Overlong()) {
                     if (!readOn()) {
@@ -151,9 +184,11 @@ EquationFileReading ReadEquationFile(Session& session, FilePuzzles& table, QIODe
                     session.FilePuzzleIndex = 0;
                     return reading;
                 }
-                value = reader.Read();
+                value = reader.Read(commas);
             }
-            table.Field(entry, field) = field == 3 ? *value : AsPlainTyped(*value);
+            place(field, from, *value);
+            const QString read = field == 3 ? WithBreaksAsBlanks(*value) : AsPlainTyped(WithBreaksAsBlanks(*value));
+            table.Field(entry, field) = reader.LastHeldDecimalCommas() ? WithDecimalPoints(read) : read;
         }
         reading.AnswerLines[entry] = lines.LineNumber();
     }

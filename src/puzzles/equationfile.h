@@ -3,7 +3,10 @@
 //
 // File format: values read with the delimited-field reader. An entry is one value (an
 // equation) or four values: "mp" in any case, the level, the problem text, the answer.
-// Empty values between entries are skipped; at most 100 entries are read.
+// Empty values between entries are skipped; at most 100 entries are read. A quoted value
+// that runs over several lines keeps no line break: each break is read as a blank. A comma
+// between two digits of an equation is a decimal comma (as the enter-an-equation dialog reads
+// it), and so is one in a word problem's answer without quotes on a line of one entry.
 //
 // How the main menu uses this:
 //   "Get a file of equations": after the open-file dialog, ReadEquationFile(session, table,
@@ -41,6 +44,18 @@ struct FilePuzzles {
     static bool IsWordProblem(const QString& field1) { return field1.toLower() == QLatin1String("mp"); }
 };
 
+// Where a value of the file stood and how it was read.
+struct ValuePlace {
+    qint64 FirstLine = 0;        // the line (from 1) the value begins on; 0 for none read
+    qint64 LastLine = 0;         // the line it ends on
+    bool Quoted = false;
+    bool Unclosed = false;       // quoted, and no closing quote came before the end of the file
+    bool DecimalCommas = false;  // commas between digits read as decimal points
+    bool CommaAfter = false;     // another value follows on its line
+    bool BlanksBefore = false;   // blanks stood before it
+    QString AsWritten;           // the value before its line breaks and decimal commas were read
+};
+
 struct EquationFileReading {
     QString Path;               // the file's full path
     bool Opened = false;        // the file was opened ("File: " is due)
@@ -51,6 +66,8 @@ struct EquationFileReading {
     QString Error;              // the disk error the reading was given up on (Cancel)
     // The line (from 1) each word problem's answer ends on, by entry; 0 for an equation.
     std::array<qint64, FilePuzzles::Capacity + 1> AnswerLines{};
+    // Each entry's values, by entry and field (index 0 unused).
+    std::array<std::array<ValuePlace, 5>, FilePuzzles::Capacity + 1> Places{};
 };
 
 // Reads the file at path into table and session.FilePuzzleCount. An error opening or reading

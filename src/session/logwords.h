@@ -47,6 +47,8 @@ inline constexpr QLatin1String Continue{"Continue"};
 // not. Readers match both without regard to case, so logs of either screen replay.
 inline constexpr QLatin1String BalanceGiveUp{"Give Up"};
 inline constexpr QLatin1String AlgebraGiveUp{"Give up"};
+// A puzzle of a file given up twice in a row: the file goes on without it. + the puzzle's text.
+inline constexpr QLatin1String PassedBy{"Passed by: "};
 
 // True when text begins with word. The log's words are ASCII, so their letters compare as
 // they stand; the readers ask this of every entry several times over.
@@ -85,7 +87,7 @@ inline bool IsKnownEntry(QStringView text)
         }
     }
     for (const QLatin1String word : {Start, Class, Students, LevelLogged, LevelChanged, Puzzle,
-                                     Answer, File, PuzzleCount, Entry, EquationError}) {
+                                     Answer, File, PuzzleCount, Entry, EquationError, PassedBy}) {
         if (Begins(text, word)) {
             return true;
         }

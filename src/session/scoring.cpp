@@ -1,6 +1,7 @@
 // The scoring rules: the cost of a try, Win, Congratulate, the tune, the give-up rule.
 #include "session/scoring.h"
 
+#include "session/logwords.h"
 #include "session/sessionlog.h"
 #include "platform/numbers.h"
 #include "session/puzzlescreen.h"
@@ -123,7 +124,19 @@ void ApplyGiveUp(Session& session, const QString& logText)
     if (session.Level > 1) {
         session.Level = static_cast<std::int16_t>(session.Level - 1);
         if (session.FilePuzzleCount > 0) {
-            session.FilePuzzleIndex = static_cast<std::int16_t>(session.FilePuzzleIndex - 1);
+            if (session.FileGiveUpEntry == session.FilePuzzleIndex) {
+                ++session.FileGiveUps;
+            } else {
+                session.FileGiveUpEntry = session.FilePuzzleIndex;
+                session.FileGiveUps = 1;
+            }
+            if (session.FileGiveUps >= 2) {
+                LogInput(session, LogWords::PassedBy + session.PuzzleText);
+                session.FileGiveUpEntry = 0;
+                session.FileGiveUps = 0;
+            } else {
+                session.FilePuzzleIndex = static_cast<std::int16_t>(session.FilePuzzleIndex - 1);
+            }
         }
     }
     if (session.Score >= 30) {

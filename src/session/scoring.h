@@ -34,7 +34,10 @@ inline std::chrono::milliseconds TunePause{60};
 
 // The learner gives up the puzzle (its screen closes unsolved): logs logText ("Give Up" from
 // the balance picture, "Give up" from the algebra picture), lowers the level above 1 (offering
-// the same puzzle of a file again) and takes 30 points from a score of 30 or more.
+// the same puzzle of a file again) and takes 30 points from a score of 30 or more. A puzzle of
+// a file given up a second time is passed by instead of offered again, so that a class is
+// never held on it (its answer in the file may be wrong): "Passed by: " + its text is logged
+// and the file goes on with the next entry.
 void ApplyGiveUp(Session& session, const QString& logText);
 
 }  // namespace tarvelon

@@ -70,6 +70,11 @@ struct Session : PuzzleShape {
     bool FeedbackEnabled = false;
     std::int16_t FilePuzzleCount = 0;
     std::int16_t FilePuzzleIndex = 0;
+    // The entry of the file last given up, and how many times in a row it was.
+    std::int16_t FileGiveUpEntry = 0;
+    std::int16_t FileGiveUps = 0;
+    // Nothing is logged while set: a teacher tries a file being made.
+    bool LogPaused = false;
     QString EnteredEquationText;
     OperatingMode Mode = OperatingMode::StandardMode;
     DateTime SessionStartTime = 0;

@@ -33,7 +33,10 @@ QString WithDirectorySeparator(const QString& directory);
 void LogInput(Session& session, const QString& text);
 
 // True when LogInput writes: only then need an entry be put together.
-inline bool Logging(const Session& session) { return session.Mode == OperatingMode::ResearchMode; }
+inline bool Logging(const Session& session)
+{
+    return session.Mode == OperatingMode::ResearchMode && !session.LogPaused;
+}
 
 // Runs action now, or, while a batch is being written, once it is in the file (never when
 // the user cancels it). A later request replaces an earlier one still waiting.

@@ -120,6 +120,7 @@ TEST(KeyboardOnly, TheMainMenuTakesReturnAndGetsTheFocusBackOnSolve)
     QTest::keyClick(menu->SolveAPuzzle(), Qt::Key_Tab);
     QTest::keyClick(menu->EnterAnEquation(), Qt::Key_Tab);
     QTest::keyClick(menu->GetAFileOfEquations(), Qt::Key_Tab);
+    QTest::keyClick(menu->MakeAFileOfEquations(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), menu->About());
     QTest::keyClick(menu->About(), Qt::Key_Enter, Qt::KeypadModifier);
     ASSERT_NE(run.Main().AboutForm(), nullptr);

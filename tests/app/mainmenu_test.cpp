@@ -22,6 +22,7 @@ public:
     void OpenPuzzleScreen() override { calls << QStringLiteral("puzzle"); }
     void OpenEnterAnEquation() override { calls << QStringLiteral("enter"); }
     void OpenAbout() override { calls << QStringLiteral("about"); }
+    void OpenEquationFileEditor(const QString& path) override { calls << QStringLiteral("editor ") + path; }
 
     QStringList calls;
     bool visible = false;
@@ -291,3 +292,45 @@ TEST_F(MainMenuTest, OutsideResearchModeNothingIsLogged)
 }
 
 }  // namespace
+
+// Trying a file being made plays it from its first entry with nothing logged; when it is used
+// up the score, the level and the log are as they were, and the next puzzle is logged again.
+TEST_F(MainMenuTest, TryingAFilePlaysItWithoutALogAndPutsEverythingBack)
+{
+    menu.Load();
+    session.Level = 5;
+    session.Score = 420;
+    menu.DisplayMainMenu();
+    const QStringList before = Logged();
+    windows.calls.clear();
+
+    menu.TryFile("2b = 10\r\nmp,15,\"A story\",7\r\n");
+    EXPECT_TRUE(menu.TryingFile());
+    EXPECT_EQ(windows.calls.last(), QStringLiteral("puzzle"));
+    EXPECT_EQ(session.PuzzleText, QStringLiteral("2b = 10"));
+    EXPECT_EQ(session.Level, 1);
+    session.Score = 500;  // played as a learner would
+    session.FilePuzzleIndex = 2;  // both taken
+    menu.DisplayMainMenu();
+    EXPECT_FALSE(menu.TryingFile());
+    EXPECT_EQ(session.FilePuzzleCount, 0);
+    EXPECT_EQ(session.Score, 420);
+    EXPECT_EQ(session.Level, 5);
+    EXPECT_EQ(menu.SolveAPuzzleCaption, QStringLiteral("Solve a puzzle"));
+    // Nothing of the try is in the log; the menu shown after it is.
+    const QStringList after = Logged();
+    ASSERT_GE(after.size(), before.size());
+    EXPECT_EQ(after.mid(0, before.size()), before);
+    EXPECT_FALSE(after.mid(before.size()).contains(QStringLiteral("Solve")));
+    EXPECT_FALSE(after.mid(before.size()).contains(QStringLiteral("Puzzle: 2b = 10")));
+    EXPECT_TRUE(after.mid(before.size()).contains(kSeparator));
+}
+
+TEST_F(MainMenuTest, MakeAFileOfEquationsOpensTheEditorAndLogsNothing)
+{
+    menu.Load();
+    const QStringList before = Logged();
+    menu.MakeAFileOfEquations_Click();
+    EXPECT_EQ(windows.calls.last(), QStringLiteral("editor "));
+    EXPECT_EQ(Logged(), before);
+}

@@ -84,13 +84,14 @@ TEST_F(MainWindowTest, TheMainMenuHasEveryControlAtItsPlace)
     EXPECT_EQ(Menu()->windowTitle(), QStringLiteral("Main Menu"));
     EXPECT_FALSE(Menu()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(Menu()->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(Menu()->widget()->size(), QSize(Px(Menu(), 4620), Px(Menu(), 2655)));
+    EXPECT_EQ(Menu()->widget()->size(), QSize(Px(Menu(), 4620), Px(Menu(), 3135)));
 
     struct Place { QWidget* control; const char* caption; TwipRect rect; };
     const Place places[] = {
         {Menu()->SolveAPuzzle(), "Solve a puzzle", MainMenuLayout::SolveAPuzzle},
         {Menu()->EnterAnEquation(), "Enter an equation", MainMenuLayout::EnterAnEquation},
         {Menu()->GetAFileOfEquations(), "Get a file of equations", MainMenuLayout::GetAFileOfEquations},
+        {Menu()->MakeAFileOfEquations(), "Make a file of equations", MainMenuLayout::MakeAFileOfEquations},
         {Menu()->About(), "About", MainMenuLayout::About},
         {Menu()->Quit(), "Quit", MainMenuLayout::Quit},
         {Menu()->LevelDisplay(), "Level 1", MainMenuLayout::LevelDisplay},

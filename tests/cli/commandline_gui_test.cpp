@@ -192,17 +192,17 @@ TEST(CheckCommand, SaysWhatTheProgramDoesWithEachEntry)
     const FormRun run = RunForm(cli::Check, {QStringLiteral("--json"), path});
     EXPECT_EQ(run.status, 1);
     const QStringList expected = {
-        QStringLiteral("{\"entry\": 1, \"kind\": \"equation\", \"text\": \"2b = 10\", \"usable\": true, \"level\": 1, \"answer\": 5}"),
-        QStringLiteral("{\"entry\": 2, \"kind\": \"equation\", \"text\": \"3b + 5 = 2b + 9\", \"usable\": true, \"level\": 3, \"answer\": 4}"),
-        QStringLiteral("{\"entry\": 3, \"kind\": \"equation\", \"text\": \"hello there\", \"usable\": false, "
-                       "\"reason\": \"An equation must have an equals sign\"}"),
-        QStringLiteral("{\"entry\": 4, \"kind\": \"word problem\", \"text\": \"A story\", \"usable\": true, \"level\": 18, \"answer\": 12}"),
+        QStringLiteral("{\"entry\": 1, \"line\": 1, \"kind\": \"equation\", \"text\": \"2b = 10\", \"usable\": true, \"level\": 1, \"answer\": 5}"),
+        QStringLiteral("{\"entry\": 2, \"line\": 3, \"kind\": \"equation\", \"text\": \"3b + 5 = 2b + 9\", \"usable\": true, \"level\": 3, \"answer\": 4}"),
+        QStringLiteral("{\"entry\": 3, \"line\": 4, \"kind\": \"equation\", \"text\": \"hello there\", \"usable\": false, "
+                       "\"reason\": \"Line 4: An equation must have an equals sign\"}"),
+        QStringLiteral("{\"entry\": 4, \"line\": 5, \"kind\": \"word problem\", \"text\": \"A story\", \"usable\": true, \"level\": 18, \"answer\": 12}"),
     };
     EXPECT_EQ(run.lines(), expected);
 
     const FormRun human = RunForm(cli::Check, {path});
     EXPECT_EQ(human.status, 1);
-    EXPECT_TRUE(human.out.contains(QStringLiteral("(An equation must have an equals sign)")));
+    EXPECT_TRUE(human.out.contains(QStringLiteral("(Line 4: An equation must have an equals sign)")));
     EXPECT_TRUE(human.out.contains(QStringLiteral("level 18, answer 12")));
 }
 
@@ -213,8 +213,9 @@ TEST(CheckCommand, SaysWhereReadingStopped)
     EXPECT_EQ(cut.status, 1);
     ASSERT_EQ(cut.lines().size(), 3);
     EXPECT_TRUE(cut.lines().at(1).contains(QStringLiteral("cut off by the end of the file")));
-    EXPECT_EQ(cut.lines().at(2), QStringLiteral("{\"stopped\": \"end of file\", \"reason\": \"Entry 2, a word problem, "
-                                                "is cut off by the end of the file\"}"));
+    EXPECT_TRUE(cut.lines().at(2).startsWith(QStringLiteral("{\"stopped\": \"end of file\", \"line\": 2, \"reason\": "
+                                                            "\"Line 2: entry 2, a word problem, is cut off by the end of the file")))
+        << cut.lines().at(2).toStdString();
 
     QByteArray many;
     for (int i = 1; i <= 101; ++i) {
@@ -290,13 +291,13 @@ TEST(CheckCommand, PrintsValidJsonAndRefusesAnswersBeyondSinglePrecision)
         EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
     }
     EXPECT_TRUE(run.lines().at(0).contains(
-        QStringLiteral("\"usable\": false, \"reason\": \"This program cannot handle such large numbers\"")))
+        QStringLiteral("\"usable\": false, \"reason\": \"Line 1: This program cannot handle such large numbers\"")))
         << run.lines().at(0).toStdString();
     EXPECT_TRUE(run.lines().at(1).contains(QStringLiteral("\"answer\": 3e38"))) << run.lines().at(1).toStdString();
 }
 
-// CR, LF and CR LF all end a line; a value's own line breaks show escaped in the table.
-TEST(CheckCommand, ReadsEveryLineEndAndShowsLineBreaksInValuesEscaped)
+// CR, LF and CR LF all end a line; a tab inside a value shows escaped in the table.
+TEST(CheckCommand, ReadsEveryLineEndAndShowsTabsInValuesEscaped)
 {
     QTemporaryDir dir;
     for (const QByteArray& end : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
@@ -304,9 +305,10 @@ TEST(CheckCommand, ReadsEveryLineEndAndShowsLineBreaksInValuesEscaped)
                                                  WriteFile(dir, "2b = 10" + end + "b = 3" + end + "b = 4")});
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_EQ(run.lines().size(), 3) << run.out.toStdString();
+        EXPECT_TRUE(run.lines().at(2).startsWith(QStringLiteral("{\"entry\": 3, \"line\": 3,")));
     }
-    const FormRun table = RunForm(cli::Check, {WriteFile(dir, "mp,14,\"Two\r\nlines\",5\n")});
-    EXPECT_TRUE(table.out.contains(QStringLiteral("Two\\r\\nlines"))) << table.out.toStdString();
+    const FormRun table = RunForm(cli::Check, {WriteFile(dir, "mp,14,\"Two\tcolumns\",5\n")});
+    EXPECT_TRUE(table.out.contains(QStringLiteral("Two\\tcolumns"))) << table.out.toStdString();
     EXPECT_EQ(table.out.count(QLatin1Char('\n')), 2) << table.out.toStdString();
 }
 
@@ -341,4 +343,70 @@ TEST(AnalyseCommand, ReadsLinesEndedByCarriageReturnsAlone)
                                 QStringLiteral("2b = 10\rb = 3\r\n\rb = 4\n"));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.lines().size(), 3) << run.out.toStdString();
+}
+
+// The mistakes teachers make in their files, each named on its line with the way to mend it
+// (the files are in tests/data/equationfiles). A BOM, Windows line ends and Latin-1 letters are
+// no mistake.
+TEST(CheckCommand, NamesEachOfTheTeachersMistakesWithItsLine)
+{
+    const struct {
+        const char* file;
+        int status;
+        int entry;           // the JSON line (from 1) that names it
+        const char* saying;  // part of that line
+    } cases[] = {
+        {"missing-quote.txt", 1, 1,
+         R"("line": 1, "kind": "word problem", "text": "Tom has 3 apples, buys 4 more. How many?,7 mp,14,", )"
+         R"("usable": false, "reason": "Line 1: the quote opened on line 1 closes on line 2: a closing quote)"},
+        {"missing-quote.txt", 1, 2, R"("line": 3, "kind": "equation", "text": "2b = 10", "usable": true)"},
+        {"curly-quotes.txt", 1, 1, R"("reason": "Line 1: curly quotes (“ ”), as a word processor writes them)"},
+        {"semicolons.txt", 1, 1, R"("line": 1, "kind": "equation", "text": "mp;14;)"},
+        {"semicolons.txt", 1, 2, R"("reason": "Line 2: a semicolon (;) does not separate values)"},
+        {"two-letters.txt", 1, 1, R"(holds two different letters: write it with one letter throughout)"},
+        {"comma-in-text.txt", 1, 1,
+         R"("reason": "Line 1: the answer \"buys 4 more. How many?\" is not a number (the program would read it )"
+         R"(as 0) (is there a comma in the text? Put the text in double quotes)"},
+        {"decimal-commas.txt", 1, 1, R"("usable": true, "level": 10, "answer": 2, "note": "Line 1: \"2,5x = 5\" is )"
+                                     R"(read with a decimal comma, as 2.5x = 5")"},
+        {"decimal-commas.txt", 1, 3, R"("answer": 1, "note": "Line 3: the answer \"1,000\" is read with a decimal )"
+                                     R"(comma, as 1.000 (for a thousand or more, write the number without a comma)"},
+        {"decimal-commas.txt", 1, 4, R"("reason": "Line 4: An equation must have an equals sign (a comma ends a )"
+                                     R"(value, so this line was split)"},
+        {"decimal-commas.txt", 1, 5, R"("line": 4, "kind": "equation", "text": "5x = 5", "usable": false, )"
+                                     R"("reason": "Line 4: the comma in \"2,5x\" ends a value)"},
+        {"decimal-commas.txt", 1, 7, R"("text": "1.5b = 3", "usable": true)"},
+        {"not-text.txt", 2, 2, R"({"stopped": "unreadable", "line": 2, "reason": "Line 2 is not text; reading )"
+                               R"(stopped there (the file holds bytes that are no text)"},
+        {"windows-latin1.txt", 0, 2, R"("line": 3, "kind": "word problem", "text": "Müller has 3 apples)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = QStringLiteral(TARVELON_TEST_DATA "/equationfiles/") + QLatin1String(c.file);
+        const FormRun run = RunForm(cli::Check, {QStringLiteral("--json"), path});
+        EXPECT_EQ(run.status, c.status);
+        ASSERT_GE(run.lines().size(), c.entry) << run.out.toStdString();
+        EXPECT_TRUE(run.lines().at(c.entry - 1).contains(QString::fromUtf8(c.saying)))
+            << run.lines().at(c.entry - 1).toStdString();
+    }
+}
+
+// analyse and simplify read a comma between two digits as the enter-an-equation dialog does.
+TEST(AnalyseCommand, ReadsDecimalCommasAsTheDialogDoes)
+{
+    EXPECT_EQ(RunForm(cli::Analyse, {QStringLiteral("2,5x = 5")}).lines(),
+              QStringList{QStringLiteral("2,5x = 5   level 10  x = 2")});
+    EXPECT_EQ(RunForm(cli::Simplify, {QStringLiteral("2,5x + 1,5x")}).lines(),
+              QStringList{QStringLiteral("2,5x + 1,5x   = 4x")});
+    EXPECT_EQ(RunForm(cli::Simplify, {QStringLiteral("2, 5")}).status, 1);
+}
+
+// The example file the package ships passes check: every entry is played as written.
+TEST(CheckCommand, TheShippedExamplePasses)
+{
+    const FormRun run =
+        RunForm(cli::Check, {QStringLiteral(TARVELON_TEST_DATA "/../../packaging/examples/equations.txt")});
+    EXPECT_EQ(run.status, 0) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("(Line"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("word problem  level 13, answer 4"))) << run.out.toStdString();
 }

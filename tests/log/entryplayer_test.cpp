@@ -87,6 +87,25 @@ TEST_F(EntryPlayerTest, KeepsOneRowPerSectionAsLoadedOrStreamed)
     EXPECT_EQ(Streamed(), expected);
 }
 
+// A puzzle of a file given up a second time and passed by is named so in its row.
+TEST_F(EntryPlayerTest, APuzzlePassedByIsNamedInItsRow)
+{
+    const QString passed = testing::LogBuilder()
+        .At(0, QStringLiteral("Start: 01/02/2026, 09:00:00"))
+        .At(1000, testing::LogBuilder::Separator())
+        .Spaced(1100, 100, {QStringLiteral("Solve"), QStringLiteral("Puzzle: 2b = 8"), QStringLiteral("Give Up")})
+        .Spaced(1500, 100, {testing::LogBuilder::Separator(), QStringLiteral("Solve"),
+                            QStringLiteral("Puzzle: 2b = 8"), QStringLiteral("Give Up"),
+                            QStringLiteral("Passed by: 2b = 8")})
+        .Spaced(2500, 100, {testing::LogBuilder::Separator(), QStringLiteral("Quit"), QString()})
+        .Write(dir.filePath(QStringLiteral("passed.txt")));
+    const QStringList rows = Loaded(passed);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows.at(0).contains(QStringLiteral("[2b = 8] gave up"))) << rows.at(0).toStdString();
+    EXPECT_TRUE(rows.at(1).contains(QStringLiteral("[2b = 8] passed by"))) << rows.at(1).toStdString();
+    EXPECT_EQ(Streamed(passed), rows);
+}
+
 // A class of many solved puzzles, one section each, 7 entries a section.
 testing::LogBuilder ManyPuzzles(int puzzles)
 {

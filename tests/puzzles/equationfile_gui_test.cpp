@@ -152,6 +152,23 @@ TEST_F(EquationFileGui, GivingUpOffersTheSamePuzzleAgain)
     EXPECT_EQ(session.PuzzleText, QStringLiteral("2x + 1 = 7"));
 }
 
+// Given up a second time, a puzzle of the file is passed by: the next one comes.
+TEST_F(EquationFileGui, APuzzleGivenUpTwiceIsPassedBy)
+{
+    GetFile(WriteFile(QStringLiteral("trap.txt"), "2x + 1 = 7\n3x = 12\n"));
+    for (int time = 1; time <= 2; ++time) {
+        Solve();
+        ASSERT_NE(Picture(), nullptr);
+        EXPECT_EQ(session.PuzzleText, QStringLiteral("2x + 1 = 7"));
+        QTest::mouseClick(Picture()->Control(QStringLiteral("GiveUp")), Qt::LeftButton);
+        tarvelon::testing::ProcessDeletes();
+    }
+    EXPECT_EQ(Button(), QStringLiteral("Puzzle 2 / 2"));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Passed by: 2x + 1 = 7")));
+    Solve();
+    EXPECT_EQ(session.PuzzleText, QStringLiteral("3x = 12"));
+}
+
 TEST_F(EquationFileGui, CancellingTheDialogKeepsTheFileInPlay)
 {
     GetFile(WriteFile(QStringLiteral("keep.txt"), "2x + 1 = 7\n3x = 12\n"));
@@ -171,4 +188,30 @@ TEST_F(EquationFileGui, AWordProblemCutOffByTheEndIsADiskError)
     EXPECT_TRUE(dialogs.shown.back().text.startsWith(QStringLiteral("Trying to read ") + home.filePath(QStringLiteral("cut.txt")) + "\r\n"));
     EXPECT_TRUE(Menu()->isVisible());
     EXPECT_FALSE(Log().join(QLatin1Char('\n')).contains(QStringLiteral("No. of puzzles")));
+}
+
+// In class, a quote left open plays its story with the lines it swallowed read as blanks, and
+// the research log gets no line break; a decimal comma in an equation is played and logged
+// as a point.
+TEST_F(EquationFileGui, AMissingQuoteOrADecimalCommaKeepsTheLogToOneLineAnEntry)
+{
+    QFile fixture(QStringLiteral(TARVELON_TEST_DATA "/equationfiles/missing-quote.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    // Its two word problems, the first quote left open, then a decimal comma.
+    QByteArray problems = fixture.readLine();
+    problems += fixture.readLine();
+    GetFile(WriteFile(QStringLiteral("quote.txt"), problems + "2,5x = 5\n"));
+    EXPECT_EQ(Button(), QStringLiteral("Puzzle 1 / 2"));
+    Solve();
+    ASSERT_NE(Picture(), nullptr);
+    EXPECT_EQ(session.PuzzleText, QStringLiteral("Tom has 3 apples, buys 4 more. How many?,7 mp,14,"));
+    GuessAndContinue(QStringLiteral("5"));
+    Solve();
+    EXPECT_EQ(session.PuzzleText, QStringLiteral("2.5x = 5"));
+    GuessAndContinue(QStringLiteral("2"));
+    const QStringList log = Log();
+    EXPECT_TRUE(log.contains(QStringLiteral("Puzzle: 2.5x = 5")));
+    for (const QString& entry : log) {
+        EXPECT_FALSE(entry.contains(QLatin1Char('\n')) || entry.contains(QLatin1Char('\r'))) << entry.toStdString();
+    }
 }

@@ -208,3 +208,56 @@ TEST_F(EquationFileTest, AFileInWindows1252IsReadAsSuch)
     ASSERT_EQ(session.FilePuzzleCount, 1);
     EXPECT_EQ(table.Field(1, 3), QString::fromUtf8("It costs £5 and a ’quote’"));
 }
+
+// A quoted value running over lines keeps no line break (each break is one blank), so none
+// reaches the log; the entry is played as the game always read it.
+TEST_F(EquationFileTest, AQuoteRunningOverLinesIsPlayedWithItsBreaksAsBlanks)
+{
+    const EquationFileReading reading =
+        Read(Write("mp,14,\"Tom has 3 apples,\r\nbuys 4.\rHow many?\n\",7\n2b = 10\n"));
+    ASSERT_EQ(session.FilePuzzleCount, 2);
+    EXPECT_EQ(table.Field(1, 3), QStringLiteral("Tom has 3 apples, buys 4. How many? "));
+    const ValuePlace& text = reading.Places[1][3];
+    EXPECT_TRUE(text.Quoted);
+    EXPECT_EQ(text.FirstLine, 1);
+    EXPECT_EQ(text.LastLine, 4);
+    EXPECT_EQ(reading.Places[2][1].FirstLine, 5);
+    ASSERT_EQ(TakeNextFilePuzzle(session, table), FilePuzzleChoice::Start);
+    EXPECT_FALSE(session.PuzzleText.contains(QLatin1Char('\n')));
+    EXPECT_EQ(session.PuzzleAnswer, 7.0f);
+}
+
+// A comma between two digits of an equation is a decimal comma; in a word problem's answer
+// without quotes, and in an equation without quotes, only on a line of one entry.
+TEST_F(EquationFileTest, DecimalCommasOnALineOfOneEntry)
+{
+    const struct {
+        QByteArray line;
+        QStringList fields1;  // field 1 of each entry read
+        float firstAnswer;    // the answer of the first entry the game plays
+    } cases[] = {
+        {"2,5x = 5\n", {"2.5x = 5"}, 2.0f},
+        {"\"2,5x = 5\"\n", {"2.5x = 5"}, 2.0f},
+        {"  x + 1,5 = 3 ,\n", {"x + 1.5 = 3"}, 1.5f},
+        {"2,5x = 5, 3b = 9\n", {"2", "5x = 5", "3b = 9"}, 1.0f},
+        {"b = 1, b = 2,5\n", {"b = 1", "b = 2", "5"}, 1.0f},
+        {"mp,15,\"Half\",2,5\n", {"mp"}, 2.5f},
+        {"mp,15,\"Price\",1,000\n", {"mp"}, 1.0f},
+        {"mp\n15\n\"Half\"\n2,5\n", {"mp"}, 2.5f},
+        {"mp,15,\"Half\",\"2,5\"\n", {"mp"}, 2.0f},
+        {"mp,15,\"Half\",2,5,b = 3\n", {"mp", "5", "b = 3"}, 2.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        session.FilePuzzleIndex = 0;
+        Read(Write(c.line));
+        QStringList fields1;
+        for (int entry = 1; entry <= session.FilePuzzleCount; ++entry) {
+            fields1 << table.Field(entry, 1);
+        }
+        EXPECT_EQ(fields1, c.fields1);
+        while (TakeNextFilePuzzle(session, table) == FilePuzzleChoice::Skip) {
+        }
+        EXPECT_EQ(session.PuzzleAnswer, c.firstAnswer);
+    }
+}

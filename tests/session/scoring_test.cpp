@@ -195,4 +195,28 @@ INSTANTIATE_TEST_SUITE_P(
                       GiveUpCase{"FileAtLevel1StaysPut", 1, 40, 12, 1, 10, 5}),
     [](const ::testing::TestParamInfo<GiveUpCase>& info) { return info.param.name; });
 
+// A puzzle of a file given up a second time in a row is passed by: the file goes on with the
+// next entry, and the log says so; another entry given up begins the count again.
+TEST_F(ScoringTest, AFilePuzzleGivenUpTwiceIsPassedBy)
+{
+    session.FilePuzzleCount = 12;
+    session.PuzzleText = QStringLiteral("2x + 1 = 7");
+    session.Level = 5;
+    session.FilePuzzleIndex = 5;
+    ApplyGiveUp(session, QStringLiteral("Give Up"));
+    EXPECT_EQ(session.FilePuzzleIndex, 4);
+    session.FilePuzzleIndex = 5;  // offered again
+    ApplyGiveUp(session, QStringLiteral("Give Up"));
+    EXPECT_EQ(session.FilePuzzleIndex, 5);
+    EXPECT_EQ(session.Level, 3);
+    EXPECT_EQ(Logged(), (QStringList{"Give Up", "Give Up", "Passed by: 2x + 1 = 7"}));
+
+    session.FilePuzzleIndex = 6;
+    ApplyGiveUp(session, QStringLiteral("Give up"));
+    EXPECT_EQ(session.FilePuzzleIndex, 5);
+    session.FilePuzzleIndex = 7;  // solved, and the next one given up: once for that one
+    ApplyGiveUp(session, QStringLiteral("Give up"));
+    EXPECT_EQ(session.FilePuzzleIndex, 6);
+}
+
 }  // namespace

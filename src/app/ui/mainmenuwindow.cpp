@@ -38,6 +38,9 @@ MainMenuWindow::MainMenuWindow(MainMenuModel& menu, std::function<void()> onUser
                                       tr("Get a file of equations"),
                                       MainMenuLayout::GetAFileOfEquations,
                                       &MainMenuModel::GetAFileOfEquations_Click);
+    makeAFileOfEquations_ = MakeButton(QStringLiteral("MakeAFileOfEquations"), tr("Make a file of equations"),
+                                       MainMenuLayout::MakeAFileOfEquations,
+                                       &MainMenuModel::MakeAFileOfEquations_Click);
     about_ = MakeButton(QStringLiteral("About"), tr("About"), MainMenuLayout::About,
                         &MainMenuModel::About_Click);
     quit_ = MakeButton(QStringLiteral("Quit"), tr("Quit"), MainMenuLayout::Quit,

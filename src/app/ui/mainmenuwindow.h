@@ -1,4 +1,4 @@
-// The main menu on screen: five buttons, the level with its selector and the score, at their
+// The main menu on screen: six buttons, the level with its selector and the score, at their
 // places in twips. Shows the state of MainMenuModel and forwards clicks to its handlers.
 #pragma once
 
@@ -33,6 +33,7 @@ public:
     QPushButton* SolveAPuzzle() const { return solveAPuzzle_; }
     QPushButton* EnterAnEquation() const { return enterAnEquation_; }
     QPushButton* GetAFileOfEquations() const { return getAFileOfEquations_; }
+    QPushButton* MakeAFileOfEquations() const { return makeAFileOfEquations_; }
     QPushButton* About() const { return about_; }
     QPushButton* Quit() const { return quit_; }
     QLabel* LevelDisplay() const { return levelDisplay_; }
@@ -58,6 +59,7 @@ private:
     QPushButton* solveAPuzzle_;
     QPushButton* enterAnEquation_;
     QPushButton* getAFileOfEquations_;
+    QPushButton* makeAFileOfEquations_;
     QPushButton* about_;
     QPushButton* quit_;
     QLabel* levelDisplay_;

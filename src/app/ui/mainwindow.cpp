@@ -6,6 +6,7 @@
 #include "app/ui/replaywindows.h"
 #include "platform/ui/forms.h"
 #include "puzzles/ui/enterequationdialog.h"
+#include "puzzles/ui/equationfileeditor.h"
 #include "screens/ui/algebrapicture.h"
 #include "screens/ui/balancepicture.h"
 #include "session/sessionlog.h"
@@ -129,6 +130,21 @@ void MainWindow::OpenAbout()
     }
     about_ = new AboutBox([this] { menu_.AboutClosed(); });
     ShowChild(about_);
+}
+
+// "Try it" plays the file in this window, from the main menu.
+void MainWindow::OpenEquationFileEditor(const QString& path)
+{
+    ShowMaximisedOnce();
+    EquationFileEditor* editor = EquationFileEditor::Open(area_, path);
+    editor->SetTryIt([this](const QByteArray& text) {
+        // Only from the main menu, as a learner starts a file: not over an open puzzle.
+        if (!menuWindow_ || !menuWindow_->isVisible()) {
+            return false;
+        }
+        menu_.TryFile(text);
+        return true;
+    });
 }
 
 void MainWindow::CloseAbout()

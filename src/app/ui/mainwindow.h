@@ -65,6 +65,7 @@ public:
     void OpenPuzzleScreen() override;
     void OpenEnterAnEquation() override;
     void OpenAbout() override;
+    void OpenEquationFileEditor(const QString& path) override;
 
     // Shows the main window filling the screen, the first time only.
     void ShowMaximisedOnce();

@@ -31,6 +31,9 @@ void StartProgram(MainWindow& window, const StartOptions& options, const Home& h
         window.OpenReplayWindow(options.logFile, options.videoFile);
     } else {
         window.Menu().Load();
+        if (!options.editFile.isEmpty()) {
+            window.OpenEquationFileEditor(options.editFile);
+        }
     }
 }
 
