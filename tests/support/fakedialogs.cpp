@@ -8,6 +8,11 @@ void FakeDialogs::Message(const QString& title, const QString& text)
     shown.push_back({QStringLiteral("message"), title, text});
 }
 
+void FakeDialogs::Inform(const QString& title, const QString& text)
+{
+    shown.push_back({QStringLiteral("inform"), title, text});
+}
+
 bool FakeDialogs::RetryCancel(const QString& title, const QString& text)
 {
     shown.push_back({QStringLiteral("retrycancel"), title, text});

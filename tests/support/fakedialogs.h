@@ -13,12 +13,13 @@ namespace tarvelon::testing {
 class FakeDialogs final : public Dialogs {
 public:
     struct Shown {
-        QString kind;   // "message", "retrycancel", "input", "openfile", "getdir"
+        QString kind;   // "message", "inform", "retrycancel", "input", "openfile", "getdir"
         QString title;
         QString text;   // message text, prompt, or start directory
     };
 
     void Message(const QString& title, const QString& text) override;
+    void Inform(const QString& title, const QString& text) override;
     bool RetryCancel(const QString& title, const QString& text) override;
     std::optional<QString> Input(const QString& prompt, const QString& title,
                                  const QString& defaultAnswer) override;
