@@ -41,6 +41,7 @@ void InitialiseSession(Session& session)
     session.FilePuzzleCount = 0;
     session.MaxLevel = 18;
     session.SessionStartTime = session.clock.Now();
+    session.SessionStartSteady = session.clock.SteadySeconds();
     session.FeedbackEnabled = false;
     session.LogDirectory = WithDirectorySeparator(session.ProgramDirectory);
     session.LogFileName = QStringLiteral("logfile.txt");
@@ -52,7 +53,11 @@ void OpenResearchSession(Session& session)
         return;
     }
     LockLogFile(session);
-    const DateTime now = session.clock.Now();
+    // The session starts now, after any box about a log in use: "Start: " says this moment
+    // and its stamp, the first, is 0.
+    session.SessionStartTime = session.clock.Now();
+    session.SessionStartSteady = session.clock.SteadySeconds();
+    const DateTime now = session.SessionStartTime;
     LogInput(session, LogWords::Start + ShortDateText(now) + QStringLiteral(", ") +
                           LongTimeText(now));
     LogInput(session, LogWords::Class +

@@ -176,6 +176,12 @@ std::int32_t LogStamp(DateTime sessionStart, DateTime now)
     return static_cast<std::int32_t>(units);
 }
 
+std::int32_t SessionLogStamp(const Session& session)
+{
+    const double seconds = std::floor(session.clock.SteadySeconds() - session.SessionStartSteady + 1e-6);
+    return LogStamp(0, seconds / 86400.0);
+}
+
 void LogInput(Session& session, const QString& text)
 {
     if (!Logging(session)) {
@@ -185,7 +191,7 @@ void LogInput(Session& session, const QString& text)
     const auto append = [&] {
         ++log.LogCount;
         log.LogTexts[log.LogCount] = text;
-        log.LogTimes[log.LogCount] = LogStamp(session.SessionStartTime, session.clock.Now());
+        log.LogTimes[log.LogCount] = SessionLogStamp(session);
     };
     if (log.Writing) {
         if (log.LogCount < LogBuffer::Capacity) {

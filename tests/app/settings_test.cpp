@@ -3,11 +3,13 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "fakedialogs.h"
+#include "session/logfile.h"
 #include "session/sessionlog.h"
 #include "printers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -266,6 +268,44 @@ TEST_F(StartupTest, ResearchPromptsAskAgainUntilAnsweredAndAreLogged)
     EXPECT_EQ(session.Log.LogTexts[2], QStringLiteral("Class: 7b"));
     EXPECT_EQ(session.Log.LogTexts[3], QStringLiteral("Students: Ann"));
     EXPECT_FALSE(QFile::exists(session.LogDirectory + session.LogFileName));
+}
+
+// The stamps count on a steady clock from the moment "Start: " names: a box about the log
+// being in use shifts neither, summer time beginning moves no stamp, nor does the system's
+// clock set back by hand.
+TEST_F(StartupTest, StampsCountSteadilyFromTheMomentTheStartNames)
+{
+    session.Mode = OperatingMode::ResearchMode;
+    session.ProgramDirectory = home.path() + QLatin1Char('/');
+    InitialiseSession(session);
+    QLockFile otherCopy(LogLockPath(session.LogDirectory + session.LogFileName));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    dialogs.whileMessageOpen = [this] { clock.AdvanceSeconds(90); };
+    dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
+    OpenResearchSession(session);
+    ASSERT_EQ(dialogs.Count("message"), 1);
+    const DateTime started = clock.Now();
+    EXPECT_EQ(session.Log.LogTexts[1],
+              QStringLiteral("Start: ") + ShortDateText(started) + QStringLiteral(", ") + LongTimeText(started));
+    EXPECT_EQ(session.Log.LogTimes[1], 0);
+
+    const struct {
+        const char* what;
+        double hoursTheClockJumps;
+        double secondsOn;
+        std::int32_t stamp;
+    } moments[] = {
+        {"half a minute in", 0, 30, 3472},
+        {"summer time begins", 1, 4, 3935},                 // 34 s
+        {"the clock set back two days", -48, 10, 5093},     // 44 s
+        {"summer time ends", -1, 3556, 416667},            // one hour in
+    };
+    for (const auto& m : moments) {
+        clock.Set(clock.Now() + m.hoursTheClockJumps / 24.0);
+        clock.AdvanceSeconds(m.secondsOn);
+        LogInput(session, QString::fromLatin1(m.what));
+        EXPECT_EQ(session.Log.LogTimes[session.Log.LogCount], m.stamp) << m.what;
+    }
 }
 
 TEST_F(StartupTest, OtherModesAskNothing)

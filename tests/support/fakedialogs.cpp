@@ -6,6 +6,9 @@ namespace tarvelon::testing {
 void FakeDialogs::Message(const QString& title, const QString& text)
 {
     shown.push_back({QStringLiteral("message"), title, text});
+    if (whileMessageOpen) {
+        whileMessageOpen();
+    }
 }
 
 void FakeDialogs::Inform(const QString& title, const QString& text)

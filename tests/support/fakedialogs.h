@@ -35,6 +35,8 @@ public:
     std::deque<QString> getDirAnswers;
     // Runs while the Retry/Cancel box is "open", before it is answered (a signal arriving).
     std::function<void()> whileRetryCancelOpen;
+    // Runs while a message box is "open" (the time it stays on the screen).
+    std::function<void()> whileMessageOpen;
 
     std::vector<Shown> shown;
     int beeps = 0;
