@@ -60,6 +60,11 @@ void OpenResearchSession(Session& session)
     const DateTime now = session.SessionStartTime;
     LogInput(session, LogWords::Start + ShortDateText(now) + QStringLiteral(", ") +
                           LongTimeText(now));
+    LogInput(session, LogWords::Feedback +
+                          (session.FeedbackEnabled ? LogWords::FeedbackOn : LogWords::FeedbackOff));
+    LogInput(session, LogWords::Language + session.Language);
+    LogInput(session, LogWords::Version + QLatin1String(TARVELON_VERSION));
+    LogInput(session, LogWords::Mode + LogWords::ResearchModeName);
     LogInput(session, LogWords::Class +
                           AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your class:")));
     LogInput(session, LogWords::Students +

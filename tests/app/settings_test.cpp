@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "fakedialogs.h"
+#include "sessiontest.h"
 #include "session/logfile.h"
 #include "session/sessionlog.h"
 #include "printers.h"
@@ -261,13 +262,30 @@ TEST_F(StartupTest, ResearchPromptsAskAgainUntilAnsweredAndAreLogged)
         EXPECT_EQ(dialogs.shown[i].text, i < 3 ? QStringLiteral("Enter your class:")
                                                : QStringLiteral("Enter your name(s):"));
     }
-    ASSERT_EQ(session.Log.LogCount, 3);
     const DateTime now = clock.Now();
-    EXPECT_EQ(session.Log.LogTexts[1],
-              QStringLiteral("Start: ") + ShortDateText(now) + QStringLiteral(", ") + LongTimeText(now));
-    EXPECT_EQ(session.Log.LogTexts[2], QStringLiteral("Class: 7b"));
-    EXPECT_EQ(session.Log.LogTexts[3], QStringLiteral("Students: Ann"));
+    const QStringList logged = QStringList{QStringLiteral("Start: ") + ShortDateText(now) +
+                                           QStringLiteral(", ") + LongTimeText(now)} +
+                               tarvelon::testing::ConditionTexts() +
+                               QStringList{QStringLiteral("Class: 7b"), QStringLiteral("Students: Ann")};
+    EXPECT_EQ(tarvelon::testing::LoggedTexts(session), logged);
     EXPECT_FALSE(QFile::exists(session.LogDirectory + session.LogFileName));
+}
+
+// The condition follows the start in entries of its own: what the settings and the windows'
+// language made of the run, not the defaults.
+TEST_F(StartupTest, TheConditionFollowsTheStart)
+{
+    session.Mode = OperatingMode::ResearchMode;
+    session.ProgramDirectory = home.path() + QLatin1Char('/');
+    InitialiseSession(session);
+    session.FeedbackEnabled = true;
+    session.Language = QStringLiteral("fr");
+    dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
+    OpenResearchSession(session);
+    const QStringList texts = tarvelon::testing::LoggedTexts(session);
+    ASSERT_EQ(texts.size(), 7);
+    EXPECT_EQ(texts.mid(1, 4), tarvelon::testing::ConditionTexts(QStringLiteral("fr"), true));
+    EXPECT_TRUE(texts[4].startsWith(QStringLiteral("Mode: ")));
 }
 
 // The stamps count on a steady clock from the moment "Start: " names: a box about the log
