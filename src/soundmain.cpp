@@ -14,7 +14,7 @@ namespace {
 
 // How much sound the player keeps ahead of the card (ms): little, so that a beep sounds as
 // the answer is given.
-constexpr int AheadMs = 100;
+constexpr int AheadMs = 200;
 // The silence before the samples (ms): a server starting a stream may lose the first moments
 // of it, and these are better silent than the start of a beep.
 constexpr int LeadMs = 50;

@@ -201,13 +201,13 @@ private:
     QByteArray bytes_;
 };
 
-// The tones of a recording, in ms each: runs of loud samples, a silence shorter than 15 ms
+// The tones of a recording, in ms each: runs of loud samples, a silence shorter than 25 ms
 // counted into the tone around it.
 std::vector<double> HeardTones(const QByteArray& bytes)
 {
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
     const qsizetype count = bytes.size() / 2;
-    constexpr qsizetype joined = Rate * 15 / 1000;
+    constexpr qsizetype joined = Rate * 25 / 1000;
     std::vector<double> tones;
     qsizetype first = -1;
     qsizetype last = -1;
