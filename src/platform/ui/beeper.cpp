@@ -71,8 +71,8 @@ void Beeper::Play()
 
 const char* Beeper::SilentNote()
 {
-    return "tarvelon: no sound: this computer has no loudspeaker or headphones the program can "
-           "use, so its beeps are silent (start it with --mute to keep them silent).\n";
+    return "tarvelon: no sound: no loudspeaker or headphones were found that the program can use, "
+           "so the beeps are silent (--mute leaves the sound out without this note).\n";
 }
 
 }  // namespace tarvelon
