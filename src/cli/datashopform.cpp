@@ -93,8 +93,9 @@ public:
         out += tab;
         AppendField(out, who.className, kClassLimit);
         // The condition as pairs of name and type; empty where the log does not state it.
-        for (const auto& [name, type] : {std::pair{who.feedback.isEmpty() ? QString() : QLatin1String("feedback ") + who.feedback,
-                                                   QLatin1String("feedback")},
+        const QString feedback =
+            who.feedback.isEmpty() ? QString() : QLatin1String("feedback ") + who.feedback;
+        for (const auto& [name, type] : {std::pair{feedback, QLatin1String("feedback")},
                                          std::pair{who.language, QLatin1String("language")},
                                          std::pair{who.version, QLatin1String("version")}}) {
             out += tab;

@@ -14,8 +14,8 @@
 #include "session/logwords.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <QLocale>
+#include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
 
