@@ -339,8 +339,10 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
         <translation>Herzlichen Glückwunsch!</translation>
     </message>
     <message>
-        <source>You have successfully completed<byte value="xd"/> TARVELON up to level %1.</source>
-        <translation>Du hast TARVELON erfolgreich<byte value="xd"/> bis Stufe %1 abgeschlossen.</translation>
+        <source>You have successfully completed
+TARVELON up to level %1.</source>
+        <translation>Du hast TARVELON erfolgreich
+bis Stufe %1 abgeschlossen.</translation>
     </message>
 </context>
 <context>

@@ -339,8 +339,10 @@ Esta copia escribe su registro en %2, en la misma carpeta.</translation>
         <translation>¡Enhorabuena!</translation>
     </message>
     <message>
-        <source>You have successfully completed<byte value="xd"/> TARVELON up to level %1.</source>
-        <translation>Has completado con éxito<byte value="xd"/> TARVELON hasta el nivel %1.</translation>
+        <source>You have successfully completed
+TARVELON up to level %1.</source>
+        <translation>Has completado con éxito
+TARVELON hasta el nivel %1.</translation>
     </message>
 </context>
 <context>

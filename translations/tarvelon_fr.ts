@@ -339,8 +339,10 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
         <translation>Félicitations&#x202f;!</translation>
     </message>
     <message>
-        <source>You have successfully completed<byte value="xd"/> TARVELON up to level %1.</source>
-        <translation>Tu as terminé TARVELON avec succès<byte value="xd"/> jusqu’au niveau %1.</translation>
+        <source>You have successfully completed
+TARVELON up to level %1.</source>
+        <translation>Tu as terminé TARVELON avec succès
+jusqu’au niveau %1.</translation>
     </message>
 </context>
 <context>

@@ -246,13 +246,21 @@ void MainMenuModel::Quit_Click()
 
 void MainMenuModel::CloseByUser()
 {
+    EndSession(QString());
+}
+
+void MainMenuModel::EndSession(const QString& how)
+{
     if (ending_) {
         return;
     }
     if (LogBeingWritten(session_)) {
         // Asked to end while the disk-error box is open: end once the batch is in the file.
-        WhenLogWritten(session_, [this] { CloseByUser(); });
+        WhenLogWritten(session_, [this, how] { EndSession(how); });
         return;
+    }
+    if (!how.isEmpty()) {
+        LogInput(session_, LogWords::Ended + how);
     }
     // An open puzzle screen closes first, with its closing steps and what they log.
     if (PuzzleScreen* screen = session_.CurrentPuzzleScreen()) {

@@ -113,6 +113,9 @@ public:
     // entry (which writes the log) and ends the program. While a batch of the log is being
     // written (its disk-error box open) this waits until the batch is in the file.
     void CloseByUser();
+    // The same for a session ended from outside (a logout, a shutdown, a signal): first logs
+    // "Ended: " + how, so that the closing screen's give-up is not taken for the learners'.
+    void EndSession(const QString& how);
 
     // The table of the file of equations in play.
     FilePuzzles FilePuzzleTable;

@@ -41,6 +41,7 @@ void InitialiseSession(Session& session)
     session.FilePuzzleCount = 0;
     session.MaxLevel = 18;
     session.SessionStartTime = session.clock.Now();
+    session.SessionStartSteady = session.clock.SteadySeconds();
     session.FeedbackEnabled = false;
     session.LogDirectory = WithDirectorySeparator(session.ProgramDirectory);
     session.LogFileName = QStringLiteral("logfile.txt");
@@ -52,9 +53,18 @@ void OpenResearchSession(Session& session)
         return;
     }
     LockLogFile(session);
-    const DateTime now = session.clock.Now();
+    // The session starts now, after any box about a log in use: "Start: " says this moment
+    // and its stamp, the first, is 0.
+    session.SessionStartTime = session.clock.Now();
+    session.SessionStartSteady = session.clock.SteadySeconds();
+    const DateTime now = session.SessionStartTime;
     LogInput(session, LogWords::Start + ShortDateText(now) + QStringLiteral(", ") +
                           LongTimeText(now));
+    LogInput(session, LogWords::Feedback +
+                          (session.FeedbackEnabled ? LogWords::FeedbackOn : LogWords::FeedbackOff));
+    LogInput(session, LogWords::Language + session.Language);
+    LogInput(session, LogWords::Version + QLatin1String(TARVELON_VERSION));
+    LogInput(session, LogWords::Mode + LogWords::ResearchModeName);
     LogInput(session, LogWords::Class +
                           AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your class:")));
     LogInput(session, LogWords::Students +

@@ -87,11 +87,24 @@ public:
         out += tab;
         AppendField(out, hint ? QString() : row.input, kNameLimit);
         out += tab;
-        AppendField(out, row.message.isEmpty() ? row.feedback : row.message, kFeedbackLimit);
+        AppendField(out, ShownReply(row, who.feedback == LogWords::FeedbackOff), kFeedbackLimit);
         out += tab;
         out += SkillName(attempt->skill);
         out += tab;
         AppendField(out, who.className, kClassLimit);
+        // The condition as pairs of name and type; empty where the log does not state it.
+        const QString feedback =
+            who.feedback.isEmpty() ? QString() : QLatin1String("feedback ") + who.feedback;
+        for (const auto& [name, type] : {std::pair{feedback, QLatin1String("feedback")},
+                                         std::pair{who.language, QLatin1String("language")},
+                                         std::pair{who.version, QLatin1String("version")}}) {
+            out += tab;
+            AppendField(out, name, kNameLimit);
+            out += tab;
+            if (!name.isEmpty()) {
+                out += type;
+            }
+        }
         out += QLatin1Char('\n');
     }
 
@@ -101,7 +114,9 @@ protected:
         return QStringLiteral(
             "Anon Student Id\tSession Id\tTime\tTime Zone\tStudent Response Type\t"
             "Tutor Response Type\tLevel (Level)\tProblem Name\tStep Name\tAttempt At Step\t"
-            "Outcome\tSelection\tAction\tInput\tFeedback Text\tKC (Action)\tClass\n");
+            "Outcome\tSelection\tAction\tInput\tFeedback Text\tKC (Action)\tClass\t"
+            "Condition Name\tCondition Type\tCondition Name\tCondition Type\t"
+            "Condition Name\tCondition Type\n");
     }
 
 private:

@@ -726,7 +726,9 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
     session.highest = std::max({session.highest, row.level, row.levelAfter});
     session.solved += row.outcome == QLatin1String("solved");
     session.gaveUp += GivenUp(row.outcome);
-    if (row.outcome == QLatin1String("none")) {
+    // A puzzle still open when the program was ended from outside was neither solved nor
+    // given up: it counts for no level's or puzzle's figures.
+    if (row.outcome == QLatin1String("none") || row.outcome == QLatin1String("ended")) {
         return;
     }
     LevelFigures& level = part.levels[row.level];

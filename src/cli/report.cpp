@@ -163,6 +163,10 @@ public:
                 who.className = options_.names.Of(QStringLiteral("class"), header.className);
                 who.students = options_.names.Students(header.students);
                 who.learner = options_.names.Learner(header.className, header.students);
+                who.feedback = header.feedback;
+                who.language = header.language;
+                who.version = header.version;
+                who.mode = header.mode;
                 const StartReading reading = ReadStart(header.startText, options_.zone);
                 who.start = reading.start;
                 who.started = IsoTime(who.start);

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "log/logstart.h"
 #include "platform/numbers.h"
+#include "session/logwords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,16 @@ constexpr Column<Row> kIdentity[] = {
     {"session", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Number(who.session); }, true},
     {"class", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.className); }, true},
     {"students", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.students); }, true},
+};
+
+// The condition of the session, after the row's own columns: empty where the log does not
+// state it.
+template <typename Row>
+constexpr Column<Row> kCondition[] = {
+    {"feedback", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.feedback); }, false, true},
+    {"language", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.language); }, false, true},
+    {"version", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.version); }, false, true},
+    {"mode", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.mode); }, false, true},
 };
 
 using SectionColumn = Column<SectionRow>;
@@ -35,6 +46,10 @@ constexpr SectionColumn kSectionColumns[] = {
     {"seconds", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.seconds); }},
     {"score", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.score); }},
     {"level_after", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.levelAfter); }},
+    kCondition<SectionRow>[0],
+    kCondition<SectionRow>[1],
+    kCondition<SectionRow>[2],
+    kCondition<SectionRow>[3],
 };
 
 using StepColumn = Column<StepRow>;
@@ -65,6 +80,15 @@ constexpr StepColumn kStepColumns[] = {
     {"message", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.message); }},
     {"score", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.score); }},
     {"level_after", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.levelAfter); }},
+    kCondition<StepRow>[0],
+    kCondition<StepRow>[1],
+    kCondition<StepRow>[2],
+    kCondition<StepRow>[3],
+    // What the learners saw of the message; empty where the log does not say whether the
+    // screens gave feedback.
+    {"shown", [](const LogIdentity& who, const StepRow& row, FieldSink& sink) {
+         sink.Text(who.feedback.isEmpty() ? QString() : ShownMessage(row, who.feedback == LogWords::FeedbackOff));
+     }, false, true},
 };
 
 bool NeedsQuotes(QStringView text)
@@ -198,6 +222,9 @@ void JsonSink::Name()
 
 void JsonSink::Text(QStringView text)
 {
+    if (leftOutEmpty_ && text.isEmpty()) {
+        return;
+    }
     Name();
     AppendJson(out_, text);
 }

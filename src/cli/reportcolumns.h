@@ -27,6 +27,9 @@ struct Column {
     const char* name;
     void (*write)(const LogIdentity& who, const Row& row, FieldSink& sink);
     bool ofIdentity = false;  // the value comes from the identity alone, never from the row
+    // A text left out of a JSON row when empty: what older logs do not state, so that their
+    // rows read as they always did.
+    bool leftOutEmpty = false;
 };
 
 // The leading identity columns of rows as last written: a session's rows all begin alike, so
@@ -84,7 +87,7 @@ QString CsvHeading(std::span<const Column<Row>> columns)
 template <typename Row>
 void WriteColumns(FieldSink& sink, QString& out, bool& first, std::span<const Column<Row>> columns,
                   const LogIdentity& who, const Row& row, IdentityFields* known,
-                  const char** name = nullptr)
+                  const char** name = nullptr, bool* leftOutEmpty = nullptr)
 {
     std::size_t from = 0;
     if (known) {
@@ -106,6 +109,9 @@ void WriteColumns(FieldSink& sink, QString& out, bool& first, std::span<const Co
     for (std::size_t i = from; i < columns.size(); ++i) {
         if (name) {
             *name = columns[i].name;
+        }
+        if (leftOutEmpty) {
+            *leftOutEmpty = columns[i].leftOutEmpty;
         }
         columns[i].write(who, row, sink);
     }
@@ -146,7 +152,7 @@ public:
     {
         out_ += QLatin1Char('{');
         first_ = true;
-        WriteColumns(*this, out_, first_, columns, who, row, known, &name_);
+        WriteColumns(*this, out_, first_, columns, who, row, known, &name_, &leftOutEmpty_);
         out_ += QLatin1String("}\n");
     }
 
@@ -159,6 +165,7 @@ private:
 
     QString& out_;
     const char* name_ = "";
+    bool leftOutEmpty_ = false;
     bool first_ = true;
 };
 

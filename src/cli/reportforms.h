@@ -26,6 +26,11 @@ struct LogIdentity {
     QString learner;  // the class and learners as one id (Pseudonyms::Learner)
     QString started;  // ISO 8601, or empty
     QDateTime start;  // invalid when the start could not be read
+    // The condition the session ran under, as its log states it; empty when it does not.
+    QString feedback;  // "on" or "off"
+    QString language;
+    QString version;
+    QString mode;
 };
 
 // What one log held, for the table's footing and the summary file.

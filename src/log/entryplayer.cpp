@@ -299,8 +299,14 @@ void EntryPlayer::Count(const QString& e, bool costly)
             row.outcome = QStringLiteral("solved");
         }
     }
-    if (LogWords::IsGiveUp(e) &&
+    // A puzzle left open when the program was ended from outside was not given up: its
+    // screen's closing logs a give-up nobody pressed.
+    if (LogWords::Begins(e, LogWords::Ended) && puzzleScreenOpen_ &&
         row.outcome != QLatin1String("solved")) {
+        row.outcome = QStringLiteral("ended");
+    }
+    if (LogWords::IsGiveUp(e) && row.outcome != QLatin1String("solved") &&
+        row.outcome != QLatin1String("ended")) {
         row.outcome = QStringLiteral("gave up");
     }
     // The second give-up of a puzzle of a file: the file went on without it.

@@ -23,7 +23,8 @@ struct SectionRow {
     int section = 0;
     int level = 0;
     QString puzzle;
-    QString outcome;  // "solved", "gave up", "passed by" (given up a second time, the file went on) or "none"
+    QString outcome;  // "solved", "gave up", "passed by" (given up a second time, the file went
+                      // on), "ended" (the program ended from outside) or "none"
     int tries = 0;    // guesses that cost a point
     int seconds = 0;  // from the section's separator to the next one, in class
     int score = 0;

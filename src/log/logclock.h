@@ -15,6 +15,8 @@ public:
 
     DateTime Now() const override { return pinned_ ? *pinned_ : base_.Now(); }
     double SecondsSinceMidnight() const override { return base_.SecondsSinceMidnight(); }
+    // The moment said, in seconds: pinned to the log's stamps while an entry is executed.
+    double SteadySeconds() const override { return Now() * 86400.0; }
 
     // From now on the moment a stamp of a session started at sessionStart stands for:
     // the stamp converted back to whole seconds after the start.

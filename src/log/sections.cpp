@@ -61,7 +61,7 @@ bool LoggedLevel(const QString& text, int& value, bool& outOfRange)
 bool OpensSession(const QString& text)
 {
     return LogWords::Begins(text, LogWords::Start) || LogWords::Begins(text, LogWords::Class) ||
-           LogWords::Begins(text, LogWords::Students);
+           LogWords::Begins(text, LogWords::Students) || LogWords::IsCondition(text);
 }
 
 }  // namespace
@@ -124,6 +124,14 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
         header.students = text.mid(LogWords::Students.size());
     } else if (LogWords::Begins(text, LogWords::Class)) {
         header.className = text.mid(LogWords::Class.size());
+    } else if (LogWords::Begins(text, LogWords::Feedback)) {
+        header.feedback = text.mid(LogWords::Feedback.size());
+    } else if (LogWords::Begins(text, LogWords::Language)) {
+        header.language = text.mid(LogWords::Language.size());
+    } else if (LogWords::Begins(text, LogWords::Version)) {
+        header.version = text.mid(LogWords::Version.size());
+    } else if (LogWords::Begins(text, LogWords::Mode)) {
+        header.mode = text.mid(LogWords::Mode.size());
     } else if (LogWords::Begins(text, LogWords::Subtract) && level_ < 8) {
         level_ = 8;
     }

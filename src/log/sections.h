@@ -69,6 +69,12 @@ struct LogHeader {
     qint64 startLine = 0;  // the "Start: " entry's line, 0 when there is none
     QString className;  // after "Class: "
     QString students;   // after "Students: "
+    // The condition after "Feedback: ", "Language: ", "Version: ", "Mode: "; empty when the
+    // log does not say (logs written before these entries).
+    QString feedback;
+    QString language;
+    QString version;
+    QString mode;
 };
 
 // Splits a log read as a stream into sections by the rules of IndexSections, one section at

@@ -31,6 +31,19 @@ bool IsVerb(const QString& text)
 
 }  // namespace
 
+QString ShownMessage(const StepRow& row, bool feedbackOff)
+{
+    return feedbackOff && row.messageOnScreen ? QString() : row.message;
+}
+
+QString ShownReply(const StepRow& row, bool feedbackOff)
+{
+    if (!row.message.isEmpty()) {
+        return ShownMessage(row, feedbackOff);
+    }
+    return feedbackOff ? QString() : row.feedback;
+}
+
 bool IsWorkingStep(const QString& action)
 {
     return action == LogWords::Guess || action == LogWords::TakeOffWeights ||
@@ -120,6 +133,7 @@ void StepRecorder::BeginSection(int section, int session, std::int64_t sectionTi
     session_ = session;
     sectionTime_ = sectionTime;
     step_ = 0;
+    ended_ = false;
     puzzle_.clear();
     standing_.clear();
 }
@@ -131,6 +145,9 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         // The next session's opening entries are no action of this one's.
         Flush();
         return;
+    }
+    if (LogWords::Begins(text, LogWords::Ended)) {
+        ended_ = true;
     }
     if (LogWords::Begins(text, LogWords::Puzzle)) {
         puzzle_ = text.mid(LogWords::Puzzle.size());
@@ -167,7 +184,7 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
             row_.action = verb ? text : QStringLiteral("Entry");
         }
         if (LogWords::IsGiveUp(text)) {
-            row_.outcome = QStringLiteral("gave up");
+            row_.outcome = ended_ ? QStringLiteral("ended") : QStringLiteral("gave up");
         }
         scoreBefore_ = session.Score;
         solvedBefore_ = session.PuzzleSolved;
@@ -188,9 +205,11 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
             } else if (costly || session.Score < scoreBefore_ || row_.action == LogWords::Guess) {
                 row_.outcome = QStringLiteral("incorrect");
                 row_.message = said;
+                row_.messageOnScreen = true;
             } else if (!messages.isEmpty() || !said.isEmpty()) {
                 row_.outcome = QStringLiteral("refused");
                 row_.message = messages.isEmpty() ? said : messages.join(QLatin1Char(' '));
+                row_.messageOnScreen = messages.isEmpty();
             } else {
                 row_.outcome = QStringLiteral("correct");
             }

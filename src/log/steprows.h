@@ -25,12 +25,24 @@ struct StepRow {
     QString state;             // the equation or pans the action started from, or empty
     QString action;            // the verb as logged
     QString input;             // what was typed for it
-    QString outcome;           // "correct", "incorrect", "refused", "error", "gave up" or empty
+    // "correct", "incorrect", "refused", "error", "gave up", "ended" (the give-up a screen logs
+    // as the program is ended from outside) or empty
+    QString outcome;
     QString message;           // what the screen said for a refusal or a rejected equation
     QString feedback;          // what the screen showed after the action
+    // The message is the screen's feedback line, which the learners see only when the
+    // session gives feedback; a message box or a rejected equation's message they always see.
+    bool messageOnScreen = false;
     int score = 0;
     int levelAfter = 0;
 };
+
+// What the learners saw of the row's message: with the screens' feedback off (feedbackOff,
+// as the session's log states) only what a message box or the equation's panel said, all of
+// it otherwise.
+QString ShownMessage(const StepRow& row, bool feedbackOff);
+// The same for the whole reply to the row: its message, or else the screen's feedback line.
+QString ShownReply(const StepRow& row, bool feedbackOff);
 
 // True for the verbs that change the equation or make a guess.
 bool IsWorkingStep(const QString& action);
@@ -96,6 +108,7 @@ private:
     StepRow row_;
     bool open_ = false;
     bool solvedBefore_ = false;
+    bool ended_ = false;  // the program was ended from outside in this section
     int scoreBefore_ = 0;
     int section_ = 0;
     int session_ = 0;

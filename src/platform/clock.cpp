@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QTimeZone>
+#include <chrono>
 #include <cmath>
 
 namespace tarvelon {
@@ -45,6 +46,11 @@ DateTime SystemClock::Now() const
 double SystemClock::SecondsSinceMidnight() const
 {
     return QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0;
+}
+
+double SystemClock::SteadySeconds() const
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 QString ShortDateText(DateTime value)

@@ -13,6 +13,9 @@ public:
 
     // A message box with an exclamation icon and an OK button.
     virtual void Message(const QString& title, const QString& text) = 0;
+    // A message box with an information icon and an OK button: good news, not a problem.
+    // Dialogs that show no icon take it as a message.
+    virtual void Inform(const QString& title, const QString& text) { Message(title, text); }
     // A message box with Retry and Cancel; true when the user chose Retry.
     virtual bool RetryCancel(const QString& title, const QString& text) = 0;
     // An input box; nullopt when cancelled.

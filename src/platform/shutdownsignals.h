@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QSocketNotifier;
@@ -25,6 +26,10 @@ private:
     std::function<void(int)> onSignal_;
     QSocketNotifier* notifier_ = nullptr;
 };
+
+// "SIGTERM", "SIGINT", "SIGHUP": the name of a signal ShutdownSignals receives ("signal 7"
+// for another).
+QString SignalName(int signal);
 
 // Makes a write past the file-size limit (ulimit -f, RLIMIT_FSIZE) fail with EFBIG instead of
 // ending the process with SIGXFSZ, so that it reaches the program as a disk error it can report

@@ -13,6 +13,16 @@ namespace tarvelon::LogWords {
 inline constexpr QLatin1String Start{"Start: "};
 inline constexpr QLatin1String Class{"Class: "};
 inline constexpr QLatin1String Students{"Students: "};
+// The condition the session runs under, one entry each right after "Start: ": whether the
+// screens say why a guess or an action was wrong, the windows' language ("en", "de", ...),
+// the program's version and the operating mode. Logs written before them hold none.
+inline constexpr QLatin1String Feedback{"Feedback: "};   // + FeedbackOn or FeedbackOff
+inline constexpr QLatin1String FeedbackOn{"on"};
+inline constexpr QLatin1String FeedbackOff{"off"};
+inline constexpr QLatin1String Language{"Language: "};
+inline constexpr QLatin1String Version{"Version: "};
+inline constexpr QLatin1String Mode{"Mode: "};           // + ResearchModeName
+inline constexpr QLatin1String ResearchModeName{"research"};
 
 // The main menu. The separator is written each time the menu is shown and writes the log.
 inline constexpr QLatin1String Separator{"====================="};
@@ -27,6 +37,11 @@ inline constexpr QLatin1String File{"File: "};           // + the full path
 inline constexpr QLatin1String PuzzleCount{"No. of puzzles: "};
 inline constexpr QLatin1String About{"About"};
 inline constexpr QLatin1String Quit{"Quit"};             // followed by an empty entry
+// The program was ended from outside, not by a learner: + EndedBySignal's names or
+// EndedByLogout. Written before an open puzzle screen closes, so that the give-up its closing
+// logs is known as none of the learners'.
+inline constexpr QLatin1String Ended{"Ended: "};
+inline constexpr QLatin1String EndedByLogout{"logout"};
 
 // Typing: "Entry: " + text as typed; a rejected equation as
 // "Error in equation (" + text + "): " + message; "ESC" for a cancelled entry or dialog.
@@ -66,6 +81,13 @@ inline bool Begins(QStringView text, QLatin1StringView word)
     return true;
 }
 
+// True for an entry that states the session's condition.
+inline bool IsCondition(QStringView text)
+{
+    return Begins(text, Feedback) || Begins(text, Language) || Begins(text, Version) ||
+           Begins(text, Mode);
+}
+
 // Either screen's give-up, whatever its case.
 inline bool IsGiveUp(QStringView text)
 {
@@ -86,8 +108,9 @@ inline bool IsKnownEntry(QStringView text)
             return true;
         }
     }
-    for (const QLatin1String word : {Start, Class, Students, LevelLogged, LevelChanged, Puzzle,
-                                     Answer, File, PuzzleCount, Entry, EquationError, PassedBy}) {
+    for (const QLatin1String word : {Start, Class, Students, Feedback, Language, Version, Mode, Ended,
+                                     LevelLogged, LevelChanged, Puzzle, Answer, File,
+                                     PuzzleCount, Entry, EquationError, PassedBy}) {
         if (Begins(text, word)) {
             return true;
         }

@@ -92,9 +92,9 @@ void Win(Session& session)
 void Congratulate(Session& session)
 {
     Tune(session, QStringLiteral("202020201"));
-    session.dialogs.Message(
+    session.dialogs.Inform(
         QCoreApplication::translate("Scoring", "Congratulations!"),
-        QCoreApplication::translate("Scoring", "You have successfully completed\r TARVELON up to level %1.")
+        QCoreApplication::translate("Scoring", "You have successfully completed\nTARVELON up to level %1.")
             .arg(IntText(session.MaxLevel)));
     session.Score = Score16(session.Score + 1.0);
     session.Level = static_cast<std::int16_t>(session.Level - 1);

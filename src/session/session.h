@@ -78,6 +78,8 @@ struct Session : PuzzleShape {
     QString EnteredEquationText;
     OperatingMode Mode = OperatingMode::StandardMode;
     DateTime SessionStartTime = 0;
+    // The steady clock's reading at SessionStartTime: the log's stamps count from it.
+    double SessionStartSteady = 0;
     QString LogDirectory;   // ends with "/" once set
     QString LogFileName = QStringLiteral("logfile.txt");
     std::int16_t DecimalPlaces = 5;

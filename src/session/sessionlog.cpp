@@ -177,6 +177,12 @@ std::int32_t LogStamp(DateTime sessionStart, DateTime now)
     return static_cast<std::int32_t>(units);
 }
 
+std::int32_t SessionLogStamp(const Session& session)
+{
+    const double seconds = std::floor(session.clock.SteadySeconds() - session.SessionStartSteady + 1e-6);
+    return LogStamp(0, seconds / 86400.0);
+}
+
 void LogInput(Session& session, const QString& text)
 {
     if (!Logging(session)) {
@@ -187,7 +193,7 @@ void LogInput(Session& session, const QString& text)
         ++log.LogCount;
         // Whatever was typed or pasted, an entry is one line that reads back as itself.
         log.LogTexts[log.LogCount] = AsOneLine(text);
-        log.LogTimes[log.LogCount] = LogStamp(session.SessionStartTime, session.clock.Now());
+        log.LogTimes[log.LogCount] = SessionLogStamp(session);
     };
     if (log.Writing) {
         if (log.LogCount < LogBuffer::Capacity) {

@@ -47,4 +47,9 @@ bool LogBeingWritten(const Session& session);
 // times 10 000 000, rounded halves to even.
 std::int32_t LogStamp(DateTime sessionStart, DateTime now);
 
+// The stamp of this moment in the session: the whole seconds the steady clock has run since
+// the session's start, so that a change of summer time or of the system's clock moves no
+// stamp.
+std::int32_t SessionLogStamp(const Session& session);
+
 }  // namespace tarvelon

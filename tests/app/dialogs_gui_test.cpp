@@ -1,12 +1,16 @@
 // The real dialogs: the "Select directory" dialog and the open-file filter.
+#include "app/language.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/getdirdialog.h"
 #include "platform/ui/qtdialogs.h"
 #include "guisession.h"
+#include "session/scoring.h"
+#include "tunepause.h"
 
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +92,54 @@ TEST(QtDialogs, GetDirReturnsTheDirectorySelectedWhenOKIsPressed)
         }
     });
     EXPECT_EQ(dialogs.GetDir(QString()), program.path());
+}
+
+// The end of the last level is good news: the box carries the information icon, and its
+// text is two lines, neither starting with a blank, in every language the program speaks.
+TEST(CompletionBox, ShowsTheInformationIconAndTwoCleanLinesInEveryLanguage)
+{
+    const tarvelon::testing::ScopedTunePause pause(std::chrono::milliseconds(0));
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        Translations translations;
+        ASSERT_TRUE(translations.Install(QString::fromLatin1(language)));
+        ManualClock clock;
+        ScriptedRandom random;
+        QtDialogs dialogs;
+        dialogs.SetMuted(true);
+        Session session(clock, random, dialogs);
+        session.Level = session.MaxLevel + 1;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString title;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box == nullptr || !box->isVisible()) {
+                    continue;
+                }
+                icon = box->icon();
+                title = box->windowTitle();
+                text = box->text();
+                tarvelon::testing::SaveScreenshot(
+                    box, QStringLiteral("completion_%1.png").arg(QLatin1String(language)));
+                box->accept();
+            }
+        });
+        Congratulate(session);
+        EXPECT_EQ(icon, QMessageBox::Information);
+        EXPECT_EQ(title, QCoreApplication::translate("Scoring", "Congratulations!"));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << text.toStdString();
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.isEmpty() || line.front().isSpace() || line.back().isSpace())
+                << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1Char('\r')));
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("TARVELON")));
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("18")));
+        EXPECT_EQ(session.Level, session.MaxLevel);
+    }
 }
 
 }  // namespace

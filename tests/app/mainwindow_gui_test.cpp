@@ -282,12 +282,19 @@ TEST_F(MainWindowTest, ClosingTheMenuOrTheMainWindowQuitsOnce)
     EXPECT_EQ(LogBytes().count("Quit"), 1);
 }
 
-// What a research run with class "7b" and the name "Ann" leaves in the log.
-QByteArray ExpectedResearchLog(DateTime start)
+// What a research run with class "7b" and the name "Ann" leaves in the log, ended after 30
+// seconds by Quit, or from outside as ended says.
+QByteArray ExpectedResearchLog(DateTime start, const QString& ended = QString())
 {
-    return "0,\"Start: " + (ShortDateText(start) + QStringLiteral(", ") + LongTimeText(start)).toUtf8() +
-           "\"\r\n0,\"Class: 7b\"\r\n0,\"Students: Ann\"\r\n0,\"=====================\"\r\n"
-           "0,\"Level: 1\"\r\n3472,\"Quit\"\r\n3472,\"\"\r\n";
+    QByteArray log = "0,\"Start: " + (ShortDateText(start) + QStringLiteral(", ") + LongTimeText(start)).toUtf8() + "\"\r\n";
+    for (const QString& condition : tarvelon::testing::ConditionTexts()) {
+        log += "0,\"" + condition.toUtf8() + "\"\r\n";
+    }
+    log += "0,\"Class: 7b\"\r\n0,\"Students: Ann\"\r\n0,\"=====================\"\r\n0,\"Level: 1\"\r\n";
+    if (!ended.isEmpty()) {
+        log += "3472,\"Ended: " + ended.toUtf8() + "\"\r\n";
+    }
+    return log + "3472,\"Quit\"\r\n3472,\"\"\r\n";
 }
 
 TEST_F(MainWindowTest, AResearchRunEndedWithQuitLeavesTheWholeLog)
@@ -302,11 +309,11 @@ TEST_F(MainWindowTest, AResearchRunEndedWithQuitLeavesTheWholeLog)
     EXPECT_EQ(LogBytes(), ExpectedResearchLog(46000.5));
 }
 
-TEST_F(MainWindowTest, AResearchRunEndedBySigtermLeavesTheSameLog)
+TEST_F(MainWindowTest, AResearchRunEndedBySigtermLeavesTheSameLogSayingHowItEnded)
 {
     dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
     Start(OperatingMode::ResearchMode);
-    ShutdownSignals shutdown([this](int) { window->CloseByUser(); });
+    ShutdownSignals shutdown([this](int signal) { window->EndSession(SignalName(signal)); });
     clock.AdvanceSeconds(30);
     ASSERT_EQ(::raise(SIGTERM), 0);
     QElapsedTimer waited;
@@ -315,7 +322,7 @@ TEST_F(MainWindowTest, AResearchRunEndedBySigtermLeavesTheSameLog)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     EXPECT_EQ(endStatus, std::vector<int>{0});
-    EXPECT_EQ(LogBytes(), ExpectedResearchLog(46000.5));
+    EXPECT_EQ(LogBytes(), ExpectedResearchLog(46000.5, QStringLiteral("SIGTERM")));
 }
 
 // Waits on the event loop until the program has ended, at most five seconds.
@@ -330,7 +337,7 @@ void WaitForEnd(const std::vector<int>& endStatus)
 
 // Quitting with a puzzle screen open, by SIGTERM or by the main window's close box, closes the
 // screen first: its give-up, the level change, the separator and the level are logged before
-// "Quit".
+// "Quit". A signal is said first, so that its give-up is known as no learner's.
 TEST_F(MainWindowTest, EndingWithAPuzzleOpenLogsThePuzzleScreensClosingFirst)
 {
     for (const bool bySignal : {true, false}) {
@@ -344,7 +351,7 @@ TEST_F(MainWindowTest, EndingWithAPuzzleOpenLogsThePuzzleScreensClosingFirst)
         QTest::mouseClick(Menu()->SolveAPuzzle(), Qt::LeftButton);
         ASSERT_NE(session.CurrentPuzzleScreen(), nullptr);
         if (bySignal) {
-            ShutdownSignals shutdown([this](int) { window->CloseByUser(); });
+            ShutdownSignals shutdown([this](int signal) { window->EndSession(SignalName(signal)); });
             ASSERT_EQ(::raise(SIGTERM), 0);
             WaitForEnd(endStatus);
         } else {
@@ -353,13 +360,16 @@ TEST_F(MainWindowTest, EndingWithAPuzzleOpenLogsThePuzzleScreensClosingFirst)
         EXPECT_EQ(endStatus, std::vector<int>{0});
         const QStringList log =
             tarvelon::testing::LogFileTexts(logs.filePath(QStringLiteral("logfile.txt")));
-        ASSERT_GE(log.size(), 8);
-        EXPECT_TRUE(log[log.size() - 8].startsWith(QStringLiteral("Puzzle: ")))
+        QStringList closing{QStringLiteral("Level: 3"), QStringLiteral("Give Up"), QStringLiteral("Level 2"),
+                            QStringLiteral("====================="), QStringLiteral("Level: 2"),
+                            QStringLiteral("Quit"), QString()};
+        if (bySignal) {
+            closing.insert(1, QStringLiteral("Ended: SIGTERM"));
+        }
+        ASSERT_GT(log.size(), closing.size());
+        EXPECT_TRUE(log[log.size() - closing.size() - 1].startsWith(QStringLiteral("Puzzle: ")))
             << log.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(log.mid(log.size() - 7),
-                  (QStringList{QStringLiteral("Level: 3"), QStringLiteral("Give Up"), QStringLiteral("Level 2"),
-                               QStringLiteral("====================="), QStringLiteral("Level: 2"),
-                               QStringLiteral("Quit"), QString()}));
+        EXPECT_EQ(log.mid(log.size() - closing.size()), closing);
         window.reset();
     }
 }
@@ -461,10 +471,13 @@ TEST_F(ProgramProcessTest, ResearchModeWritesTheLogWhenKilledAtTheClassPrompt)
     QFile log(home.filePath(QStringLiteral("logfile.txt")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().split('\n');
-    ASSERT_EQ(lines.size(), 4);
+    ASSERT_EQ(lines.size(), 9);
     EXPECT_TRUE(lines[0].contains(",\"Start: ")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(",\"Quit\"\r"));
-    EXPECT_TRUE(lines[2].endsWith(",\"\"\r"));
+    EXPECT_TRUE(lines[1].endsWith(",\"Feedback: off\"\r")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[4].endsWith(",\"Mode: research\"\r")) << lines[4].toStdString();
+    EXPECT_TRUE(lines[5].endsWith(",\"Ended: SIGTERM\"\r")) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].endsWith(",\"Quit\"\r"));
+    EXPECT_TRUE(lines[7].endsWith(",\"\"\r"));
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "fakedialogs.h"
+#include "sessiontest.h"
+#include "session/logfile.h"
 #include "session/sessionlog.h"
 #include "printers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -259,13 +262,68 @@ TEST_F(StartupTest, ResearchPromptsAskAgainUntilAnsweredAndAreLogged)
         EXPECT_EQ(dialogs.shown[i].text, i < 3 ? QStringLiteral("Enter your class:")
                                                : QStringLiteral("Enter your name(s):"));
     }
-    ASSERT_EQ(session.Log.LogCount, 3);
     const DateTime now = clock.Now();
-    EXPECT_EQ(session.Log.LogTexts[1],
-              QStringLiteral("Start: ") + ShortDateText(now) + QStringLiteral(", ") + LongTimeText(now));
-    EXPECT_EQ(session.Log.LogTexts[2], QStringLiteral("Class: 7b"));
-    EXPECT_EQ(session.Log.LogTexts[3], QStringLiteral("Students: Ann"));
+    const QStringList logged = QStringList{QStringLiteral("Start: ") + ShortDateText(now) +
+                                           QStringLiteral(", ") + LongTimeText(now)} +
+                               tarvelon::testing::ConditionTexts() +
+                               QStringList{QStringLiteral("Class: 7b"), QStringLiteral("Students: Ann")};
+    EXPECT_EQ(tarvelon::testing::LoggedTexts(session), logged);
     EXPECT_FALSE(QFile::exists(session.LogDirectory + session.LogFileName));
+}
+
+// The condition follows the start in entries of its own: what the settings and the windows'
+// language made of the run, not the defaults.
+TEST_F(StartupTest, TheConditionFollowsTheStart)
+{
+    session.Mode = OperatingMode::ResearchMode;
+    session.ProgramDirectory = home.path() + QLatin1Char('/');
+    InitialiseSession(session);
+    session.FeedbackEnabled = true;
+    session.Language = QStringLiteral("fr");
+    dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
+    OpenResearchSession(session);
+    const QStringList texts = tarvelon::testing::LoggedTexts(session);
+    ASSERT_EQ(texts.size(), 7);
+    EXPECT_EQ(texts.mid(1, 4), tarvelon::testing::ConditionTexts(QStringLiteral("fr"), true));
+    EXPECT_TRUE(texts[4].startsWith(QStringLiteral("Mode: ")));
+}
+
+// The stamps count on a steady clock from the moment "Start: " names: a box about the log
+// being in use shifts neither, summer time beginning moves no stamp, nor does the system's
+// clock set back by hand.
+TEST_F(StartupTest, StampsCountSteadilyFromTheMomentTheStartNames)
+{
+    session.Mode = OperatingMode::ResearchMode;
+    session.ProgramDirectory = home.path() + QLatin1Char('/');
+    InitialiseSession(session);
+    QLockFile otherCopy(LogLockPath(session.LogDirectory + session.LogFileName));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    dialogs.whileMessageOpen = [this] { clock.AdvanceSeconds(90); };
+    dialogs.inputAnswers = {QStringLiteral("7b"), QStringLiteral("Ann")};
+    OpenResearchSession(session);
+    ASSERT_EQ(dialogs.Count("message"), 1);
+    const DateTime started = clock.Now();
+    EXPECT_EQ(session.Log.LogTexts[1],
+              QStringLiteral("Start: ") + ShortDateText(started) + QStringLiteral(", ") + LongTimeText(started));
+    EXPECT_EQ(session.Log.LogTimes[1], 0);
+
+    const struct {
+        const char* what;
+        double hoursTheClockJumps;
+        double secondsOn;
+        std::int32_t stamp;
+    } moments[] = {
+        {"half a minute in", 0, 30, 3472},
+        {"summer time begins", 1, 4, 3935},                 // 34 s
+        {"the clock set back two days", -48, 10, 5093},     // 44 s
+        {"summer time ends", -1, 3556, 416667},            // one hour in
+    };
+    for (const auto& m : moments) {
+        clock.Set(clock.Now() + m.hoursTheClockJumps / 24.0);
+        clock.AdvanceSeconds(m.secondsOn);
+        LogInput(session, QString::fromLatin1(m.what));
+        EXPECT_EQ(session.Log.LogTimes[session.Log.LogCount], m.stamp) << m.what;
+    }
 }
 
 TEST_F(StartupTest, OtherModesAskNothing)

@@ -56,16 +56,60 @@ TEST(ReportColumnsTest, CsvHeadingNamesTheColumnsJsonKeysUse)
 {
     EXPECT_EQ(CsvHeading(StepColumns()),
               QStringLiteral("log,session,class,students,section,step,time,seconds,level,puzzle,action,"
-                             "input,outcome,message,score,level_after\n"));
+                             "input,outcome,message,score,level_after,feedback,language,version,"
+                             "mode,shown\n"));
     tarvelon::SectionRow row;
     row.puzzle = QStringLiteral("2b = 10");
+    LogIdentity who;
+    who.feedback = QStringLiteral("off");
+    who.language = QStringLiteral("de");
+    who.version = QStringLiteral("1.0");
+    who.mode = QStringLiteral("research");
     QString json;
-    JsonSink(json).Write(SectionColumns(), LogIdentity{}, row);
+    JsonSink(json).Write(SectionColumns(), who, row);
     qsizetype at = 0;
     for (const QString& name : CsvHeading(SectionColumns()).trimmed().split(QLatin1Char(','))) {
         const qsizetype found = json.indexOf(QLatin1Char('"') + name + QStringLiteral("\": "), at);
         ASSERT_GT(found, at - 1) << name.toStdString() << " in " << json.toStdString();
         at = found + 1;
+    }
+}
+
+// The message column says what the program said; shown says what the learners saw of it: the
+// screen's feedback line only where the log says feedback was on, a message box always. A
+// log that does not state its condition leaves the condition and shown out of its JSON rows,
+// which read as before.
+TEST(ReportColumnsTest, ShownIsWhatTheLearnersSawUnderTheLoggedCondition)
+{
+    const struct {
+        const char* feedback;
+        bool onScreen;
+        const char* shown;
+    } cases[] = {
+        {"off", true, ""},
+        {"off", false, "2 is not correct"},
+        {"on", true, "2 is not correct"},
+        {"", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.feedback) + (c.onScreen ? " on the screen" : " in a box"));
+        tarvelon::StepRow step;
+        step.message = QStringLiteral("2 is not correct");
+        step.messageOnScreen = c.onScreen;
+        LogIdentity who;
+        who.feedback = QString::fromLatin1(c.feedback);
+        QString csv;
+        CsvSink(csv).Write(StepColumns(), who, step);
+        const QStringList fields = csv.trimmed().split(QLatin1Char(','));
+        ASSERT_EQ(fields.size(), 21) << csv.toStdString();
+        EXPECT_EQ(fields[13], step.message);
+        EXPECT_EQ(fields[16], who.feedback);
+        EXPECT_EQ(fields[20], QString::fromLatin1(c.shown));
+        QString json;
+        JsonSink(json).Write(StepColumns(), who, step);
+        EXPECT_EQ(json.contains(QStringLiteral("\"feedback\": ")), !who.feedback.isEmpty()) << json.toStdString();
+        EXPECT_EQ(json.contains(QStringLiteral("\"shown\": ")), *c.shown != 0) << json.toStdString();
+        EXPECT_TRUE(json.endsWith(QStringLiteral("}\n")));
     }
 }
 
@@ -115,7 +159,7 @@ TEST(ReportColumnsTest, SecondsAreRoundedAsTheFixedFormatRoundsThem)
         QString csv;
         CsvSink(csv).Write(StepColumns(), LogIdentity{}, step);
         const QStringList fields = csv.trimmed().split(QLatin1Char(','));
-        ASSERT_EQ(fields.size(), 16) << csv.toStdString();
+        ASSERT_EQ(fields.size(), 21) << csv.toStdString();
         EXPECT_EQ(fields[7], QString::number(seconds, 'f', 0)) << seconds;
     }
 }

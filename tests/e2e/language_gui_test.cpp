@@ -184,6 +184,11 @@ TwoLogs PlayInBothLanguages(tarvelon::testing::ScriptedClassOptions options)
             continue;
         }
         SCOPED_TRACE(i);
+        // The session's condition names the windows' language.
+        if (a == QStringLiteral("Language: en")) {
+            EXPECT_EQ(b, QStringLiteral("Language: de"));
+            continue;
+        }
         EXPECT_TRUE(a.startsWith("Puzzle: ") && b.startsWith("Puzzle: ")) << a.toStdString();
         EXPECT_FALSE(a.contains('=')) << "an equation differs: " << a.toStdString();
         ++logs.differingWordProblems;

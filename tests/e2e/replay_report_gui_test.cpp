@@ -143,11 +143,12 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const Outcome csv = Report({QStringLiteral("--csv"), study.Folder()});
     const QString b = study.Folder() + QStringLiteral("/b.txt");
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
-        "log,session,class,students,started,section,level,puzzle,outcome,tries,seconds,score,level_after\n")));
+        "log,session,class,students,started,section,level,puzzle,outcome,tries,seconds,score,level_after,"
+        "feedback,language,version,mode\n")));
     // A folder's logs are named by their path inside it.
     EXPECT_TRUE(csv.out.contains(QStringLiteral(
         "\na.txt,1,Sunflowers,Ann and Bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
-        "cost?\",solved,1,29,1410,15\n")))
+        "cost?\",solved,1,29,1410,15,,,,\n")))
         << csv.out.toStdString();
     // Missing class: empty; the section runs past the wrap of the stamps.
     EXPECT_TRUE(csv.out.contains(QStringLiteral("\nb.txt,1,,Cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
@@ -158,7 +159,8 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const QStringList lines = steps.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("log,session,class,students,section,step,time,seconds,level,puzzle,"
-                                       "action,input,outcome,message,score,level_after"));
+                                       "action,input,outcome,message,score,level_after,feedback,"
+                                       "language,version,mode,shown"));
     // Solve at stamp 9999000 (a day less 9 seconds), then the stamps wrap into the next day.
     EXPECT_TRUE(lines[1].contains(QStringLiteral(",1,1,2026-12-15T23:58:51+01:00,86390,3,2b + 12 = 1b + 19,Solve,,,,")))
         << lines[1].toStdString();
@@ -208,7 +210,7 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const QStringList rows = datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5);
     for (const QString& row : rows) {
-        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 17) << row.toStdString();
+        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 23) << row.toStdString();
     }
     // The pans after 12 kg are taken off: the refused 99 kg and both guesses start from them.
     EXPECT_TRUE(rows[4].startsWith(QStringLiteral("cy\t") + b + QStringLiteral(" (session 1)\t2026-12-15 22:59:17\tUTC\tATTEMPT\tRESULT\t3\t2b + 12 = 1b + 19\t2b = 1b + 7: find the unknown\t2\tCORRECT\tanswer\tGuess\t7\t")))
@@ -314,6 +316,47 @@ QByteArray DataShopLog()
                "1900,\"\"\n");
 }
 
+// A session ended by a signal with a puzzle open, under a logged condition (feedback off, in
+// German): the section the signal ended is "ended" in every form, no give-up in the figures
+// and no request for help in DataShop; what the learner never saw on the screen is not shown.
+TEST(ReportCommand, ASessionEndedFromOutsideIsNoGiveUpAndTheConditionIsCarried)
+{
+    const QString log = QStringLiteral(TARVELON_TEST_DATA "/logs/session_ended_by_signal.txt");
+    const Outcome csv = Report({QStringLiteral("--csv"), log});
+    EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral(",1,9,2x + 1 = 7,gave up,1,7,-1,8,off,de,0.1.0,research\n"))) << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral(",2,9,3x + 2 = 11,ended,1,7,-2,8,off,de,0.1.0,research\n"))) << csv.out.toStdString();
+
+    const Outcome steps = Report({QStringLiteral("--steps"), log});
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",Guess,5,incorrect,5 is not correct,-2,9,off,de,0.1.0,research,\n")))
+        << steps.out.toStdString();
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",3x + 2 = 11,Give up,,ended,,"))) << steps.out.toStdString();
+
+    const Outcome table = Report({log});
+    EXPECT_EQ(table.out.count(QStringLiteral("gave up")), 1) << table.out.toStdString();
+    EXPECT_EQ(table.out.count(QStringLiteral(" ended  ")), 1) << table.out.toStdString();
+
+    const Outcome datashop = Report({QStringLiteral("--datashop"), log});
+    QStringList rows = datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 4) << datashop.out.toStdString();
+    rows.removeFirst();
+    EXPECT_EQ(datashop.out.count(QStringLiteral("HINT_REQUEST")), 1) << "only the give-up the learner pressed";
+    for (const QString& row : rows) {
+        const QStringList f = row.split(QLatin1Char('\t'));
+        ASSERT_EQ(f.size(), 23) << row.toStdString();
+        EXPECT_EQ(f[14], QString()) << "the feedback line was off";
+        EXPECT_EQ(f.mid(17), (QStringList{"feedback off", "feedback", "de", "language", "0.1.0", "version"}));
+    }
+
+    QTemporaryDir out;
+    const QString page = out.filePath(QStringLiteral("r.html"));
+    const Outcome html = Report({QStringLiteral("--html"), page, log});
+    EXPECT_EQ(html.status, 0) << html.err.toStdString();
+    QFile written(page);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains(QStringLiteral("0 puzzles solved, 1 given up.")));
+}
+
 TEST(ReportCommand, DataShopStepsAreNamedByWhatTheyWorkOn)
 {
     QTemporaryDir dir;
@@ -327,13 +370,15 @@ TEST(ReportCommand, DataShopStepsAreNamedByWhatTheyWorkOn)
               (QStringList{"Anon Student Id", "Session Id", "Time", "Time Zone",
                            "Student Response Type", "Tutor Response Type", "Level (Level)",
                            "Problem Name", "Step Name", "Attempt At Step", "Outcome", "Selection",
-                           "Action", "Input", "Feedback Text", "KC (Action)", "Class"}));
+                           "Action", "Input", "Feedback Text", "KC (Action)", "Class",
+                           "Condition Name", "Condition Type", "Condition Name", "Condition Type",
+                           "Condition Name", "Condition Type"}));
     // The columns that tell the steps apart: response types, problem, step, attempt, outcome,
     // action, input, KC and class.
     QStringList seen;
     for (const QString& row : rows) {
         const QStringList f = row.split(QLatin1Char('\t'));
-        ASSERT_EQ(f.size(), 17) << row.toStdString();
+        ASSERT_EQ(f.size(), 23) << row.toStdString();
         EXPECT_EQ(f[0], QStringLiteral("7b: ana & tom"));
         EXPECT_EQ(f[1], log + QStringLiteral(" (session 1)"));
         EXPECT_LE(f[7].size(), 255);
@@ -535,12 +580,12 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
         const char* message;  // on standard error, empty for none
         const char* out;      // in the CSV
     } cases[] = {
-        {"cr.txt", cr, 0, "", ",2,15,End,none,0,2,1410,15\n"},
+        {"cr.txt", cr, 0, "", ",2,15,End,none,0,2,1410,15,,,,\n"},
         {"empty.txt", "", 1, "the log holds no entries", ""},
         {"header.txt", "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n0,\"Class: 4a\"\n", 1, "holds no section", ""},
         {"long.txt", longLine, 1, "line 2 is longer than 1048576 bytes", ""},
         {"binary.txt", QByteArray("0,\"Start\"\n\0\0\0\n", 14), 1, "line 2 is not text", ""},
-        {"separator.txt", "0,\"Level: 5\"\n1,\"=====================\"\n2,\"=====================\"\n3,\"Quit\"\n4,\"\"\n", 0, "", ",1,5,(1),none,0,0,0,5\n"},
+        {"separator.txt", "0,\"Level: 5\"\n1,\"=====================\"\n2,\"=====================\"\n3,\"Quit\"\n4,\"\"\n", 0, "", ",1,5,(1),none,0,0,0,5,,,,\n"},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromUtf8(c.name));
@@ -578,7 +623,7 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
     const Outcome fromFifo = Report({QStringLiteral("--csv"), fifo});
     writer.waitForFinished();
     EXPECT_EQ(fromFifo.status, 0) << fromFifo.err.toStdString();
-    EXPECT_TRUE(fromFifo.out.contains(QStringLiteral(",2,15,End,none,0,2,1410,15\n")));
+    EXPECT_TRUE(fromFifo.out.contains(QStringLiteral(",2,15,End,none,0,2,1410,15,,,,\n")));
 }
 
 // One run of the program as a class writes it: the opening, six puzzles solved at the first

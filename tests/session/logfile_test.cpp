@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "printers.h"
+#include "sessiontest.h"
 #include "session/session.h"
 #include "session/sessionlog.h"
 
@@ -217,7 +218,8 @@ TEST_F(TwoProcessesTest, TwoCopiesStartedAtOnceWriteTwoWholeLogs)
     EXPECT_FALSE(printed[1 - told].contains(QStringLiteral("message: ")));
     EXPECT_TRUE(printed[1 - told].contains(QStringLiteral("log: logfile.txt\n")));
 
-    QStringList whole = {QStringLiteral("Class: 7b"), QStringLiteral("Students: Ann")};
+    QStringList whole = tarvelon::testing::ConditionTexts();
+    whole << QStringLiteral("Class: 7b") << QStringLiteral("Students: Ann");
     for (int i = 1; i <= entries; ++i) {
         whole << QStringLiteral("Entry: %1").arg(i) << LogSeparator();
     }

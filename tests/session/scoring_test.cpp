@@ -100,16 +100,18 @@ TEST_F(ScoringTest, CompletingTheLastLevelPlaysTheTuneAndCongratulates)
     EXPECT_EQ(session.Score, 1830);
     // Win's beep, then four groups of four and a run of sixteen.
     EXPECT_EQ(dialogs.beeps, 1 + 4 * 4 + 16);
-    ASSERT_EQ(dialogs.Count("message"), 1);
+    // Good news, not a warning, and its second line starts at the margin.
+    ASSERT_EQ(dialogs.Count("inform"), 1);
+    EXPECT_EQ(dialogs.Count("message"), 0);
     EXPECT_EQ(dialogs.shown.back().title, "Congratulations!");
     EXPECT_EQ(dialogs.shown.back().text,
-              "You have successfully completed\r TARVELON up to level 18.");
+              "You have successfully completed\nTARVELON up to level 18.");
 
     // Every further correct answer at the last level congratulates again, score unchanged.
     AnswerRightlyAfter(5);
     EXPECT_EQ(session.Level, 18);
     EXPECT_EQ(session.Score, 1830);
-    EXPECT_EQ(dialogs.Count("message"), 2);
+    EXPECT_EQ(dialogs.Count("inform"), 2);
 }
 
 TEST_F(ScoringTest, TuneNotes)

@@ -6,6 +6,14 @@ namespace tarvelon::testing {
 void FakeDialogs::Message(const QString& title, const QString& text)
 {
     shown.push_back({QStringLiteral("message"), title, text});
+    if (whileMessageOpen) {
+        whileMessageOpen();
+    }
+}
+
+void FakeDialogs::Inform(const QString& title, const QString& text)
+{
+    shown.push_back({QStringLiteral("inform"), title, text});
 }
 
 bool FakeDialogs::RetryCancel(const QString& title, const QString& text)

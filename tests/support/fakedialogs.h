@@ -13,12 +13,13 @@ namespace tarvelon::testing {
 class FakeDialogs final : public Dialogs {
 public:
     struct Shown {
-        QString kind;   // "message", "retrycancel", "input", "openfile", "getdir"
+        QString kind;   // "message", "inform", "retrycancel", "input", "openfile", "getdir"
         QString title;
         QString text;   // message text, prompt, or start directory
     };
 
     void Message(const QString& title, const QString& text) override;
+    void Inform(const QString& title, const QString& text) override;
     bool RetryCancel(const QString& title, const QString& text) override;
     std::optional<QString> Input(const QString& prompt, const QString& title,
                                  const QString& defaultAnswer) override;
@@ -34,6 +35,8 @@ public:
     std::deque<QString> getDirAnswers;
     // Runs while the Retry/Cancel box is "open", before it is answered (a signal arriving).
     std::function<void()> whileRetryCancelOpen;
+    // Runs while a message box is "open" (the time it stays on the screen).
+    std::function<void()> whileMessageOpen;
 
     std::vector<Shown> shown;
     int beeps = 0;

@@ -44,6 +44,14 @@ inline QStringList LogFileTexts(const QString& path)
     return texts;
 }
 
+// The entries a research session writes after "Start: ": its condition.
+inline QStringList ConditionTexts(const QString& language = QStringLiteral("en"), bool feedback = false)
+{
+    return {QStringLiteral("Feedback: ") + (feedback ? QStringLiteral("on") : QStringLiteral("off")),
+            QStringLiteral("Language: ") + language,
+            QStringLiteral("Version: " TARVELON_VERSION), QStringLiteral("Mode: research")};
+}
+
 // Sets the puzzle barrels1 b + weights1 = barrels2 b + weights2 (the letter as given) at level.
 inline void SetPuzzle(Session& session, int level, float barrels1, float weights1, float barrels2,
                       float weights2, float answer, const QString& letter = QStringLiteral("b"))

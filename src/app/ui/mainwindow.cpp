@@ -168,11 +168,16 @@ void MainWindow::OpenReplayWindow(const QString& logFile, const QString& videoFi
 
 void MainWindow::CloseByUser()
 {
+    EndSession(QString());
+}
+
+void MainWindow::EndSession(const QString& how)
+{
     if (LogBeingWritten(session_)) {
-        WhenLogWritten(session_, [this] { CloseByUser(); });
+        WhenLogWritten(session_, [this, how] { EndSession(how); });
         return;
     }
-    menu_.CloseByUser();
+    menu_.EndSession(how);
     menu_.Unload();
 }
 

@@ -56,6 +56,8 @@ public:
     // The program is asked to end from outside (the main window closing, a shutdown signal):
     // as closing the main menu, "Quit" and an empty entry are logged and the program ends.
     void CloseByUser();
+    // The same for a session ended by a logout, a shutdown or a signal, logged as how.
+    void EndSession(const QString& how);
 
     // MainMenuWindows: called by Menu(); drive the menu through Menu(), not through these.
     void LoadMainMenu() override;

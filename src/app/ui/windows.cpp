@@ -11,9 +11,11 @@
 #include "platform/ui/focusringstyle.h"
 #include "platform/ui/qtdialogs.h"
 #include "session/logfile.h"
+#include "session/logwords.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
 
@@ -78,11 +80,17 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
     };
 
     MainWindow* mainWindow = nullptr;
-    ShutdownSignals shutdown([&](int) {
+    ShutdownSignals shutdown([&](int signal) {
         if (mainWindow) {
-            mainWindow->CloseByUser();
+            mainWindow->EndSession(SignalName(signal));
         } else {
             session.EndProgram(0);
+        }
+    });
+    // The desktop session ending (a logout, a shutdown) asks the program to save its work.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager&) {
+        if (mainWindow) {
+            mainWindow->EndSession(LogWords::EndedByLogout);
         }
     });
     MainWindow window(session);

@@ -28,7 +28,8 @@ SoundEntry LoadSound()
                              + QLatin1Char('/') + QLatin1String(kSoundLibraryFile);
         void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
-            std::fprintf(stderr, "tarvelon: no sound: %s\n", dlerror());
+            std::fprintf(stderr, "tarvelon: the program's sound library could not be loaded (%s).\n",
+                         dlerror());
             return SoundEntry{};
         }
         return reinterpret_cast<SoundEntry>(dlsym(library, kSoundEntryName));
@@ -59,10 +60,19 @@ void Beeper::Play()
 {
     scheduled_ = false;
     const std::vector<qint64> calls = std::exchange(calls_, {});
-    if (const SoundEntry play = LoadSound()) {
-        const QByteArray samples = BeepSamples(BeepRuns(calls), SampleRate);
-        play(&samples, SampleRate, this);
+    const SoundEntry play = LoadSound();
+    const QByteArray samples = BeepSamples(BeepRuns(calls), SampleRate);
+    static bool toldSilent = false;
+    if ((play == nullptr || !play(&samples, SampleRate, this)) && !toldSilent) {
+        toldSilent = true;
+        std::fputs(SilentNote(), stderr);
     }
+}
+
+const char* Beeper::SilentNote()
+{
+    return "tarvelon: no sound: no loudspeaker or headphones were found that the program can use, "
+           "so the beeps are silent (--mute leaves the sound out without this note).\n";
 }
 
 }  // namespace tarvelon

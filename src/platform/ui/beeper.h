@@ -1,6 +1,7 @@
 // The beep on the sound card. Beeps are gathered while the program is busy (a tune blocks
 // between its beeps) and sound together, with their rhythm, as soon as it is idle again.
-// Muted, or without an audio device, it is silent.
+// Every sound plays to its end. Muted, or without an audio device, it is silent; without a
+// device it says so once, on standard error, at the first beep.
 //
 // The sound output is a library of its own (libtarvelon-sound.so, beside the code that beeps),
 // loaded at the first beep: until then no sound library is loaded and no device opened.
@@ -28,6 +29,9 @@ public:
     void SetMuted(bool muted) { muted_ = muted; }
     bool Muted() const { return muted_; }
     void Beep();
+
+    // What the beeper says, once a run, when it cannot sound.
+    static const char* SilentNote();
 
 private:
     void Play();

@@ -100,6 +100,13 @@ void QtDialogs::Message(const QString& title, const QString& text)
     box.exec();
 }
 
+void QtDialogs::Inform(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, Parent());
+    KeepTitleWhole(box);
+    box.exec();
+}
+
 bool QtDialogs::RetryCancel(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Retry | QMessageBox::Cancel,

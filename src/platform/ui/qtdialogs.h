@@ -29,6 +29,7 @@ public:
     void SetMuted(bool muted);
 
     void Message(const QString& title, const QString& text) override;
+    void Inform(const QString& title, const QString& text) override;
     bool RetryCancel(const QString& title, const QString& text) override;
     std::optional<QString> Input(const QString& prompt, const QString& title,
                                  const QString& defaultAnswer) override;
