@@ -62,8 +62,9 @@ struct WriteResult {
 WriteResult AppendBatch(const QString& path, const QByteArray& batch)
 {
     QFile file(path);
-    if (!OpenLogForAppend(file)) {
-        return {WriteFailure::Open, file.errorString()};
+    QString refusal;
+    if (!OpenLogForAppend(file, &refusal)) {
+        return {WriteFailure::Open, refusal};
     }
     const qint64 before = file.size();
     const QByteArray bytes =
