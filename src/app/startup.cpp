@@ -71,6 +71,7 @@ QString ReadStartSettings(Session& session, const Home& home)
     InitialiseSession(session);
     session.LogDirectory = home.logDirectory;
     ReadSettings(session, home.settingsDirectories, home.logDirectory);
+    ApplyLockedSettings(session, ReadLockedSettings(home.lockDirectories), home.logDirectory);
     const QString nameAsSet = session.LogFileName;
     if (session.Mode == OperatingMode::ResearchMode) {
         session.LogFileName =

@@ -24,7 +24,7 @@ void InitialiseSession(Session& session);
 void OpenResearchSession(Session& session);
 
 // InitialiseSession, then tarvelon.ini from home.settingsDirectories with the default log in
-// home.logDirectory, and in research mode the placeholders of the log's name ({user}, {host},
+// home.logDirectory, the values locked in home.lockDirectories over it, and in research mode the placeholders of the log's name ({user}, {host},
 // {date}, {time}) filled in. Gives the log's name as the settings give it, before that.
 QString ReadStartSettings(Session& session, const Home& home);
 

@@ -32,6 +32,9 @@ public:
     static constexpr qsizetype MaxQuotedLength = 1024 * 1024;
     // True when the last value read was a quoted value cut at MaxQuotedLength.
     bool Overlong() const { return overlong_; }
+    // What stood between the last quoted value's closing quote and its delimiter, which is
+    // not part of the value; empty after an unquoted value.
+    const QString& Trailer() const { return trailer_; }
 
     // The system's description of reading past the end.
     static QString PastEndMessage() { return QStringLiteral("Input past end of file"); }
@@ -44,6 +47,7 @@ private:
     qsizetype pos_ = 0;
     Source source_;
     bool overlong_ = false;
+    QString trailer_;
 };
 
 }  // namespace tarvelon
