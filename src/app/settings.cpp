@@ -40,7 +40,9 @@ void ApplyLogFolder(Session& session, const QString& value, const QString& defau
     if (value.isEmpty()) {
         session.LogDirectory = defaultLogDirectory;
     } else if (value == QLatin1String("?")) {
-        session.LogDirectory = session.dialogs.GetDir(defaultLogDirectory);
+        // A cancelled folder chooser leaves the log in the default folder.
+        const QString chosen = session.dialogs.GetDir(defaultLogDirectory);
+        session.LogDirectory = chosen.isEmpty() ? defaultLogDirectory : chosen;
     } else {
         session.LogDirectory = value;
     }

@@ -35,16 +35,22 @@ bool EndsABatch(const QString& text)
     return text.isEmpty() || text == LogSeparator();
 }
 
-// Asks Retry or Cancel; Cancel drops the batch and what waited for it, and ends the program.
+// Cancel in the disk-error box: drops the batch and what waited for it, and ends the program.
+void GiveUpWriting(Session& session)
+{
+    session.Log.LogCount = 0;
+    session.Log.Writing = false;
+    session.Log.WhenWritten = nullptr;
+    session.EndProgram(1);
+}
+
+// Asks Retry or Cancel; Cancel gives up writing.
 bool RetryAfterError(Session& session, const QString& reason)
 {
     if (session.dialogs.RetryCancel(LogErrorTitle(), LogErrorText(session, reason))) {
         return true;
     }
-    session.Log.LogCount = 0;
-    session.Log.Writing = false;
-    session.Log.WhenWritten = nullptr;
-    session.EndProgram(1);
+    GiveUpWriting(session);
     return false;
 }
 
@@ -101,8 +107,13 @@ bool WriteBatch(Session& session, const QByteArray& batch)
             return false;
         }
         if (result.failure == WriteFailure::Open) {
-            session.LogDirectory =
-                WithDirectorySeparator(session.dialogs.GetDir(session.LogDirectory));
+            const QString folder = session.dialogs.GetDir(session.LogDirectory);
+            // Cancelling the folder chooser cancels the retry as the box's Cancel does.
+            if (folder.isEmpty()) {
+                GiveUpWriting(session);
+                return false;
+            }
+            session.LogDirectory = WithDirectorySeparator(folder);
             // The log moves to another folder; a run that locked its log locks it there.
             if (!session.Log.ChosenFileName.isEmpty()) {
                 LockLogFile(session);

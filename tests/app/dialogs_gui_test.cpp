@@ -88,6 +88,22 @@ TEST(QtDialogs, GetDirReturnsTheDirectorySelectedWhenOKIsPressed)
         }
     });
     EXPECT_EQ(dialogs.GetDir(QString()), program.path());
+
+    // Cancel and Escape leave without a directory.
+    for (const bool escape : {false, true}) {
+        QTimer::singleShot(0, [escape] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<GetDirDialog*>(widget); dialog && dialog->isVisible()) {
+                    if (escape) {
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                    } else {
+                        QTest::mouseClick(dialog->Cancel(), Qt::LeftButton);
+                    }
+                }
+            }
+        });
+        EXPECT_EQ(dialogs.GetDir(root.path()), QString()) << (escape ? "Escape" : "Cancel");
+    }
 }
 
 }  // namespace

@@ -167,6 +167,21 @@ TEST_F(SessionLogTest, RetryAfterAFailedOpenWritesTheSameBatchInTheChosenDirecto
     EXPECT_TRUE(endStatus.empty());
 }
 
+// The folder chooser that Retry opens can be left: that is the disk-error box's Cancel.
+TEST_F(SessionLogTest, CancellingTheFolderChooserAfterRetryIsCancel)
+{
+    session.LogDirectory = dir.filePath(QStringLiteral("missing/deeper/"));
+    dialogs.retryAnswers = {true};
+    dialogs.getDirAnswers = {QString()};
+    LogInput(session, QStringLiteral("Quit"));
+    LogInput(session, QString());
+    EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 1);
+    EXPECT_EQ(dialogs.Count(QStringLiteral("getdir")), 1);
+    EXPECT_EQ(endStatus, std::vector<int>{1});
+    EXPECT_EQ(session.Log.LogCount, 0);
+    EXPECT_EQ(session.LogDirectory, dir.filePath(QStringLiteral("missing/deeper/")));
+}
+
 TEST_F(SessionLogTest, CancelAfterAFailedOpenEndsTheProgramAndDropsTheBatch)
 {
     session.LogDirectory = dir.filePath(QStringLiteral("missing/deeper/"));

@@ -144,7 +144,9 @@ QString QtDialogs::OpenFile(const QString& title, const QString& startDirectory,
 QString QtDialogs::GetDir(const QString& startDirectory)
 {
     GetDirDialog dialog(startDirectory.isEmpty() ? programDirectory_ : startDirectory, Parent());
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
     return dialog.SelectedDirectory();
 }
 
