@@ -14,13 +14,14 @@ namespace tarvelon {
 
 namespace {
 
-QString AskUntilAnswered(Session& session, const QString& prompt)
+// Asks until the answer is not empty; nullopt when the learner cancels.
+std::optional<QString> AskUntilAnswered(Session& session, const QString& prompt)
 {
     for (;;) {
         const auto answer = session.dialogs.Input(
             prompt, QCoreApplication::translate("Startup", "TARVELON Research Mode"), {});
-        if (answer && !answer->isEmpty()) {
-            return *answer;
+        if (!answer || !answer->isEmpty()) {
+            return answer;
         }
     }
 }
@@ -55,10 +56,19 @@ void OpenResearchSession(Session& session)
     const DateTime now = session.clock.Now();
     LogInput(session, LogWords::Start + ShortDateText(now) + QStringLiteral(", ") +
                           LongTimeText(now));
-    LogInput(session, LogWords::Class +
-                          AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your class:")));
-    LogInput(session, LogWords::Students +
-                          AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your name(s):")));
+    // A research session without a class or names is no session: Cancel ends the program
+    // before anything is written, and the log's lock goes with it.
+    const auto className = AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your class:"));
+    const auto names =
+        className ? AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your name(s):"))
+                  : std::nullopt;
+    if (!names) {
+        session.Log.LogCount = 0;
+        session.EndProgram(0);
+        return;
+    }
+    LogInput(session, LogWords::Class + *className);
+    LogInput(session, LogWords::Students + *names);
 }
 
 void StartSession(Session& session)

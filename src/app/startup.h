@@ -20,7 +20,8 @@ void InitialiseSession(Session& session);
 
 // Research mode only: locks the log (LockLogFile, which may move it to a numbered name), logs
 // "Start: " with date and time, then asks for the class and the names ("TARVELON Research
-// Mode") until each answer is not empty and logs them.
+// Mode") until each answer is not empty and logs them. Cancel in either prompt ends the
+// program (EndProgram(0)) with nothing written.
 void OpenResearchSession(Session& session);
 
 // InitialiseSession, then tarvelon.ini from home.settingsDirectories with the default log in

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "fakedialogs.h"
 #include "session/sessionlog.h"
+#include "session/logfile.h"
 #include "printers.h"
 
 #include <QDir>
@@ -249,7 +250,7 @@ TEST_F(StartupTest, ResearchPromptsAskAgainUntilAnsweredAndAreLogged)
     session.Mode = OperatingMode::ResearchMode;
     session.ProgramDirectory = home.path() + QLatin1Char('/');
     InitialiseSession(session);
-    dialogs.inputAnswers = {std::nullopt, QString(), QStringLiteral("7b"), std::nullopt,
+    dialogs.inputAnswers = {QString(), QString(), QStringLiteral("7b"), QString(),
                             QStringLiteral("Ann")};
     OpenResearchSession(session);
 
@@ -266,6 +267,32 @@ TEST_F(StartupTest, ResearchPromptsAskAgainUntilAnsweredAndAreLogged)
     EXPECT_EQ(session.Log.LogTexts[2], QStringLiteral("Class: 7b"));
     EXPECT_EQ(session.Log.LogTexts[3], QStringLiteral("Students: Ann"));
     EXPECT_FALSE(QFile::exists(session.LogDirectory + session.LogFileName));
+}
+
+// Cancel in either prompt leaves: the program ends, and nothing reaches the log.
+TEST_F(StartupTest, CancelInAResearchPromptEndsTheProgramWithNothingWritten)
+{
+    const std::vector<std::optional<QString>> answers[] = {
+        {std::nullopt},
+        {QString(), QStringLiteral("7b"), std::nullopt},
+    };
+    for (const auto& given : answers) {
+        SCOPED_TRACE(given.size());
+        FakeDialogs prompts;
+        Session run{clock, random, prompts};
+        std::vector<int> ended;
+        run.EndProgram = [&ended](int status) { ended.push_back(status); };
+        run.Mode = OperatingMode::ResearchMode;
+        run.ProgramDirectory = home.path() + QLatin1Char('/');
+        InitialiseSession(run);
+        prompts.inputAnswers.assign(given.begin(), given.end());
+        OpenResearchSession(run);
+        EXPECT_EQ(ended, std::vector<int>{0});
+        EXPECT_EQ(prompts.Count(QStringLiteral("input")), int(given.size()));
+        EXPECT_EQ(run.Log.LogCount, 0);
+        UnlockLogFile(run);
+    }
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("logfile.txt"))));
 }
 
 TEST_F(StartupTest, OtherModesAskNothing)
