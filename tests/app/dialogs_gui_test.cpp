@@ -4,7 +4,9 @@
 #include "platform/ui/qtdialogs.h"
 #include "guisession.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +64,33 @@ TEST(GetDirDialog, ShowsItsLabelsTreeAndOKAtTheirPlacesAndGivesTheChosenDirector
     dialog.show();
     QTest::qWait(300);
     EXPECT_TRUE(tarvelon::testing::SaveScreenshot(&dialog, QStringLiteral("getdir.png")));
+}
+
+// A shutdown signal closes whatever box is open, a box opened from another box included, and
+// no box opens after it: nothing holds the program from ending.
+TEST(QtDialogs, CloseAllClosesTheOpenBoxesAndOpensNoMore)
+{
+    QtDialogs dialogs;
+    std::optional<bool> inner;
+    QTimer::singleShot(0, [&] {
+        // The disk-error box, opened while the class prompt is open; the signal comes then.
+        QTimer::singleShot(50, [&] { dialogs.CloseAll(); });
+        inner = dialogs.RetryCancel(QStringLiteral("Disk error"), QStringLiteral("Trying to write"));
+    });
+    EXPECT_EQ(dialogs.Input(QStringLiteral("Enter your class:"), QStringLiteral("TARVELON Research Mode"), {}),
+              std::nullopt);
+    EXPECT_EQ(inner, std::optional<bool>(false));
+    EXPECT_TRUE(dialogs.Closing());
+
+    QElapsedTimer timer;
+    timer.start();
+    dialogs.Message(QStringLiteral("TARVELON"), QStringLiteral("Correct!"));
+    EXPECT_FALSE(dialogs.RetryCancel(QStringLiteral("Disk error"), QStringLiteral("again")));
+    EXPECT_EQ(dialogs.Input(QStringLiteral("Enter your name(s):"), QStringLiteral("x"), {}), std::nullopt);
+    EXPECT_EQ(dialogs.GetDir(QDir::tempPath()), QString());
+    EXPECT_EQ(dialogs.OpenFile(QStringLiteral("Open"), QDir::tempPath(), {}, {}, true), QString());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(QtDialogs, GetDirReturnsTheDirectorySelectedWhenOKIsPressed)

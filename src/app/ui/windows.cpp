@@ -80,7 +80,11 @@ int RunWindows(int& argc, char** argv, const StartOptions& given,
     };
 
     MainWindow* mainWindow = nullptr;
+    // A shutdown signal (SIGTERM, SIGHUP at the session's end, SIGINT) ends the program as Quit
+    // does, whatever box is open: every box closes as cancelled first, so that none holds the
+    // program; a batch of the log its disk-error box was retrying is given up.
     ShutdownSignals shutdown([&](int) {
+        dialogs.CloseAll();
         if (mainWindow) {
             mainWindow->CloseByUser();
         } else {
