@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 
 namespace tarvelon {
 
@@ -94,8 +95,10 @@ public:
 private:
     bool Retry(const QString& reason)
     {
+        std::fprintf(stderr, "tarvelon: Disk error in TarvelonModule_Main: %s: %s\n",
+                     qPrintable(directory_ + kSettingsName), qPrintable(reason));
         return session_.dialogs.RetryCancel(
-            QCoreApplication::translate("Settings", "Disk error in TarvelonModule_Main"),
+            QCoreApplication::translate("Settings", "TARVELON cannot read its settings"),
             //: %1 is the file's path, %2 the system's reason.
             QCoreApplication::translate("Settings", "Trying to read %1\r\n%2")
                 .arg(directory_ + kSettingsName, reason));

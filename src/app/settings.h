@@ -68,7 +68,8 @@ QString FindSettingsFile(const QString& programDirectory);
 // value 3 "FEEDBACK=Y" / "FEEDBACK=N" (any case) switches FeedbackEnabled; in research mode
 // value 4 sets LogDirectory ("" = the program's directory, "?" = ask with GetDir) and value 5
 // LogFileName ("" = logfile.txt), each only while the file has more text. An error opening the
-// file or reading values 1 to 3 asks Retry or Cancel ("Disk error in TarvelonModule_Main");
+// file or reading values 1 to 3 asks Retry or Cancel ("TARVELON cannot read its settings"; "Disk error in
+// TarvelonModule_Main" on standard error);
 // Retry repeats the failed step, Cancel stops reading and keeps what was read.
 void ReadSettings(Session& session);
 

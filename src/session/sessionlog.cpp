@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace tarvelon {
@@ -15,7 +16,7 @@ namespace {
 constexpr int FlushAtCount = 900;
 QString LogErrorTitle()
 {
-    return QCoreApplication::translate("SessionLog", "Disk error in TarvelonModule_LogInput");
+    return QCoreApplication::translate("SessionLog", "TARVELON cannot write the research log");
 }
 
 QString LogErrorText(const Session& session, const QString& reason)
@@ -47,6 +48,10 @@ void GiveUpWriting(Session& session)
 // Asks Retry or Cancel; Cancel gives up writing.
 bool RetryAfterError(Session& session, const QString& reason)
 {
+    // The technical name goes to standard error (the session's error file) for the
+    // administrator; the box speaks to the learner.
+    std::fprintf(stderr, "tarvelon: Disk error in TarvelonModule_LogInput: %s: %s\n",
+                 qPrintable(session.LogDirectory + session.LogFileName), qPrintable(reason));
     if (session.dialogs.RetryCancel(LogErrorTitle(), LogErrorText(session, reason))) {
         return true;
     }

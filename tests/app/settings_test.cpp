@@ -110,7 +110,7 @@ TEST_P(SettingsTest, ReadsTheFileIntoTheSession)
     EXPECT_EQ(shown, c.shown);
     for (const auto& s : dialogs.shown) {
         if (s.kind == QLatin1String("retrycancel")) {
-            EXPECT_EQ(s.title, QStringLiteral("Disk error in TarvelonModule_Main"));
+            EXPECT_EQ(s.title, QStringLiteral("TARVELON cannot read its settings"));
             EXPECT_EQ(s.text, QStringLiteral("Trying to read ") + session.ProgramDirectory +
                                   QStringLiteral("tarvelon.ini\r\nInput past end of file"));
         }
@@ -207,7 +207,7 @@ void StartupTest::ExpectRetryCancelAndDefaults()
     InitialiseSession(session);
     ReadSettings(session);
     ASSERT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 2);
-    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Disk error in TarvelonModule_Main"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("TARVELON cannot read its settings"));
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Trying to read ") +
                                                  session.ProgramDirectory +
                                                  QStringLiteral("tarvelon.ini\r\n")));

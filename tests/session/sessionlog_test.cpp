@@ -152,7 +152,7 @@ TEST_F(SessionLogTest, RetryAfterAFailedOpenWritesTheSameBatchInTheChosenDirecto
 
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("retrycancel"));
-    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Disk error in TarvelonModule_LogInput"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("TARVELON cannot write the research log"));
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(
         QStringLiteral("Trying to write to ") + blocker.fileName() +
         QStringLiteral("/logs/logfile.txt\r\n")))
