@@ -225,6 +225,18 @@ bool OpenLogForAppend(QFile& file, QString* refusal)
     return true;
 }
 
+bool OpenPrivateFile(QFile& file, QIODevice::OpenMode mode)
+{
+    const bool created = !QFileInfo::exists(file.fileName());
+    if (!file.open(mode, OwnerOnly)) {
+        return false;
+    }
+    if (created) {
+        SetNewFileMode(file.fileName());
+    }
+    return true;
+}
+
 bool EndsWithLineEnd(const QString& path, qint64 size)
 {
     if (size <= 0) {

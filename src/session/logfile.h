@@ -57,6 +57,12 @@ bool MakePrivateFolder(const QString& path);
 // be written by everybody is refused; LockLogFile passes such a log by, as it passes a busy one.
 bool OpenLogForAppend(QFile& file, QString* refusal = nullptr);
 
+// Opens a file the program writes for a person to read (the report's page, its summary) with
+// the given mode, which includes writing; a file that does not exist yet is created with the
+// mode of the program's files above (0600, 0660 in a group-shared folder), an existing one
+// keeps its mode. False, with the file's error, when it cannot be opened.
+bool OpenPrivateFile(QFile& file, QIODevice::OpenMode mode);
+
 // Whether the first size bytes of the file end with a line end (CR or LF), or are none. A log
 // whose writer was killed mid-line does not; false as well when the file cannot be read.
 bool EndsWithLineEnd(const QString& path, qint64 size);
