@@ -1,9 +1,10 @@
 #!/bin/sh
 # One pupil cannot capture another's research log in a shared drop box. As root: two throwaway
-# accounts in a throwaway group and a drop box made as the README makes it (setgid, sticky,
-# 3773). pupil2 makes pupil1's log name ready as a file of their own, open to everybody; pupil1
-# then starts a research session on a real X server. pupil1's copy says that the log is not
-# theirs and writes the next name, a log of pupil1's own; the trap stays empty.
+# pupils and a teacher in a throwaway group, and a drop box made as the README makes it (the
+# teacher's, setgid, sticky, 3773). pupil2 makes pupil1's log name ready as a file of their
+# own, open to everybody; pupil1 then starts a research session on a real X server. pupil1's
+# copy says that the log is not theirs and writes the next name, a log of pupil1's own; the
+# trap stays empty. The teacher reads pupil1's log and then clears the drop box.
 # Usage: capture_trap.sh TARVELON
 set -eu
 exe=$1
@@ -13,6 +14,7 @@ tag=$$
 group=tvclass$tag
 pupil1=tvpupil1x$tag
 pupil2=tvpupil2x$tag
+teacher=tvteacherx$tag
 work=$(mktemp -d)
 chmod 0755 "$work"
 pids=
@@ -20,6 +22,7 @@ cleanup() {
   for pid in $pids; do kill "$pid" 2>/dev/null || true; done
   userdel "$pupil1" 2>/dev/null || true
   userdel "$pupil2" 2>/dev/null || true
+  userdel "$teacher" 2>/dev/null || true
   groupdel "$group" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -32,7 +35,7 @@ fail() {
 }
 
 groupadd "$group"
-for pupil in "$pupil1" "$pupil2"; do
+for pupil in "$pupil1" "$pupil2" "$teacher"; do
   mkdir -p "$work/$pupil"
   useradd --no-create-home --home-dir "$work/$pupil" --gid "$group" --shell /bin/sh "$pupil"
   chown "$pupil:$group" "$work/$pupil"
@@ -40,7 +43,7 @@ for pupil in "$pupil1" "$pupil2"; do
 done
 drop=$work/drop
 mkdir "$drop"
-chgrp "$group" "$drop"
+chown "$teacher:$group" "$drop"
 chmod 3773 "$drop"
 # pupil1's settings: the drop box and a name pupil2 can guess.
 printf '"TARVELON settings"\r\n"a pupil"\r\n"FEEDBACK=N"\r\n"%s"\r\n"{user}-log.txt"\r\n' "$drop" \
@@ -99,4 +102,12 @@ own=$drop/$pupil1-log-2.txt
   fail "pupil1's log is $(stat -c '%U %G %a' "$own"), not $pupil1 $group 660"
 grep -q '"Class: 7a"' "$own" || fail "pupil1's log lacks the class"
 grep -q '"Students: Ann"' "$own" || fail "pupil1's log lacks the names"
-echo "capture trap: pupil2's file stayed empty; pupil1 wrote $(basename "$own")"
+runuser -u "$pupil2" -- rm -f "$own" 2>/dev/null || true
+[ -f "$own" ] || fail "pupil2 could remove pupil1's log"
+runuser -u "$teacher" -- grep -q '"Students: Ann"' "$own" || fail "the teacher cannot read pupil1's log"
+# The teacher owns the drop box: the sticky bit lets them remove anyone's log and lock.
+runuser -u "$pupil2" -- touch "$drop/.$pupil2-stale.txt.lock"
+runuser -u "$teacher" -- find "$drop" -mindepth 1 -maxdepth 1 \( -name '*.txt' -o -name '.*.lock' \) -delete ||
+  fail "the teacher cannot clear the drop box"
+[ -z "$(ls -A "$drop")" ] || fail "the drop box still holds $(ls -A "$drop")"
+echo "capture trap: pupil2's file stayed empty; pupil1 wrote $(basename "$own"); the teacher cleared the drop box"
