@@ -197,6 +197,11 @@ TEST_F(StartupTest, TheShippedLabExampleNamesTheSharedFolderAndALogPerPupil)
     EXPECT_EQ(session.LogDirectory, QStringLiteral("/srv/tarvelon-logs/"));
     EXPECT_EQ(session.LogFileName, QStringLiteral("{user}-{host}-{date}-{time}.txt"));
     EXPECT_TRUE(dialogs.shown.empty());
+    // As the administrator's file it locks the folder, the name and research mode.
+    const std::vector<LockedSetting> locks = ReadLockedSettings({session.ProgramDirectory});
+    ASSERT_EQ(locks.size(), 3u);
+    EXPECT_EQ(locks[2].position, SettingPosition::Mode);
+    EXPECT_EQ(locks[2].value, QStringLiteral("MODE=research"));
 }
 
 void StartupTest::ExpectRetryCancelAndDefaults()
