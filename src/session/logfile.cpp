@@ -8,9 +8,6 @@
 #include <QLockFile>
 #include <QStringList>
 #include <cerrno>
-#include <mutex>
-#include <set>
-#include <utility>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -81,24 +78,6 @@ bool IsOwnLog(const struct stat& info)
            info.st_nlink == 1;
 }
 
-// The logs this process created itself (device and inode): its own whatever the file system
-// says of their owner and mode, as a share mounted for one account with mode 0666 says it of
-// every file. Guarded, since a report or a test may open logs from several threads.
-std::mutex createdLogsMutex;
-std::set<std::pair<dev_t, ino_t>> createdLogs;
-
-bool CreatedHere(const struct stat& info)
-{
-    const std::lock_guard<std::mutex> guard(createdLogsMutex);
-    return createdLogs.count({info.st_dev, info.st_ino}) > 0;
-}
-
-void NoteCreated(const struct stat& info)
-{
-    const std::lock_guard<std::mutex> guard(createdLogsMutex);
-    createdLogs.insert({info.st_dev, info.st_ino});
-}
-
 // Whether a log already there may not be continued by this user: see IsOwnLog. A missing log,
 // or a folder of the log's name (whose opening reports the error), is not foreign.
 bool IsForeignLog(const QString& path)
@@ -107,7 +86,7 @@ bool IsForeignLog(const QString& path)
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
         return false;
     }
-    return !S_ISDIR(info.st_mode) && (S_ISLNK(info.st_mode) || (!IsOwnLog(info) && !CreatedHere(info)));
+    return !S_ISDIR(info.st_mode) && (S_ISLNK(info.st_mode) || !IsOwnLog(info));
 }
 
 }  // namespace
@@ -233,9 +212,7 @@ bool OpenLogForAppend(QFile& file, QString* refusal)
     if (::fstat(fd, &info) != 0) {
         return refuse(QString::fromLocal8Bit(std::strerror(errno)));
     }
-    if (created) {
-        NoteCreated(info);
-    } else if (!IsOwnLog(info) && !CreatedHere(info)) {
+    if (!IsOwnLog(info)) {
         return refuse(QStringLiteral("The log belongs to another user or others may change it"));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

@@ -166,23 +166,6 @@ TEST_F(LogLockTest, ALogThatIsNotTheUsersOwnIsPassedBy)
     }
 }
 
-// A share mounted for one account shows every file as that account's and open to everybody; a
-// log this run created itself is still continued there.
-TEST_F(LogLockTest, ALogThisRunCreatedIsContinuedWhateverTheShareSaysOfIt)
-{
-    auto copy = Started(dir.path());
-    LogInput(copy->session, QStringLiteral("Class: 7b"));
-    LogInput(copy->session, QString());
-    ASSERT_EQ(::chmod(QFile::encodeName(copy->LogPath()).constData(), 0666), 0);
-    LogInput(copy->session, QStringLiteral("Quit"));
-    LogInput(copy->session, QString());
-    EXPECT_EQ(copy->dialogs.Count(QStringLiteral("retrycancel")), 0);
-    EXPECT_EQ(copy->session.LogFileName, QStringLiteral("logfile.txt"));
-    QFile log(copy->LogPath());
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains("\"Quit\""));
-}
-
 // Should the name turn into a link after the lock was taken, the write refuses to follow it.
 TEST_F(LogLockTest, ALinkMadeAfterTheStartIsNeverFollowed)
 {
