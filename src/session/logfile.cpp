@@ -212,6 +212,8 @@ bool OpenLogForAppend(QFile& file, QString* refusal)
     if (::fstat(fd, &info) != 0) {
         return refuse(QString::fromLocal8Bit(std::strerror(errno)));
     }
+    // Checked on a log just created too: a share that shows every file as one account's, or
+    // as everybody's, is refused at the first write, where the lab sees it, rather than later.
     if (!IsOwnLog(info)) {
         return refuse(QStringLiteral("The log belongs to another user or others may change it"));
     }
