@@ -126,7 +126,8 @@ int main(int argc, char** argv)
         bool failed = false;
         tarvelon::SystemClock clock;
         out << tarvelon::ConfigurationText(
-            tarvelon::ResolveHome(options.home, QCoreApplication::applicationDirPath()), clock, failed);
+            tarvelon::ResolveHome(options.home, QCoreApplication::applicationDirPath()), clock, failed,
+            options);
         return finish(failed ? 1 : 0);
     }
     const QString noDisplay = tarvelon::NoDisplayMessage();

@@ -31,10 +31,6 @@
 <context>
     <name>EquationFile</name>
     <message>
-        <source>Disk error in GetAFileOfEquations</source>
-        <translation>Datenträgerfehler in GetAFileOfEquations</translation>
-    </message>
-    <message>
         <source>Trying to read %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
@@ -44,6 +40,10 @@
     <message>
         <source>Line %1 holds a quoted value longer than 1 MB</source>
         <translation>Zeile %1 enthält einen Wert in Anführungszeichen, der länger als 1 MB ist</translation>
+    </message>
+    <message>
+        <source>TARVELON cannot read the file of equations</source>
+        <translation>TARVELON kann die Datei mit Gleichungen nicht lesen</translation>
     </message>
 </context>
 <context>
@@ -254,6 +254,13 @@ This copy writes its log to %2 in the same folder.</source>
         <translation>Die Protokolldatei %1 wird von einer anderen Kopie von TARVELON benutzt.
 Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
     </message>
+    <message>
+        <source>The log file %1 belongs to another user, or others may change it.
+This copy writes its log to %2 in the same folder.</source>
+        <extracomment>%1 and %2 are file names in the same folder.</extracomment>
+        <translation>Die Protokolldatei %1 gehört einem anderen Benutzer, oder andere können sie ändern.
+Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>LogReader</name>
@@ -372,29 +379,29 @@ bis Stufe %1 abgeschlossen.</translation>
 <context>
     <name>SessionLog</name>
     <message>
-        <source>Disk error in TarvelonModule_LogInput</source>
-        <translation>Datenträgerfehler in TarvelonModule_LogInput</translation>
-    </message>
-    <message>
         <source>Trying to write to %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Beim Schreiben in %1<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>TARVELON cannot write the research log</source>
+        <translation>TARVELON kann das Forschungsprotokoll nicht schreiben</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
-    <message>
-        <source>Disk error in TarvelonModule_Main</source>
-        <translation>Datenträgerfehler in TarvelonModule_Main</translation>
-    </message>
     <message>
         <source>Trying to read %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Beim Lesen von %1<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>TARVELON cannot read its settings</source>
+        <translation>TARVELON kann seine Einstellungen nicht lesen</translation>
     </message>
 </context>
 <context>
@@ -774,6 +781,10 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::MainMenuModel</name>
@@ -1043,10 +1054,6 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
 %2</translation>
     </message>
     <message>
-        <source>Disk error in Replay_OpenLogFileButton</source>
-        <translation>Datenträgerfehler in Replay_OpenLogFileButton</translation>
-    </message>
-    <message>
         <source>Replay Menu</source>
         <translation>Wiedergabe</translation>
     </message>
@@ -1117,6 +1124,10 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
             <numerusform>Die Protokolldatei enthält mehr als %n Abschnitt; ab Eintrag %1 wird alles als Teil von Abschnitt %n wiedergegeben.</numerusform>
             <numerusform>Die Protokolldatei enthält mehr als %n Abschnitte; ab Eintrag %1 wird alles als Teil von Abschnitt %n wiedergegeben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>TARVELON cannot read the log</source>
+        <translation>TARVELON kann das Protokoll nicht lesen</translation>
     </message>
 </context>
 <context>

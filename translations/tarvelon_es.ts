@@ -31,10 +31,6 @@
 <context>
     <name>EquationFile</name>
     <message>
-        <source>Disk error in GetAFileOfEquations</source>
-        <translation>Error de disco en GetAFileOfEquations</translation>
-    </message>
-    <message>
         <source>Trying to read %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
@@ -44,6 +40,10 @@
     <message>
         <source>Line %1 holds a quoted value longer than 1 MB</source>
         <translation>La línea %1 contiene un valor entre comillas de más de 1 MB</translation>
+    </message>
+    <message>
+        <source>TARVELON cannot read the file of equations</source>
+        <translation>TARVELON no puede leer el archivo de ecuaciones</translation>
     </message>
 </context>
 <context>
@@ -254,6 +254,13 @@ This copy writes its log to %2 in the same folder.</source>
         <translation>Otra copia de TARVELON está usando el registro %1.
 Esta copia escribe su registro en %2, en la misma carpeta.</translation>
     </message>
+    <message>
+        <source>The log file %1 belongs to another user, or others may change it.
+This copy writes its log to %2 in the same folder.</source>
+        <extracomment>%1 and %2 are file names in the same folder.</extracomment>
+        <translation>El registro %1 pertenece a otro usuario, o otros pueden modificarlo.
+Esta copia escribe su registro en %2, en la misma carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>LogReader</name>
@@ -372,29 +379,29 @@ TARVELON hasta el nivel %1.</translation>
 <context>
     <name>SessionLog</name>
     <message>
-        <source>Disk error in TarvelonModule_LogInput</source>
-        <translation>Error de disco en TarvelonModule_LogInput</translation>
-    </message>
-    <message>
         <source>Trying to write to %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Al escribir en %1<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>TARVELON cannot write the research log</source>
+        <translation>TARVELON no puede escribir el registro de investigación</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
-    <message>
-        <source>Disk error in TarvelonModule_Main</source>
-        <translation>Error de disco en TarvelonModule_Main</translation>
-    </message>
     <message>
         <source>Trying to read %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Al leer %1<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>TARVELON cannot read its settings</source>
+        <translation>TARVELON no puede leer su configuración</translation>
     </message>
 </context>
 <context>
@@ -774,6 +781,10 @@ Publicado bajo la licencia MIT.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::MainMenuModel</name>
@@ -1043,10 +1054,6 @@ Publicado bajo la licencia MIT.</translation>
 %2</translation>
     </message>
     <message>
-        <source>Disk error in Replay_OpenLogFileButton</source>
-        <translation>Error de disco en Replay_OpenLogFileButton</translation>
-    </message>
-    <message>
         <source>Replay Menu</source>
         <translation>Reproducción</translation>
     </message>
@@ -1117,6 +1124,10 @@ Publicado bajo la licencia MIT.</translation>
             <numerusform>El registro tiene más de %n parte; desde la entrada %1, todo se reproduce dentro de la parte %n.</numerusform>
             <numerusform>El registro tiene más de %n partes; desde la entrada %1, todo se reproduce dentro de la parte %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>TARVELON cannot read the log</source>
+        <translation>TARVELON no puede leer el registro</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
 <context>
     <name>EquationFile</name>
     <message>
-        <source>Disk error in GetAFileOfEquations</source>
-        <translation>Erreur de disque dans GetAFileOfEquations</translation>
-    </message>
-    <message>
         <source>Trying to read %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
@@ -44,6 +40,10 @@
     <message>
         <source>Line %1 holds a quoted value longer than 1 MB</source>
         <translation>La ligne %1 contient une valeur entre guillemets de plus de 1 Mo</translation>
+    </message>
+    <message>
+        <source>TARVELON cannot read the file of equations</source>
+        <translation>TARVELON ne peut pas lire le fichier d’équations</translation>
     </message>
 </context>
 <context>
@@ -254,6 +254,13 @@ This copy writes its log to %2 in the same folder.</source>
         <translation>Le journal %1 est utilisé par une autre copie de TARVELON.
 Cette copie écrit son journal dans %2, dans le même dossier.</translation>
     </message>
+    <message>
+        <source>The log file %1 belongs to another user, or others may change it.
+This copy writes its log to %2 in the same folder.</source>
+        <extracomment>%1 and %2 are file names in the same folder.</extracomment>
+        <translation>Le journal %1 appartient à un autre utilisateur, ou d’autres peuvent le modifier.
+Cette copie écrit son journal dans %2, dans le même dossier.</translation>
+    </message>
 </context>
 <context>
     <name>LogReader</name>
@@ -372,29 +379,29 @@ jusqu’au niveau %1.</translation>
 <context>
     <name>SessionLog</name>
     <message>
-        <source>Disk error in TarvelonModule_LogInput</source>
-        <translation>Erreur de disque dans TarvelonModule_LogInput</translation>
-    </message>
-    <message>
         <source>Trying to write to %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the log&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>En écrivant dans %1<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>TARVELON cannot write the research log</source>
+        <translation>TARVELON ne peut pas écrire le journal de recherche</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
-    <message>
-        <source>Disk error in TarvelonModule_Main</source>
-        <translation>Erreur de disque dans TarvelonModule_Main</translation>
-    </message>
     <message>
         <source>Trying to read %1<byte value="xd"/>
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>En lisant %1<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>TARVELON cannot read its settings</source>
+        <translation>TARVELON ne peut pas lire ses réglages</translation>
     </message>
 </context>
 <context>
@@ -774,6 +781,10 @@ Publié sous licence MIT.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::MainMenuModel</name>
@@ -1043,10 +1054,6 @@ Publié sous licence MIT.</translation>
 %2</translation>
     </message>
     <message>
-        <source>Disk error in Replay_OpenLogFileButton</source>
-        <translation>Erreur de disque dans Replay_OpenLogFileButton</translation>
-    </message>
-    <message>
         <source>Replay Menu</source>
         <translation>Relecture</translation>
     </message>
@@ -1117,6 +1124,10 @@ Publié sous licence MIT.</translation>
             <numerusform>Le journal contient plus de %n partie&#x202f;; à partir de l’entrée %1, tout est rejoué dans la partie %n.</numerusform>
             <numerusform>Le journal contient plus de %n parties&#x202f;; à partir de l’entrée %1, tout est rejoué dans la partie %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>TARVELON cannot read the log</source>
+        <translation>TARVELON ne peut pas lire le journal</translation>
     </message>
 </context>
 <context>

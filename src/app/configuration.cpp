@@ -2,6 +2,7 @@
 #include "app/configuration.h"
 
 #include "app/settings.h"
+#include "app/startoptions.h"
 #include "app/startup.h"
 #include "platform/random.h"
 #include "platform/unattendeddialogs.h"
@@ -44,7 +45,7 @@ QString Native(const QString& path)
 
 }  // namespace
 
-QString ConfigurationText(const Home& home, Clock& clock, bool& failed)
+QString ConfigurationText(const Home& home, Clock& clock, bool& failed, const StartOptions& given)
 {
     SeededRandom random(1);
     NotingDialogs dialogs;
@@ -62,6 +63,11 @@ QString ConfigurationText(const Home& home, Clock& clock, bool& failed)
     QString text;
     text += QStringLiteral("Program folder:     %1\n").arg(Native(home.programDirectory));
     text += QStringLiteral("Settings searched:  %1\n").arg(searched.join(QLatin1String(", ")));
+    QStringList lab;
+    for (const QString& folder : home.lockDirectories) {
+        lab << Native(folder);
+    }
+    text += QStringLiteral("Locks read from:    %1\n").arg(lab.isEmpty() ? QStringLiteral("none") : lab.join(QLatin1String(", ")));
     text += QStringLiteral("Settings read:      %1\n")
                 .arg(file.isEmpty() ? QStringLiteral("none (the defaults)") : Native(file));
     failed = !dialogs.unattended.lastError.isEmpty();
@@ -78,6 +84,23 @@ QString ConfigurationText(const Home& home, Clock& clock, bool& failed)
     }
     if (name != pattern) {
         text += QStringLiteral("Log name as set:    %1\n").arg(pattern);
+    }
+    StartOptions options = given;
+    const QStringList notes = ApplySettingsToOptions(options, home);
+    text += QStringLiteral("Mode:               %1\n").arg(ModeName(options.mode));
+    text += QStringLiteral("Language:           %1\n")
+                .arg(options.language.isEmpty() ? QStringLiteral("the user's own") : options.language);
+    for (const QString& note : notes) {
+        text += QStringLiteral("Overruled:          %1\n").arg(note);
+    }
+    const std::vector<LockedSetting> locks = ReadLockedSettings(home.lockDirectories);
+    if (locks.empty()) {
+        text += QStringLiteral("Locked:             none\n");
+    }
+    for (const LockedSetting& lock : locks) {
+        static const char* const names[] = {"", "", "", "feedback", "log folder", "log name", "mode", "language"};
+        text += QStringLiteral("Locked:             %1 \"%2\" by %3\n")
+                    .arg(QLatin1String(names[int(lock.position)]), lock.value, Native(lock.file));
     }
     return text;
 }

@@ -20,7 +20,16 @@ UserFolders StandardUserFolders()
             system << folder;
         }
     }
-    return {config, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), system};
+    return {config, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), system, {LabFolder()}};
+}
+
+QString LabFolder()
+{
+#ifdef TARVELON_LAB_FOLDER
+    return WithDirectorySeparator(QStringLiteral(TARVELON_LAB_FOLDER));
+#else
+    return WithDirectorySeparator(QStringLiteral("/etc/xdg/tarvelon"));
+#endif
 }
 
 Home HomeIn(const QString& programDirectory)
@@ -33,14 +42,22 @@ Home HomeFor(const QString& homeOption, const QString& executableDirectory,
              bool executableDirectoryWritable, const UserFolders& user)
 {
     const QString programDirectory = ProgramDirectoryFor(homeOption, executableDirectory);
+    QStringList lab;
+    for (const QString& folder : user.lab) {
+        lab << WithDirectorySeparator(QDir::cleanPath(folder));
+    }
     if (!homeOption.isEmpty() || executableDirectoryWritable) {
-        return HomeIn(programDirectory);
+        Home home = HomeIn(programDirectory);
+        home.lockDirectories = lab;
+        return home;
     }
     QStringList settings{programDirectory, WithDirectorySeparator(QDir::cleanPath(user.config))};
     for (const QString& folder : user.systemConfig) {
         settings << WithDirectorySeparator(QDir::cleanPath(folder));
     }
-    return {programDirectory, settings, WithDirectorySeparator(QDir::cleanPath(user.data))};
+    settings << WithDirectorySeparator(
+        QDir::cleanPath(QDir(executableDirectory).absoluteFilePath(QStringLiteral("../share/tarvelon"))));
+    return {programDirectory, settings, WithDirectorySeparator(QDir::cleanPath(user.data)), lab};
 }
 
 bool IsWritableProgramDirectory(const QString& directory)

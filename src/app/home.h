@@ -1,8 +1,10 @@
 // Where a run keeps its files: the program's directory, the folders searched for tarvelon.ini
 // and the default directory of the research log. A program run from a folder it may write
 // keeps everything there; an installed one reads settings beside it, then in the user's
-// configuration folder, then in the system-wide ones (/etc/xdg/tarvelon), and logs into the
-// user's data folder.
+// configuration folder, then in the system-wide ones (/etc/xdg/tarvelon), then the defaults
+// the installation ships (../share/tarvelon beside the program's folder), and logs into the
+// user's data folder. Whatever the administrator's folder locks holds in every case, --home
+// included.
 #pragma once
 
 #include <QString>
@@ -14,6 +16,7 @@ struct Home {
     QString programDirectory;         // with a final "/"
     QStringList settingsDirectories;  // searched in this order for tarvelon.ini, each with "/"
     QString logDirectory;             // the default directory of the research log, with "/"
+    QStringList lockDirectories;      // whose tarvelon.ini may lock values for every user
 };
 
 // The user's folders that stand in for a program directory the program may not write.
@@ -21,7 +24,12 @@ struct UserFolders {
     QString config;
     QString data;
     QStringList systemConfig;  // the system-wide configuration folders, most important first
+    QStringList lab;           // the administrator's folders, whose locks bind every run
 };
+
+// The administrator's folder built into the program (/etc/xdg/tarvelon for an installation
+// in /usr); no setting of the environment moves it.
+QString LabFolder();
 
 // The application's configuration and data folders from QStandardPaths; the system-wide ones
 // follow XDG_CONFIG_DIRS (default /etc/xdg), each with the program's folder name.
@@ -32,8 +40,9 @@ Home HomeIn(const QString& programDirectory);
 
 // With --home (homeOption not empty) everything is in that directory. Otherwise the program's
 // directory is the executable's: everything is there when it is writable; when not, settings
-// are looked for there, then in user.config, then in each of user.systemConfig, and the log
-// goes to user.data.
+// are looked for there, then in user.config, then in each of user.systemConfig, then in the
+// installation's defaults (../share/tarvelon), and the log goes to user.data. Every Home has
+// user.lab as its lockDirectories.
 Home HomeFor(const QString& homeOption, const QString& executableDirectory,
              bool executableDirectoryWritable, const UserFolders& user);
 

@@ -1,6 +1,8 @@
 // The main menu's rules.
 #include "app/mainmenumodel.h"
 
+#include "app/home.h"
+
 #include "session/logwords.h"
 #include "session/puzzlescreen.h"
 #include "session/sessionlog.h"
@@ -9,6 +11,9 @@
 #include "puzzles/wordproblems.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace tarvelon {
@@ -165,18 +170,31 @@ void MainMenuModel::EnterAnEquation_Click()
     windows_.OpenEnterAnEquation();
 }
 
+QString MainMenuModel::EquationFileFolder() const
+{
+    if (!lastEquationFolder_.isEmpty() && QFileInfo(lastEquationFolder_).isDir()) {
+        return lastEquationFolder_;
+    }
+    if (!session_.ProgramDirectory.isEmpty() && IsWritableProgramDirectory(session_.ProgramDirectory)) {
+        return session_.ProgramDirectory;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void MainMenuModel::GetAFileOfEquations_Click()
 {
     EndTry();
     LogInput(session_, LogWords::GetFile);
     windows_.HideMainMenu();
     const QString path = session_.dialogs.OpenFile(
-        tr("Get File of Equations"), session_.ProgramDirectory,
+        tr("Get File of Equations"), EquationFileFolder(),
         //: The file chooser's filter: the description in brackets, then | and the pattern.
         tr("(Textfiles)|*.txt"), QStringLiteral("TXT"), true);
     if (path.isEmpty()) {
         LogInput(session_, LogWords::Escape);
     } else {
+        lastEquationFolder_ = QFileInfo(path).absolutePath();
         session_.FilePuzzleCount = 0;
         const EquationFileReading reading =
             ReadEquationFile(session_, FilePuzzleTable, path, [this](const QString& fullPath) {

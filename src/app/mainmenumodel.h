@@ -120,6 +120,11 @@ public:
     // The table of the file of equations in play.
     FilePuzzles FilePuzzleTable;
 
+    // Where the file chooser for a file of equations opens: the folder of the file last chosen
+    // in this run, else the program's directory when the program runs from a folder of its own
+    // (a copy on a share), else the user's documents folder (their home without one).
+    QString EquationFileFolder() const;
+
     // The level last written to the log as a "Level: " entry; 0 after each load.
     std::int16_t LastLoggedLevel = 0;
 
@@ -137,6 +142,7 @@ signals:
     void changed(tarvelon::MainMenuModel::Changes what);
 
 private:
+    QString lastEquationFolder_;
     void LevelScroll_Change();
     void LogLevelIfNew();
     void EndProgram();

@@ -7,12 +7,53 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 
 namespace tarvelon {
 
 namespace {
 
 const QString kSettingsName = QStringLiteral("tarvelon.ini");
+const QString kLockMarker = QStringLiteral("[$i]");
+
+// An unquoted value may carry the lock marker at its end: FEEDBACK=Y [$i].
+QString WithoutLockMarker(const QString& value, bool* locked = nullptr)
+{
+    const QString trimmed = value.trimmed();
+    const bool marked = trimmed.endsWith(kLockMarker);
+    if (locked) {
+        *locked = marked;
+    }
+    return marked ? trimmed.chopped(kLockMarker.size()).trimmed() : value;
+}
+
+void ApplyFeedback(Session& session, const QString& value)
+{
+    if (value.toUpper() == QLatin1String("FEEDBACK=Y")) {
+        session.FeedbackEnabled = true;
+    } else if (value.toUpper() == QLatin1String("FEEDBACK=N")) {
+        session.FeedbackEnabled = false;
+    }
+}
+
+void ApplyLogFolder(Session& session, const QString& value, const QString& defaultLogDirectory)
+{
+    if (value.isEmpty()) {
+        session.LogDirectory = defaultLogDirectory;
+    } else if (value == QLatin1String("?")) {
+        // A cancelled folder chooser leaves the log in the default folder.
+        const QString chosen = session.dialogs.GetDir(defaultLogDirectory);
+        session.LogDirectory = chosen.isEmpty() ? defaultLogDirectory : chosen;
+    } else {
+        session.LogDirectory = value;
+    }
+    session.LogDirectory = WithDirectorySeparator(session.LogDirectory);
+}
+
+void ApplyLogName(Session& session, const QString& value)
+{
+    session.LogFileName = value.isEmpty() ? QStringLiteral("logfile.txt") : value;
+}
 
 class SettingsFile {
 public:
@@ -41,7 +82,7 @@ public:
     {
         for (;;) {
             if (auto value = reader_->Read()) {
-                return value;
+                return WithoutLockMarker(*value);
             }
             if (!Retry(FieldReader::PastEndMessage())) {
                 return std::nullopt;
@@ -54,8 +95,10 @@ public:
 private:
     bool Retry(const QString& reason)
     {
+        std::fprintf(stderr, "tarvelon: Disk error in TarvelonModule_Main: %s: %s\n",
+                     qPrintable(directory_ + kSettingsName), qPrintable(reason));
         return session_.dialogs.RetryCancel(
-            QCoreApplication::translate("Settings", "Disk error in TarvelonModule_Main"),
+            QCoreApplication::translate("Settings", "TARVELON cannot read its settings"),
             //: %1 is the file's path, %2 the system's reason.
             QCoreApplication::translate("Settings", "Trying to read %1\r\n%2")
                 .arg(directory_ + kSettingsName, reason));
@@ -136,11 +179,7 @@ void ReadSettings(Session& session, const QStringList& directories, const QStrin
     if (!feedback) {
         return;
     }
-    if (feedback->toUpper() == QLatin1String("FEEDBACK=Y")) {
-        session.FeedbackEnabled = true;
-    } else if (feedback->toUpper() == QLatin1String("FEEDBACK=N")) {
-        session.FeedbackEnabled = false;
-    }
+    ApplyFeedback(session, *feedback);
     if (session.Mode != OperatingMode::ResearchMode || file.AtEnd()) {
         return;
     }
@@ -148,14 +187,7 @@ void ReadSettings(Session& session, const QStringList& directories, const QStrin
     if (!directory) {
         return;
     }
-    if (directory->isEmpty()) {
-        session.LogDirectory = defaultLogDirectory;
-    } else if (*directory == QLatin1String("?")) {
-        session.LogDirectory = session.dialogs.GetDir(defaultLogDirectory);
-    } else {
-        session.LogDirectory = *directory;
-    }
-    session.LogDirectory = WithDirectorySeparator(session.LogDirectory);
+    ApplyLogFolder(session, *directory, defaultLogDirectory);
     if (file.AtEnd()) {
         return;
     }
@@ -163,7 +195,120 @@ void ReadSettings(Session& session, const QStringList& directories, const QStrin
     if (!fileName) {
         return;
     }
-    session.LogFileName = fileName->isEmpty() ? QStringLiteral("logfile.txt") : *fileName;
+    ApplyLogName(session, *fileName);
+}
+
+std::vector<SettingValue> PeekSettings(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return {};
+    }
+    FieldReader reader(DecodeText(bytes));
+    std::vector<SettingValue> values;
+    while (values.size() < 7) {
+        const auto value = reader.Read();
+        if (!value) {
+            break;
+        }
+        SettingValue read;
+        read.text = WithoutLockMarker(*value, &read.locked);
+        read.locked = read.locked || reader.Trailer().trimmed() == kLockMarker;
+        values.push_back(read);
+    }
+    return values;
+}
+
+std::vector<LockedSetting> ReadLockedSettings(const QStringList& lockDirectories)
+{
+    std::vector<LockedSetting> locks;
+    for (const QString& folder : lockDirectories) {
+        const QString path = FindSettingsFile(folder);
+        if (path.isEmpty()) {
+            continue;
+        }
+        const std::vector<SettingValue> values = PeekSettings(path);
+        for (int position = int(SettingPosition::Feedback); position <= int(SettingPosition::Language);
+             ++position) {
+            if (position > int(values.size()) || !values[position - 1].locked ||
+                FindLock(locks, SettingPosition(position))) {
+                continue;
+            }
+            locks.push_back({SettingPosition(position), values[position - 1].text, path});
+        }
+    }
+    return locks;
+}
+
+const LockedSetting* FindLock(const std::vector<LockedSetting>& locks, SettingPosition position)
+{
+    for (const LockedSetting& lock : locks) {
+        if (lock.position == position) {
+            return &lock;
+        }
+    }
+    return nullptr;
+}
+
+bool ParseModeSetting(const QString& value, OperatingMode& mode)
+{
+    const QString upper = value.trimmed().toUpper();
+    const std::pair<const char*, OperatingMode> names[] = {
+        {"MODE=STANDARD", OperatingMode::StandardMode},
+        {"MODE=FREE", OperatingMode::FreeLevelMode},
+        {"MODE=RESEARCH", OperatingMode::ResearchMode},
+        {"MODE=REPLAY", OperatingMode::ReplayMode},
+    };
+    for (const auto& [name, named] : names) {
+        if (upper == QLatin1String(name)) {
+            mode = named;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString LanguageSetting(const QString& value)
+{
+    const QString trimmed = value.trimmed();
+    if (!trimmed.startsWith(QLatin1String("LANGUAGE="), Qt::CaseInsensitive)) {
+        return {};
+    }
+    return trimmed.mid(int(sizeof "LANGUAGE=") - 1).trimmed();
+}
+
+QString StartSetting(const Home& home, SettingPosition position)
+{
+    if (const LockedSetting* lock = FindLock(ReadLockedSettings(home.lockDirectories), position)) {
+        return lock->value;
+    }
+    const QString path = FindSettingsFile(home.settingsDirectories);
+    if (path.isEmpty()) {
+        return {};
+    }
+    const std::vector<SettingValue> values = PeekSettings(path);
+    return int(position) <= int(values.size()) ? values[int(position) - 1].text : QString();
+}
+
+void ApplyLockedSettings(Session& session, const std::vector<LockedSetting>& locks,
+                         const QString& defaultLogDirectory)
+{
+    if (const LockedSetting* lock = FindLock(locks, SettingPosition::Feedback)) {
+        ApplyFeedback(session, lock->value);
+    }
+    if (session.Mode != OperatingMode::ResearchMode) {
+        return;
+    }
+    if (const LockedSetting* lock = FindLock(locks, SettingPosition::LogFolder)) {
+        ApplyLogFolder(session, lock->value, defaultLogDirectory);
+    }
+    if (const LockedSetting* lock = FindLock(locks, SettingPosition::LogName)) {
+        ApplyLogName(session, lock->value);
+    }
 }
 
 }  // namespace tarvelon

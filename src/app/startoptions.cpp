@@ -2,6 +2,7 @@
 #include "app/startoptions.h"
 
 #include "app/language.h"
+#include "app/settings.h"
 
 #include <QCommandLineParser>
 
@@ -72,6 +73,7 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     options.version = parser.isSet(version);
     options.mute = parser.isSet(mute);
     options.printConfig = parser.isSet(printConfig);
+    options.modeGiven = parser.isSet(mode) || parser.isSet(log);
     if (parser.isSet(mode)) {
         const QString name = parser.value(mode);
         if (name == QLatin1String("standard")) {
@@ -119,6 +121,62 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
     return true;
 }
 
+QString ModeName(OperatingMode mode)
+{
+    switch (mode) {
+    case OperatingMode::StandardMode:
+        return QStringLiteral("standard");
+    case OperatingMode::FreeLevelMode:
+        return QStringLiteral("free");
+    case OperatingMode::ResearchMode:
+        return QStringLiteral("research");
+    case OperatingMode::ReplayMode:
+        return QStringLiteral("replay");
+    }
+    return {};
+}
+
+QStringList ApplySettingsToOptions(StartOptions& options, const Home& home)
+{
+    QStringList notes;
+    const std::vector<LockedSetting> locks = ReadLockedSettings(home.lockDirectories);
+    OperatingMode mode = options.mode;
+    if (const LockedSetting* lock = FindLock(locks, SettingPosition::Mode);
+        lock && ParseModeSetting(lock->value, mode)) {
+        if (options.modeGiven && mode != options.mode) {
+            notes << QStringLiteral("the mode is locked to %1 by %2; --mode %3 is not used")
+                         .arg(ModeName(mode), lock->file, ModeName(options.mode));
+        }
+        options.mode = mode;
+        if (mode != OperatingMode::ReplayMode) {
+            options.logFile.clear();
+            options.videoFile.clear();
+        }
+    } else if (!options.modeGiven && ParseModeSetting(StartSetting(home, SettingPosition::Mode), mode)) {
+        options.mode = mode;
+    }
+    const QStringList available = AvailableLanguages();
+    if (const LockedSetting* lock = FindLock(locks, SettingPosition::Language)) {
+        // Locked empty, the windows speak each user's own language.
+        const QString requested = LanguageSetting(lock->value);
+        const QString language = requested.isEmpty() ? QString() : ChooseLanguage(requested, {}, available);
+        if (requested.isEmpty() || !language.isEmpty()) {
+            if (!options.language.isEmpty() && options.language != language) {
+                notes << QStringLiteral("the language is locked to %1 by %2; --lang %3 is not used")
+                             .arg(language.isEmpty() ? QStringLiteral("the user's own") : language,
+                                  lock->file, options.language);
+            }
+            options.language = language;
+        }
+    } else if (options.language.isEmpty()) {
+        const QString language = LanguageSetting(StartSetting(home, SettingPosition::Language));
+        if (!language.isEmpty()) {
+            options.language = ChooseLanguage(language, {}, available);
+        }
+    }
+    return notes;
+}
+
 QString UsageText()
 {
     return QStringLiteral(
@@ -134,7 +192,7 @@ QString UsageText()
         "                    [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n"
         "  tarvelon edit     FILE\n"
         "  tarvelon COMMAND --help\n"
-        "  tarvelon --print-config [--home DIR]\n"
+        "  tarvelon --print-config [--home DIR] [--mode MODE] [--lang CODE]\n"
         "  tarvelon --help | --version\n"
         "\n"
         "Without a command TARVELON opens its windows.\n"
@@ -147,7 +205,9 @@ QString UsageText()
         "  --mute     play no sounds\n"
         "  --lang     the windows' language, e.g. de or en; default: the user's own (the log and\n"
         "             the reports stay English)\n"
-        "  --print-config  say which settings file is read and where the research log goes\n"
+        "  --print-config  say which settings file is read, where the research log goes, which\n"
+        "             mode and language a run with the options uses and what the administrator\n"
+        "             locked\n"
         "An option's value follows it as the next argument or after \"=\": --mode=free.\n");
 }
 

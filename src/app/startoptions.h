@@ -2,6 +2,7 @@
 // --help, --version, --print-config.
 #pragma once
 
+#include "app/home.h"
 #include "session/session.h"
 
 #include <QString>
@@ -11,6 +12,7 @@ namespace tarvelon {
 
 struct StartOptions {
     OperatingMode mode = OperatingMode::StandardMode;
+    bool modeGiven = false;  // by --mode or --log
     QString home;     // the program's directory; empty: the executable's directory
     QString logFile;  // a log to open at once in replay mode
     QString videoFile;  // a class recording to open beside the replay
@@ -24,6 +26,14 @@ struct StartOptions {
 
 // Reads the options; false with a reason for anything it does not understand.
 bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& error);
+
+// The settings' operating mode and language (values 6 and 7) where the command line gives
+// none, and the administrator's locked ones over everything. Gives a sentence for each option
+// a lock overrules.
+QStringList ApplySettingsToOptions(StartOptions& options, const Home& home);
+
+// The name of the mode as --mode takes it.
+QString ModeName(OperatingMode mode);
 
 QString UsageText();
 

@@ -14,13 +14,14 @@ namespace tarvelon {
 
 namespace {
 
-QString AskUntilAnswered(Session& session, const QString& prompt)
+// Asks until the answer is not empty; nullopt when the learner cancels.
+std::optional<QString> AskUntilAnswered(Session& session, const QString& prompt)
 {
     for (;;) {
         const auto answer = session.dialogs.Input(
             prompt, QCoreApplication::translate("Startup", "TARVELON Research Mode"), {});
-        if (answer && !answer->isEmpty()) {
-            return *answer;
+        if (!answer || !answer->isEmpty()) {
+            return answer;
         }
     }
 }
@@ -65,10 +66,19 @@ void OpenResearchSession(Session& session)
     LogInput(session, LogWords::Language + session.Language);
     LogInput(session, LogWords::Version + QLatin1String(TARVELON_VERSION));
     LogInput(session, LogWords::Mode + LogWords::ResearchModeName);
-    LogInput(session, LogWords::Class +
-                          AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your class:")));
-    LogInput(session, LogWords::Students +
-                          AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your name(s):")));
+    // A research session without a class or names is no session: Cancel ends the program
+    // before anything is written, and the log's lock goes with it.
+    const auto className = AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your class:"));
+    const auto names =
+        className ? AskUntilAnswered(session, QCoreApplication::translate("Startup", "Enter your name(s):"))
+                  : std::nullopt;
+    if (!names) {
+        session.Log.LogCount = 0;
+        session.EndProgram(0);
+        return;
+    }
+    LogInput(session, LogWords::Class + *className);
+    LogInput(session, LogWords::Students + *names);
 }
 
 void StartSession(Session& session)
@@ -81,6 +91,7 @@ QString ReadStartSettings(Session& session, const Home& home)
     InitialiseSession(session);
     session.LogDirectory = home.logDirectory;
     ReadSettings(session, home.settingsDirectories, home.logDirectory);
+    ApplyLockedSettings(session, ReadLockedSettings(home.lockDirectories), home.logDirectory);
     const QString nameAsSet = session.LogFileName;
     if (session.Mode == OperatingMode::ResearchMode) {
         session.LogFileName =

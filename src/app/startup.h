@@ -20,11 +20,12 @@ void InitialiseSession(Session& session);
 
 // Research mode only: locks the log (LockLogFile, which may move it to a numbered name), logs
 // "Start: " with date and time, then asks for the class and the names ("TARVELON Research
-// Mode") until each answer is not empty and logs them.
+// Mode") until each answer is not empty and logs them. Cancel in either prompt ends the
+// program (EndProgram(0)) with nothing written.
 void OpenResearchSession(Session& session);
 
 // InitialiseSession, then tarvelon.ini from home.settingsDirectories with the default log in
-// home.logDirectory, and in research mode the placeholders of the log's name ({user}, {host},
+// home.logDirectory, the values locked in home.lockDirectories over it, and in research mode the placeholders of the log's name ({user}, {host},
 // {date}, {time}) filled in. Gives the log's name as the settings give it, before that.
 QString ReadStartSettings(Session& session, const Home& home);
 

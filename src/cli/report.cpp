@@ -12,6 +12,7 @@
 #include "log/sectionreport.h"
 #include "session/scoring.h"
 #include "session/session.h"
+#include "session/logfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -687,7 +688,7 @@ public:
     // Opens the summary file, when asked for; false, with the reason told, when it cannot be.
     bool Open(Streams& io)
     {
-        if (options_.summary.isEmpty() || summary_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (options_.summary.isEmpty() || OpenPrivateFile(summary_, QIODevice::WriteOnly | QIODevice::Truncate)) {
             return true;
         }
         io.err << "tarvelon report: cannot write " << options_.summary << ": " << summary_.errorString()
@@ -722,7 +723,9 @@ public:
         }
         if (!options_.html.isEmpty()) {
             QFile page(options_.html);
-            if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            // The page names learners: it is created for its owner (and a shared folder's
+            // group) alone, as the logs are.
+            if (!OpenPrivateFile(page, QIODevice::WriteOnly | QIODevice::Truncate) ||
                 !html_.Write(page) || !page.flush()) {
                 io.err << "tarvelon report: cannot write " << options_.html << ": "
                        << page.errorString() << '\n';

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 
 #include <QDir>
+#include <cstdio>
 
 namespace tarvelon {
 
@@ -81,8 +82,9 @@ bool ReplayModel::LoadLog(const QString& path)
         }
         //: %1 is the log's path, %2 the system's reason.
         const QString text = tr("Trying to read %1\r\n%2").arg(path, result.error);
-        if (!session_.dialogs.RetryCancel(tr("Disk error in Replay_OpenLogFileButton"),
-                                          text)) {
+        std::fprintf(stderr, "tarvelon: Disk error in Replay_OpenLogFileButton: %s: %s\n",
+                     qPrintable(path), qPrintable(result.error));
+        if (!session_.dialogs.RetryCancel(tr("TARVELON cannot read the log"), text)) {
             return false;
         }
     }

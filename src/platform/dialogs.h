@@ -26,7 +26,8 @@ public:
     virtual QString OpenFile(const QString& title, const QString& startDirectory,
                              const QString& filter, const QString& defaultExtension,
                              bool mustExist) = 0;
-    // The "Select directory" dialog (GetDir); gives the chosen directory's path.
+    // The "Select directory" dialog (GetDir); gives the chosen directory's path, or an empty
+    // text when cancelled.
     virtual QString GetDir(const QString& startDirectory) = 0;
     // The system beep.
     virtual void Beep() = 0;

@@ -60,6 +60,7 @@ std::optional<QString> FieldReader::Read(Commas commas)
     unclosed_ = false;
     decimalCommas_ = false;
     endedAtComma_ = false;
+    trailer_.clear();
     if (AtEnd()) {
         return std::nullopt;
     }
@@ -88,9 +89,11 @@ std::optional<QString> FieldReader::Read(Commas commas)
         value = text_.mid(pos_ + 1, end - pos_ - 1);
         pos_ = close < 0 ? text_.size() : close + 1;
         // Whatever follows the closing quote up to the delimiter is passed over.
+        const qsizetype after = pos_;
         while (pos_ < text_.size() && text_.at(pos_) != QLatin1Char(',') && !IsLineEnd(text_.at(pos_))) {
             ++pos_;
         }
+        trailer_ = text_.mid(after, pos_ - after);
     } else {
         const qsizetype start = pos_;
         const auto valueEnd = [this](qsizetype from) {

@@ -50,6 +50,9 @@ public:
     static constexpr qsizetype MaxQuotedLength = 1024 * 1024;
     // True when the last value read was a quoted value cut at MaxQuotedLength.
     bool Overlong() const { return overlong_; }
+    // What stood between the last quoted value's closing quote and its delimiter, which is
+    // not part of the value; empty after an unquoted value.
+    const QString& Trailer() const { return trailer_; }
 
     // The system's description of reading past the end.
     static QString PastEndMessage() { return QStringLiteral("Input past end of file"); }
@@ -68,6 +71,7 @@ private:
     bool endedAtComma_ = false;
     bool afterBlanks_ = false;
     bool lineStart_ = true;
+    QString trailer_;
 };
 
 }  // namespace tarvelon

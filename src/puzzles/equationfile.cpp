@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tarvelon {
 
@@ -20,8 +21,10 @@ namespace {
 
 bool AskRetry(Session& session, const QString& path, const QString& description)
 {
+    std::fprintf(stderr, "tarvelon: Disk error in GetAFileOfEquations: %s: %s\n", qPrintable(path),
+                 qPrintable(description));
     return session.dialogs.RetryCancel(
-        QCoreApplication::translate("EquationFile", "Disk error in GetAFileOfEquations"),
+        QCoreApplication::translate("EquationFile", "TARVELON cannot read the file of equations"),
         //: %1 is the file's path, %2 what went wrong.
         QCoreApplication::translate("EquationFile", "Trying to read %1\r\n%2").arg(path, description));
 }

@@ -71,7 +71,7 @@ struct EquationFileReading {
 };
 
 // Reads the file at path into table and session.FilePuzzleCount. An error opening or reading
-// the file shows "Disk error in GetAFileOfEquations" with "Trying to read " + path, CR LF and
+// the file shows "TARVELON cannot read the file of equations" with "Trying to read " + path, CR LF and
 // the error's description, Retry and Cancel, through session.dialogs; Retry repeats the step
 // that failed, Cancel gives up at once and keeps the entries read so far (counting the entry
 // being read). A word problem cut off by the end of the file is such an error. On success

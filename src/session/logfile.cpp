@@ -7,7 +7,11 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarvelon {
 
@@ -51,6 +55,40 @@ QString BusyLogText(const QString& busyName, const QString& name)
         .arg(busyName, name);
 }
 
+QString ForeignLogText(const QString& foreignName, const QString& name)
+{
+    //: %1 and %2 are file names in the same folder.
+    return QCoreApplication::translate(
+               "LogFile",
+               "The log file %1 belongs to another user, or others may change it.\nThis copy "
+               "writes its log to %2 in the same folder.")
+        .arg(foreignName, name);
+}
+
+// POSIX: a log this user may append to is a plain file of their own with one name, which
+// nobody else may write. A symbolic link, another account's file (one a classmate made ready
+// under this user's log name in a shared folder, a FIFO included) or a file open to everybody
+// is not. Devices (/dev/null) pass: only the administrator makes them.
+bool IsOwnLog(const struct stat& info)
+{
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+        return true;
+    }
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & S_IWOTH) == 0 &&
+           info.st_nlink == 1;
+}
+
+// Whether a log already there may not be continued by this user: see IsOwnLog. A missing log,
+// or a folder of the log's name (whose opening reports the error), is not foreign.
+bool IsForeignLog(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        return false;
+    }
+    return !S_ISDIR(info.st_mode) && (S_ISLNK(info.st_mode) || !IsOwnLog(info));
+}
+
 }  // namespace
 
 QString NumberedLogName(const QString& fileName, int number)
@@ -80,8 +118,13 @@ void LockLogFile(Session& session)
     }
     const QString chosen = log.ChosenFileName;
     QString name = chosen;
+    bool chosenIsForeign = false;
     for (int number = 1; number <= MaxLogNumber; ++number) {
         name = number == 1 ? chosen : NumberedLogName(chosen, number);
+        if (IsForeignLog(session.LogDirectory + name)) {
+            chosenIsForeign = chosenIsForeign || number == 1;
+            continue;
+        }
         auto lock = std::make_unique<QLockFile>(LogLockPath(session.LogDirectory + name));
         // A run holds its lock for hours: age alone must never make it look abandoned.
         lock->setStaleLockTime(0);
@@ -97,7 +140,8 @@ void LockLogFile(Session& session)
     }
     session.LogFileName = name;
     if (name != chosen) {
-        session.dialogs.Message(BusyLogTitle(), BusyLogText(chosen, name));
+        session.dialogs.Message(BusyLogTitle(), chosenIsForeign ? ForeignLogText(chosen, name)
+                                                                : BusyLogText(chosen, name));
     }
 }
 
@@ -134,15 +178,65 @@ bool MakePrivateFolder(const QString& path)
     return QFileInfo(path).isDir();
 }
 
-bool OpenLogForAppend(QFile& file)
+bool OpenLogForAppend(QFile& file, QString* refusal)
 {
     constexpr QIODevice::OpenMode append =
         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
-    if (file.open(append | QIODevice::NewOnly, OwnerOnly)) {
-        SetNewFileMode(file.fileName());
-        return true;
+    // POSIX: the log is opened by hand, so that a symbolic link is never followed and the
+    // file that is open is the one whose owner and mode are checked. Not blocking on the
+    // opening itself, a FIFO without a reader cannot hold the program.
+    const QString name = file.fileName();
+    const QByteArray path = QFile::encodeName(name);
+    constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(path.constData(), flags | O_CREAT | O_EXCL, 0600);
+    const bool created = fd >= 0;
+    if (!created && errno == EEXIST) {
+        fd = ::open(path.constData(), flags);
     }
-    return file.open(append, OwnerOnly);
+    const auto refuse = [&](const QString& reason) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (refusal) {
+            *refusal = reason;
+        }
+        return false;
+    };
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            return refuse(QStringLiteral("The log is a symbolic link, which is not followed"));
+        }
+        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    // Checked on a log just created too: a share that shows every file as one account's, or
+    // as everybody's, is refused at the first write, where the lab sees it, rather than later.
+    if (!IsOwnLog(info)) {
+        return refuse(QStringLiteral("The log belongs to another user or others may change it"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (created) {
+        SetNewFileMode(name);
+    }
+    if (!file.open(fd, append, QFileDevice::AutoCloseHandle)) {
+        return refuse(file.errorString());
+    }
+    return true;
+}
+
+bool OpenPrivateFile(QFile& file, QIODevice::OpenMode mode)
+{
+    const bool created = !QFileInfo::exists(file.fileName());
+    if (!file.open(mode, OwnerOnly)) {
+        return false;
+    }
+    if (created) {
+        SetNewFileMode(file.fileName());
+    }
+    return true;
 }
 
 bool EndsWithLineEnd(const QString& path, qint64 size)

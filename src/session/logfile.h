@@ -32,7 +32,8 @@ QString NumberedLogName(const QString& fileName, int number);
 QString LogLockPath(const QString& logPath);
 
 // Takes the lock of LogDirectory + LogFileName for the rest of the run, releasing any lock
-// held before. While another live copy of the program holds it, the numbered names follow in
+// held before. A log there that is not the user's own (see OpenLogForAppend) is passed by
+// like a busy one, and the message says so. While another live copy of the program holds it, the numbered names follow in
 // turn ("-2", "-3" …, counted from the name first chosen) until one is free: LogFileName
 // becomes that name and the user is told in a message box (past "-999" that last name is
 // written without a lock). When no lock can be made at all
@@ -51,8 +52,16 @@ bool HoldsLogLock(const Session& session);
 bool MakePrivateFolder(const QString& path);
 
 // Opens the log at file.fileName() for appending; a log that does not exist yet is created
-// with the mode above. False, with the file's error, when it cannot be opened.
-bool OpenLogForAppend(QFile& file);
+// with the mode above. False, with the reason in refusal, when it cannot be opened. A symbolic
+// link is never followed, and a log that belongs to another account, has other names or may
+// be written by everybody is refused; LockLogFile passes such a log by, as it passes a busy one.
+bool OpenLogForAppend(QFile& file, QString* refusal = nullptr);
+
+// Opens a file the program writes for a person to read (the report's page, its summary) with
+// the given mode, which includes writing; a file that does not exist yet is created with the
+// mode of the program's files above (0600, 0660 in a group-shared folder), an existing one
+// keeps its mode. False, with the file's error, when it cannot be opened.
+bool OpenPrivateFile(QFile& file, QIODevice::OpenMode mode);
 
 // Whether the first size bytes of the file end with a line end (CR or LF), or are none. A log
 // whose writer was killed mid-line does not; false as well when the file cannot be read.

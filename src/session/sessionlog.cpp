@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace tarvelon {
@@ -16,7 +17,7 @@ namespace {
 constexpr int FlushAtCount = 900;
 QString LogErrorTitle()
 {
-    return QCoreApplication::translate("SessionLog", "Disk error in TarvelonModule_LogInput");
+    return QCoreApplication::translate("SessionLog", "TARVELON cannot write the research log");
 }
 
 QString LogErrorText(const Session& session, const QString& reason)
@@ -36,16 +37,26 @@ bool EndsABatch(const QString& text)
     return text.isEmpty() || text == LogSeparator();
 }
 
-// Asks Retry or Cancel; Cancel drops the batch and what waited for it, and ends the program.
-bool RetryAfterError(Session& session, const QString& reason)
+// Cancel in the disk-error box: drops the batch and what waited for it, and ends the program.
+void GiveUpWriting(Session& session)
 {
-    if (session.dialogs.RetryCancel(LogErrorTitle(), LogErrorText(session, reason))) {
-        return true;
-    }
     session.Log.LogCount = 0;
     session.Log.Writing = false;
     session.Log.WhenWritten = nullptr;
     session.EndProgram(1);
+}
+
+// Asks Retry or Cancel; Cancel gives up writing.
+bool RetryAfterError(Session& session, const QString& reason)
+{
+    // The technical name goes to standard error (the session's error file) for the
+    // administrator; the box speaks to the learner.
+    std::fprintf(stderr, "tarvelon: Disk error in TarvelonModule_LogInput: %s: %s\n",
+                 qPrintable(session.LogDirectory + session.LogFileName), qPrintable(reason));
+    if (session.dialogs.RetryCancel(LogErrorTitle(), LogErrorText(session, reason))) {
+        return true;
+    }
+    GiveUpWriting(session);
     return false;
 }
 
@@ -63,8 +74,9 @@ struct WriteResult {
 WriteResult AppendBatch(const QString& path, const QByteArray& batch)
 {
     QFile file(path);
-    if (!OpenLogForAppend(file)) {
-        return {WriteFailure::Open, file.errorString()};
+    QString refusal;
+    if (!OpenLogForAppend(file, &refusal)) {
+        return {WriteFailure::Open, refusal};
     }
     const qint64 before = file.size();
     const QByteArray bytes =
@@ -101,8 +113,13 @@ bool WriteBatch(Session& session, const QByteArray& batch)
             return false;
         }
         if (result.failure == WriteFailure::Open) {
-            session.LogDirectory =
-                WithDirectorySeparator(session.dialogs.GetDir(session.LogDirectory));
+            const QString folder = session.dialogs.GetDir(session.LogDirectory);
+            // Cancelling the folder chooser cancels the retry as the box's Cancel does.
+            if (folder.isEmpty()) {
+                GiveUpWriting(session);
+                return false;
+            }
+            session.LogDirectory = WithDirectorySeparator(folder);
             // The log moves to another folder; a run that locked its log locks it there.
             if (!session.Log.ChosenFileName.isEmpty()) {
                 LockLogFile(session);

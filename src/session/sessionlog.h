@@ -23,10 +23,10 @@ QString WithDirectorySeparator(const QString& directory);
 
 // Writes text to the log; returns at once outside research mode.
 // The separator, an empty text and the 900th buffered entry write the buffer to
-// LogDirectory + LogFileName as one batch. A disk error asks Retry or Cancel ("Disk error in
-// TarvelonModule_LogInput"): Retry after a failed open asks for another directory with
-// dialogs.GetDir, Retry after a failed write cuts the file back to its length before the
-// batch and writes the whole batch again, Cancel calls EndProgram(1). Only one batch is
+// LogDirectory + LogFileName as one batch. A disk error asks Retry or Cancel: Retry after a
+// failed open asks for another directory with dialogs.GetDir (whose Cancel is the box's
+// Cancel), Retry after a failed write cuts the file back to its length before the batch and
+// writes the whole batch again, Cancel calls EndProgram(1). Only one batch is
 // written at a time: an entry logged while the box is open waits in the buffer. A log the
 // batch creates gets the modes of session/logfile.h; a run that locked its log locks it again
 // in a directory chosen after a failed open.

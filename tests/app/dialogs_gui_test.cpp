@@ -7,7 +7,9 @@
 #include "session/scoring.h"
 #include "tunepause.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMessageBox>
@@ -68,6 +70,33 @@ TEST(GetDirDialog, ShowsItsLabelsTreeAndOKAtTheirPlacesAndGivesTheChosenDirector
     EXPECT_TRUE(tarvelon::testing::SaveScreenshot(&dialog, QStringLiteral("getdir.png")));
 }
 
+// A shutdown signal closes whatever box is open, a box opened from another box included, and
+// no box opens after it: nothing holds the program from ending.
+TEST(QtDialogs, CloseAllClosesTheOpenBoxesAndOpensNoMore)
+{
+    QtDialogs dialogs;
+    std::optional<bool> inner;
+    QTimer::singleShot(0, [&] {
+        // The disk-error box, opened while the class prompt is open; the signal comes then.
+        QTimer::singleShot(50, [&] { dialogs.CloseAll(); });
+        inner = dialogs.RetryCancel(QStringLiteral("Disk error"), QStringLiteral("Trying to write"));
+    });
+    EXPECT_EQ(dialogs.Input(QStringLiteral("Enter your class:"), QStringLiteral("TARVELON Research Mode"), {}),
+              std::nullopt);
+    EXPECT_EQ(inner, std::optional<bool>(false));
+    EXPECT_TRUE(dialogs.Closing());
+
+    QElapsedTimer timer;
+    timer.start();
+    dialogs.Message(QStringLiteral("TARVELON"), QStringLiteral("Correct!"));
+    EXPECT_FALSE(dialogs.RetryCancel(QStringLiteral("Disk error"), QStringLiteral("again")));
+    EXPECT_EQ(dialogs.Input(QStringLiteral("Enter your name(s):"), QStringLiteral("x"), {}), std::nullopt);
+    EXPECT_EQ(dialogs.GetDir(QDir::tempPath()), QString());
+    EXPECT_EQ(dialogs.OpenFile(QStringLiteral("Open"), QDir::tempPath(), {}, {}, true), QString());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST(QtDialogs, GetDirReturnsTheDirectorySelectedWhenOKIsPressed)
 {
     QTemporaryDir root;
@@ -92,6 +121,22 @@ TEST(QtDialogs, GetDirReturnsTheDirectorySelectedWhenOKIsPressed)
         }
     });
     EXPECT_EQ(dialogs.GetDir(QString()), program.path());
+
+    // Cancel and Escape leave without a directory.
+    for (const bool escape : {false, true}) {
+        QTimer::singleShot(0, [escape] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<GetDirDialog*>(widget); dialog && dialog->isVisible()) {
+                    if (escape) {
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                    } else {
+                        QTest::mouseClick(dialog->Cancel(), Qt::LeftButton);
+                    }
+                }
+            }
+        });
+        EXPECT_EQ(dialogs.GetDir(root.path()), QString()) << (escape ? "Escape" : "Cancel");
+    }
 }
 
 // The end of the last level is good news: the box carries the information icon, and its

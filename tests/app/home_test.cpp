@@ -44,7 +44,7 @@ TEST(HomeTest, WhereTheSettingsAndTheLogAre)
          "", false,
          {bin,
           {bin, kUser.config + QLatin1Char('/'), QStringLiteral("/etc/xdg/tarvelon/"),
-           QStringLiteral("/usr/local/etc/xdg/tarvelon/")},
+           QStringLiteral("/usr/local/etc/xdg/tarvelon/"), QStringLiteral("/usr/share/tarvelon/")},
           kUser.data + QLatin1Char('/')}},
         {"--home keeps everything there, writable or not", "/srv/class", false, {user, {user}, user}},
     };

@@ -4,7 +4,10 @@
 #include "session/sessionlog.h"
 #include "sessiontest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -220,6 +223,39 @@ TEST_F(MainMenuTest, AFileOfEquationsIsPlayedInOrderSkippingUnusableEntries)
     log = Logged();
     EXPECT_EQ(log.mid(log.size() - 3),
               (QStringList{QStringLiteral("GetFile"), QStringLiteral("ESC"), kSeparator}));
+}
+
+// The file chooser never opens in an installation's bin folder: an installed program starts in
+// the user's documents (or home); a copy in a folder of its own starts there; after a choice,
+// the folder of the file chosen.
+TEST_F(MainMenuTest, TheFileChooserStartsWhereTheUsersFilesAre)
+{
+    QTemporaryDir installation;
+    QDir(installation.path()).mkpath(QStringLiteral("bin"));
+    QDir(installation.path()).mkpath(QStringLiteral("share/applications"));
+    QFile entry(installation.filePath(QStringLiteral("share/applications/org.tarvelon.Tarvelon.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    session.ProgramDirectory = installation.filePath(QStringLiteral("bin")) + QLatin1Char('/');
+    menu.Load();
+    menu.GetAFileOfEquations_Click();
+    ASSERT_EQ(dialogs.shown.back().kind, QStringLiteral("openfile"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(dialogs.shown.back().text, QFileInfo(documents).isDir() ? documents : QDir::homePath());
+
+    session.ProgramDirectory = dir.path() + QLatin1Char('/');
+    menu.GetAFileOfEquations_Click();
+    EXPECT_EQ(dialogs.shown.back().text, session.ProgramDirectory);
+
+    QTemporaryDir elsewhere;
+    QFile file(elsewhere.filePath(QStringLiteral("class.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("2b = 10\r\n");
+    file.close();
+    dialogs.openFileAnswers = {file.fileName()};
+    menu.GetAFileOfEquations_Click();
+    menu.GetAFileOfEquations_Click();
+    EXPECT_EQ(dialogs.shown.back().text, QFileInfo(elsewhere.path()).absoluteFilePath());
 }
 
 TEST_F(MainMenuTest, AboutHidesTheMenuAndItsClosingShowsItAgain)

@@ -169,7 +169,7 @@ TEST(SmallDialogs, AreWideEnoughForTheirTitlesInEveryLanguage)
     } cases[] = {
         {Input, "Startup", "TARVELON Research Mode", "research"},
         {Message, "Scoring", "Congratulations!", "message"},
-        {RetryCancel, "SessionLog", "Disk error in TarvelonModule_LogInput", "disk_error"},
+        {RetryCancel, "SessionLog", "TARVELON cannot write the research log", "disk_error"},
     };
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);

@@ -112,7 +112,7 @@ TEST_P(SettingsTest, ReadsTheFileIntoTheSession)
     EXPECT_EQ(shown, c.shown);
     for (const auto& s : dialogs.shown) {
         if (s.kind == QLatin1String("retrycancel")) {
-            EXPECT_EQ(s.title, QStringLiteral("Disk error in TarvelonModule_Main"));
+            EXPECT_EQ(s.title, QStringLiteral("TARVELON cannot read its settings"));
             EXPECT_EQ(s.text, QStringLiteral("Trying to read ") + session.ProgramDirectory +
                                   QStringLiteral("tarvelon.ini\r\nInput past end of file"));
         }
@@ -199,6 +199,11 @@ TEST_F(StartupTest, TheShippedLabExampleNamesTheSharedFolderAndALogPerPupil)
     EXPECT_EQ(session.LogDirectory, QStringLiteral("/srv/tarvelon-logs/"));
     EXPECT_EQ(session.LogFileName, QStringLiteral("{user}-{host}-{date}-{time}.txt"));
     EXPECT_TRUE(dialogs.shown.empty());
+    // As the administrator's file it locks the folder, the name and research mode.
+    const std::vector<LockedSetting> locks = ReadLockedSettings({session.ProgramDirectory});
+    ASSERT_EQ(locks.size(), 3u);
+    EXPECT_EQ(locks[2].position, SettingPosition::Mode);
+    EXPECT_EQ(locks[2].value, QStringLiteral("MODE=research"));
 }
 
 void StartupTest::ExpectRetryCancelAndDefaults()
@@ -209,7 +214,7 @@ void StartupTest::ExpectRetryCancelAndDefaults()
     InitialiseSession(session);
     ReadSettings(session);
     ASSERT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 2);
-    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Disk error in TarvelonModule_Main"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("TARVELON cannot read its settings"));
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Trying to read ") +
                                                  session.ProgramDirectory +
                                                  QStringLiteral("tarvelon.ini\r\n")));
@@ -252,7 +257,7 @@ TEST_F(StartupTest, ResearchPromptsAskAgainUntilAnsweredAndAreLogged)
     session.Mode = OperatingMode::ResearchMode;
     session.ProgramDirectory = home.path() + QLatin1Char('/');
     InitialiseSession(session);
-    dialogs.inputAnswers = {std::nullopt, QString(), QStringLiteral("7b"), std::nullopt,
+    dialogs.inputAnswers = {QString(), QString(), QStringLiteral("7b"), QString(),
                             QStringLiteral("Ann")};
     OpenResearchSession(session);
 
@@ -324,6 +329,32 @@ TEST_F(StartupTest, StampsCountSteadilyFromTheMomentTheStartNames)
         LogInput(session, QString::fromLatin1(m.what));
         EXPECT_EQ(session.Log.LogTimes[session.Log.LogCount], m.stamp) << m.what;
     }
+}
+
+// Cancel in either prompt leaves: the program ends, and nothing reaches the log.
+TEST_F(StartupTest, CancelInAResearchPromptEndsTheProgramWithNothingWritten)
+{
+    const std::vector<std::optional<QString>> answers[] = {
+        {std::nullopt},
+        {QString(), QStringLiteral("7b"), std::nullopt},
+    };
+    for (const auto& given : answers) {
+        SCOPED_TRACE(given.size());
+        FakeDialogs prompts;
+        Session run{clock, random, prompts};
+        std::vector<int> ended;
+        run.EndProgram = [&ended](int status) { ended.push_back(status); };
+        run.Mode = OperatingMode::ResearchMode;
+        run.ProgramDirectory = home.path() + QLatin1Char('/');
+        InitialiseSession(run);
+        prompts.inputAnswers.assign(given.begin(), given.end());
+        OpenResearchSession(run);
+        EXPECT_EQ(ended, std::vector<int>{0});
+        EXPECT_EQ(prompts.Count(QStringLiteral("input")), int(given.size()));
+        EXPECT_EQ(run.Log.LogCount, 0);
+        UnlockLogFile(run);
+    }
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("logfile.txt"))));
 }
 
 TEST_F(StartupTest, OtherModesAskNothing)

@@ -217,6 +217,31 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
         << rows[4].toStdString();
 }
 
+// The page and the summary name learners: whatever the umask, they are created for their owner
+// alone, and in a group-shared (set-group-ID) folder for its group too, as the logs are.
+TEST(ReportCommand, ThePageAndTheSummaryAreCreatedPrivate)
+{
+    Study study;
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "a group-shared folder" : "a private folder");
+        QTemporaryDir out;
+        if (shared) {
+            ASSERT_EQ(::chmod(QFile::encodeName(out.path()).constData(), 02770), 0);
+        }
+        const QString page = out.filePath(QStringLiteral("r.html"));
+        const QString summary = out.filePath(QStringLiteral("s.jsonl"));
+        const mode_t umask = ::umask(0);
+        const Outcome run = Report({QStringLiteral("--html"), page, QStringLiteral("--summary"), summary, study.Folder()});
+        ::umask(umask);
+        EXPECT_NE(run.status, 2) << run.err.toStdString();
+        for (const QString& file : {page, summary}) {
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, shared ? 0660u : 0600u) << file.toStdString();
+        }
+    }
+}
+
 TEST(ReportCommand, PseudonymsAreStableAndLeaveNoName)
 {
     Study study;

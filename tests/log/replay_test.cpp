@@ -314,7 +314,7 @@ TEST_F(ReplayTest, UnreadableLogsAndLogsWithoutSections)
 {
     model.LoadLog(dir.filePath(QStringLiteral("missing.txt")));
     ASSERT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 1);
-    EXPECT_EQ(dialogs.shown.back().title, "Disk error in Replay_OpenLogFileButton");
+    EXPECT_EQ(dialogs.shown.back().title, "TARVELON cannot read the log");
     EXPECT_TRUE(dialogs.shown.back().text.startsWith(QStringLiteral("Trying to read ")));
 
     const QString path = Write({{0, "Start: d"}, {5, "Solve"}});

@@ -184,7 +184,7 @@ TEST_F(EquationFileGui, AWordProblemCutOffByTheEndIsADiskError)
 {
     GetFile(WriteFile(QStringLiteral("cut.txt"), "2x + 1 = 7\nmp\n14\n"));
     ASSERT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 1);
-    EXPECT_EQ(dialogs.shown.back().title, QStringLiteral("Disk error in GetAFileOfEquations"));
+    EXPECT_EQ(dialogs.shown.back().title, QStringLiteral("TARVELON cannot read the file of equations"));
     EXPECT_TRUE(dialogs.shown.back().text.startsWith(QStringLiteral("Trying to read ") + home.filePath(QStringLiteral("cut.txt")) + "\r\n"));
     EXPECT_TRUE(Menu()->isVisible());
     EXPECT_FALSE(Log().join(QLatin1Char('\n')).contains(QStringLiteral("No. of puzzles")));

@@ -174,7 +174,7 @@ TEST_F(EquationFileTest, AWordProblemCutOffByTheEndIsAReadError)
     EXPECT_FALSE(reading.Completed);
     EXPECT_EQ(reading.CutOffEntry, 2);
     ASSERT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 2);  // Retry, then Cancel
-    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Disk error in GetAFileOfEquations"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("TARVELON cannot read the file of equations"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Trying to read ") + path + QStringLiteral("\r\nInput past end of file"));
     // The entries read so far stay, counting the one being read.
     EXPECT_EQ(session.FilePuzzleCount, 2);
@@ -196,7 +196,7 @@ TEST_F(EquationFileTest, AFileThatCannotBeOpenedOffersRetryAndCancel)
     EXPECT_FALSE(reading.Completed);
     EXPECT_FALSE(reading.Error.isEmpty());
     ASSERT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 2);
-    EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("Disk error in GetAFileOfEquations"));
+    EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("TARVELON cannot read the file of equations"));
     EXPECT_TRUE(dialogs.shown[1].text.startsWith(QStringLiteral("Trying to read ") + path + QStringLiteral("\r\n")));
     EXPECT_GT(dialogs.shown[1].text.size(), (QStringLiteral("Trying to read ") + path + QStringLiteral("\r\n")).size());
     EXPECT_EQ(session.FilePuzzleCount, 0);

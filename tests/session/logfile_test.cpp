@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,6 +113,74 @@ TEST_F(LogLockTest, CopiesOnOneLogTakeTheNextFreeNameAndSaySo)
     auto fourth = Started(dir.path());
     EXPECT_EQ(fourth->session.LogFileName, QStringLiteral("logfile.txt"));
     EXPECT_TRUE(fourth->dialogs.shown.empty());
+}
+
+// In a shared folder a classmate can make the log's name ready before the pupil starts: a
+// symbolic link to a file of theirs, a file of theirs open to everybody, or one of the pupil's
+// own that others may write. The pupil's copy passes it by, says so and writes the next name;
+// the trap never receives a byte.
+TEST_F(LogLockTest, ALogThatIsNotTheUsersOwnIsPassedBy)
+{
+    struct Trap {
+        const char* name;
+        std::function<bool(const QString& log, const QString& bait)> set;  // false: cannot here
+    };
+    const auto worldWritable = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) &&
+               ::chmod(QFile::encodeName(path).constData(), 0666) == 0;
+    };
+    const Trap traps[] = {
+        {"a symbolic link to another file",
+         [&](const QString& log, const QString& bait) {
+             return worldWritable(bait) && QFile::link(bait, log);
+         }},
+        {"a file everybody may write", [&](const QString& log, const QString&) { return worldWritable(log); }},
+        {"another account's file",
+         [&](const QString& log, const QString&) {
+             // Only root can give a file away; the install check plays this with two accounts.
+             return ::geteuid() == 0 && worldWritable(log) &&
+                    ::chmod(QFile::encodeName(log).constData(), 0644) == 0 &&
+                    ::chown(QFile::encodeName(log).constData(), 65534, 65534) == 0;
+         }},
+    };
+    for (const Trap& trap : traps) {
+        SCOPED_TRACE(trap.name);
+        QTemporaryDir folder;
+        const QString log = folder.filePath(QStringLiteral("logfile.txt"));
+        const QString bait = folder.filePath(QStringLiteral("bait.txt"));
+        if (!trap.set(log, bait)) {
+            continue;
+        }
+        auto copy = Started(folder.path());
+        EXPECT_EQ(copy->session.LogFileName, QStringLiteral("logfile-2.txt"));
+        ASSERT_EQ(copy->dialogs.shown.size(), 1u);
+        EXPECT_EQ(copy->dialogs.shown[0].text,
+                  QStringLiteral("The log file logfile.txt belongs to another user, or others may change "
+                                 "it.\nThis copy writes its log to logfile-2.txt in the same folder."));
+        LogInput(copy->session, QStringLiteral("Class: 7b"));
+        LogInput(copy->session, QString());
+        EXPECT_EQ(QFileInfo(log).size(), 0);
+        EXPECT_EQ(QFileInfo(bait).size(), 0);
+        EXPECT_TRUE(QFile(copy->LogPath()).exists());
+        EXPECT_EQ(copy->ended, -1);
+    }
+}
+
+// Should the name turn into a link after the lock was taken, the write refuses to follow it.
+TEST_F(LogLockTest, ALinkMadeAfterTheStartIsNeverFollowed)
+{
+    auto copy = Started(dir.path());
+    QFile bait(Path(QStringLiteral("bait.txt")));
+    ASSERT_TRUE(bait.open(QIODevice::WriteOnly));
+    bait.close();
+    ASSERT_TRUE(QFile::link(bait.fileName(), copy->LogPath()));
+    LogInput(copy->session, QStringLiteral("Class: 7b"));
+    LogInput(copy->session, QString());
+    EXPECT_EQ(bait.size(), 0);
+    ASSERT_EQ(copy->dialogs.Count(QStringLiteral("retrycancel")), 1);
+    EXPECT_TRUE(copy->dialogs.shown.back().text.contains(QLatin1String("symbolic link")))
+        << copy->dialogs.shown.back().text.toStdString();
 }
 
 // A folder "below" a regular file can hold no lock, even for root.

@@ -152,7 +152,7 @@ TEST_F(SessionLogTest, RetryAfterAFailedOpenWritesTheSameBatchInTheChosenDirecto
 
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].kind, QStringLiteral("retrycancel"));
-    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Disk error in TarvelonModule_LogInput"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("TARVELON cannot write the research log"));
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(
         QStringLiteral("Trying to write to ") + blocker.fileName() +
         QStringLiteral("/logs/logfile.txt\r\n")))
@@ -165,6 +165,21 @@ TEST_F(SessionLogTest, RetryAfterAFailedOpenWritesTheSameBatchInTheChosenDirecto
               QByteArray("0,\"Start: today\"\r\n0,\"=====================\"\r\n"));
     EXPECT_EQ(session.Log.LogCount, 0);
     EXPECT_TRUE(endStatus.empty());
+}
+
+// The folder chooser that Retry opens can be left: that is the disk-error box's Cancel.
+TEST_F(SessionLogTest, CancellingTheFolderChooserAfterRetryIsCancel)
+{
+    session.LogDirectory = dir.filePath(QStringLiteral("missing/deeper/"));
+    dialogs.retryAnswers = {true};
+    dialogs.getDirAnswers = {QString()};
+    LogInput(session, QStringLiteral("Quit"));
+    LogInput(session, QString());
+    EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 1);
+    EXPECT_EQ(dialogs.Count(QStringLiteral("getdir")), 1);
+    EXPECT_EQ(endStatus, std::vector<int>{1});
+    EXPECT_EQ(session.Log.LogCount, 0);
+    EXPECT_EQ(session.LogDirectory, dir.filePath(QStringLiteral("missing/deeper/")));
 }
 
 TEST_F(SessionLogTest, CancelAfterAFailedOpenEndsTheProgramAndDropsTheBatch)

@@ -39,10 +39,17 @@ void StartProgram(MainWindow& window, const StartOptions& options, const Home& h
     }
 }
 
-int RunWindows(int& argc, char** argv, const StartOptions& options,
+int RunWindows(int& argc, char** argv, const StartOptions& given,
                const std::function<void(MainWindow&)>& onStarted)
 {
     QApplication app(argc, argv);
+    const Home home = ResolveHome(given.home, QCoreApplication::applicationDirPath());
+    // The settings may choose the mode and the language; the administrator's locks overrule
+    // the command line.
+    StartOptions options = given;
+    for (const QString& note : ApplySettingsToOptions(options, home)) {
+        std::fprintf(stderr, "tarvelon: %s\n", qPrintable(note));
+    }
     // The windows speak the chosen language, or the user's own when the program has it.
     QString language = options.language.isEmpty()
                            ? ChooseLanguage({}, QLocale::system().uiLanguages(), AvailableLanguages())
@@ -68,7 +75,6 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
     Session session(clock, random, dialogs);
     session.Mode = options.mode;
     session.Language = language;
-    const Home home = ResolveHome(options.home, QCoreApplication::applicationDirPath());
     session.ProgramDirectory = home.programDirectory;
     dialogs.SetProgramDirectory(home.programDirectory);
     // The program ends at once, as a closed menu or a cancelled disk error asks; the log has
@@ -80,7 +86,11 @@ int RunWindows(int& argc, char** argv, const StartOptions& options,
     };
 
     MainWindow* mainWindow = nullptr;
+    // A shutdown signal (SIGTERM, SIGHUP at the session's end, SIGINT) ends the program as Quit
+    // does, whatever box is open: every box closes as cancelled first, so that none holds the
+    // program; a batch of the log its disk-error box was retrying is given up.
     ShutdownSignals shutdown([&](int signal) {
+        dialogs.CloseAll();
         if (mainWindow) {
             mainWindow->EndSession(SignalName(signal));
         } else {

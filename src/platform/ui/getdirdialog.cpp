@@ -20,6 +20,7 @@ constexpr TwipRect Label2Place{0, 600, 4095, 255};
 // The tree takes the place of the drive list (120, 840) and the directory list below it.
 constexpr TwipRect Dir1Place{120, 840, 2655, 1515};
 constexpr TwipRect OKPlace{3240, 2040, 735, 375};
+constexpr TwipRect CancelPlace{3240, 1560, 735, 375};
 }  // namespace
 
 GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
@@ -72,6 +73,13 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
     Describe(ok_, tr("OK"));
     PlaceAt(ok_, OKPlace);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    // Cancel, Escape and the title bar's close button leave without a directory.
+    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("Cancel"));
+    cancel_->setAutoDefault(false);
+    Describe(cancel_, tr("Cancel"));
+    PlaceAt(cancel_, CancelPlace);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     // The file system is listed in the background: bring the selection into view as it arrives.
     connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
         dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);

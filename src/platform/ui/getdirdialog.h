@@ -23,6 +23,7 @@ public:
 
     QTreeView* Dir1() const { return dir1_; }
     QPushButton* OK() const { return ok_; }
+    QPushButton* Cancel() const { return cancel_; }
 
 private:
     QLabel* label1_;
@@ -30,6 +31,7 @@ private:
     QTreeView* dir1_;
     QFileSystemModel* model_;
     QPushButton* ok_;
+    QPushButton* cancel_;
     QString start_;
 };
 

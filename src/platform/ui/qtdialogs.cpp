@@ -6,6 +6,7 @@
 #include "platform/ui/textmetrics.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -93,8 +94,29 @@ QWidget* QtDialogs::Parent() const
     return host_ && host_->isVisible() ? host_.data() : nullptr;
 }
 
+void QtDialogs::CloseAll()
+{
+    closing_ = true;
+    // Innermost first: a box opened from another box closes before the one below it.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || !dialog->isVisible()) {
+            break;
+        }
+        dialog->reject();
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+            dialog->reject();
+        }
+    }
+}
+
 void QtDialogs::Message(const QString& title, const QString& text)
 {
+    if (closing_) {
+        return;
+    }
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, Parent());
     KeepTitleWhole(box);
     box.exec();
@@ -109,24 +131,30 @@ void QtDialogs::Inform(const QString& title, const QString& text)
 
 bool QtDialogs::RetryCancel(const QString& title, const QString& text)
 {
+    if (closing_) {
+        return false;
+    }
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Retry | QMessageBox::Cancel,
                     Parent());
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
     KeepTitleWhole(box);
-    return box.exec() == QMessageBox::Retry;
+    return box.exec() == QMessageBox::Retry && !closing_;
 }
 
 std::optional<QString> QtDialogs::Input(const QString& prompt, const QString& title,
                                         const QString& defaultAnswer)
 {
+    if (closing_) {
+        return std::nullopt;
+    }
     QInputDialog dialog(Parent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);
     KeepTitleWhole(dialog);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (dialog.exec() != QDialog::Accepted || closing_) {
         return std::nullopt;
     }
     return dialog.textValue();
@@ -135,6 +163,9 @@ std::optional<QString> QtDialogs::Input(const QString& prompt, const QString& ti
 QString QtDialogs::OpenFile(const QString& title, const QString& startDirectory,
                             const QString& filter, const QString& defaultExtension, bool mustExist)
 {
+    if (closing_) {
+        return {};
+    }
     QFileDialog dialog(Parent(), title, startDirectory);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -142,7 +173,7 @@ QString QtDialogs::OpenFile(const QString& title, const QString& startDirectory,
     dialog.setNameFilters(QtNameFilters(filter));
     // File names here are case-sensitive and the files carry lower-case extensions.
     dialog.setDefaultSuffix(defaultExtension.toLower());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || closing_ || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     return dialog.selectedFiles().first();
@@ -150,8 +181,13 @@ QString QtDialogs::OpenFile(const QString& title, const QString& startDirectory,
 
 QString QtDialogs::GetDir(const QString& startDirectory)
 {
+    if (closing_) {
+        return {};
+    }
     GetDirDialog dialog(startDirectory.isEmpty() ? programDirectory_ : startDirectory, Parent());
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted || closing_) {
+        return {};
+    }
     return dialog.SelectedDirectory();
 }
 

@@ -27,6 +27,11 @@ public:
     void SetProgramDirectory(const QString& directory) { programDirectory_ = directory; }
     // No sound from Beep.
     void SetMuted(bool muted);
+    // The program is ending (a shutdown signal): every dialog open now is closed as its Cancel
+    // or close box closes it, and from now on none is shown: a message is passed over, a
+    // Retry/Cancel box answers Cancel, the other boxes answer as cancelled.
+    void CloseAll();
+    bool Closing() const { return closing_; }
 
     void Message(const QString& title, const QString& text) override;
     void Inform(const QString& title, const QString& text) override;
@@ -43,6 +48,7 @@ private:
 
     QPointer<QWidget> host_;
     QString programDirectory_;
+    bool closing_ = false;
     std::unique_ptr<Beeper> beeper_;
 };
 
