@@ -64,6 +64,10 @@ EquationFileEditor::EquationFileEditor(QWidget* parent) : QWidget(parent)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
+    // Room for a long check of three lines, so that a wrapped message is never cut by the
+    // buttons around it.
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setMinimumHeight(3 * status_->fontMetrics().lineSpacing() + 4);
 
     const auto button = [this](const QString& name, const QString& caption, void (EquationFileEditor::*slot)()) {
         QPushButton* b = MakePushButton(this, name, caption);
