@@ -10,6 +10,12 @@ set -eu
 exe=$1
 [ "$(id -u)" -eq 0 ] || { echo "capture trap: needs root to make two accounts; skipped"; exit 77; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Under the sanitizers: the X keyboard library hands strndup a buffer with no NUL after its
+# length, which strict string checks take for an overflow; the program's own strings keep the
+# check in every other test.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 tag=$$
 group=tvclass$tag
 pupil1=tvpupil1x$tag
