@@ -740,7 +740,7 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
 void HtmlWriter::Step(const LogIdentity& who, const StepRow& row, QString&)
 {
     if (const std::optional<StepAttempt> attempt = attempts_.Take(row)) {
-        part_.curves.Add(who.learner.isEmpty() ? who.log : who.learner, *attempt);
+        part_.curves[who.session].Add(who.learner.isEmpty() ? who.log : who.learner, *attempt);
     }
 }
 
@@ -770,8 +770,10 @@ void HtmlWriter::End(const LogSummary&, QString&)
 
 void HtmlReport::Add(StudyPart&& part)
 {
-    ++logs_;
-    curves_.Add(std::move(part.curves));
+    logs_ += part.logs;
+    for (auto& [session, tally] : part.curves) {
+        curves_.Add(std::move(tally));
+    }
     // The smaller tally is added into the larger, so that a long log's puzzles are not held
     // twice.
     if (part.puzzles.size() > puzzles_.size()) {

@@ -1,6 +1,6 @@
 // tarvelon report: replays research logs with the entry player on the windows' models,
 // without a display, each log read as a stream and replayed alone on worker threads, and
-// prints their rows in the order the logs were given: per section or per action, as a table,
+// prints their rows with each session in time order: per section or per action, as a table,
 // CSV, JSON Lines or DataShop transactions, and optionally a page of charts.
 #include "cli/commands.h"
 
@@ -10,6 +10,7 @@
 #include "cli/reportforms.h"
 #include "log/logstart.h"
 #include "log/sectionreport.h"
+#include "session/logwords.h"
 #include "session/scoring.h"
 #include "session/session.h"
 
@@ -53,6 +54,7 @@ struct Options {
     Pseudonyms names;
     QTimeZone zone;  // for starts written without a zone the report reads
     bool strict = false;  // entries the program never writes and stamps that run back fail
+    bool knownStarts = false;  // some session of the study has a start the report reads
     QStringList inputs;
 };
 
@@ -102,7 +104,7 @@ struct LogName {
 // takes the chunks as they come while the log is the one being printed; the rest it reads
 // once done is set.
 struct Slot {
-    std::vector<QByteArray> chunks;  // finished UTF-8 text not yet printed
+    std::vector<std::pair<int, QByteArray>> chunks;  // finished UTF-8 text not yet printed, by session
     bool done = false;
     bool unopened = false;  // the log could not be opened: an unreadable file, status 2
     bool failed = false;    // a message of the log's fails the report (status 1)
@@ -118,9 +120,10 @@ class Replayer {
 public:
     Replayer(const Options& options) : options_(options) {}
 
-    // Replays one log, handing its text to hand as finished UTF-8 chunks, in order; fills
-    // slot's summary, errors and part of the page of charts.
-    void Run(const LogName& log, Slot& slot, const std::function<void(QByteArray&&)>& hand)
+    // Replays one log, handing its text to hand as finished UTF-8 chunks, in order, each with
+    // the session (1-based within the log) it belongs to; fills slot's summary, errors and
+    // part of the page of charts.
+    void Run(const LogName& log, Slot& slot, const std::function<void(int, QByteArray&&)>& hand)
     {
         LogStreamReader reader(log.path);
         LogSummary& summary = slot.summary;
@@ -152,6 +155,7 @@ public:
             chart.emplace();
         }
         QString pending;
+        int pendingSession = 1;  // the session whose text pending holds
         // Each session's identity, made when its first row comes (its start named then, once).
         std::map<int, LogIdentity> sessions;
         auto identity = [&](const LogHeader& header) -> const LogIdentity& {
@@ -167,7 +171,7 @@ public:
                 who.start = reading.start;
                 who.started = IsoTime(who.start);
                 if (reading.problem != StartProblem::None) {
-                    NameStartProblem(header, reading.problem, problem);
+                    NameStartProblem(header, reading.problem, problem, warning);
                 }
             }
             return who;
@@ -176,8 +180,15 @@ public:
         // keeps its capacity for the next chunk.
         auto handPending = [&] {
             if (!pending.isEmpty()) {
-                hand(pending.toUtf8());
+                hand(pendingSession, pending.toUtf8());
                 pending.resize(0);
+            }
+        };
+        // Text of another session is handed on its own: sessions are printed in time order.
+        auto into = [&](const LogIdentity& who) {
+            if (who.session != pendingSession) {
+                handPending();
+                pendingSession = who.session;
             }
         };
         auto handFull = [&] {
@@ -192,6 +203,7 @@ public:
             player.Clear();
             const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
+                into(who);
                 writer->Section(who, row, pending);
                 if (chart) {
                     chart->Section(who, row, pending);
@@ -201,6 +213,7 @@ public:
             const bool steps = WantsSteps(options_.form);
             const auto onStep = [&](const StepRow& row, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
+                into(who);
                 if (steps) {
                     writer->Step(who, row, pending);
                 }
@@ -282,7 +295,8 @@ private:
 
     // Names a start that the report leaves empty, once for each start entry.
     void NameStartProblem(const LogHeader& header, StartProblem why,
-                       const std::function<void(const QString&)>& problem) const
+                          const std::function<void(const QString&)>& problem,
+                          const std::function<void(const QString&)>& warning) const
     {
         const bool datashop = options_.form == Form::DataShop;
         const QString rowsLeftOut =
@@ -290,6 +304,9 @@ private:
         if (header.startLine == 0) {
             if (datashop) {
                 problem(QStringLiteral("the log has no \"Start: \" entry") + rowsLeftOut);
+            } else if (options_.knownStarts) {
+                warning(QStringLiteral("the log has no \"Start: \" entry; its rows come after those "
+                                       "of the sessions whose start is known"));
             }
             return;
         }
@@ -568,17 +585,17 @@ public:
     }
     ~LogsInFlight() { Join(); }
 
-    // Writes log i's text through printer as it becomes ready and returns its slot once the
-    // log is done.
-    Slot& Print(int i, Printer& printer)
+    // Hands log i's text to take, with its session, as it becomes ready and returns its slot
+    // once the log is done.
+    Slot& Print(int i, const std::function<void(int, const QByteArray&)>& take)
     {
         Slot& slot = ring_[i % ahead_];
         if (jobs_ == 1) {
-            replayer_.Run(logs_[i], slot, [&](QByteArray&& chunk) { printer.Write(chunk); });
+            replayer_.Run(logs_[i], slot, [&](int session, QByteArray&& chunk) { take(session, chunk); });
             return slot;
         }
         for (;;) {
-            std::vector<QByteArray> chunks;
+            std::vector<std::pair<int, QByteArray>> chunks;
             bool done = false;
             {
                 std::unique_lock guard(lock_);
@@ -586,8 +603,8 @@ public:
                 chunks.swap(slot.chunks);
                 done = slot.done;
             }
-            for (const QByteArray& chunk : chunks) {
-                printer.Write(chunk);
+            for (const auto& [session, chunk] : chunks) {
+                take(session, chunk);
             }
             if (done) {
                 return slot;
@@ -636,11 +653,11 @@ private:
             Slot& slot = ring_[i % ahead_];
             // Only the log being printed wakes the printer; the others are read when it
             // comes to them.
-            auto hand = [&](QByteArray&& chunk) {
+            auto hand = [&](int session, QByteArray&& chunk) {
                 bool wake = false;
                 {
                     std::lock_guard guard(lock_);
-                    slot.chunks.push_back(std::move(chunk));
+                    slot.chunks.emplace_back(session, std::move(chunk));
                     wake = i == head_;
                 }
                 if (wake) {
@@ -674,6 +691,194 @@ private:
     std::vector<std::thread> workers_;
 };
 
+// When each session of a log started, read before any log is replayed, so that sessions can
+// be printed in time order: one entry per session as the sectioner counts them (every
+// "Start: " entry begins one, and a log that begins without one has a first session), invalid
+// where the start is unknown. Standard input and other streams cannot be read twice: their
+// one session counts as of unknown start.
+std::vector<QDateTime> SessionStarts(const LogName& log, const QTimeZone& zone)
+{
+    std::vector<QDateTime> starts;
+    if (log.path != QLatin1String("-") && QFileInfo(log.path).isFile()) {
+        LogStreamReader reader(log.path);
+        LogEntry entry;
+        while (reader.Opened() && reader.Next(entry)) {
+            const bool start = LogWords::Begins(entry.text, LogWords::Start);
+            if (start || starts.empty()) {
+                starts.push_back(start ? ReadStart(entry.text.mid(LogWords::Start.size()), zone).start
+                                       : QDateTime());
+            }
+        }
+    }
+    if (starts.empty()) {
+        starts.emplace_back();
+    }
+    return starts;
+}
+
+// The order of the output: the logs in the order they are replayed, and for each log and
+// session the place of its text among all sessions'. Sessions with a known start come in
+// time order (ties in the order given), those without one after them in the order given.
+// The table keeps a log's sessions together under its name: there the logs are ordered by
+// their earliest start.
+struct StudyOrder {
+    std::vector<LogName> logs;            // in the order they are replayed
+    std::vector<std::vector<int>> ranks;  // per log replayed, per session: its place
+    int units = 0;
+    bool knownStarts = false;  // some session has a start the report reads
+};
+
+StudyOrder OrderByTime(const std::vector<LogName>& given, const Options& options, int jobs)
+{
+    std::vector<std::vector<QDateTime>> starts(given.size());
+    std::atomic<std::size_t> next{0};
+    const auto read = [&] {
+        for (std::size_t i; (i = next++) < given.size();) {
+            starts[i] = SessionStarts(given[i], options.zone);
+        }
+    };
+    {
+        std::vector<std::thread> readers;
+        for (int j = 1; j < jobs; ++j) {
+            readers.emplace_back(read);
+        }
+        read();
+        for (std::thread& reader : readers) {
+            reader.join();
+        }
+    }
+    const bool byLog = options.form == Form::Table;
+    struct Unit {
+        std::size_t log;
+        int session;
+        QDateTime start;
+    };
+    std::vector<Unit> units;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (byLog) {
+            QDateTime earliest;
+            for (const QDateTime& start : starts[i]) {
+                if (start.isValid() && (!earliest.isValid() || start < earliest)) {
+                    earliest = start;
+                }
+            }
+            units.push_back({i, 1, earliest});
+            continue;
+        }
+        for (std::size_t n = 0; n < starts[i].size(); ++n) {
+            units.push_back({i, int(n) + 1, starts[i][n]});
+        }
+    }
+    std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+        if (a.start.isValid() != b.start.isValid()) {
+            return a.start.isValid();
+        }
+        return a.start.isValid() && a.start < b.start;
+    });
+    const bool anyKnown = !units.empty() && units.front().start.isValid();
+    std::vector<std::vector<int>> ranks(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        ranks[i].assign(byLog ? 1 : starts[i].size(), 0);
+    }
+    std::vector<int> first(given.size(), int(units.size()));
+    StudyOrder order;
+    for (std::size_t r = 0; r < units.size(); ++r) {
+        const Unit& unit = units[r];
+        ranks[unit.log][std::size_t(unit.session) - 1] = int(r);
+        first[unit.log] = std::min(first[unit.log], int(r));
+    }
+    order.knownStarts = anyKnown;
+    std::vector<std::size_t> replayed(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        replayed[i] = i;
+    }
+    std::stable_sort(replayed.begin(), replayed.end(),
+                     [&](std::size_t a, std::size_t b) { return first[a] < first[b]; });
+    for (const std::size_t i : replayed) {
+        order.logs.push_back(given[i]);
+        order.ranks.push_back(std::move(ranks[i]));
+    }
+    order.units = int(units.size());
+    return order;
+}
+
+// Puts the logs' text out in the study's order: a session's text is written as it comes when
+// every session before it is out, and held until then otherwise. The page's parts are kept by
+// session, to be added in the same order.
+class TimeOrder {
+public:
+    TimeOrder(Printer& printer, const StudyOrder& order)
+        : printer_(printer), order_(order), held_(std::size_t(order.units)),
+          complete_(std::size_t(order.units), false), parts_(std::size_t(order.units)),
+          last_(order.ranks.size(), 1)
+    {
+    }
+
+    // Text of session `session` of the log replayed `log`-th.
+    void Take(int log, int session, const QByteArray& bytes)
+    {
+        const std::vector<int>& ranks = order_.ranks[std::size_t(log)];
+        const int n = std::clamp(session, 1, int(ranks.size()));
+        // A log's text comes session after session: those before this one are complete.
+        for (int& last = last_[std::size_t(log)]; last < n; ++last) {
+            complete_[std::size_t(ranks[std::size_t(last) - 1])] = true;
+        }
+        const int rank = ranks[std::size_t(n) - 1];
+        if (rank == next_) {
+            printer_.Write(bytes);
+        } else {
+            held_[std::size_t(rank)] += bytes;
+        }
+        Advance();
+    }
+
+    // The log replayed `log`-th is done; chart is its part of the page.
+    void Done(int log, StudyPart&& chart)
+    {
+        const std::vector<int>& ranks = order_.ranks[std::size_t(log)];
+        auto place = [&](int session) {
+            return std::size_t(ranks[std::size_t(std::clamp(session, 1, int(ranks.size()))) - 1]);
+        };
+        StudyPart& first = parts_[place(1)];
+        first.logs += chart.logs;
+        first.puzzles = std::move(chart.puzzles);
+        for (SessionPart& session : chart.sessions) {
+            const std::size_t at = place(session.session);
+            parts_[at].sessions.push_back(std::move(session));
+        }
+        for (auto& [session, tally] : chart.curves) {
+            parts_[place(session)].curves[session] = std::move(tally);
+        }
+        for (const int rank : ranks) {
+            complete_[std::size_t(rank)] = true;
+        }
+        Advance();
+    }
+
+    // The page's parts in the study's order.
+    std::vector<StudyPart>& Parts() { return parts_; }
+
+private:
+    void Advance()
+    {
+        while (next_ < order_.units && complete_[std::size_t(next_)]) {
+            ++next_;
+            if (next_ < order_.units && !held_[std::size_t(next_)].isEmpty()) {
+                printer_.Write(held_[std::size_t(next_)]);
+                held_[std::size_t(next_)] = QByteArray();
+            }
+        }
+    }
+
+    Printer& printer_;
+    const StudyOrder& order_;
+    std::vector<QByteArray> held_;
+    std::vector<bool> complete_;
+    std::vector<StudyPart> parts_;
+    std::vector<int> last_;  // per log, the session of its latest text
+    int next_ = 0;           // the first session not yet out
+};
+
 // What the printed logs add up to: their errors told, the page's parts, the summary file
 // and the exit status.
 class Totals {
@@ -700,17 +905,19 @@ public:
         io.err.flush();
         problems_ = problems_ || slot.failed;
         unreadable_ = unreadable_ || slot.unopened;
-        if (!options_.html.isEmpty()) {
-            html_.Add(std::move(slot.chart));
-        }
         if (summary_.isOpen()) {
             summaryFailed_ = summaryFailed_ || summary_.write(RowWriter::SummaryLine(slot.summary).toUtf8()) < 0;
         }
     }
 
-    // The summary line, the page of charts and the exit status.
-    int Finish(Streams& io, bool emptyFolder)
+    // The summary line, the page of charts (of parts in the study's order) and the exit status.
+    int Finish(Streams& io, bool emptyFolder, std::vector<StudyPart>& parts)
     {
+        if (!options_.html.isEmpty()) {
+            for (StudyPart& part : parts) {
+                html_.Add(std::move(part));
+            }
+        }
         if (summary_.isOpen() && (summaryFailed_ || !summary_.flush())) {
             io.err << "tarvelon report: cannot write " << options_.summary << ": " << summary_.errorString()
                    << '\n';
@@ -755,15 +962,22 @@ int Report(const QStringList& args, Streams& io)
         return 2;
     }
     bool emptyFolder = false;
-    const std::vector<LogName> logs = GatherLogs(options.inputs, options.names, io, emptyFolder);
+    const std::vector<LogName> given = GatherLogs(options.inputs, options.names, io, emptyFolder);
     PrepareForReplay();
+    const int jobs = JobCount(options.jobs, given.size());
+    const StudyOrder order = OrderByTime(given, options, jobs);
+    // A session placed last for want of a start is named by its log's message about that start.
+    options.knownStarts = order.knownStarts;
     Replayer replayer(options);
-    LogsInFlight inFlight(logs, JobCount(options.jobs, logs.size()), replayer);
+    LogsInFlight inFlight(order.logs, jobs, replayer);
 
     Printer printer(io.out);
+    TimeOrder timeOrder(printer, order);
     io.out << RowWriter::Heading(options.form);
-    for (int i = 0; i < int(logs.size()); ++i) {
-        Slot& slot = inFlight.Print(i, printer);
+    for (int i = 0; i < int(order.logs.size()); ++i) {
+        Slot& slot = inFlight.Print(
+            i, [&](int session, const QByteArray& chunk) { timeOrder.Take(i, session, chunk); });
+        timeOrder.Done(i, std::move(slot.chart));
         printer.Flush();
         totals.Take(slot, io);
         slot = Slot{};
@@ -776,7 +990,7 @@ int Report(const QStringList& args, Streams& io)
         }
     }
     inFlight.Join();
-    return totals.Finish(io, emptyFolder);
+    return totals.Finish(io, emptyFolder, timeOrder.Parts());
 }
 
 }  // namespace tarvelon::cli

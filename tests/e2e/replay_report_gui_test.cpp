@@ -134,9 +134,10 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
                                                     "read and were skipped; the first is line 4.")))
             << one.err.toStdString();
         EXPECT_FALSE(one.out.contains(QStringLiteral(".hidden"))) << form.join(' ').toStdString();
-        EXPECT_LT(one.out.indexOf(QStringLiteral("a.txt")), one.out.indexOf(QStringLiteral("b.txt")));
+        // In time order: b.txt started the evening before a.txt, c.txt an hour after it.
+        EXPECT_LT(one.out.indexOf(QStringLiteral("b.txt")), one.out.indexOf(QStringLiteral("a.txt")));
         if (!form.contains(QStringLiteral("--datashop"))) {  // c.txt holds no working step
-            EXPECT_LT(one.out.indexOf(QStringLiteral("b.txt")), one.out.indexOf(QStringLiteral("c.txt")));
+            EXPECT_LT(one.out.indexOf(QStringLiteral("a.txt")), one.out.indexOf(QStringLiteral("c.txt")));
         }
     }
 
@@ -250,9 +251,10 @@ TEST(ReportCommand, PseudonymsAreStableAndLeaveNoName)
     EXPECT_NE(other.status, 2) << other.err.toStdString();
     EXPECT_TRUE(QFileInfo(otherPage).size() > 0);
     // The same learners under the same key carry the same pseudonym in every log and run.
-    const QString c = csv.out.section(QLatin1Char('\n'), 1, 1).section(QLatin1Char(','), 2, 3);
+    const QString last = csv.out.section(QLatin1Char('\n'), -2, -2);  // c.txt's, of a class
+    const QString c = last.section(QLatin1Char(','), 2, 3);
     EXPECT_TRUE(c.startsWith(QStringLiteral("class-"))) << c.toStdString();
-    EXPECT_TRUE(csv.out.section(QLatin1Char('\n'), 1, 1).contains(QStringLiteral("learners-")));
+    EXPECT_TRUE(last.contains(QStringLiteral("learners-")));
     EXPECT_NE(csv.out, other.out);
 }
 
