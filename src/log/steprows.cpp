@@ -3,6 +3,7 @@
 
 #include "session/logwords.h"
 #include "session/puzzlescreen.h"
+#include "session/scoring.h"
 #include "log/logreader.h"
 #include "session/sessionlog.h"
 
@@ -102,7 +103,9 @@ std::optional<StepAttempt> StepAttempts::Take(const StepRow& row)
     }
     StepAttempt attempt;
     attempt.skill = skill;
-    const QString& on = !row.state.isEmpty()    ? row.state
+    // A word problem has one model step, whatever the learner drew before modelling again.
+    const QString& on = skill == Skill::Model && !row.puzzle.isEmpty() ? row.puzzle
+                        : !row.state.isEmpty()                         ? row.state
                         : !row.puzzle.isEmpty() ? row.puzzle
                                                 : QStringLiteral("Section %1").arg(row.section);
     attempt.step = on + QStringLiteral(": ") + SkillName(skill);
@@ -182,7 +185,13 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         // they said to this entry.
         const QString said =
             session.CurrentPuzzleScreen() ? session.CurrentPuzzleScreen()->FeedbackText() : QString();
-        if (IsWorkingStep(row_.action) || row_.action == LogWords::EnterAnEquation) {
+        const PuzzleScreen* screen = session.CurrentPuzzleScreen();
+        if (row_.action == LogWords::Model && screen != nullptr && !screen->ModelControlsVisible() &&
+            !row_.input.isEmpty()) {
+            // An accepted model is judged by what it solves to, as a guess would be.
+            row_.outcome = ModelSolvesToTheAnswer(session) ? QStringLiteral("correct")
+                                                           : QStringLiteral("incorrect");
+        } else if (IsWorkingStep(row_.action) || row_.action == LogWords::EnterAnEquation) {
             if (!solvedBefore_ && session.PuzzleSolved) {
                 row_.outcome = QStringLiteral("correct");
             } else if (costly || session.Score < scoreBefore_ || row_.action == LogWords::Guess) {

@@ -40,10 +40,28 @@ void Beeps(Session& session, int count)
 
 }  // namespace
 
+bool IsTheAnswer(const Session& session, double value)
+{
+    return std::fabs(value - double(session.PuzzleAnswer)) < 0.00001;
+}
+
+bool ModelSolvesToTheAnswer(const Session& session)
+{
+    const double unknowns = double(session.Barrels[1]) - double(session.Barrels[2]);
+    if (std::fabs(unknowns) < 1e-9) {
+        return false;
+    }
+    // The coefficients are read into floats: 1.1x is not quite 1.1 of them, so the solution is
+    // compared to its size as well as to 0.00001.
+    const double solution = (double(session.Weights[2]) - double(session.Weights[1])) / unknowns;
+    const double answer = double(session.PuzzleAnswer);
+    return std::fabs(solution - answer) < 0.00001 * std::max(1.0, std::fabs(answer));
+}
+
 bool TryAnswer(Session& session, double value)
 {
     session.Score = Score16(session.Score - 1.0);
-    if (std::fabs(value - double(session.PuzzleAnswer)) < 0.00001) {
+    if (IsTheAnswer(session, value)) {
         Win(session);
         return true;
     }

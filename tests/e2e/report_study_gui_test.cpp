@@ -132,3 +132,57 @@ TEST(ReportStudy, ALearnersSessionsComeInTimeOrderWhateverTheOrderOfTheLogs)
     ASSERT_TRUE(match.hasMatch()) << text.toStdString();
     EXPECT_EQ(match.captured(1), QStringLiteral("1"));
 }
+
+// "5 jars and 120 g weigh as much as 2 jars and 300 g": a jar is 60 g. A model the program
+// takes but that solves to 36 is wrong; one it refuses is an error; the right one, typed after
+// the wrong one was drawn, is a second attempt at the same step, not a step of its own.
+TEST(ReportStudy, AModelIsJudgedByWhatItSolvesTo)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("jars.txt"));
+    Write(log, "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n"
+               "0,\"Class: 7b\"\n"
+               "0,\"Students: Fay\"\n"
+               "100,\"=====================\"\n"
+               "100,\"Level: 13\"\n"
+               "200,\"Solve\"\n"
+               "300,\"Puzzle: 5 jars and 120 g weigh as much as 2 jars and 300 g. What does a jar weigh?\"\n"
+               "300,\"Answer: 60\"\n"
+               "500,\"Model\"\n"
+               "500,\"Entry: 5x + 120 =\"\n"
+               "500,\"Error in equation (5x + 120 =): The right side is empty\"\n"
+               "600,\"Entry: 5x + 120 = 300\"\n"
+               "900,\"Model\"\n"
+               "900,\"Entry: 5x + 120 = 2x + 300\"\n"
+               "1100,\"Guess\"\n"
+               "1100,\"Entry: 60\"\n"
+               "1200,\"Continue\"\n"
+               "1200,\"=====================\"\n"
+               "1300,\"Quit\"\n"
+               "1300,\"\"\n");
+
+    const Outcome steps = Report({QStringLiteral("--steps"), log});
+    EXPECT_EQ(steps.status, 0) << steps.err.toStdString();
+    QStringList models;
+    for (const QString& line : steps.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.contains(QStringLiteral(",Model,"))) {
+            models << line.section(QStringLiteral(",Model,"), 1).section(QLatin1Char(','), 0, 1);
+        }
+    }
+    EXPECT_EQ(models, (QStringList{"5x + 120 =,error", "5x + 120 = 300,incorrect", "5x + 120 = 2x + 300,correct"}))
+        << steps.out.toStdString();
+
+    const Outcome datashop = Report({QStringLiteral("--datashop"), log});
+    QStringList attempts;
+    for (const QString& row : datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+        const QStringList fields = row.split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 17) << row.toStdString();
+        attempts << fields[8].section(QStringLiteral(": "), -1) + QLatin1Char(' ') + fields[9] + QLatin1Char(' ') +
+                        fields[10] + QLatin1Char(' ') + fields[15];
+    }
+    EXPECT_EQ(attempts, (QStringList{"model a word problem 1 INCORRECT model a word problem",
+                                     "model a word problem 2 INCORRECT model a word problem",
+                                     "model a word problem 3 CORRECT model a word problem",
+                                     "find the unknown 1 CORRECT find the unknown"}))
+        << datashop.out.toStdString();
+}
