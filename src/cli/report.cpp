@@ -230,13 +230,26 @@ public:
         summary.entries = streamed.entries;
         summary.sections = streamed.sections;
         summary.sessions = streamed.sessions;
-        summary.skippedLines = reader.SkippedLines() + reader.NegativeStamps();
+        summary.skippedLines = reader.SkippedLines() + reader.NegativeStamps() + reader.DamagedRuns();
         if (reader.SkippedLines() > 0) {
             problem(SkippedLinesMessage(reader.SkippedLines(), reader.FirstSkippedLine()));
         }
         const std::function<void(const QString&)> doubtful =
             options_.strict ? std::function<void(const QString&)>(problem) : warning;
         NameStampProblems(reader, problem, doubtful);
+        if (const int runs = reader.DamagedRuns(); runs > 0) {
+            problem(runs == 1 ? QStringLiteral("line %1: %2 bytes that are not text were skipped; "
+                                               "reading went on after them")
+                                    .arg(reader.FirstDamagedLine())
+                                    .arg(reader.FirstDamagedBytes())
+                              : QStringLiteral("%1 lines hold bytes that are not text (%2 bytes in all), "
+                                               "skipped; reading went on after them. The first is line %3 "
+                                               "(%4 bytes)")
+                                    .arg(runs)
+                                    .arg(reader.DamagedBytes())
+                                    .arg(reader.FirstDamagedLine())
+                                    .arg(reader.FirstDamagedBytes()));
+        }
         if (streamed.unknownEntries > 0) {
             const int count = streamed.unknownEntries;
             QString text = count == 1 ? QStringLiteral("1 entry with an unknown verb at line %1")

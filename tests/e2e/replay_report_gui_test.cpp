@@ -541,7 +541,7 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
         {"empty.txt", "", 1, "the log holds no entries", ""},
         {"header.txt", "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n0,\"Class: 4a\"\n", 1, "holds no section", ""},
         {"long.txt", longLine, 1, "line 2 is longer than 1048576 bytes", ""},
-        {"binary.txt", QByteArray("0,\"Start\"\n\0\0\0\n", 14), 1, "line 2 is not text", ""},
+        {"binary.txt", QByteArray("0,\"Start\"\n\0\0\0\n", 14), 1, "line 2: 3 bytes that are not text were skipped", ""},
         {"separator.txt", "0,\"Level: 5\"\n1,\"=====================\"\n2,\"=====================\"\n3,\"Quit\"\n4,\"\"\n", 0, "", ",1,5,(1),none,0,0,0,5\n"},
     };
     for (const Case& c : cases) {

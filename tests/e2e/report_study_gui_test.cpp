@@ -186,3 +186,31 @@ TEST(ReportStudy, AModelIsJudgedByWhatItSolvesTo)
                                      "find the unknown 1 CORRECT find the unknown"}))
         << datashop.out.toStdString();
 }
+
+// A power cut: the log cut off mid-line, a run of NUL bytes, and the next lesson's session
+// appended after them. The damage is named with its line and size, and the later session is
+// reported in full.
+TEST(ReportStudy, ReadingGoesOnPastDamage)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("cut.txt"));
+    QByteArray first = FaySession("15 Dec 2026, 09:00:00 UTC", "4");
+    first.chop(first.size() - first.indexOf("1200,"));  // before the Continue
+    first += "1250,\"Gue";
+    const QByteArray second = FaySession("16 Dec 2026, 09:00:00 UTC", "5");
+    Write(log, first + QByteArray(4096, '\0') + second);
+    const int damagedLine = int(first.count('\n')) + 1;
+
+    const Outcome csv = Report({QStringLiteral("--csv"), log});
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_TRUE(csv.err.contains(QStringLiteral("cut.txt: line %1: %2 bytes that are not text were skipped; "
+                                                "reading went on after them")
+                                     .arg(damagedLine)
+                                     .arg(9 + 4096)))
+        << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("cut.txt,2,7b,Fay,2026-12-16T09:00:00+00:00,2,2,2b = 10,solved,1,")))
+        << csv.out.toStdString();
+
+    const Outcome steps = Report({QStringLiteral("--steps"), log});
+    EXPECT_EQ(FirstGuesses(steps.out), (QStringList{"incorrect", "correct"})) << steps.out.toStdString();
+}
