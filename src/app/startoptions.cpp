@@ -131,7 +131,7 @@ QString UsageText()
         "  tarvelon check    [--json] FILE|-\n"
         "  tarvelon report   [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
         "                    [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
-        "                    [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n"
+        "                    [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n"
         "  tarvelon COMMAND --help\n"
         "  tarvelon --print-config [--home DIR]\n"
         "  tarvelon --help | --version\n"

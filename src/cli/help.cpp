@@ -48,9 +48,9 @@ QString CommandHelp(const QString& command)
         text = QStringLiteral(
             "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
             "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
-            "                       [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n"
+            "                       [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n"
             "Replays research logs without showing them, each read as a stream, and prints\n"
-            "their rows in the order given: one row per section (level, puzzle, outcome, costly\n"
+            "their rows with the sessions in time order: one row per section (level, puzzle, outcome, costly\n"
             "tries, seconds, score, level after) with the log, session, class, students and\n"
             "start. Every \"Start: \" entry of a log begins a session (numbered 1, 2, ...) with\n"
             "its own class, students and start, at score 0. A folder gives its files, sorted,\n"
@@ -69,6 +69,8 @@ QString CommandHelp(const QString& command)
             "             on standard error too\n"
             "  --timezone ZONE  read starts written without a zone, or with one the report does\n"
             "             not know, in ZONE: a name such as Europe/Berlin, UTC, or +01:00\n"
+            "  --date-locale LOCALE  read a start whose date locales write alike for different\n"
+            "             days (5/1/27) as LOCALE writes it, such as en_AU or es_ES\n"
             "  --strict   entries the program never writes and time stamps that run backwards\n"
             "             (told on standard error in any case) give status 1\n");
     } else {

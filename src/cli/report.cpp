@@ -21,6 +21,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QThread>
 #include <algorithm>
@@ -44,7 +45,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
     "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
-    "                       [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n";
+    "                       [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n";
 
 struct Options {
     Form form = Form::Table;
@@ -53,6 +54,7 @@ struct Options {
     int jobs = 0;
     Pseudonyms names;
     QTimeZone zone;  // for starts written without a zone the report reads
+    std::optional<QLocale> dateLocale;  // for dates that the locales' forms read two ways
     bool strict = false;  // entries the program never writes and stamps that run back fail
     bool knownStarts = false;  // some session of the study has a start the report reads
     QStringList inputs;
@@ -167,11 +169,12 @@ public:
                 who.className = options_.names.Of(QStringLiteral("class"), header.className);
                 who.students = options_.names.Students(header.students);
                 who.learner = options_.names.Learner(header.className, header.students);
-                const StartReading reading = ReadStart(header.startText, options_.zone);
+                const StartReading reading =
+                    ReadStart(header.startText, options_.zone, options_.dateLocale ? &*options_.dateLocale : nullptr);
                 who.start = reading.start;
                 who.started = IsoTime(who.start);
                 if (reading.problem != StartProblem::None) {
-                    NameStartProblem(header, reading.problem, problem, warning);
+                    NameStartProblem(header, reading, problem, warning);
                 }
             }
             return who;
@@ -307,7 +310,7 @@ private:
     }
 
     // Names a start that the report leaves empty, once for each start entry.
-    void NameStartProblem(const LogHeader& header, StartProblem why,
+    void NameStartProblem(const LogHeader& header, const StartReading& reading,
                           const std::function<void(const QString&)>& problem,
                           const std::function<void(const QString&)>& warning) const
     {
@@ -326,7 +329,18 @@ private:
         const QString where = QStringLiteral("line %1: the start \"%2\" ")
                                   .arg(header.startLine)
                                   .arg(header.startText);
-        switch (why) {
+        switch (reading.problem) {
+        case StartProblem::TwoWays: {
+            QStringList days;
+            for (const QDate& day : reading.dates) {
+                days << day.toString(Qt::ISODate);
+            }
+            problem(where + QStringLiteral("reads as more than one date (%1), as day, month and year "
+                                           "stand in other places in other locales; give --date-locale")
+                                .arg(days.join(QStringLiteral(" or "))) +
+                    rowsLeftOut);
+            break;
+        }
         case StartProblem::NoZone:
             problem(where + QStringLiteral("has no time zone; give --timezone") + rowsLeftOut);
             break;
@@ -443,6 +457,19 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
             options.names = Pseudonyms(key.toUtf8());
         } else if (arg == QLatin1String("--strict")) {
             options.strict = true;
+        } else if (arg == QLatin1String("--date-locale")) {
+            QString name;
+            if (!value(name)) {
+                return false;
+            }
+            const QLocale locale(name);
+            // QLocale takes any name and falls back to C: only a name it knows is taken.
+            if (locale == QLocale::c() && name != QLatin1String("C")) {
+                io.err << "tarvelon report: --date-locale takes a locale name such as es_ES or en_AU, not "
+                       << name << '\n' << kUsage;
+                return false;
+            }
+            options.dateLocale = locale;
         } else if (arg == QLatin1String("--timezone")) {
             QString zone;
             if (!value(zone)) {
@@ -709,7 +736,7 @@ private:
 // "Start: " entry begins one, and a log that begins without one has a first session), invalid
 // where the start is unknown. Standard input and other streams cannot be read twice: their
 // one session counts as of unknown start.
-std::vector<QDateTime> SessionStarts(const LogName& log, const QTimeZone& zone)
+std::vector<QDateTime> SessionStarts(const LogName& log, const Options& options)
 {
     std::vector<QDateTime> starts;
     if (log.path != QLatin1String("-") && QFileInfo(log.path).isFile()) {
@@ -718,7 +745,9 @@ std::vector<QDateTime> SessionStarts(const LogName& log, const QTimeZone& zone)
         while (reader.Opened() && reader.Next(entry)) {
             const bool start = LogWords::Begins(entry.text, LogWords::Start);
             if (start || starts.empty()) {
-                starts.push_back(start ? ReadStart(entry.text.mid(LogWords::Start.size()), zone).start
+                starts.push_back(start ? ReadStart(entry.text.mid(LogWords::Start.size()), options.zone,
+                                                   options.dateLocale ? &*options.dateLocale : nullptr)
+                                             .start
                                        : QDateTime());
             }
         }
@@ -747,7 +776,7 @@ StudyOrder OrderByTime(const std::vector<LogName>& given, const Options& options
     std::atomic<std::size_t> next{0};
     const auto read = [&] {
         for (std::size_t i; (i = next++) < given.size();) {
-            starts[i] = SessionStarts(given[i], options.zone);
+            starts[i] = SessionStarts(given[i], options);
         }
     };
     {

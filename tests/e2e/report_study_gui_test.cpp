@@ -214,3 +214,33 @@ TEST(ReportStudy, ReadingGoesOnPastDamage)
     const Outcome steps = Report({QStringLiteral("--steps"), log});
     EXPECT_EQ(FirstGuesses(steps.out), (QStringList{"incorrect", "correct"})) << steps.out.toStdString();
 }
+
+// A start written under en_AU reads as 5 January or 1 May: with a zone given it is still not
+// read (and its DataShop rows left out) until the researcher names the locale; a Polish one is
+// read as it stands.
+TEST(ReportStudy, ADateReadTwoWaysIsNotReadWhateverTheZone)
+{
+    QTemporaryDir dir;
+    const QString australian = dir.filePath(QStringLiteral("au.txt"));
+    const QString polish = dir.filePath(QStringLiteral("pl.txt"));
+    Write(australian, FaySession("5/1/27, 10:26:11 AM AEDT", "5"));
+    Write(polish, FaySession("15.01.2027, 10:26:11 CET", "5"));
+
+    const Outcome zoned = Report({QStringLiteral("--csv"), QStringLiteral("--timezone"),
+                                  QStringLiteral("Australia/Sydney"), australian, polish});
+    EXPECT_EQ(zoned.status, 1);
+    EXPECT_TRUE(zoned.err.contains(QStringLiteral("au.txt: line 1: the start \"5/1/27, 10:26:11 AM AEDT\" reads as "
+                                                  "more than one date (2027-01-05 or 2027-05-01)")))
+        << zoned.err.toStdString();
+    EXPECT_TRUE(zoned.out.contains(QStringLiteral("pl.txt,1,7b,Fay,2027-01-15T10:26:11+01:00,"))) << zoned.out.toStdString();
+    EXPECT_TRUE(zoned.out.contains(QStringLiteral("au.txt,1,7b,Fay,,"))) << zoned.out.toStdString();
+
+    const Outcome named = Report({QStringLiteral("--csv"), QStringLiteral("--date-locale"), QStringLiteral("en_AU"),
+                                  australian, polish});
+    EXPECT_EQ(named.status, 0) << named.err.toStdString();
+    EXPECT_TRUE(named.out.contains(QStringLiteral("au.txt,1,7b,Fay,2027-01-05T10:26:11+11:00,"))) << named.out.toStdString();
+    // In time order: the Australian session was ten days before the Polish one.
+    EXPECT_LT(named.out.indexOf(QStringLiteral("au.txt")), named.out.indexOf(QStringLiteral("pl.txt")));
+
+    EXPECT_EQ(Report({QStringLiteral("--date-locale"), QStringLiteral("xx_nowhere"), polish}).status, 2);
+}
