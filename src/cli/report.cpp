@@ -57,6 +57,7 @@ struct Options {
     std::optional<QLocale> dateLocale;  // for dates that the locales' forms read two ways
     bool strict = false;  // entries the program never writes and stamps that run back fail
     bool knownStarts = false;  // some session of the study has a start the report reads
+    std::map<QString, QString> classSpelling;  // each class by its key, as first written
     QStringList inputs;
 };
 
@@ -166,7 +167,10 @@ public:
             if (added) {
                 who.log = summary.identity.log;
                 who.session = at->first;
-                who.className = options_.names.Of(QStringLiteral("class"), header.className);
+                const auto spelt = options_.classSpelling.find(Pseudonyms::ClassKey(header.className));
+                who.className = options_.names.Of(
+                    QStringLiteral("class"),
+                    spelt == options_.classSpelling.end() ? header.className : spelt->second);
                 who.students = options_.names.Students(header.students);
                 who.learner = options_.names.Learner(header.className, header.students);
                 const StartReading reading =
@@ -731,31 +735,40 @@ private:
     std::vector<std::thread> workers_;
 };
 
-// When each session of a log started, read before any log is replayed, so that sessions can
-// be printed in time order: one entry per session as the sectioner counts them (every
-// "Start: " entry begins one, and a log that begins without one has a first session), invalid
-// where the start is unknown. Standard input and other streams cannot be read twice: their
-// one session counts as of unknown start.
-std::vector<QDateTime> SessionStarts(const LogName& log, const Options& options)
+// What the report needs of a session before any log is replayed: when it started, so that
+// sessions can be printed in time order, and its class as written, so that a class is spelt
+// one way throughout.
+struct SessionOpening {
+    QDateTime start;  // invalid where the start is unknown
+    QString className;
+};
+
+// A log's sessions as the sectioner counts them (every "Start: " entry begins one, and a log
+// that begins without one has a first session). Standard input and other streams cannot be
+// read twice: their one session counts as of unknown start.
+std::vector<SessionOpening> SessionOpenings(const LogName& log, const Options& options)
 {
-    std::vector<QDateTime> starts;
+    std::vector<SessionOpening> sessions;
     if (log.path != QLatin1String("-") && QFileInfo(log.path).isFile()) {
         LogStreamReader reader(log.path);
         LogEntry entry;
         while (reader.Opened() && reader.Next(entry)) {
             const bool start = LogWords::Begins(entry.text, LogWords::Start);
-            if (start || starts.empty()) {
-                starts.push_back(start ? ReadStart(entry.text.mid(LogWords::Start.size()), options.zone,
-                                                   options.dateLocale ? &*options.dateLocale : nullptr)
-                                             .start
-                                       : QDateTime());
+            if (start || sessions.empty()) {
+                sessions.push_back({start ? ReadStart(entry.text.mid(LogWords::Start.size()), options.zone,
+                                                      options.dateLocale ? &*options.dateLocale : nullptr)
+                                                .start
+                                          : QDateTime(),
+                                    {}});
+            } else if (LogWords::Begins(entry.text, LogWords::Class) && sessions.back().className.isEmpty()) {
+                sessions.back().className = entry.text.mid(LogWords::Class.size());
             }
         }
     }
-    if (starts.empty()) {
-        starts.emplace_back();
+    if (sessions.empty()) {
+        sessions.emplace_back();
     }
-    return starts;
+    return sessions;
 }
 
 // The order of the output: the logs in the order they are replayed, and for each log and
@@ -768,15 +781,19 @@ struct StudyOrder {
     std::vector<std::vector<int>> ranks;  // per log replayed, per session: its place
     int units = 0;
     bool knownStarts = false;  // some session has a start the report reads
+    // Each class (by Pseudonyms::ClassKey) as first written, in time order, and the other
+    // spellings that are read as it.
+    std::map<QString, QString> classSpelling;
+    QStringList otherSpellings;
 };
 
 StudyOrder OrderByTime(const std::vector<LogName>& given, const Options& options, int jobs)
 {
-    std::vector<std::vector<QDateTime>> starts(given.size());
+    std::vector<std::vector<SessionOpening>> openings(given.size());
     std::atomic<std::size_t> next{0};
     const auto read = [&] {
         for (std::size_t i; (i = next++) < given.size();) {
-            starts[i] = SessionStarts(given[i], options);
+            openings[i] = SessionOpenings(given[i], options);
         }
     };
     {
@@ -787,6 +804,12 @@ StudyOrder OrderByTime(const std::vector<LogName>& given, const Options& options
         read();
         for (std::thread& reader : readers) {
             reader.join();
+        }
+    }
+    std::vector<std::vector<QDateTime>> starts(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        for (const SessionOpening& opening : openings[i]) {
+            starts[i].push_back(opening.start);
         }
     }
     const bool byLog = options.form == Form::Table;
@@ -830,6 +853,33 @@ StudyOrder OrderByTime(const std::vector<LogName>& given, const Options& options
         first[unit.log] = std::min(first[unit.log], int(r));
     }
     order.knownStarts = anyKnown;
+    // The classes' spellings in time order: each session's own, so the table's whole logs are
+    // taken session by session too.
+    std::vector<std::pair<QDateTime, std::pair<std::size_t, std::size_t>>> sessions;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        for (std::size_t n = 0; n < openings[i].size(); ++n) {
+            sessions.push_back({openings[i][n].start, {i, n}});
+        }
+    }
+    std::stable_sort(sessions.begin(), sessions.end(), [](const auto& a, const auto& b) {
+        if (a.first.isValid() != b.first.isValid()) {
+            return a.first.isValid();
+        }
+        return a.first.isValid() && a.first < b.first;
+    });
+    QSet<QString> spellings;
+    for (const auto& [start, at] : sessions) {
+        const QString& written = openings[at.first][at.second].className;
+        const QString key = Pseudonyms::ClassKey(written);
+        if (key.isEmpty()) {
+            continue;
+        }
+        const auto [first, added] = order.classSpelling.try_emplace(key, written);
+        if (!added && first->second != written && !spellings.contains(written)) {
+            spellings.insert(written);
+            order.otherSpellings << QStringLiteral("\"%1\" as \"%2\"").arg(written, first->second);
+        }
+    }
     std::vector<std::size_t> replayed(given.size());
     for (std::size_t i = 0; i < given.size(); ++i) {
         replayed[i] = i;
@@ -854,6 +904,10 @@ public:
           complete_(std::size_t(order.units), false), parts_(std::size_t(order.units)),
           last_(order.ranks.size(), 1)
     {
+        // A log is counted by the part of its first session alone.
+        for (StudyPart& part : parts_) {
+            part.logs = 0;
+        }
     }
 
     // Text of session `session` of the log replayed `log`-th.
@@ -1010,6 +1064,17 @@ int Report(const QStringList& args, Streams& io)
     const StudyOrder order = OrderByTime(given, options, jobs);
     // A session placed last for want of a start is named by its log's message about that start.
     options.knownStarts = order.knownStarts;
+    options.classSpelling = order.classSpelling;
+    if (!order.otherSpellings.isEmpty()) {
+        const qsizetype count = order.otherSpellings.size();
+        io.err << "tarvelon report: " << count << (count == 1 ? " other spelling" : " other spellings")
+               << " of a class " << (count == 1 ? "is" : "are") << " read as its first";
+        // The spellings are the classes' names: under pseudonyms they are not told.
+        if (!options.names.Active()) {
+            io.err << ": " << order.otherSpellings.join(QStringLiteral(", "));
+        }
+        io.err << '\n';
+    }
     Replayer replayer(options);
     LogsInFlight inFlight(order.logs, jobs, replayer);
 

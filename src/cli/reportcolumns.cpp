@@ -18,6 +18,7 @@ constexpr Column<Row> kIdentity[] = {
     {"session", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Number(who.session); }, true},
     {"class", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.className); }, true},
     {"students", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.students); }, true},
+    {"learner", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.learner); }, true},
 };
 
 using SectionColumn = Column<SectionRow>;
@@ -26,6 +27,7 @@ constexpr SectionColumn kSectionColumns[] = {
     kIdentity<SectionRow>[1],
     kIdentity<SectionRow>[2],
     kIdentity<SectionRow>[3],
+    kIdentity<SectionRow>[4],
     {"started", [](const LogIdentity& who, const SectionRow&, FieldSink& sink) { sink.Text(who.started); }, true},
     {"section", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.section); }},
     {"level", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.level); }},
@@ -43,6 +45,7 @@ constexpr StepColumn kStepColumns[] = {
     kIdentity<StepRow>[1],
     kIdentity<StepRow>[2],
     kIdentity<StepRow>[3],
+    kIdentity<StepRow>[4],
     {"section", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.section); }},
     {"step", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.step); }},
     {"time", [](const LogIdentity& who, const StepRow& row, FieldSink& sink) {
@@ -108,6 +111,7 @@ const QString* IdentityFields::For(const LogIdentity& who) const
 {
     const bool same = held_ && who.session == who_.session && who.log == who_.log &&
                       who.className == who_.className && who.students == who_.students &&
+                      who.learner == who_.learner &&
                       who.started == who_.started;
     return same ? &encoded_ : nullptr;
 }

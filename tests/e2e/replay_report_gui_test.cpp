@@ -144,21 +144,21 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const Outcome csv = Report({QStringLiteral("--csv"), study.Folder()});
     const QString b = study.Folder() + QStringLiteral("/b.txt");
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
-        "log,session,class,students,started,section,level,puzzle,outcome,tries,seconds,score,level_after\n")));
+        "log,session,class,students,learner,started,section,level,puzzle,outcome,tries,seconds,score,level_after\n")));
     // A folder's logs are named by their path inside it.
     EXPECT_TRUE(csv.out.contains(QStringLiteral(
-        "\na.txt,1,Sunflowers,Ann and Bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
+        "\na.txt,1,Sunflowers,Ann and Bo,sunflowers: ann & bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
         "cost?\",solved,1,29,1410,15\n")))
         << csv.out.toStdString();
     // Missing class: empty; the section runs past the wrap of the stamps.
-    EXPECT_TRUE(csv.out.contains(QStringLiteral("\nb.txt,1,,Cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\nb.txt,1,,Cy,cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
         << csv.out.toStdString();
 
     const Outcome steps = Report({QStringLiteral("--steps"), b});
     EXPECT_EQ(steps.status, 0) << steps.err.toStdString();
     const QStringList lines = steps.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 7);
-    EXPECT_EQ(lines[0], QStringLiteral("log,session,class,students,section,step,time,seconds,level,puzzle,"
+    EXPECT_EQ(lines[0], QStringLiteral("log,session,class,students,learner,section,step,time,seconds,level,puzzle,"
                                        "action,input,outcome,message,score,level_after"));
     // Solve at stamp 9999000 (a day less 9 seconds), then the stamps wrap into the next day.
     EXPECT_TRUE(lines[1].contains(QStringLiteral(",1,1,2026-12-15T23:58:51+01:00,86390,3,2b + 12 = 1b + 19,Solve,,,,")))
@@ -445,7 +445,7 @@ TEST(ReportCommand, StartsWithoutAKnownZoneAreNamedOrReadInTheZoneGiven)
     const Outcome read = Report({csv, german});
     EXPECT_EQ(read.status, 0) << read.err.toStdString();
     EXPECT_TRUE(read.err.isEmpty());
-    EXPECT_TRUE(read.out.contains(QStringLiteral("Ann and Bo,2026-12-15T09:44:03+01:00,")))
+    EXPECT_TRUE(read.out.contains(QStringLiteral("Ann and Bo,sunflowers: ann & bo,2026-12-15T09:44:03+01:00,")))
         << read.out.toStdString();
 
     struct Case {
@@ -463,12 +463,12 @@ TEST(ReportCommand, StartsWithoutAKnownZoneAreNamedOrReadInTheZoneGiven)
         EXPECT_EQ(unknown.status, 1);
         EXPECT_EQ(unknown.err.count(message), 1) << unknown.err.toStdString();
         EXPECT_EQ(unknown.err.count(QStringLiteral("line 1:")), 1) << unknown.err.toStdString();
-        EXPECT_TRUE(unknown.out.contains(QStringLiteral("Ann and Bo,,"))) << unknown.out.toStdString();
+        EXPECT_TRUE(unknown.out.contains(QStringLiteral("Ann and Bo,sunflowers: ann & bo,,"))) << unknown.out.toStdString();
 
         const Outcome given = Report({csv, zone, QStringLiteral("Europe/Berlin"), c.path});
         EXPECT_EQ(given.status, 0) << given.err.toStdString();
         EXPECT_TRUE(given.err.isEmpty()) << given.err.toStdString();
-        EXPECT_TRUE(given.out.contains(QStringLiteral("Ann and Bo,2026-12-15T09:00:00+01:00,")))
+        EXPECT_TRUE(given.out.contains(QStringLiteral("Ann and Bo,sunflowers: ann & bo,2026-12-15T09:00:00+01:00,")))
             << given.out.toStdString();
 
         // DataShop leaves the session out rather than write times from 1970.
@@ -633,7 +633,7 @@ TEST(ReportCommand, EverySessionOfALogStandsOnItsOwn)
     QStringList got;
     for (const QString& row : rows) {
         const QStringList f = row.split(QLatin1Char(','));
-        got << QStringList{f[1], f[2], f[4], f[5], f[6], f[11], f[12]}.join(QLatin1Char(' '));
+        got << QStringList{f[1], f[2], f[5], f[6], f[7], f[12], f[13]}.join(QLatin1Char(' '));
     }
     const QString first = QStringLiteral("1 7b 2026-12-15T09:00:00+01:00 ");
     const QString second = QStringLiteral("2 7c 2026-12-15T10:30:00+01:00 ");
@@ -655,8 +655,8 @@ TEST(ReportCommand, EverySessionOfALogStandsOnItsOwn)
 
     // Steps carry the session too, and the first session's last action is not the second's.
     const Outcome steps = Report({QStringLiteral("--steps"), path});
-    EXPECT_TRUE(steps.out.contains(QStringLiteral(",1,7b,Ann & Bo,7,1,"))) << steps.out.toStdString();
-    EXPECT_TRUE(steps.out.contains(QStringLiteral(",2,7c,Ann & Bo,8,1,"))) << steps.out.toStdString();
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",1,7b,Ann & Bo,7b: ann & bo,7,1,"))) << steps.out.toStdString();
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",2,7c,Ann & Bo,7c: ann & bo,8,1,"))) << steps.out.toStdString();
 }
 
 // What the report cannot take as written is named: entries the program never writes and
@@ -687,7 +687,7 @@ TEST(ReportCommand, NamesDoubtfulEntriesAndKeepsALogThatBeginsMidSession)
          ": 2 lines have a negative time stamp and were skipped; the first is line 8\n",
          ",1,3,2b + 12 = 1b + 19,solved,1,"},
         {"continued.txt", puzzle.mid(puzzle.indexOf('\n') + 1) + solved + end, 0, 0, "",
-         ",1,,,,1,3,2b + 12 = 1b + 19,solved,1,"},
+         ",1,,,,,1,3,2b + 12 = 1b + 19,solved,1,"},
         {"wrapped.txt", opening + "100,\"=====================\"\n100,\"Level: 3\"\n9999000,\"Solve\"\n"
                         "9999000,\"Puzzle: 2b + 12 = 1b + 19\"\n" + solved + end, 0, 0, "",
          ",1,3,2b + 12 = 1b + 19,solved,1,"},

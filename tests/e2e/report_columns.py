@@ -66,6 +66,25 @@ same("section rows and the summary's sections", len(sections_csv), int(summary["
 same("summary lines and logs", len(summary), summary["log"].nunique())
 if len(datashop) == 0:
     failures.append("datashop.txt: no rows")
+# One learner id everywhere: a text column of every form, the same learners in sections, steps
+# and DataShop, each learner within one class.
+for name, frame in [("sections.csv", sections_csv), ("sections.jsonl", sections_json),
+                    ("steps.csv", steps_csv), ("steps.jsonl", steps_json)]:
+    if "learner" not in frame.columns:
+        failures.append(f"{name}: no column 'learner'")
+    elif frame["learner"].dtype != object or frame["learner"].isna().any():
+        failures.append(f"{name}: column 'learner' is {frame['learner'].dtype} or has gaps")
+if "learner" in sections_csv and "learner" in steps_csv:
+    same("learners in sections and steps", sorted(sections_csv["learner"].unique()),
+         sorted(steps_csv["learner"].unique()))
+    same("learners in sections and DataShop", sorted(sections_csv["learner"].unique()),
+         sorted(datashop["Anon Student Id"].unique()))
+    classes = sections_csv.groupby("learner")["class"].nunique()
+    if (classes > 1).any():
+        failures.append(f"learners in several classes: {list(classes[classes > 1].index)}")
+    # Grouping by class and students gives no more learners than the learner id does.
+    same("learners by id and by class and students", sections_csv["learner"].nunique(),
+         sections_csv.groupby(["class", "students"]).ngroups)
 for column in section_numbers:
     if column in sections_csv and column in sections_json and \
             not sections_csv[column].equals(sections_json[column]):

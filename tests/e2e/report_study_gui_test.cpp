@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,10 +68,10 @@ QStringList FirstGuesses(const QString& csv)
     QString session;
     for (const QString& line : csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char(','));
-        if (fields.size() > 12 && fields[10] == QLatin1String("Guess")) {
+        if (fields.size() > 13 && fields[11] == QLatin1String("Guess")) {
             const QString key = fields[0] + fields[1];
             if (key != session) {
-                outcomes << fields[12];
+                outcomes << fields[13];
                 session = key;
             }
         }
@@ -208,7 +209,7 @@ TEST(ReportStudy, ReadingGoesOnPastDamage)
                                      .arg(damagedLine)
                                      .arg(9 + 4096)))
         << csv.err.toStdString();
-    EXPECT_TRUE(csv.out.contains(QStringLiteral("cut.txt,2,7b,Fay,2026-12-16T09:00:00+00:00,2,2,2b = 10,solved,1,")))
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("cut.txt,2,7b,Fay,7b: fay,2026-12-16T09:00:00+00:00,2,2,2b = 10,solved,1,")))
         << csv.out.toStdString();
 
     const Outcome steps = Report({QStringLiteral("--steps"), log});
@@ -232,15 +233,62 @@ TEST(ReportStudy, ADateReadTwoWaysIsNotReadWhateverTheZone)
     EXPECT_TRUE(zoned.err.contains(QStringLiteral("au.txt: line 1: the start \"5/1/27, 10:26:11 AM AEDT\" reads as "
                                                   "more than one date (2027-01-05 or 2027-05-01)")))
         << zoned.err.toStdString();
-    EXPECT_TRUE(zoned.out.contains(QStringLiteral("pl.txt,1,7b,Fay,2027-01-15T10:26:11+01:00,"))) << zoned.out.toStdString();
-    EXPECT_TRUE(zoned.out.contains(QStringLiteral("au.txt,1,7b,Fay,,"))) << zoned.out.toStdString();
+    EXPECT_TRUE(zoned.out.contains(QStringLiteral("pl.txt,1,7b,Fay,7b: fay,2027-01-15T10:26:11+01:00,"))) << zoned.out.toStdString();
+    EXPECT_TRUE(zoned.out.contains(QStringLiteral("au.txt,1,7b,Fay,7b: fay,,"))) << zoned.out.toStdString();
 
     const Outcome named = Report({QStringLiteral("--csv"), QStringLiteral("--date-locale"), QStringLiteral("en_AU"),
                                   australian, polish});
     EXPECT_EQ(named.status, 0) << named.err.toStdString();
-    EXPECT_TRUE(named.out.contains(QStringLiteral("au.txt,1,7b,Fay,2027-01-05T10:26:11+11:00,"))) << named.out.toStdString();
+    EXPECT_TRUE(named.out.contains(QStringLiteral("au.txt,1,7b,Fay,7b: fay,2027-01-05T10:26:11+11:00,"))) << named.out.toStdString();
     // In time order: the Australian session was ten days before the Polish one.
     EXPECT_LT(named.out.indexOf(QStringLiteral("au.txt")), named.out.indexOf(QStringLiteral("pl.txt")));
 
     EXPECT_EQ(Report({QStringLiteral("--date-locale"), QStringLiteral("xx_nowhere"), polish}).status, 2);
+}
+
+// "Ann und Bob" in 7b, "Bob und Ann" in 7B and "Ann u. Bob." in 7b. are one learner of one
+// class: one learner id in every form, the class as first written, the other spellings named
+// once.
+TEST(ReportStudy, OneLearnerAndOneClassWhateverTheSpelling)
+{
+    QTemporaryDir dir;
+    const QString study = dir.filePath(QStringLiteral("study"));
+    auto session = [](const char* start, const char* className, const char* students) {
+        QByteArray log = FaySession(start, "5");
+        log.replace("Class: 7b", QByteArray("Class: ") + className);
+        log.replace("Students: Fay", QByteArray("Students: ") + students);
+        return log;
+    };
+    Write(study + QStringLiteral("/a.txt"), session("16 Dec 2026, 09:00:00 UTC", "7B", "Bob und Ann"));
+    Write(study + QStringLiteral("/b.txt"), session("15 Dec 2026, 09:00:00 UTC", "7b", "Ann und Bob"));
+    Write(study + QStringLiteral("/c.txt"), session("17 Dec 2026, 09:00:00 UTC", "7b.", "Ann u. Bob."));
+
+    const Outcome csv = Report({QStringLiteral("--csv"), study});
+    EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.err, QStringLiteral("tarvelon report: 2 other spellings of a class are read as its first: "
+                                      "\"7B\" as \"7b\", \"7b.\" as \"7b\"\n"));
+    QSet<QString> learners, classes;
+    for (const QString& row : csv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+        classes << row.section(QLatin1Char(','), 2, 2);
+        learners << row.section(QLatin1Char(','), 4, 4);
+    }
+    EXPECT_EQ(classes, QSet<QString>{QStringLiteral("7b")});
+    EXPECT_EQ(learners, QSet<QString>{QStringLiteral("7b: ann & bob")});
+
+    const Outcome datashop = Report({QStringLiteral("--datashop"), study});
+    QSet<QString> students, shopClasses;
+    for (const QString& row : datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+        const QStringList fields = row.split(QLatin1Char('\t'));
+        students << fields.first();
+        shopClasses << fields.last();
+    }
+    EXPECT_EQ(students, QSet<QString>{QStringLiteral("7b: ann & bob")});
+    EXPECT_EQ(shopClasses, QSet<QString>{QStringLiteral("7b")});
+
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    Report({QStringLiteral("--html"), page, study});
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("3 logs, 1 class, 1 learners or groups,"))) << html.left(3000).toStdString();
 }
