@@ -63,7 +63,7 @@ QString CommandHelp(const QString& command)
             "  --html FILE  also write a page on the study to FILE: the classes side by side,\n"
             "             a section per class with a row per learner, levels, puzzles given up,\n"
             "             learning curves\n"
-            "  --summary FILE  also write what each log held to FILE, one JSON line per log\n"
+            "  --summary FILE  also write what each log held to FILE, one JSON line per session\n"
             "  --jobs N   replay N logs at a time (default: the number of cores)\n"
             "  --pseudonymise KEY  replace class, names and log paths by keyed pseudonyms,\n"
             "             on standard error too\n"

@@ -739,6 +739,10 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
 
 void HtmlWriter::Step(const LogIdentity& who, const StepRow& row, QString&)
 {
+    // The curves count DataShop's steps: a session whose start is unknown has none there.
+    if (!who.start.isValid()) {
+        return;
+    }
     if (const std::optional<StepAttempt> attempt = attempts_.Take(row)) {
         part_.curves[who.session].Add(who.learner.isEmpty() ? who.log : who.learner, *attempt);
     }

@@ -161,6 +161,7 @@ public:
         int pendingSession = 1;  // the session whose text pending holds
         // Each session's identity, made when its first row comes (its start named then, once).
         std::map<int, LogIdentity> sessions;
+        std::map<int, int> sectionsOf;  // each session's sections
         auto identity = [&](const LogHeader& header) -> const LogIdentity& {
             const auto [at, added] = sessions.try_emplace(std::max(header.session, 1));
             LogIdentity& who = at->second;
@@ -210,6 +211,7 @@ public:
             player.Clear();
             const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
+                ++sectionsOf[who.session];
                 into(who);
                 writer->Section(who, row, pending);
                 if (chart) {
@@ -234,6 +236,9 @@ public:
             player.Clear();
         }
         summary.identity = identity(streamed.header);
+        for (const auto& [n, who] : sessions) {
+            summary.sessionSections.emplace_back(who, sectionsOf[n]);
+        }
         summary.entries = streamed.entries;
         summary.sections = streamed.sections;
         summary.sessions = streamed.sessions;

@@ -49,6 +49,10 @@ Skill SkillOf(const StepRow& row)
         return !number && std::any_of(row.input.begin(), row.input.end(),
                                       [](QChar c) { return c.isLetter(); });
     };
+    // A word problem given up before any model was drawn was given up at modelling it.
+    if (row.outcome == QLatin1String("gave up") && row.wordProblem && row.state.isEmpty()) {
+        return Skill::Model;
+    }
     if (action == LogWords::Guess || row.outcome == QLatin1String("gave up")) {
         return Skill::Solve;
     }
@@ -124,7 +128,12 @@ void StepRecorder::BeginSection(int section, int session, std::int64_t sectionTi
     sectionTime_ = sectionTime;
     step_ = 0;
     puzzle_.clear();
+    wordProblem_ = false;
     standing_.clear();
+    if (session != levelSession_) {
+        levelSession_ = session;
+        learnerLevel_ = 0;
+    }
 }
 
 void StepRecorder::Executed(const QString& text, std::int64_t time, const Session& session,
@@ -138,6 +147,10 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
     if (LogWords::Begins(text, LogWords::Puzzle)) {
         puzzle_ = text.mid(LogWords::Puzzle.size());
         row_.puzzle = puzzle_;
+    }
+    if (LogWords::Begins(text, LogWords::Answer)) {
+        wordProblem_ = true;
+        row_.wordProblem = true;
     }
     const bool verb = IsVerb(text);
     const bool levelChange = LogWords::Begins(text, LogWords::LevelChanged) &&
@@ -158,8 +171,12 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         row_.step = ++step_;
         row_.time = time;
         row_.sinceSection = double(time - sectionTime_) * 86400.0 / double(StampsPerDay);
-        row_.level = levelBefore;
+        // Before the section's puzzle is drawn the replay already stands at the puzzle's level;
+        // the learners stood at the level they last chose (an entered equation that was
+        // refused, a change of level).
+        row_.level = puzzle_.isEmpty() && learnerLevel_ > 0 ? learnerLevel_ : levelBefore;
         row_.puzzle = puzzle_;
+        row_.wordProblem = wordProblem_;
         row_.state = standing_;
         if (levelChange) {
             row_.action = text.left(LogWords::LevelChanged.size() - 1);
@@ -174,6 +191,15 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         }
         scoreBefore_ = session.Score;
         solvedBefore_ = session.PuzzleSolved;
+    }
+    if (LogWords::Begins(text, LogWords::LevelLogged) || levelChange) {
+        const qsizetype from = LogWords::Begins(text, LogWords::LevelLogged) ? LogWords::LevelLogged.size()
+                                                                             : LogWords::LevelChanged.size();
+        bool ok = false;
+        const int level = text.mid(from).trimmed().toInt(&ok);
+        if (ok && level > 0) {
+            learnerLevel_ = level;
+        }
     }
     if (!open_) {
         Standing(session);
@@ -239,6 +265,7 @@ void StepRecorder::Flush()
 {
     if (open_) {
         open_ = false;
+        learnerLevel_ = row_.levelAfter;
         hand_(row_);
     }
 }

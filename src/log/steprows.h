@@ -22,6 +22,7 @@ struct StepRow {
     double sinceSection = 0;   // seconds since the section's separator
     int level = 0;             // level when the action began
     QString puzzle;            // the section's "Puzzle: " text so far, or empty
+    bool wordProblem = false;  // the puzzle is a word problem (its answer was logged)
     QString state;             // the equation or pans the action started from, or empty
     QString action;            // the verb as logged
     QString input;             // what was typed for it
@@ -103,6 +104,9 @@ private:
     std::int64_t sectionTime_ = 0;
     QString puzzle_;
     QString standing_;
+    bool wordProblem_ = false;
+    int learnerLevel_ = 0;   // the level the learners last stood at in this session, 0 unknown
+    int levelSession_ = 0;
 };
 
 }  // namespace tarvelon

@@ -194,8 +194,8 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     ASSERT_EQ(summaryLines.size(), 3);
     for (const QString& line : summaryLines) {
         EXPECT_EQ(QJsonDocument::fromJson(line.toUtf8()).object().keys(),
-                  (QStringList{"class", "entries", "log", "problems", "sections", "skipped_lines", "started",
-                               "students"}))
+                  (QStringList{"class", "entries", "learner", "log", "problems", "sections", "session",
+                               "skipped_lines", "started", "students"}))
             << line.toStdString();
     }
     EXPECT_EQ(Report({QStringLiteral("--summary"), study.Folder() + QStringLiteral("/no/such/dir/s.jsonl"),

@@ -63,7 +63,10 @@ same("datashop.txt rows and lines", len(datashop), lines("datashop.txt") - 1)
 same("section rows in CSV and JSON Lines", len(sections_csv), len(sections_json))
 same("step rows in CSV and JSON Lines", len(steps_csv), len(steps_json))
 same("section rows and the summary's sections", len(sections_csv), int(summary["sections"].sum()))
-same("summary lines and logs", len(summary), summary["log"].nunique())
+same("summary lines and sessions", len(summary), len(summary.groupby(["log", "session"])))
+same("summary sessions and those of the sections", len(summary),
+     len(sections_csv.groupby(["log", "session"])))
+integers(summary, "summary.jsonl", ["session"])
 if len(datashop) == 0:
     failures.append("datashop.txt: no rows")
 # One learner id everywhere: a text column of every form, the same learners in sections, steps

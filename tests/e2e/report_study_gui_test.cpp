@@ -292,3 +292,76 @@ TEST(ReportStudy, OneLearnerAndOneClassWhateverTheSpelling)
     const QString html = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("3 logs, 1 class, 1 learners or groups,"))) << html.left(3000).toStdString();
 }
+
+// The forms agree: the summary has a line per session; an equation the program refused is
+// charged at the level the learner stood at, not at the level of the equation typed after it;
+// a word problem given up before any model is given up at modelling; the page's curves count
+// the sessions DataShop has.
+TEST(ReportStudy, TheFormsAgree)
+{
+    QTemporaryDir dir;
+    const QString two = dir.filePath(QStringLiteral("two.txt"));
+    QByteArray second = FaySession("16 Dec 2026, 09:00:00 UTC", "5");
+    second.replace("Class: 7b", "Class: 7c").replace("Students: Fay", "Students: Gus");
+    Write(two, FaySession("15 Dec 2026, 09:00:00 UTC", "4") + second);
+    const QString summary = dir.filePath(QStringLiteral("summary.jsonl"));
+    Report({QStringLiteral("--summary"), summary, two});
+    QFile file(summary);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("\"session\": 1, \"class\": \"7b\", \"students\": \"Fay\", "
+                                                 "\"learner\": \"7b: fay\", \"started\": \"2026-12-15T09:00:00+00:00\"")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\"session\": 2, \"class\": \"7c\", \"students\": \"Gus\", "
+                                                 "\"learner\": \"7c: gus\", \"started\": \"2026-12-16T09:00:00+00:00\"")))
+        << lines[1].toStdString();
+
+    const QString typed = dir.filePath(QStringLiteral("typed.txt"));
+    Write(typed, "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n"
+                 "0,\"Class: 7b\"\n"
+                 "0,\"Students: Fay\"\n"
+                 "100,\"=====================\"\n"
+                 "100,\"Level: 5\"\n"
+                 "200,\"Enter an equation\"\n"
+                 "300,\"Entry: 2x +\"\n"
+                 "300,\"Error in equation (2x +): The right side is missing\"\n"
+                 "400,\"Entry: 2x = 10\"\n"
+                 "400,\"Puzzle: 2x = 10\"\n"
+                 "400,\"Level: 2\"\n"
+                 "500,\"Guess\"\n"
+                 "500,\"Entry: 5\"\n"
+                 "600,\"Continue\"\n"
+                 "600,\"=====================\"\n"
+                 "700,\"Level 15\"\n"
+                 "800,\"Solve\"\n"
+                 "800,\"Puzzle: Ann has 3 more apples than Bob; together they have 11. How many has Bob?\"\n"
+                 "800,\"Answer: 4\"\n"
+                 "800,\"Level: 15\"\n"
+                 "900,\"Give up\"\n"
+                 "1000,\"=====================\"\n"
+                 "1100,\"Quit\"\n"
+                 "1100,\"\"\n");
+    const Outcome steps = Report({QStringLiteral("--steps"), typed});
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",5,,Enter an equation,2x +,error,"))) << steps.out.toStdString();
+    const Outcome datashop = Report({QStringLiteral("--datashop"), typed});
+    EXPECT_TRUE(datashop.out.contains(QStringLiteral("How many has Bob?: model a word problem\t1\tHINT\t")))
+        << datashop.out.toStdString();
+
+    // A session without a known start: no DataShop rows, and no steps on the page's curves.
+    const QString undated = dir.filePath(QStringLiteral("undated.txt"));
+    Write(undated, FaySession("sometime", "4"));
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    const Outcome both = Report({QStringLiteral("--datashop"), QStringLiteral("--html"), page, undated,
+                                 dir.filePath(QStringLiteral("two.txt"))});
+    QFile html(page);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch first =
+        QRegularExpression(QStringLiteral("opportunity 1: (\\d+) of (\\d+)")).match(QString::fromUtf8(html.readAll()));
+    ASSERT_TRUE(first.hasMatch());
+    int firstAttempts = 0;
+    for (const QString& row : both.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+        firstAttempts += row.contains(QStringLiteral("find the unknown\t1\t")) ? 1 : 0;
+    }
+    EXPECT_EQ(first.captured(2).toInt(), firstAttempts);
+}
