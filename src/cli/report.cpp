@@ -21,6 +21,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QLocale>
 #include <QSet>
 #include <QThread>
@@ -58,6 +59,9 @@ struct Options {
     bool strict = false;  // entries the program never writes and stamps that run back fail
     bool knownStarts = false;  // some session of the study has a start the report reads
     std::map<QString, QString> classSpelling;  // each class by its key, as first written
+    // Under pseudonyms: a pattern of every word of the learners' names in the study, which
+    // the puzzles, typed entries and messages have replaced too.
+    QString namePattern;
     QStringList inputs;
 };
 
@@ -204,13 +208,39 @@ public:
                 handPending();
             }
         };
+        // The learners' names in the texts of the rows, under pseudonyms.
+        const QRegularExpression names(options_.namePattern, QRegularExpression::CaseInsensitiveOption |
+                                                                 QRegularExpression::UseUnicodePropertiesOption);
+        auto scrub = [&](QString& text) {
+            if (options_.namePattern.isEmpty() || text.isEmpty()) {
+                return;
+            }
+            QString out;
+            qsizetype from = 0;
+            for (QRegularExpressionMatchIterator it = names.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                out += QStringView(text).mid(from, match.capturedStart() - from);
+                out += options_.names.Of(QStringLiteral("name"), match.captured());
+                from = match.capturedEnd();
+            }
+            if (from > 0) {
+                out += QStringView(text).mid(from);
+                text = std::move(out);
+            }
+        };
         StreamedLog streamed;
         {
             HeadlessWindows windows(session);
             EntryPlayer player(session, windows, &replaying.clock);
             player.Clear();
-            const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
+            const auto onSection = [&](const SectionRow& given, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
+                SectionRow scrubbed;
+                if (!options_.namePattern.isEmpty()) {
+                    scrubbed = given;
+                    scrub(scrubbed.puzzle);
+                }
+                const SectionRow& row = options_.namePattern.isEmpty() ? given : scrubbed;
                 ++sectionsOf[who.session];
                 into(who);
                 writer->Section(who, row, pending);
@@ -220,8 +250,17 @@ public:
                 handFull();
             };
             const bool steps = WantsSteps(options_.form);
-            const auto onStep = [&](const StepRow& row, const LogHeader& header) {
+            const auto onStep = [&](const StepRow& given, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
+                StepRow scrubbed;
+                if (!options_.namePattern.isEmpty()) {
+                    scrubbed = given;
+                    for (QString* text : {&scrubbed.puzzle, &scrubbed.state, &scrubbed.input, &scrubbed.message,
+                                          &scrubbed.feedback}) {
+                        scrub(*text);
+                    }
+                }
+                const StepRow& row = options_.namePattern.isEmpty() ? given : scrubbed;
                 into(who);
                 if (steps) {
                     writer->Step(who, row, pending);
@@ -746,6 +785,7 @@ private:
 struct SessionOpening {
     QDateTime start;  // invalid where the start is unknown
     QString className;
+    QString students;
 };
 
 // A log's sessions as the sectioner counts them (every "Start: " entry begins one, and a log
@@ -764,9 +804,12 @@ std::vector<SessionOpening> SessionOpenings(const LogName& log, const Options& o
                                                       options.dateLocale ? &*options.dateLocale : nullptr)
                                                 .start
                                           : QDateTime(),
+                                    {},
                                     {}});
             } else if (LogWords::Begins(entry.text, LogWords::Class) && sessions.back().className.isEmpty()) {
                 sessions.back().className = entry.text.mid(LogWords::Class.size());
+            } else if (LogWords::Begins(entry.text, LogWords::Students) && sessions.back().students.isEmpty()) {
+                sessions.back().students = entry.text.mid(LogWords::Students.size());
             }
         }
     }
@@ -790,6 +833,7 @@ struct StudyOrder {
     // spellings that are read as it.
     std::map<QString, QString> classSpelling;
     QStringList otherSpellings;
+    QString namePattern;  // every word of the learners' names, longest first; empty for none
 };
 
 StudyOrder OrderByTime(const std::vector<LogName>& given, const Options& options, int jobs)
@@ -872,6 +916,29 @@ StudyOrder OrderByTime(const std::vector<LogName>& given, const Options& options
         }
         return a.first.isValid() && a.first < b.first;
     });
+    QSet<QString> words;
+    for (const auto& log : openings) {
+        for (const SessionOpening& opening : log) {
+            for (const QString& name : Pseudonyms::SortedNames(opening.students).split(QStringLiteral(" & "))) {
+                for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    // A single letter is no name to find in a text ("x", "a").
+                    if (word.size() > 1) {
+                        words.insert(word);
+                    }
+                }
+            }
+        }
+    }
+    QStringList sortedWords(words.begin(), words.end());
+    std::sort(sortedWords.begin(), sortedWords.end(), [](const QString& a, const QString& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    for (QString& word : sortedWords) {
+        word = QRegularExpression::escape(word);
+    }
+    if (!sortedWords.isEmpty()) {
+        order.namePattern = QStringLiteral("(?<!\\p{L})(?:%1)(?!\\p{L})").arg(sortedWords.join(QLatin1Char('|')));
+    }
     QSet<QString> spellings;
     for (const auto& [start, at] : sessions) {
         const QString& written = openings[at.first][at.second].className;
@@ -1070,6 +1137,9 @@ int Report(const QStringList& args, Streams& io)
     // A session placed last for want of a start is named by its log's message about that start.
     options.knownStarts = order.knownStarts;
     options.classSpelling = order.classSpelling;
+    if (options.names.Active()) {
+        options.namePattern = order.namePattern;
+    }
     if (!order.otherSpellings.isEmpty()) {
         const qsizetype count = order.otherSpellings.size();
         io.err << "tarvelon report: " << count << (count == 1 ? " other spelling" : " other spellings")

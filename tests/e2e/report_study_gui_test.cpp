@@ -365,3 +365,51 @@ TEST(ReportStudy, TheFormsAgree)
     }
     EXPECT_EQ(first.captured(2).toInt(), firstAttempts);
 }
+
+// Under pseudonyms the learners' names go from the puzzles, typed entries and messages too,
+// wherever in the study they were given: Ann is named in one log, Bob in another.
+TEST(ReportStudy, PseudonymsLeaveNoNameInTheTexts)
+{
+    QTemporaryDir dir;
+    const QString study = dir.filePath(QStringLiteral("study"));
+    Write(study + QStringLiteral("/ann.txt"),
+          "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n"
+          "0,\"Class: 7b\"\n"
+          "0,\"Students: Ann\"\n"
+          "100,\"=====================\"\n"
+          "100,\"Level: 13\"\n"
+          "200,\"Solve\"\n"
+          "300,\"Puzzle: Ann hat 3 Äpfel mehr als Bob. Zusammen haben sie 11. Wie viele hat BOB?\"\n"
+          "300,\"Answer: 4\"\n"
+          "500,\"Model\"\n"
+          "500,\"Entry: Bob + 3 = 11\"\n"
+          "500,\"Error in equation (Bob + 3 = 11): Use one letter for Bob\"\n"
+          "600,\"Entry: b + 3 + b = 11\"\n"
+          "700,\"Guess\"\n"
+          "700,\"Entry: 4\"\n"
+          "800,\"Continue\"\n"
+          "800,\"=====================\"\n"
+          "900,\"Quit\"\n"
+          "900,\"\"\n");
+    Write(study + QStringLiteral("/bob.txt"), FaySession("16 Dec 2026, 09:00:00 UTC", "5").replace("Fay", "Bob"));
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    const QStringList key{QStringLiteral("--pseudonymise"), QStringLiteral("k")};
+    QString all;
+    for (const QStringList& form : {QStringList{QStringLiteral("--csv")}, QStringList{QStringLiteral("--steps")},
+                                    QStringList{QStringLiteral("--datashop")},
+                                    QStringList{QStringLiteral("--html"), page}}) {
+        const Outcome run = Report(form + key + QStringList{study});
+        all += run.out + run.err;
+    }
+    QFile html(page);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    all += QString::fromUtf8(html.readAll());
+    for (const char* name : {"Ann", "Bob"}) {
+        EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)),
+                                                     QRegularExpression::CaseInsensitiveOption)))
+            << name << " in " << all.toStdString();
+    }
+    // The rest of the text stays: a name becomes its pseudonym, the same everywhere.
+    EXPECT_TRUE(all.contains(QStringLiteral(" hat 3 Äpfel mehr als name-"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral(" + 3 = 11"))) << all.toStdString();
+}
