@@ -130,7 +130,7 @@ QString UsageText()
         "  tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n"
         "  tarvelon check    [--json] FILE|-\n"
         "  tarvelon report   [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-        "                    [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
+        "                    [--summary FILE] [--jobs N] [--pseudonymise KEY] [--idle SECONDS]\n"
         "                    [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n"
         "  tarvelon COMMAND --help\n"
         "  tarvelon --print-config [--home DIR]\n"

@@ -9,6 +9,7 @@
 #include "session/logwords.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 
 namespace tarvelon::cli {
 
@@ -92,6 +93,13 @@ public:
         out += SkillName(attempt->skill);
         out += tab;
         AppendField(out, who.className, kClassLimit);
+        out += tab;
+        out += EntryTime(who.start, row.puzzleTime).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        out += tab;
+        // A pause longer than the idle threshold is no time spent on the step.
+        if (!row.idle) {
+            out += QString::number(std::max(0.0, row.duration), 'f', 0);
+        }
         out += QLatin1Char('\n');
     }
 
@@ -101,7 +109,8 @@ protected:
         return QStringLiteral(
             "Anon Student Id\tSession Id\tTime\tTime Zone\tStudent Response Type\t"
             "Tutor Response Type\tLevel (Level)\tProblem Name\tStep Name\tAttempt At Step\t"
-            "Outcome\tSelection\tAction\tInput\tFeedback Text\tKC (Action)\tClass\n");
+            "Outcome\tSelection\tAction\tInput\tFeedback Text\tKC (Action)\tClass\t"
+            "Problem Start Time\tDuration (sec)\n");
     }
 
 private:

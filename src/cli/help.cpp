@@ -47,7 +47,7 @@ QString CommandHelp(const QString& command)
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(
             "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-            "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
+            "                       [--summary FILE] [--jobs N] [--pseudonymise KEY] [--idle SECONDS]\n"
             "                       [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n"
             "Replays research logs without showing them, each read as a stream, and prints\n"
             "their rows with the sessions in time order: one row per section (level, puzzle, outcome, costly\n"
@@ -67,6 +67,8 @@ QString CommandHelp(const QString& command)
             "  --jobs N   replay N logs at a time (default: the number of cores)\n"
             "  --pseudonymise KEY  replace class, names and log paths by keyed pseudonyms,\n"
             "             on standard error too\n"
+            "  --idle SECONDS  a pause between two entries longer than this is idle, left out of\n"
+            "             time spent, times to solve and DataShop durations (default: 300)\n"
             "  --timezone ZONE  read starts written without a zone, or with one the report does\n"
             "             not know, in ZONE: a name such as Europe/Berlin, UTC, or +01:00\n"
             "  --date-locale LOCALE  read a start whose date locales write alike for different\n"

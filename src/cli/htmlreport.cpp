@@ -698,7 +698,8 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
         levelWidth_ = 0;
     }
     SessionPart& part = part_.sessions.back();
-    minutes_ += row.seconds / 60.0;
+    // Time spent leaves the idle pauses out.
+    minutes_ += std::max(0, row.seconds - row.idle) / 60.0;
     part.line.push_back({minutes_, row.score});
     if (part.line.size() > kLineRoom) {
         ThinToHalfRoom(part.line, columnWidth_, minutes_);
@@ -726,9 +727,11 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
     LevelFigures& level = part.levels[row.level];
     ++level.played;
     if (row.outcome == QLatin1String("solved")) {
+        // From the puzzle shown to its right answer, idle pauses left out.
+        const int toSolve = row.secondsToSolve >= 0 ? row.secondsToSolve : std::max(0, row.seconds - row.idle);
         ++level.solved;
-        level.solveSeconds += row.seconds;
-        ++level.solveTimes[SolveBucket(row.seconds)];
+        level.solveSeconds += toSolve;
+        ++level.solveTimes[SolveBucket(toSolve)];
     } else if (row.outcome == QLatin1String("gave up")) {
         ++level.gaveUp;
     }

@@ -45,7 +45,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-    "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
+    "                       [--summary FILE] [--jobs N] [--pseudonymise KEY] [--idle SECONDS]\n"
     "                       [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n";
 
 struct Options {
@@ -57,6 +57,7 @@ struct Options {
     QTimeZone zone;  // for starts written without a zone the report reads
     std::optional<QLocale> dateLocale;  // for dates that the locales' forms read two ways
     bool strict = false;  // entries the program never writes and stamps that run back fail
+    double idle = 300;    // seconds: a longer pause between two entries is idle time
     bool knownStarts = false;  // some session of the study has a start the report reads
     std::map<QString, QString> classSpelling;  // each class by its key, as first written
     // Under pseudonyms: a pattern of every word of the learners' names in the study, which
@@ -271,7 +272,7 @@ public:
                 handFull();
             };
             streamed = StreamSections(reader, player, session, replaying.dialogs.messages, onSection,
-                                      steps || chart ? std::function(onStep) : nullptr);
+                                      steps || chart ? std::function(onStep) : nullptr, options_.idle);
             player.Clear();
         }
         summary.identity = identity(streamed.header);
@@ -505,6 +506,17 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
             options.names = Pseudonyms(key.toUtf8());
         } else if (arg == QLatin1String("--strict")) {
             options.strict = true;
+        } else if (arg == QLatin1String("--idle")) {
+            QString text;
+            if (!value(text)) {
+                return false;
+            }
+            bool ok = false;
+            options.idle = text.toDouble(&ok);
+            if (!ok || options.idle <= 0 || options.idle > 86400) {
+                io.err << "tarvelon report: --idle takes seconds above 0, at most 86400\n";
+                return false;
+            }
         } else if (arg == QLatin1String("--date-locale")) {
             QString name;
             if (!value(name)) {

@@ -12,6 +12,17 @@ namespace tarvelon::cli {
 
 namespace {
 
+// Whole seconds, halves away from zero; llround agrees with the fixed format on every value
+// but a small negative one, which that writes "-0".
+void WholeSeconds(double seconds, FieldSink& sink)
+{
+    if (seconds >= 0 && seconds < 2e9) {
+        sink.Number(int(std::llround(seconds)));
+    } else {
+        sink.Digits(QString::number(seconds, 'f', 0));
+    }
+}
+
 template <typename Row>
 constexpr Column<Row> kIdentity[] = {
     {"log", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.log); }, true},
@@ -37,6 +48,14 @@ constexpr SectionColumn kSectionColumns[] = {
     {"seconds", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.seconds); }},
     {"score", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.score); }},
     {"level_after", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.levelAfter); }},
+    {"seconds_to_solve", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) {
+         if (row.secondsToSolve >= 0) {
+             sink.Number(row.secondsToSolve);
+         } else {
+             sink.Missing();
+         }
+     }},
+    {"idle", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.idle); }},
 };
 
 using StepColumn = Column<StepRow>;
@@ -51,15 +70,7 @@ constexpr StepColumn kStepColumns[] = {
     {"time", [](const LogIdentity& who, const StepRow& row, FieldSink& sink) {
          sink.Text(IsoEntryTime(who.start, row.time));
      }},
-    {"seconds", [](const LogIdentity&, const StepRow& row, FieldSink& sink) {
-         // Whole seconds, halves away from zero; llround agrees with the fixed format on
-         // every value but a small negative one, which that writes "-0".
-         if (row.sinceSection >= 0 && row.sinceSection < 2e9) {
-             sink.Number(int(std::llround(row.sinceSection)));
-         } else {
-             sink.Digits(QString::number(row.sinceSection, 'f', 0));
-         }
-     }},
+    {"seconds", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { WholeSeconds(row.sincePuzzle, sink); }},
     {"level", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.level); }},
     {"puzzle", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.puzzle); }},
     {"action", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.action); }},
@@ -68,6 +79,7 @@ constexpr StepColumn kStepColumns[] = {
     {"message", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.message); }},
     {"score", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.score); }},
     {"level_after", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.levelAfter); }},
+    {"duration", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { WholeSeconds(row.duration, sink); }},
 };
 
 bool NeedsQuotes(QStringView text)
@@ -185,6 +197,11 @@ void CsvSink::Digits(QStringView digits)
     out_ += digits;
 }
 
+void CsvSink::Missing()
+{
+    Separate();
+}
+
 void JsonSink::Name()
 {
     // ", \"name\": " in one piece, as AppendJson writes a text.
@@ -216,6 +233,12 @@ void JsonSink::Digits(QStringView digits)
 {
     Name();
     out_ += digits;
+}
+
+void JsonSink::Missing()
+{
+    Name();
+    out_ += QLatin1String("null");
 }
 
 QString CsvField(const QString& text)

@@ -11,12 +11,14 @@
 namespace tarvelon::cli {
 
 // Where a column writes its value: text (quoted as the encoding quotes text), a whole
-// number, or a number already in digits (written as it stands).
+// number, a number already in digits (written as it stands), or none.
 class FieldSink {
 public:
     virtual void Text(QStringView text) = 0;
     virtual void Number(int value) = 0;
     virtual void Digits(QStringView digits) = 0;
+    // No value: an empty field, JSON's null.
+    virtual void Missing() = 0;
 
 protected:
     ~FieldSink() = default;
@@ -128,6 +130,7 @@ public:
     void Text(QStringView text) override;
     void Number(int value) override;
     void Digits(QStringView digits) override;
+    void Missing() override;
 
 private:
     void Separate();
@@ -153,6 +156,7 @@ public:
     void Text(QStringView text) override;
     void Number(int value) override;
     void Digits(QStringView digits) override;
+    void Missing() override;
 
 private:
     void Name();

@@ -128,11 +128,13 @@ void StepRecorder::BeginSection(int section, int session, std::int64_t sectionTi
     sectionTime_ = sectionTime;
     step_ = 0;
     puzzle_.clear();
+    puzzleTime_ = -1;
     wordProblem_ = false;
     standing_.clear();
     if (session != levelSession_) {
         levelSession_ = session;
         learnerLevel_ = 0;
+        previousTime_ = -1;
     }
 }
 
@@ -147,6 +149,9 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
     if (LogWords::Begins(text, LogWords::Puzzle)) {
         puzzle_ = text.mid(LogWords::Puzzle.size());
         row_.puzzle = puzzle_;
+        if (puzzleTime_ < 0) {
+            puzzleTime_ = time;
+        }
     }
     if (LogWords::Begins(text, LogWords::Answer)) {
         wordProblem_ = true;
@@ -170,7 +175,6 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         row_.section = section_;
         row_.step = ++step_;
         row_.time = time;
-        row_.sinceSection = double(time - sectionTime_) * 86400.0 / double(StampsPerDay);
         // Before the section's puzzle is drawn the replay already stands at the puzzle's level;
         // the learners stood at the level they last chose (an entered equation that was
         // refused, a change of level).
@@ -207,6 +211,8 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
     }
     if (typed) {
         row_.input = text.mid(LogWords::Entry.size());
+        // The attempt was made when its answer was given, not when its button was pressed.
+        row_.time = time;
         // The screens clear their feedback when an action starts: what it says now is what
         // they said to this entry.
         const QString said =
@@ -266,6 +272,13 @@ void StepRecorder::Flush()
     if (open_) {
         open_ = false;
         learnerLevel_ = row_.levelAfter;
+        constexpr double secondsPerUnit = 86400.0 / double(StampsPerDay);
+        row_.sinceSection = double(row_.time - sectionTime_) * secondsPerUnit;
+        row_.sincePuzzle = puzzleTime_ >= 0 ? double(row_.time - puzzleTime_) * secondsPerUnit : row_.sinceSection;
+        row_.duration = double(row_.time - std::max<std::int64_t>(previousTime_, 0)) * secondsPerUnit;
+        row_.idle = row_.duration > idleSeconds_;
+        row_.puzzleTime = puzzleTime_ >= 0 ? puzzleTime_ : sectionTime_;
+        previousTime_ = row_.time;
         hand_(row_);
     }
 }

@@ -56,7 +56,7 @@ TEST(ReportColumnsTest, CsvHeadingNamesTheColumnsJsonKeysUse)
 {
     EXPECT_EQ(CsvHeading(StepColumns()),
               QStringLiteral("log,session,class,students,learner,section,step,time,seconds,level,puzzle,action,"
-                             "input,outcome,message,score,level_after\n"));
+                             "input,outcome,message,score,level_after,duration\n"));
     tarvelon::SectionRow row;
     row.puzzle = QStringLiteral("2b = 10");
     QString json;
@@ -87,7 +87,7 @@ TEST(ReportColumnsTest, IdentityFieldsAreCopiedOnlyForTheSameIdentity)
     otherStart.started.clear();
     tarvelon::StepRow step;
     step.action = QStringLiteral("Guess");
-    step.sinceSection = 12.5;
+    step.sincePuzzle = 12.5;
     tarvelon::SectionRow section;
     section.puzzle = QStringLiteral("2b = 10");
     for (const LogIdentity* who : {&first, &first, &second, &first, &otherClass, &otherStart, &otherStart}) {
@@ -111,11 +111,11 @@ TEST(ReportColumnsTest, SecondsAreRoundedAsTheFixedFormatRoundsThem)
 {
     for (const double seconds : {0.0, 0.4, 0.5, 2.5, 86399.5, 1e9 + 0.5, -0.4, -2.5, 3e9}) {
         tarvelon::StepRow step;
-        step.sinceSection = seconds;
+        step.sincePuzzle = seconds;
         QString csv;
         CsvSink(csv).Write(StepColumns(), LogIdentity{}, step);
         const QStringList fields = csv.trimmed().split(QLatin1Char(','));
-        ASSERT_EQ(fields.size(), 17) << csv.toStdString();
+        ASSERT_EQ(fields.size(), 18) << csv.toStdString();
         EXPECT_EQ(fields[8], QString::number(seconds, 'f', 0)) << seconds;
     }
 }

@@ -144,11 +144,12 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const Outcome csv = Report({QStringLiteral("--csv"), study.Folder()});
     const QString b = study.Folder() + QStringLiteral("/b.txt");
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
-        "log,session,class,students,learner,started,section,level,puzzle,outcome,tries,seconds,score,level_after\n")));
+        "log,session,class,students,learner,started,section,level,puzzle,outcome,tries,seconds,score,level_after,"
+        "seconds_to_solve,idle\n")));
     // A folder's logs are named by their path inside it.
     EXPECT_TRUE(csv.out.contains(QStringLiteral(
         "\na.txt,1,Sunflowers,Ann and Bo,sunflowers: ann & bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
-        "cost?\",solved,1,29,1410,15\n")))
+        "cost?\",solved,1,29,1410,15,12,0\n")))
         << csv.out.toStdString();
     // Missing class: empty; the section runs past the wrap of the stamps.
     EXPECT_TRUE(csv.out.contains(QStringLiteral("\nb.txt,1,,Cy,cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
@@ -159,11 +160,13 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const QStringList lines = steps.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("log,session,class,students,learner,section,step,time,seconds,level,puzzle,"
-                                       "action,input,outcome,message,score,level_after"));
-    // Solve at stamp 9999000 (a day less 9 seconds), then the stamps wrap into the next day.
-    EXPECT_TRUE(lines[1].contains(QStringLiteral(",1,1,2026-12-15T23:58:51+01:00,86390,3,2b + 12 = 1b + 19,Solve,,,,")))
+                                       "action,input,outcome,message,score,level_after,duration"));
+    // Solve at stamp 9999000 (a day less 9 seconds) as the puzzle appears, then the stamps
+    // wrap into the next day: seconds count from the puzzle, the duration from the action
+    // before (the first from the session's start).
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(",1,1,2026-12-15T23:58:51+01:00,0,3,2b + 12 = 1b + 19,Solve,,,,0,3,86391")))
         << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].contains(QStringLiteral(",1,2,2026-12-15T23:59:04+01:00,86403,3,2b + 12 = 1b + 19,Take off weights,12,correct,")))
+    EXPECT_TRUE(lines[2].contains(QStringLiteral(",1,2,2026-12-15T23:59:04+01:00,13,3,2b + 12 = 1b + 19,Take off weights,12,correct,,0,3,13")))
         << lines[2].toStdString();
     EXPECT_TRUE(lines[3].contains(QStringLiteral("Take off weights,99,refused,You can't take off 99kg,")))
         << lines[3].toStdString();
@@ -177,11 +180,13 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const Outcome json = Report({QStringLiteral("--json"), QStringLiteral("--summary"), summaryFile, study.Folder()});
     const QStringList jsonLines = json.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(jsonLines.size(), 2);
+    // A missing number (the seconds to solve a section not solved) is null, read as NaN.
     auto shape = [](const QString& line) {
         const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
         QStringList typed;
         for (auto it = object.begin(); it != object.end(); ++it) {
-            typed << it.key() + QLatin1Char(':') + QString::number(int(it.value().type()));
+            const QJsonValue::Type type = it.value().isNull() ? QJsonValue::Double : it.value().type();
+            typed << it.key() + QLatin1Char(':') + QString::number(int(type));
         }
         return typed;
     };
@@ -209,7 +214,7 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const QStringList rows = datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5);
     for (const QString& row : rows) {
-        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 17) << row.toStdString();
+        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 19) << row.toStdString();
     }
     // The pans after 12 kg are taken off: the refused 99 kg and both guesses start from them.
     EXPECT_TRUE(rows[4].startsWith(QStringLiteral("cy\t") + b + QStringLiteral(" (session 1)\t2026-12-15 22:59:17\tUTC\tATTEMPT\tRESULT\t3\t2b + 12 = 1b + 19\t2b = 1b + 7: find the unknown\t2\tCORRECT\tanswer\tGuess\t7\t")))
@@ -329,13 +334,14 @@ TEST(ReportCommand, DataShopStepsAreNamedByWhatTheyWorkOn)
               (QStringList{"Anon Student Id", "Session Id", "Time", "Time Zone",
                            "Student Response Type", "Tutor Response Type", "Level (Level)",
                            "Problem Name", "Step Name", "Attempt At Step", "Outcome", "Selection",
-                           "Action", "Input", "Feedback Text", "KC (Action)", "Class"}));
+                           "Action", "Input", "Feedback Text", "KC (Action)", "Class", "Problem Start Time",
+                           "Duration (sec)"}));
     // The columns that tell the steps apart: response types, problem, step, attempt, outcome,
     // action, input, KC and class.
     QStringList seen;
     for (const QString& row : rows) {
         const QStringList f = row.split(QLatin1Char('\t'));
-        ASSERT_EQ(f.size(), 17) << row.toStdString();
+        ASSERT_EQ(f.size(), 19) << row.toStdString();
         EXPECT_EQ(f[0], QStringLiteral("7b: ana & tom"));
         EXPECT_EQ(f[1], log + QStringLiteral(" (session 1)"));
         EXPECT_LE(f[7].size(), 255);
@@ -537,12 +543,12 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
         const char* message;  // on standard error, empty for none
         const char* out;      // in the CSV
     } cases[] = {
-        {"cr.txt", cr, 0, "", ",2,15,End,none,0,2,1410,15\n"},
+        {"cr.txt", cr, 0, "", ",2,15,End,none,0,2,1410,15,,0\n"},
         {"empty.txt", "", 1, "the log holds no entries", ""},
         {"header.txt", "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n0,\"Class: 4a\"\n", 1, "holds no section", ""},
         {"long.txt", longLine, 1, "line 2 is longer than 1048576 bytes", ""},
         {"binary.txt", QByteArray("0,\"Start\"\n\0\0\0\n", 14), 1, "line 2: 3 bytes that are not text were skipped", ""},
-        {"separator.txt", "0,\"Level: 5\"\n1,\"=====================\"\n2,\"=====================\"\n3,\"Quit\"\n4,\"\"\n", 0, "", ",1,5,(1),none,0,0,0,5\n"},
+        {"separator.txt", "0,\"Level: 5\"\n1,\"=====================\"\n2,\"=====================\"\n3,\"Quit\"\n4,\"\"\n", 0, "", ",1,5,(1),none,0,0,0,5,,0\n"},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromUtf8(c.name));
@@ -580,7 +586,7 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
     const Outcome fromFifo = Report({QStringLiteral("--csv"), fifo});
     writer.waitForFinished();
     EXPECT_EQ(fromFifo.status, 0) << fromFifo.err.toStdString();
-    EXPECT_TRUE(fromFifo.out.contains(QStringLiteral(",2,15,End,none,0,2,1410,15\n")));
+    EXPECT_TRUE(fromFifo.out.contains(QStringLiteral(",2,15,End,none,0,2,1410,15,,0\n")));
 }
 
 // One run of the program as a class writes it: the opening, six puzzles solved at the first

@@ -44,8 +44,8 @@ steps_json = pd.read_json(path("steps.jsonl"), lines=True)
 summary = pd.read_json(path("summary.jsonl"), lines=True)
 datashop = pd.read_csv(path("datashop.txt"), sep="\t")
 
-section_numbers = ["section", "level", "tries", "seconds", "score", "level_after"]
-step_numbers = ["section", "step", "seconds", "level", "score", "level_after"]
+section_numbers = ["section", "level", "tries", "seconds", "score", "level_after", "idle"]
+step_numbers = ["section", "step", "seconds", "level", "score", "level_after", "duration"]
 for name, frame in [("sections.csv", sections_csv), ("sections.jsonl", sections_json)]:
     integers(frame, name, section_numbers)
 for name, frame in [("steps.csv", steps_csv), ("steps.jsonl", steps_json)]:
@@ -69,6 +69,20 @@ same("summary sessions and those of the sections", len(summary),
 integers(summary, "summary.jsonl", ["session"])
 if len(datashop) == 0:
     failures.append("datashop.txt: no rows")
+# The seconds to solve: numbers where solved (NaN elsewhere), within the section's seconds.
+for name, frame in [("sections.csv", sections_csv), ("sections.jsonl", sections_json)]:
+    if "seconds_to_solve" not in frame.columns:
+        failures.append(f"{name}: no column 'seconds_to_solve'")
+        continue
+    solved = frame["outcome"] == "solved"
+    if frame.loc[solved, "seconds_to_solve"].isna().any() or frame.loc[~solved, "seconds_to_solve"].notna().any():
+        failures.append(f"{name}: seconds_to_solve is not there exactly for solved sections")
+    if (frame.loc[solved, "seconds_to_solve"] > frame.loc[solved, "seconds"]).any():
+        failures.append(f"{name}: seconds_to_solve beyond the section's seconds")
+integers(datashop, "datashop.txt", ["Duration (sec)"])
+if "Problem Start Time" in datashop and pd.to_datetime(datashop["Problem Start Time"]).isna().any():
+    failures.append("datashop.txt: Problem Start Time not a time on every row")
+
 # One learner id everywhere: a text column of every form, the same learners in sections, steps
 # and DataShop, each learner within one class.
 for name, frame in [("sections.csv", sections_csv), ("sections.jsonl", sections_json),

@@ -177,7 +177,7 @@ TEST(ReportStudy, AModelIsJudgedByWhatItSolvesTo)
     QStringList attempts;
     for (const QString& row : datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
         const QStringList fields = row.split(QLatin1Char('\t'));
-        ASSERT_EQ(fields.size(), 17) << row.toStdString();
+        ASSERT_EQ(fields.size(), 19) << row.toStdString();
         attempts << fields[8].section(QStringLiteral(": "), -1) + QLatin1Char(' ') + fields[9] + QLatin1Char(' ') +
                         fields[10] + QLatin1Char(' ') + fields[15];
     }
@@ -280,7 +280,7 @@ TEST(ReportStudy, OneLearnerAndOneClassWhateverTheSpelling)
     for (const QString& row : datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
         const QStringList fields = row.split(QLatin1Char('\t'));
         students << fields.first();
-        shopClasses << fields.last();
+        shopClasses << fields.value(16);
     }
     EXPECT_EQ(students, QSet<QString>{QStringLiteral("7b: ann & bob")});
     EXPECT_EQ(shopClasses, QSet<QString>{QStringLiteral("7b")});
@@ -412,4 +412,55 @@ TEST(ReportStudy, PseudonymsLeaveNoNameInTheTexts)
     // The rest of the text stays: a name becomes its pseudonym, the same everywhere.
     EXPECT_TRUE(all.contains(QStringLiteral(" hat 3 Äpfel mehr als name-"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral(" + 3 = 11"))) << all.toStdString();
+}
+
+// Times as a researcher reads them. The puzzle appears 3 s into the session; the first guess
+// is pressed at 10 s and answered at 19 s; the second is pressed at 30 s and answered in the
+// evening, after an idle pause of 40,000 s.
+TEST(ReportStudy, TimesAreWhenAnswersWereGivenAndIdlePausesAreLeftOut)
+{
+    auto at = [](double seconds) { return QByteArray::number(qint64(seconds * 10'000'000 / 86400 + 0.5)); };
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("night.txt"));
+    Write(log, "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n0,\"Class: 7b\"\n0,\"Students: Fay\"\n" +
+                   at(1) + ",\"=====================\"\n" + at(1) + ",\"Level: 2\"\n" + at(2) + ",\"Solve\"\n" +
+                   at(3) + ",\"Puzzle: 2b = 10\"\n" + at(10) + ",\"Guess\"\n" + at(19) + ",\"Entry: 4\"\n" +
+                   at(30) + ",\"Guess\"\n" + at(40030) + ",\"Entry: 5\"\n" + at(40032) + ",\"Continue\"\n" +
+                   at(40032) + ",\"=====================\"\n" + at(40033) + ",\"Quit\"\n" + at(40033) + ",\"\"\n");
+
+    const Outcome steps = Report({QStringLiteral("--steps"), log});
+    EXPECT_EQ(steps.status, 0) << steps.err.toStdString();
+    const QStringList guesses = steps.out.split(QLatin1Char('\n')).filter(QStringLiteral(",Guess,"));
+    ASSERT_EQ(guesses.size(), 2) << steps.out.toStdString();
+    // time, seconds since the puzzle, ..., duration since the action before (Solve at 2 s).
+    EXPECT_TRUE(guesses[0].contains(QStringLiteral(",2026-12-15T09:00:19+00:00,16,2,2b = 10,Guess,4,incorrect,")))
+        << guesses[0].toStdString();
+    EXPECT_TRUE(guesses[0].endsWith(QStringLiteral(",17"))) << guesses[0].toStdString();
+    EXPECT_TRUE(guesses[1].contains(QStringLiteral(",2026-12-15T20:07:10+00:00,40027,2,2b = 10,Guess,5,correct,")))
+        << guesses[1].toStdString();
+
+    const Outcome csv = Report({QStringLiteral("--csv"), log});
+    const QString solved = csv.out.split(QLatin1Char('\n')).filter(QStringLiteral(",solved,")).value(0);
+    EXPECT_TRUE(solved.endsWith(QStringLiteral(",27,40000"))) << solved.toStdString();  // to solve, idle
+    const Outcome awake = Report({QStringLiteral("--csv"), QStringLiteral("--idle"), QStringLiteral("50000"), log});
+    EXPECT_TRUE(awake.out.split(QLatin1Char('\n')).filter(QStringLiteral(",solved,")).value(0).endsWith(
+        QStringLiteral(",40027,0")))
+        << awake.out.toStdString();
+
+    // DataShop: the problem's start, each attempt's duration, none for the idle one.
+    const Outcome datashop = Report({QStringLiteral("--datashop"), log});
+    const QStringList rows = datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 3) << datashop.out.toStdString();
+    EXPECT_TRUE(rows[1].endsWith(QStringLiteral("\t2026-12-15 09:00:03\t17"))) << rows[1].toStdString();
+    EXPECT_TRUE(rows[2].endsWith(QStringLiteral("\t2026-12-15 09:00:03\t"))) << rows[2].toStdString();
+    EXPECT_TRUE(rows[2].contains(QStringLiteral("\t2026-12-15 20:07:10\t"))) << rows[2].toStdString();
+
+    // The page: the median time to solve is the 27 s of work, not the night.
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    Report({QStringLiteral("--html"), page, log});
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral(">0:27<"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("11:07:"))) << "the night is no time spent";
 }
