@@ -73,6 +73,8 @@ QString CommandHelp(const QString& command)
             "             not know, in ZONE: a name such as Europe/Berlin, UTC, or +01:00\n"
             "  --date-locale LOCALE  read a start whose date locales write alike for different\n"
             "             days (5/1/27) as LOCALE writes it, such as en_AU or es_ES\n"
+            "  --codebook  print the codebook (every column of every form, its type, unit and\n"
+            "             meaning, and the rules its values follow) and nothing else\n"
             "  --strict   entries the program never writes and time stamps that run backwards\n"
             "             (told on standard error in any case) give status 1\n");
     } else {

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 
 #include "app/headlesswindows.h"
+#include "cli/codebook.h"
 #include "cli/htmlreport.h"
 #include "cli/pseudonyms.h"
 #include "cli/reportforms.h"
@@ -1133,6 +1134,10 @@ private:
 
 int Report(const QStringList& args, Streams& io)
 {
+    if (args == QStringList{QStringLiteral("--codebook")}) {
+        io.out << Codebook();
+        return WriteFailed(io.out) ? 2 : 0;
+    }
     Options options;
     if (!ParseOptions(args, io, options)) {
         return 2;

@@ -464,3 +464,44 @@ TEST(ReportStudy, TimesAreWhenAnswersWereGivenAndIdlePausesAreLeftOut)
     EXPECT_TRUE(html.contains(QStringLiteral(">0:27<"))) << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("11:07:"))) << "the night is no time spent";
 }
+
+// The codebook names every column the report writes, described, and docs/codebook.md is the
+// codebook the program prints.
+TEST(ReportStudy, TheCodebookNamesEveryColumnOfEveryForm)
+{
+    const Outcome codebook = Report({QStringLiteral("--codebook")});
+    EXPECT_EQ(codebook.status, 0);
+    QFile docs(QStringLiteral(TARVELON_TEST_DATA "/../../docs/codebook.md"));
+    ASSERT_TRUE(docs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(codebook.out, QString::fromUtf8(docs.readAll())) << "docs/codebook.md is not the codebook printed";
+    EXPECT_FALSE(codebook.out.contains(QStringLiteral("(undescribed)"))) << codebook.out.toStdString();
+
+    // The columns of each form as the codebook's tables list them, against the real headings.
+    auto listed = [&](const QString& heading) {
+        QStringList names;
+        const qsizetype at = codebook.out.indexOf(heading);
+        const QStringList lines = codebook.out.mid(at).split(QLatin1Char('\n'));
+        for (qsizetype i = 4; i < lines.size() && lines[i].startsWith(QLatin1Char('|')); ++i) {
+            names << lines[i].section(QLatin1Char('|'), 1, 1).trimmed().remove(QLatin1Char('`'));
+        }
+        return names;
+    };
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("fay.txt"));
+    Write(log, FaySession("15 Dec 2026, 09:00:00 UTC", "4"));
+    const QString summary = dir.filePath(QStringLiteral("summary.jsonl"));
+    const QString csv = Report({QStringLiteral("--csv"), QStringLiteral("--summary"), summary, log}).out;
+    EXPECT_EQ(listed(QStringLiteral("## Sections")).join(QLatin1Char(',')), csv.section(QLatin1Char('\n'), 0, 0));
+    const QString steps = Report({QStringLiteral("--steps"), log}).out;
+    EXPECT_EQ(listed(QStringLiteral("## Steps")).join(QLatin1Char(',')), steps.section(QLatin1Char('\n'), 0, 0));
+    const QString datashop = Report({QStringLiteral("--datashop"), log}).out;
+    EXPECT_EQ(listed(QStringLiteral("## DataShop")).join(QLatin1Char('\t')), datashop.section(QLatin1Char('\n'), 0, 0));
+    QFile summaryFile(summary);
+    ASSERT_TRUE(summaryFile.open(QIODevice::ReadOnly));
+    const QString line = QString::fromUtf8(summaryFile.readLine());
+    QStringList keys;
+    for (const QRegularExpressionMatch& key : QRegularExpression(QStringLiteral("\"(\\w+)\": ")).globalMatch(line)) {
+        keys << key.captured(1);
+    }
+    EXPECT_EQ(listed(QStringLiteral("## Summary")), keys);
+}
