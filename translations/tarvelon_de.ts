@@ -184,10 +184,6 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
         <translation>Zeile %1 ist länger als %2 Bytes; das Lesen endete dort</translation>
     </message>
     <message>
-        <source>line %1 is not text; reading stopped there</source>
-        <translation>Zeile %1 ist kein Text; das Lesen endete dort</translation>
-    </message>
-    <message>
         <source>1 line of the logfile could not be read and was skipped: line %1.</source>
         <translation>1 Zeile der Protokolldatei konnte nicht gelesen werden und wurde übersprungen: Zeile %1.</translation>
     </message>

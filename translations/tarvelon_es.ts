@@ -184,10 +184,6 @@ Esta copia escribe su registro en %2, en la misma carpeta.</translation>
         <translation>la línea %1 tiene más de %2 bytes; la lectura se detuvo ahí</translation>
     </message>
     <message>
-        <source>line %1 is not text; reading stopped there</source>
-        <translation>la línea %1 no es texto; la lectura se detuvo ahí</translation>
-    </message>
-    <message>
         <source>1 line of the logfile could not be read and was skipped: line %1.</source>
         <translation>No se pudo leer 1 línea del registro y se ha omitido: la línea %1.</translation>
     </message>

@@ -184,10 +184,6 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
         <translation>la ligne %1 dépasse %2 octets&#x202f;; la lecture s’est arrêtée là</translation>
     </message>
     <message>
-        <source>line %1 is not text; reading stopped there</source>
-        <translation>la ligne %1 n’est pas du texte&#x202f;; la lecture s’est arrêtée là</translation>
-    </message>
-    <message>
         <source>1 line of the logfile could not be read and was skipped: line %1.</source>
         <translation>1 ligne du journal n’a pas pu être lue et a été ignorée&#xa0;: ligne %1.</translation>
     </message>

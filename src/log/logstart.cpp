@@ -164,6 +164,8 @@ TimeForm MakeTimeForm(const QLocale& locale, const QString& format)
     pattern += QStringLiteral("\\s*$");
     form.pattern = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption |
                                                    QRegularExpression::UseUnicodePropertiesOption);
+    // Compiled now, while one thread makes the table: the report's workers share it.
+    form.pattern.optimize();
     return form;
 }
 
