@@ -22,7 +22,25 @@ namespace {
 struct DateForm {
     QLocale locale;
     QString format;
+    QString shape;  // its dates with each run of digits as "#"; empty for month names
 };
+
+// Text with each run of digits, in any script, as one "#": "5/1/27" and "28/12/27" are alike.
+QString Shape(const QString& text)
+{
+    QString shape;
+    bool inDigits = false;
+    for (const char32_t c : text.toUcs4()) {
+        const bool digit = QChar::isDigit(c);
+        if (digit && !inDigits) {
+            shape += QLatin1Char('#');
+        } else if (!digit) {
+            shape += QString::fromUcs4(&c, 1);
+        }
+        inDigits = digit;
+    }
+    return shape;
+}
 
 // Every short date form the locale data knows, each once, the C locale's first: the dates the
 // program writes, in whatever locale it runs.
@@ -43,7 +61,8 @@ const std::vector<DateForm>& DateForms()
             }
             if (!seen.contains(key)) {
                 seen.insert(key);
-                list.push_back({locale, format});
+                const bool names = format.contains(QLatin1String("MMM"));
+                list.push_back({locale, format, names ? QString() : Shape(locale.toString(QDate(2027, 12, 28), format))});
             }
         }
         return list;
@@ -72,9 +91,14 @@ QList<QDate> ReadDates(const QString& text)
     if (iso.isValid()) {
         return {iso};
     }
+    const QString shape = Shape(text);
     for (const bool exact : {true, false}) {
         QList<QDate> found;
         for (const DateForm& form : DateForms()) {
+            // A form writes only texts of its own shape; reading is tried on all.
+            if (exact && !form.shape.isEmpty() && form.shape != shape) {
+                continue;
+            }
             const QDate date = InThisCentury(form.locale.toDate(text, form.format));
             if (!date.isValid() || (exact && form.locale.toString(date, form.format) != text)) {
                 continue;
@@ -204,6 +228,9 @@ int DigitsValue(const QString& digits)
     return value;
 }
 
+std::optional<int> FixedOffset(const QString& name);
+std::optional<int> AbbreviationOffset(const QString& name);
+
 // A clock time and the zone's text after (or before) it.
 struct ClockReading {
     QTime time;
@@ -231,6 +258,18 @@ std::optional<ClockReading> ReadClock(const QString& text)
         }
         return ClockReading{time, zone};
     };
+    // The common case, digits with ":" or "." and a zone the report knows after them (and so no
+    // half of the day in another language between), is read at once.
+    if (const QRegularExpressionMatch match = plain.match(text.trimmed()); match.hasMatch()) {
+        const QString zone = match.captured(5).trimmed();
+        if (FixedOffset(zone) || AbbreviationOffset(zone)) {
+            const QString half = match.captured(4);
+            if (auto read = reading(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                                    half, half.startsWith(QLatin1Char('p'), Qt::CaseInsensitive), zone)) {
+                return read;
+            }
+        }
+    }
     for (const TimeForm& form : TimeForms()) {
         const QRegularExpressionMatch match = form.pattern.match(text);
         if (!match.hasMatch() || form.hour == 0 || form.minute == 0) {
