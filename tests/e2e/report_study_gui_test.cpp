@@ -66,12 +66,16 @@ QStringList FirstGuesses(const QString& csv)
 {
     QStringList outcomes;
     QString session;
-    for (const QString& line : csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList heading = lines.value(0).split(QLatin1Char(','));
+    const qsizetype action = heading.indexOf(QStringLiteral("action"));
+    const qsizetype outcome = heading.indexOf(QStringLiteral("outcome"));
+    for (const QString& line : lines.mid(1)) {
         const QStringList fields = line.split(QLatin1Char(','));
-        if (fields.size() > 13 && fields[11] == QLatin1String("Guess")) {
+        if (fields.size() > outcome && fields[action] == QLatin1String("Guess")) {
             const QString key = fields[0] + fields[1];
             if (key != session) {
-                outcomes << fields[13];
+                outcomes << fields[outcome];
                 session = key;
             }
         }
