@@ -264,10 +264,6 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
 </context>
 <context>
     <name>LogReader</name>
-    <message>
-        <source>line %1 is not text; reading stopped there</source>
-        <translation>Zeile %1 ist kein Text; das Lesen endete dort</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes; reading stopped there</source>
         <translation>

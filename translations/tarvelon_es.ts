@@ -264,10 +264,6 @@ Esta copia escribe su registro en %2, en la misma carpeta.</translation>
 </context>
 <context>
     <name>LogReader</name>
-    <message>
-        <source>line %1 is not text; reading stopped there</source>
-        <translation>la línea %1 no es texto; la lectura se detuvo ahí</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes; reading stopped there</source>
         <translation>

@@ -264,10 +264,6 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
 </context>
 <context>
     <name>LogReader</name>
-    <message>
-        <source>line %1 is not text; reading stopped there</source>
-        <translation>la ligne %1 n’est pas du texte&#x202f;; la lecture s’est arrêtée là</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes; reading stopped there</source>
         <translation>

@@ -9,6 +9,8 @@
 #include "session/logwords.h"
 
 #include <QCryptographicHash>
+#include <QStringList>
+#include <algorithm>
 
 namespace tarvelon::cli {
 
@@ -92,6 +94,13 @@ public:
         out += SkillName(attempt->skill);
         out += tab;
         AppendField(out, who.className, kClassLimit);
+        out += tab;
+        out += EntryTime(who.start, row.puzzleTime).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        out += tab;
+        // A pause longer than the idle threshold is no time spent on the step.
+        if (!row.idle) {
+            out += QString::number(std::max(0.0, row.duration), 'f', 0);
+        }
         // The condition as pairs of name and type; empty where the log does not state it.
         const QString feedback =
             who.feedback.isEmpty() ? QString() : QLatin1String("feedback ") + who.feedback;
@@ -111,19 +120,52 @@ public:
 protected:
     QString Heading() const override
     {
-        return QStringLiteral(
-            "Anon Student Id\tSession Id\tTime\tTime Zone\tStudent Response Type\t"
-            "Tutor Response Type\tLevel (Level)\tProblem Name\tStep Name\tAttempt At Step\t"
-            "Outcome\tSelection\tAction\tInput\tFeedback Text\tKC (Action)\tClass\t"
-            "Condition Name\tCondition Type\tCondition Name\tCondition Type\t"
-            "Condition Name\tCondition Type\n");
+        QStringList names;
+        for (const DataShopColumn& column : DataShopColumns()) {
+            names << QLatin1String(column.name);
+        }
+        return names.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
 
 private:
     StepAttempts attempts_;
 };
 
+constexpr DataShopColumn kColumns[] = {
+    {"Anon Student Id", "the learner id (the `learner` column)"},
+    {"Session Id", "the log and its session, `LOG (session N)`"},
+    {"Time", "when the attempt's answer or equation was given, UTC, `yyyy-MM-dd HH:mm:ss`"},
+    {"Time Zone", "`UTC`"},
+    {"Student Response Type", "`ATTEMPT`, or `HINT_REQUEST` for a give-up"},
+    {"Tutor Response Type", "`RESULT`, or `HINT_MSG` for a give-up"},
+    {"Level (Level)", "the level the learners stood at"},
+    {"Problem Name", "the puzzle's text (`Section N` without one)"},
+    {"Step Name", "what the step works on and its kind of work (a model: the word problem's text)"},
+    {"Attempt At Step", "1 for the first attempt at the step within its problem, then 2, 3, ..."},
+    {"Outcome", "`CORRECT`, `INCORRECT` or `HINT`"},
+    {"Selection", "`answer` for finding the unknown, `equation` otherwise"},
+    {"Action", "the verb as logged (`Give up` for a hint)"},
+    {"Input", "what was typed"},
+    {"Feedback Text", "the program's words for a refusal, else what the screen showed after the action"},
+    {"KC (Action)", "the kind of work: take unknowns off both sides, take numbers off both sides, add "
+                    "unknowns to both sides, add numbers to both sides, model a word problem, find the unknown"},
+    {"Class", "the class as first written in the study"},
+    {"Problem Start Time", "when the puzzle appeared, UTC, `yyyy-MM-dd HH:mm:ss`"},
+    {"Duration (sec)", "seconds since the session's action before; empty for an idle pause"},
+    {"Condition Name", "\"feedback on\" or \"feedback off\", as the session's log states it; empty when it does not"},
+    {"Condition Type", "\"feedback\" beside a feedback condition"},
+    {"Condition Name", "the windows' language (en, de, fr, es) the log states"},
+    {"Condition Type", "\"language\" beside a language"},
+    {"Condition Name", "the program's version the log states"},
+    {"Condition Type", "\"version\" beside a version"},
+};
+
 }  // namespace
+
+std::span<const DataShopColumn> DataShopColumns()
+{
+    return kColumns;
+}
 
 std::unique_ptr<RowWriter> MakeDataShopWriter()
 {

@@ -53,10 +53,10 @@ QString CommandHelp(const QString& command)
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(
             "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-            "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
-            "                       [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n"
+            "                       [--summary FILE] [--jobs N] [--pseudonymise KEY] [--idle SECONDS]\n"
+            "                       [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n"
             "Replays research logs without showing them, each read as a stream, and prints\n"
-            "their rows in the order given: one row per section (level, puzzle, outcome, costly\n"
+            "their rows with the sessions in time order: one row per section (level, puzzle, outcome, costly\n"
             "tries, seconds, score, level after) with the log, session, class, students and\n"
             "start. Every \"Start: \" entry of a log begins a session (numbered 1, 2, ...) with\n"
             "its own class, students and start, at score 0. A folder gives its files, sorted,\n"
@@ -69,12 +69,18 @@ QString CommandHelp(const QString& command)
             "  --html FILE  also write a page on the study to FILE: the classes side by side,\n"
             "             a section per class with a row per learner, levels, puzzles given up,\n"
             "             learning curves\n"
-            "  --summary FILE  also write what each log held to FILE, one JSON line per log\n"
+            "  --summary FILE  also write what each log held to FILE, one JSON line per session\n"
             "  --jobs N   replay N logs at a time (default: the number of cores)\n"
             "  --pseudonymise KEY  replace class, names and log paths by keyed pseudonyms,\n"
             "             on standard error too\n"
+            "  --idle SECONDS  a pause between two entries longer than this is idle, left out of\n"
+            "             time spent, times to solve and DataShop durations (default: 300)\n"
             "  --timezone ZONE  read starts written without a zone, or with one the report does\n"
             "             not know, in ZONE: a name such as Europe/Berlin, UTC, or +01:00\n"
+            "  --date-locale LOCALE  read a start whose date locales write alike for different\n"
+            "             days (5/1/27) as LOCALE writes it, such as en_AU or es_ES\n"
+            "  --codebook  print the codebook (every column of every form, its type, unit and\n"
+            "             meaning, and the rules its values follow) and nothing else\n"
             "  --strict   entries the program never writes and time stamps that run backwards\n"
             "             (told on standard error in any case) give status 1\n");
     } else {

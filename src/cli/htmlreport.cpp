@@ -205,7 +205,18 @@ QString Bars(const std::vector<std::pair<QString, double>>& bars, const QString&
     // Counts step by whole numbers.
     const double step = unit.isEmpty() ? std::max(1.0, NiceStep(highest)) : NiceStep(highest);
     const double top = std::max(step, std::ceil(highest / step) * step);
-    QString svg = QStringLiteral("<svg viewBox=\"0 0 %1 %2\" role=\"img\">").arg(width).arg(height);
+    // The chart's words for those who do not see it: every bar's label and value.
+    QStringList said;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const double value = bars[i].second;
+        said << bars[i].first + QStringLiteral(": ") +
+                    (int(i) < shown.size() ? shown[int(i)]
+                                           : Number(value, value < 10 && value != std::floor(value) ? 1 : 0) + unit);
+    }
+    QString svg = QStringLiteral("<svg viewBox=\"0 0 %1 %2\" role=\"img\"><title>%3</title>")
+                      .arg(width)
+                      .arg(height)
+                      .arg(Escape(said.join(QStringLiteral("; "))));
     for (double v = 0; v <= top + step / 2; v += step) {
         const double x = left + v / top * (width - left - right);
         svg += QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"20\" x2=\"%1\" y2=\"%2\"/>"
@@ -286,7 +297,7 @@ void Head(PageOut& out)
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                           "<title>Research logs: report</title><style>");
     out << QLatin1String(kStyle);
-    out << QStringLiteral("</style></head><body>\n<h1>Research logs: report</h1>\n");
+    out << QStringLiteral("</style></head><body>\n<main>\n<h1>Research logs: report</h1>\n");
 }
 
 // One learner's score after each section against the minutes since the session began, one
@@ -309,7 +320,20 @@ void ScoreChart(PageOut& out, const QString& learner, const std::vector<StudySes
     const int width = 900, height = 260, left = 60, right = 20, top = 15, bottom = 40;
     const Axis xs{0, maxMinutes}, ys{low, high};
     out << QStringLiteral("<h3>") + Escape(learner) + QStringLiteral("</h3><figure>");
-    out << QStringLiteral("<svg viewBox=\"0 0 %1 %2\" role=\"img\">").arg(width).arg(height);
+    QStringList said;
+    for (const StudySession& session : own) {
+        if (!session.line.empty()) {
+            said << QStringLiteral("%1: score %2 after %3 sections in %4 minutes")
+                        .arg(session.started.isEmpty() ? QStringLiteral("start unknown") : session.started)
+                        .arg(session.figures.score)
+                        .arg(session.figures.sections)
+                        .arg(Number(session.figures.minutes));
+        }
+    }
+    out << QStringLiteral("<svg viewBox=\"0 0 %1 %2\" role=\"img\"><title>Score of %3 over each session. %4</title>")
+               .arg(width)
+               .arg(height)
+               .arg(Escape(learner), Escape(said.join(QStringLiteral("; "))));
     for (double v = low; v <= high + yStep / 2; v += yStep) {
         const double y = ys.Map(v, height - bottom, top);
         out << QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>"
@@ -495,31 +519,34 @@ void StudyTable(PageOut& out, const std::vector<const StudyClass*>& classes)
     if (solvedLevels.empty()) {
         return;
     }
+    // A row per level, a column per class: however many levels were solved, the table grows
+    // down, not out of the page.
     out << QStringLiteral("<h3>Median time to solve a puzzle, by level (m:ss)</h3>"
-                          "<table><tr><th rowspan=\"2\">Class</th><th colspan=\"%1\">Level</th></tr><tr>")
-               .arg(solvedLevels.size());
-    for (const int level : solvedLevels) {
-        out << QStringLiteral("<th class=\"n\">%1</th>").arg(level);
-    }
-    out << QStringLiteral("</tr>");
-    auto row = [&](const QString& head, const std::map<int, LevelFigures>& own, bool total) {
-        QString cells = total ? QStringLiteral("<tr class=\"all\"><td>") : QStringLiteral("<tr><td>");
-        cells += Escape(head) + QStringLiteral("</td>");
-        for (const int level : solvedLevels) {
-            const auto at = own.find(level);
-            const double median = at == own.end() ? -1 : Median(at->second.solveTimes);
-            cells += median < 0 ? QStringLiteral("<td class=\"n none\">\u2013</td>")
-                                : QStringLiteral("<td class=\"n\" title=\"%1 solved\">%2</td>")
-                                      .arg(at->second.solved)
-                                      .arg(Duration(median));
-        }
-        out << cells + QStringLiteral("</tr>");
-    };
+                          "<table id=\"medians\"><tr><th>Level</th>");
     for (const StudyClass* c : classes) {
-        row(ClassName(c->name), c->levels, false);
+        out << QStringLiteral("<th class=\"n\">%1</th>").arg(Escape(ClassName(c->name)));
     }
     if (classes.size() > 1) {
-        row(QStringLiteral("All classes"), levels, true);
+        out << QStringLiteral("<th class=\"n\">All classes</th>");
+    }
+    out << QStringLiteral("</tr>");
+    auto cell = [](const std::map<int, LevelFigures>& own, int level) {
+        const auto at = own.find(level);
+        const double median = at == own.end() ? -1 : Median(at->second.solveTimes);
+        return median < 0 ? QStringLiteral("<td class=\"n none\">\u2013</td>")
+                          : QStringLiteral("<td class=\"n\" title=\"%1 solved\">%2</td>")
+                                .arg(at->second.solved)
+                                .arg(Duration(median));
+    };
+    for (const int level : solvedLevels) {
+        QString cells = QStringLiteral("<tr><td>%1</td>").arg(level);
+        for (const StudyClass* c : classes) {
+            cells += cell(c->levels, level);
+        }
+        if (classes.size() > 1) {
+            cells += cell(levels, level);
+        }
+        out << cells + QStringLiteral("</tr>");
     }
     out << QStringLiteral("</table>\n");
 }
@@ -704,7 +731,8 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
         levelWidth_ = 0;
     }
     SessionPart& part = part_.sessions.back();
-    minutes_ += row.seconds / 60.0;
+    // Time spent leaves the idle pauses out.
+    minutes_ += std::max(0, row.seconds - row.idle) / 60.0;
     part.line.push_back({minutes_, row.score});
     if (part.line.size() > kLineRoom) {
         ThinToHalfRoom(part.line, columnWidth_, minutes_);
@@ -734,9 +762,11 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
     LevelFigures& level = part.levels[row.level];
     ++level.played;
     if (row.outcome == QLatin1String("solved")) {
+        // From the puzzle shown to its right answer, idle pauses left out.
+        const int toSolve = row.secondsToSolve >= 0 ? row.secondsToSolve : std::max(0, row.seconds - row.idle);
         ++level.solved;
-        level.solveSeconds += row.seconds;
-        ++level.solveTimes[SolveBucket(row.seconds)];
+        level.solveSeconds += toSolve;
+        ++level.solveTimes[SolveBucket(toSolve)];
     } else if (GivenUp(row.outcome)) {
         ++level.gaveUp;
     }
@@ -747,8 +777,12 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
 
 void HtmlWriter::Step(const LogIdentity& who, const StepRow& row, QString&)
 {
+    // The curves count DataShop's steps: a session whose start is unknown has none there.
+    if (!who.start.isValid()) {
+        return;
+    }
     if (const std::optional<StepAttempt> attempt = attempts_.Take(row)) {
-        part_.curves.Add(who.learner.isEmpty() ? who.log : who.learner, *attempt);
+        part_.curves[who.session].Add(who.learner.isEmpty() ? who.log : who.learner, *attempt);
     }
 }
 
@@ -778,8 +812,10 @@ void HtmlWriter::End(const LogSummary&, QString&)
 
 void HtmlReport::Add(StudyPart&& part)
 {
-    ++logs_;
-    curves_.Add(std::move(part.curves));
+    logs_ += part.logs;
+    for (auto& [session, tally] : part.curves) {
+        curves_.Add(std::move(tally));
+    }
     // The smaller tally is added into the larger, so that a long log's puzzles are not held
     // twice.
     if (part.puzzles.size() > puzzles_.size()) {
@@ -867,7 +903,7 @@ bool HtmlReport::Write(QIODevice& device) const
     Levels(out, levels);
     MostGivenUp(out, puzzles_);
     out << curves_.Part();
-    out << QStringLiteral("</body></html>\n");
+    out << QStringLiteral("</main>\n</body></html>\n");
     return out.Flush();
 }
 

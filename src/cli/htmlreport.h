@@ -73,11 +73,14 @@ struct SessionPart {
     std::map<int, LevelFigures> levels;
 };
 
-// What one log adds to the page: its sessions, and the puzzles played in it.
+// What one log adds to the page: its sessions, the puzzles played in it and each session's
+// steps for the learning curves. The report adds the sessions in time order, each as a part of
+// its own (logs 0 but for the part holding the log's first session).
 struct StudyPart {
+    int logs = 1;
     std::vector<SessionPart> sessions;
     std::map<QString, PuzzleFigures> puzzles;
-    CurveTally curves;
+    std::map<int, CurveTally> curves;  // by session within the log
 };
 
 // A learner's sessions, each with its line and figures, in the order they first appear.
@@ -127,7 +130,7 @@ private:
 // in one try says little.
 constexpr int kRankedTries = 3;
 
-// The whole study, gathered log by log in the order the logs were given.
+// The whole study, gathered part by part in the order the parts are added.
 class HtmlReport {
 public:
     // Adds one log's part (empty for a log that could not be read).

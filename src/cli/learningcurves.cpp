@@ -110,7 +110,8 @@ QString LearningCurves::Part() const
         "<h2 id=\"curves\">Learning curves</h2>\n<p class=\"lead\">For each kind of work, the share of steps "
         "whose first attempt was wrong or given up, by the learner's opportunity: the first step "
         "of that kind a learner met, the second, and so on up to the %1th. The steps are those "
-        "of <code>report --datashop</code>. A curve that falls shows learning.</p>\n")
+        "of <code>report --datashop</code>, of the same sessions (those whose start is known), in "
+        "time order. A curve that falls shows learning.</p>\n")
                        .arg(kCurveOpportunities);
     if (curves_.empty()) {
         return part + QStringLiteral("<p>No step was attempted.</p>\n");

@@ -1,7 +1,8 @@
 // Learning curves for the page of charts: for each kind of work, the share of steps whose
 // first attempt was wrong (or given up), by how many steps of that kind the learner had met:
 // the error rate by opportunity. The steps and attempts are those of the DataShop file
-// (StepAttempts), counted per learner and kind of work, in the order the logs were given.
+// (StepAttempts), counted per learner and kind of work, in the order of the learner's sessions
+// in time.
 #pragma once
 
 #include "log/steprows.h"
@@ -17,7 +18,7 @@ namespace tarvelon::cli {
 // and no more.
 constexpr int kCurveOpportunities = 20;
 
-// What one log adds to the curves, gathered on the worker that replays it: per learner and
+// What one session adds to the curves, gathered on the worker that replays it: per learner and
 // kind of work, the steps met and whether each of the first kCurveOpportunities went wrong
 // at the first attempt. It grows with learners and kinds of work, not with entries.
 class CurveTally {
@@ -33,8 +34,8 @@ private:
     std::map<std::pair<QString, Skill>, Run> runs_;
 };
 
-// The study's curves, gathered log by log in the order the logs were given: a learner's
-// steps in a later log carry on from their opportunities in the earlier ones.
+// The study's curves, gathered session by session in time order: a learner's steps in a
+// later session carry on from their opportunities in the earlier ones.
 class LearningCurves {
 public:
     void Add(CurveTally&& tally);

@@ -19,16 +19,37 @@ QString Pseudonyms::Of(const QString& kind, const QString& name) const
     return kind + QLatin1Char('-') + QString::fromLatin1(mac.left(12));
 }
 
+namespace {
+
+// A name or class with its blanks simplified, its case folded and the dots it ends in dropped
+// ("Bob." is Bob, "7B." is 7b).
+QString Tidied(const QString& text)
+{
+    QString tidy = text.simplified().toCaseFolded();
+    while (tidy.endsWith(QLatin1Char('.'))) {
+        tidy.chop(1);
+        tidy = tidy.trimmed();
+    }
+    return tidy;
+}
+
+}  // namespace
+
+QString Pseudonyms::ClassKey(const QString& className)
+{
+    return Tidied(className);
+}
+
 QString Pseudonyms::SortedNames(const QString& students)
 {
     // Names are joined by "&", "+", ",", ";", "/" or the word "and" in the languages the
-    // program speaks.
+    // program speaks, written out or as "u." ("Ann u. Bob").
     static const QRegularExpression joins(
-        QStringLiteral("\\s*(?:[&+,;/]|\\b(?:and|und|et|y|en)\\b)\\s*"),
+        QStringLiteral("\\s*(?:[&+,;/]|\\b(?:and|und|et|y|en)\\b|\\bu\\.)\\s*"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     QStringList names;
     for (const QString& name : students.split(joins, Qt::SkipEmptyParts)) {
-        const QString folded = name.simplified().toCaseFolded();
+        const QString folded = Tidied(name);
         if (!folded.isEmpty()) {
             names << folded;
         }
@@ -39,7 +60,7 @@ QString Pseudonyms::SortedNames(const QString& students)
 
 QString Pseudonyms::Learner(const QString& className, const QString& students) const
 {
-    const QString group = className.simplified().toCaseFolded();
+    const QString group = ClassKey(className);
     const QString names = SortedNames(students);
     if (group.isEmpty() && names.isEmpty()) {
         return {};

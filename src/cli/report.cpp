@@ -1,15 +1,17 @@
 // tarvelon report: replays research logs with the entry player on the windows' models,
 // without a display, each log read as a stream and replayed alone on worker threads, and
-// prints their rows in the order the logs were given: per section or per action, as a table,
+// prints their rows with each session in time order: per section or per action, as a table,
 // CSV, JSON Lines or DataShop transactions, and optionally a page of charts.
 #include "cli/commands.h"
 
 #include "app/headlesswindows.h"
+#include "cli/codebook.h"
 #include "cli/htmlreport.h"
 #include "cli/pseudonyms.h"
 #include "cli/reportforms.h"
 #include "log/logstart.h"
 #include "log/sectionreport.h"
+#include "session/logwords.h"
 #include "session/scoring.h"
 #include "session/session.h"
 #include "session/logfile.h"
@@ -21,6 +23,8 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
+#include <QLocale>
 #include <QSet>
 #include <QThread>
 #include <algorithm>
@@ -43,8 +47,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
-    "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
-    "                       [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n";
+    "                       [--summary FILE] [--jobs N] [--pseudonymise KEY] [--idle SECONDS]\n"
+    "                       [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n";
 
 struct Options {
     Form form = Form::Table;
@@ -53,7 +57,14 @@ struct Options {
     int jobs = 0;
     Pseudonyms names;
     QTimeZone zone;  // for starts written without a zone the report reads
+    std::optional<QLocale> dateLocale;  // for dates that the locales' forms read two ways
     bool strict = false;  // entries the program never writes and stamps that run back fail
+    double idle = 300;    // seconds: a longer pause between two entries is idle time
+    bool knownStarts = false;  // some session of the study has a start the report reads
+    std::map<QString, QString> classSpelling;  // each class by its key, as first written
+    // Under pseudonyms: a pattern of every word of the learners' names in the study, which
+    // the puzzles, typed entries and messages have replaced too.
+    QString namePattern;
     QStringList inputs;
 };
 
@@ -103,7 +114,7 @@ struct LogName {
 // takes the chunks as they come while the log is the one being printed; the rest it reads
 // once done is set.
 struct Slot {
-    std::vector<QByteArray> chunks;  // finished UTF-8 text not yet printed
+    std::vector<std::pair<int, QByteArray>> chunks;  // finished UTF-8 text not yet printed, by session
     bool done = false;
     bool unopened = false;  // the log could not be opened: an unreadable file, status 2
     bool failed = false;    // a message of the log's fails the report (status 1)
@@ -119,9 +130,10 @@ class Replayer {
 public:
     Replayer(const Options& options) : options_(options) {}
 
-    // Replays one log, handing its text to hand as finished UTF-8 chunks, in order; fills
-    // slot's summary, errors and part of the page of charts.
-    void Run(const LogName& log, Slot& slot, const std::function<void(QByteArray&&)>& hand)
+    // Replays one log, handing its text to hand as finished UTF-8 chunks, in order, each with
+    // the session (1-based within the log) it belongs to; fills slot's summary, errors and
+    // part of the page of charts.
+    void Run(const LogName& log, Slot& slot, const std::function<void(int, QByteArray&&)>& hand)
     {
         LogStreamReader reader(log.path);
         LogSummary& summary = slot.summary;
@@ -153,26 +165,32 @@ public:
             chart.emplace();
         }
         QString pending;
+        int pendingSession = 1;  // the session whose text pending holds
         // Each session's identity, made when its first row comes (its start named then, once).
         std::map<int, LogIdentity> sessions;
+        std::map<int, int> sectionsOf;  // each session's sections
         auto identity = [&](const LogHeader& header) -> const LogIdentity& {
             const auto [at, added] = sessions.try_emplace(std::max(header.session, 1));
             LogIdentity& who = at->second;
             if (added) {
                 who.log = summary.identity.log;
                 who.session = at->first;
-                who.className = options_.names.Of(QStringLiteral("class"), header.className);
+                const auto spelt = options_.classSpelling.find(Pseudonyms::ClassKey(header.className));
+                who.className = options_.names.Of(
+                    QStringLiteral("class"),
+                    spelt == options_.classSpelling.end() ? header.className : spelt->second);
                 who.students = options_.names.Students(header.students);
                 who.learner = options_.names.Learner(header.className, header.students);
                 who.feedback = header.feedback;
                 who.language = header.language;
                 who.version = header.version;
                 who.mode = header.mode;
-                const StartReading reading = ReadStart(header.startText, options_.zone);
+                const StartReading reading =
+                    ReadStart(header.startText, options_.zone, options_.dateLocale ? &*options_.dateLocale : nullptr);
                 who.start = reading.start;
                 who.started = IsoTime(who.start);
                 if (reading.problem != StartProblem::None) {
-                    NameStartProblem(header, reading.problem, problem);
+                    NameStartProblem(header, reading, problem, warning);
                 }
             }
             return who;
@@ -181,8 +199,15 @@ public:
         // keeps its capacity for the next chunk.
         auto handPending = [&] {
             if (!pending.isEmpty()) {
-                hand(pending.toUtf8());
+                hand(pendingSession, pending.toUtf8());
                 pending.resize(0);
+            }
+        };
+        // Text of another session is handed on its own: sessions are printed in time order.
+        auto into = [&](const LogIdentity& who) {
+            if (who.session != pendingSession) {
+                handPending();
+                pendingSession = who.session;
             }
         };
         auto handFull = [&] {
@@ -190,13 +215,41 @@ public:
                 handPending();
             }
         };
+        // The learners' names in the texts of the rows, under pseudonyms.
+        const QRegularExpression names(options_.namePattern, QRegularExpression::CaseInsensitiveOption |
+                                                                 QRegularExpression::UseUnicodePropertiesOption);
+        auto scrub = [&](QString& text) {
+            if (options_.namePattern.isEmpty() || text.isEmpty()) {
+                return;
+            }
+            QString out;
+            qsizetype from = 0;
+            for (QRegularExpressionMatchIterator it = names.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                out += QStringView(text).mid(from, match.capturedStart() - from);
+                out += options_.names.Of(QStringLiteral("name"), match.captured());
+                from = match.capturedEnd();
+            }
+            if (from > 0) {
+                out += QStringView(text).mid(from);
+                text = std::move(out);
+            }
+        };
         StreamedLog streamed;
         {
             HeadlessWindows windows(session);
             EntryPlayer player(session, windows, &replaying.clock);
             player.Clear();
-            const auto onSection = [&](const SectionRow& row, const LogHeader& header) {
+            const auto onSection = [&](const SectionRow& given, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
+                SectionRow scrubbed;
+                if (!options_.namePattern.isEmpty()) {
+                    scrubbed = given;
+                    scrub(scrubbed.puzzle);
+                }
+                const SectionRow& row = options_.namePattern.isEmpty() ? given : scrubbed;
+                ++sectionsOf[who.session];
+                into(who);
                 writer->Section(who, row, pending);
                 if (chart) {
                     chart->Section(who, row, pending);
@@ -204,8 +257,18 @@ public:
                 handFull();
             };
             const bool steps = WantsSteps(options_.form);
-            const auto onStep = [&](const StepRow& row, const LogHeader& header) {
+            const auto onStep = [&](const StepRow& given, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
+                StepRow scrubbed;
+                if (!options_.namePattern.isEmpty()) {
+                    scrubbed = given;
+                    for (QString* text : {&scrubbed.puzzle, &scrubbed.state, &scrubbed.input, &scrubbed.message,
+                                          &scrubbed.feedback}) {
+                        scrub(*text);
+                    }
+                }
+                const StepRow& row = options_.namePattern.isEmpty() ? given : scrubbed;
+                into(who);
                 if (steps) {
                     writer->Step(who, row, pending);
                 }
@@ -215,20 +278,36 @@ public:
                 handFull();
             };
             streamed = StreamSections(reader, player, session, replaying.dialogs.messages, onSection,
-                                      steps || chart ? std::function(onStep) : nullptr);
+                                      steps || chart ? std::function(onStep) : nullptr, options_.idle);
             player.Clear();
         }
         summary.identity = identity(streamed.header);
+        for (const auto& [n, who] : sessions) {
+            summary.sessionSections.emplace_back(who, sectionsOf[n]);
+        }
         summary.entries = streamed.entries;
         summary.sections = streamed.sections;
         summary.sessions = streamed.sessions;
-        summary.skippedLines = reader.SkippedLines() + reader.NegativeStamps();
+        summary.skippedLines = reader.SkippedLines() + reader.NegativeStamps() + reader.DamagedRuns();
         if (reader.SkippedLines() > 0) {
             problem(SkippedLinesMessage(reader.SkippedLines(), reader.FirstSkippedLine()));
         }
         const std::function<void(const QString&)> doubtful =
             options_.strict ? std::function<void(const QString&)>(problem) : warning;
         NameStampProblems(reader, problem, doubtful);
+        if (const int runs = reader.DamagedRuns(); runs > 0) {
+            problem(runs == 1 ? QStringLiteral("line %1: %2 bytes that are not text were skipped; "
+                                               "reading went on after them")
+                                    .arg(reader.FirstDamagedLine())
+                                    .arg(reader.FirstDamagedBytes())
+                              : QStringLiteral("%1 lines hold bytes that are not text (%2 bytes in all), "
+                                               "skipped; reading went on after them. The first is line %3 "
+                                               "(%4 bytes)")
+                                    .arg(runs)
+                                    .arg(reader.DamagedBytes())
+                                    .arg(reader.FirstDamagedLine())
+                                    .arg(reader.FirstDamagedBytes()));
+        }
         if (streamed.unknownEntries > 0) {
             const int count = streamed.unknownEntries;
             QString text = count == 1 ? QStringLiteral("1 entry with an unknown verb at line %1")
@@ -286,8 +365,9 @@ private:
     }
 
     // Names a start that the report leaves empty, once for each start entry.
-    void NameStartProblem(const LogHeader& header, StartProblem why,
-                       const std::function<void(const QString&)>& problem) const
+    void NameStartProblem(const LogHeader& header, const StartReading& reading,
+                          const std::function<void(const QString&)>& problem,
+                          const std::function<void(const QString&)>& warning) const
     {
         const bool datashop = options_.form == Form::DataShop;
         const QString rowsLeftOut =
@@ -295,13 +375,27 @@ private:
         if (header.startLine == 0) {
             if (datashop) {
                 problem(QStringLiteral("the log has no \"Start: \" entry") + rowsLeftOut);
+            } else if (options_.knownStarts) {
+                warning(QStringLiteral("the log has no \"Start: \" entry; its rows come after those "
+                                       "of the sessions whose start is known"));
             }
             return;
         }
         const QString where = QStringLiteral("line %1: the start \"%2\" ")
                                   .arg(header.startLine)
                                   .arg(header.startText);
-        switch (why) {
+        switch (reading.problem) {
+        case StartProblem::TwoWays: {
+            QStringList days;
+            for (const QDate& day : reading.dates) {
+                days << day.toString(Qt::ISODate);
+            }
+            problem(where + QStringLiteral("reads as more than one date (%1), as day, month and year "
+                                           "stand in other places in other locales; give --date-locale")
+                                .arg(days.join(QStringLiteral(" or "))) +
+                    rowsLeftOut);
+            break;
+        }
         case StartProblem::NoZone:
             problem(where + QStringLiteral("has no time zone; give --timezone") + rowsLeftOut);
             break;
@@ -418,6 +512,30 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
             options.names = Pseudonyms(key.toUtf8());
         } else if (arg == QLatin1String("--strict")) {
             options.strict = true;
+        } else if (arg == QLatin1String("--idle")) {
+            QString text;
+            if (!value(text)) {
+                return false;
+            }
+            bool ok = false;
+            options.idle = text.toDouble(&ok);
+            if (!ok || options.idle <= 0 || options.idle > 86400) {
+                io.err << "tarvelon report: --idle takes seconds above 0, at most 86400\n";
+                return false;
+            }
+        } else if (arg == QLatin1String("--date-locale")) {
+            QString name;
+            if (!value(name)) {
+                return false;
+            }
+            const QLocale locale(name);
+            // QLocale takes any name and falls back to C: only a name it knows is taken.
+            if (locale == QLocale::c() && name != QLatin1String("C")) {
+                io.err << "tarvelon report: --date-locale takes a locale name such as es_ES or en_AU, not "
+                       << name << '\n' << kUsage;
+                return false;
+            }
+            options.dateLocale = locale;
         } else if (arg == QLatin1String("--timezone")) {
             QString zone;
             if (!value(zone)) {
@@ -573,17 +691,17 @@ public:
     }
     ~LogsInFlight() { Join(); }
 
-    // Writes log i's text through printer as it becomes ready and returns its slot once the
-    // log is done.
-    Slot& Print(int i, Printer& printer)
+    // Hands log i's text to take, with its session, as it becomes ready and returns its slot
+    // once the log is done.
+    Slot& Print(int i, const std::function<void(int, const QByteArray&)>& take)
     {
         Slot& slot = ring_[i % ahead_];
         if (jobs_ == 1) {
-            replayer_.Run(logs_[i], slot, [&](QByteArray&& chunk) { printer.Write(chunk); });
+            replayer_.Run(logs_[i], slot, [&](int session, QByteArray&& chunk) { take(session, chunk); });
             return slot;
         }
         for (;;) {
-            std::vector<QByteArray> chunks;
+            std::vector<std::pair<int, QByteArray>> chunks;
             bool done = false;
             {
                 std::unique_lock guard(lock_);
@@ -591,8 +709,8 @@ public:
                 chunks.swap(slot.chunks);
                 done = slot.done;
             }
-            for (const QByteArray& chunk : chunks) {
-                printer.Write(chunk);
+            for (const auto& [session, chunk] : chunks) {
+                take(session, chunk);
             }
             if (done) {
                 return slot;
@@ -641,11 +759,11 @@ private:
             Slot& slot = ring_[i % ahead_];
             // Only the log being printed wakes the printer; the others are read when it
             // comes to them.
-            auto hand = [&](QByteArray&& chunk) {
+            auto hand = [&](int session, QByteArray&& chunk) {
                 bool wake = false;
                 {
                     std::lock_guard guard(lock_);
-                    slot.chunks.push_back(std::move(chunk));
+                    slot.chunks.emplace_back(session, std::move(chunk));
                     wake = i == head_;
                 }
                 if (wake) {
@@ -679,6 +797,274 @@ private:
     std::vector<std::thread> workers_;
 };
 
+// What the report needs of a session before any log is replayed: when it started, so that
+// sessions can be printed in time order, and its class as written, so that a class is spelt
+// one way throughout.
+struct SessionOpening {
+    QDateTime start;  // invalid where the start is unknown
+    QString className;
+    QString students;
+};
+
+// A log's sessions as the sectioner counts them (every "Start: " entry begins one, and a log
+// that begins without one has a first session). Standard input and other streams cannot be
+// read twice: their one session counts as of unknown start.
+std::vector<SessionOpening> SessionOpenings(const LogName& log, const Options& options)
+{
+    std::vector<SessionOpening> sessions;
+    if (log.path != QLatin1String("-") && QFileInfo(log.path).isFile()) {
+        LogStreamReader reader(log.path);
+        LogEntry entry;
+        while (reader.Opened() && reader.Next(entry)) {
+            const bool start = LogWords::Begins(entry.text, LogWords::Start);
+            if (start || sessions.empty()) {
+                sessions.push_back({start ? ReadStart(entry.text.mid(LogWords::Start.size()), options.zone,
+                                                      options.dateLocale ? &*options.dateLocale : nullptr)
+                                                .start
+                                          : QDateTime(),
+                                    {},
+                                    {}});
+            } else if (LogWords::Begins(entry.text, LogWords::Class) && sessions.back().className.isEmpty()) {
+                sessions.back().className = entry.text.mid(LogWords::Class.size());
+            } else if (LogWords::Begins(entry.text, LogWords::Students) && sessions.back().students.isEmpty()) {
+                sessions.back().students = entry.text.mid(LogWords::Students.size());
+            }
+        }
+    }
+    if (sessions.empty()) {
+        sessions.emplace_back();
+    }
+    return sessions;
+}
+
+// The order of the output: the logs in the order they are replayed, and for each log and
+// session the place of its text among all sessions'. Sessions with a known start come in
+// time order (ties in the order given), those without one after them in the order given.
+// The table keeps a log's sessions together under its name: there the logs are ordered by
+// their earliest start.
+struct StudyOrder {
+    std::vector<LogName> logs;            // in the order they are replayed
+    std::vector<std::vector<int>> ranks;  // per log replayed, per session: its place
+    int units = 0;
+    bool knownStarts = false;  // some session has a start the report reads
+    // Each class (by Pseudonyms::ClassKey) as first written, in time order, and the other
+    // spellings that are read as it.
+    std::map<QString, QString> classSpelling;
+    QStringList otherSpellings;
+    QString namePattern;  // every word of the learners' names, longest first; empty for none
+};
+
+StudyOrder OrderByTime(const std::vector<LogName>& given, const Options& options, int jobs)
+{
+    std::vector<std::vector<SessionOpening>> openings(given.size());
+    std::atomic<std::size_t> next{0};
+    const auto read = [&] {
+        for (std::size_t i; (i = next++) < given.size();) {
+            openings[i] = SessionOpenings(given[i], options);
+        }
+    };
+    {
+        std::vector<std::thread> readers;
+        for (int j = 1; j < jobs; ++j) {
+            readers.emplace_back(read);
+        }
+        read();
+        for (std::thread& reader : readers) {
+            reader.join();
+        }
+    }
+    std::vector<std::vector<QDateTime>> starts(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        for (const SessionOpening& opening : openings[i]) {
+            starts[i].push_back(opening.start);
+        }
+    }
+    const bool byLog = options.form == Form::Table;
+    struct Unit {
+        std::size_t log;
+        int session;
+        QDateTime start;
+    };
+    std::vector<Unit> units;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (byLog) {
+            QDateTime earliest;
+            for (const QDateTime& start : starts[i]) {
+                if (start.isValid() && (!earliest.isValid() || start < earliest)) {
+                    earliest = start;
+                }
+            }
+            units.push_back({i, 1, earliest});
+            continue;
+        }
+        for (std::size_t n = 0; n < starts[i].size(); ++n) {
+            units.push_back({i, int(n) + 1, starts[i][n]});
+        }
+    }
+    std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+        if (a.start.isValid() != b.start.isValid()) {
+            return a.start.isValid();
+        }
+        return a.start.isValid() && a.start < b.start;
+    });
+    const bool anyKnown = !units.empty() && units.front().start.isValid();
+    std::vector<std::vector<int>> ranks(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        ranks[i].assign(byLog ? 1 : starts[i].size(), 0);
+    }
+    std::vector<int> first(given.size(), int(units.size()));
+    StudyOrder order;
+    for (std::size_t r = 0; r < units.size(); ++r) {
+        const Unit& unit = units[r];
+        ranks[unit.log][std::size_t(unit.session) - 1] = int(r);
+        first[unit.log] = std::min(first[unit.log], int(r));
+    }
+    order.knownStarts = anyKnown;
+    // The classes' spellings in time order: each session's own, so the table's whole logs are
+    // taken session by session too.
+    std::vector<std::pair<QDateTime, std::pair<std::size_t, std::size_t>>> sessions;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        for (std::size_t n = 0; n < openings[i].size(); ++n) {
+            sessions.push_back({openings[i][n].start, {i, n}});
+        }
+    }
+    std::stable_sort(sessions.begin(), sessions.end(), [](const auto& a, const auto& b) {
+        if (a.first.isValid() != b.first.isValid()) {
+            return a.first.isValid();
+        }
+        return a.first.isValid() && a.first < b.first;
+    });
+    QSet<QString> words;
+    for (const auto& log : openings) {
+        for (const SessionOpening& opening : log) {
+            for (const QString& name : Pseudonyms::SortedNames(opening.students).split(QStringLiteral(" & "))) {
+                for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    // A single letter is no name to find in a text ("x", "a").
+                    if (word.size() > 1) {
+                        words.insert(word);
+                    }
+                }
+            }
+        }
+    }
+    QStringList sortedWords(words.begin(), words.end());
+    std::sort(sortedWords.begin(), sortedWords.end(), [](const QString& a, const QString& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    for (QString& word : sortedWords) {
+        word = QRegularExpression::escape(word);
+    }
+    if (!sortedWords.isEmpty()) {
+        order.namePattern = QStringLiteral("(?<!\\p{L})(?:%1)(?!\\p{L})").arg(sortedWords.join(QLatin1Char('|')));
+    }
+    QSet<QString> spellings;
+    for (const auto& [start, at] : sessions) {
+        const QString& written = openings[at.first][at.second].className;
+        const QString key = Pseudonyms::ClassKey(written);
+        if (key.isEmpty()) {
+            continue;
+        }
+        const auto [first, added] = order.classSpelling.try_emplace(key, written);
+        if (!added && first->second != written && !spellings.contains(written)) {
+            spellings.insert(written);
+            order.otherSpellings << QStringLiteral("\"%1\" as \"%2\"").arg(written, first->second);
+        }
+    }
+    std::vector<std::size_t> replayed(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        replayed[i] = i;
+    }
+    std::stable_sort(replayed.begin(), replayed.end(),
+                     [&](std::size_t a, std::size_t b) { return first[a] < first[b]; });
+    for (const std::size_t i : replayed) {
+        order.logs.push_back(given[i]);
+        order.ranks.push_back(std::move(ranks[i]));
+    }
+    order.units = int(units.size());
+    return order;
+}
+
+// Puts the logs' text out in the study's order: a session's text is written as it comes when
+// every session before it is out, and held until then otherwise. The page's parts are kept by
+// session, to be added in the same order.
+class TimeOrder {
+public:
+    TimeOrder(Printer& printer, const StudyOrder& order)
+        : printer_(printer), order_(order), held_(std::size_t(order.units)),
+          complete_(std::size_t(order.units), false), parts_(std::size_t(order.units)),
+          last_(order.ranks.size(), 1)
+    {
+        // A log is counted by the part of its first session alone.
+        for (StudyPart& part : parts_) {
+            part.logs = 0;
+        }
+    }
+
+    // Text of session `session` of the log replayed `log`-th.
+    void Take(int log, int session, const QByteArray& bytes)
+    {
+        const std::vector<int>& ranks = order_.ranks[std::size_t(log)];
+        const int n = std::clamp(session, 1, int(ranks.size()));
+        // A log's text comes session after session: those before this one are complete.
+        for (int& last = last_[std::size_t(log)]; last < n; ++last) {
+            complete_[std::size_t(ranks[std::size_t(last) - 1])] = true;
+        }
+        const int rank = ranks[std::size_t(n) - 1];
+        if (rank == next_) {
+            printer_.Write(bytes);
+        } else {
+            held_[std::size_t(rank)] += bytes;
+        }
+        Advance();
+    }
+
+    // The log replayed `log`-th is done; chart is its part of the page.
+    void Done(int log, StudyPart&& chart)
+    {
+        const std::vector<int>& ranks = order_.ranks[std::size_t(log)];
+        auto place = [&](int session) {
+            return std::size_t(ranks[std::size_t(std::clamp(session, 1, int(ranks.size()))) - 1]);
+        };
+        StudyPart& first = parts_[place(1)];
+        first.logs += chart.logs;
+        first.puzzles = std::move(chart.puzzles);
+        for (SessionPart& session : chart.sessions) {
+            const std::size_t at = place(session.session);
+            parts_[at].sessions.push_back(std::move(session));
+        }
+        for (auto& [session, tally] : chart.curves) {
+            parts_[place(session)].curves[session] = std::move(tally);
+        }
+        for (const int rank : ranks) {
+            complete_[std::size_t(rank)] = true;
+        }
+        Advance();
+    }
+
+    // The page's parts in the study's order.
+    std::vector<StudyPart>& Parts() { return parts_; }
+
+private:
+    void Advance()
+    {
+        while (next_ < order_.units && complete_[std::size_t(next_)]) {
+            ++next_;
+            if (next_ < order_.units && !held_[std::size_t(next_)].isEmpty()) {
+                printer_.Write(held_[std::size_t(next_)]);
+                held_[std::size_t(next_)] = QByteArray();
+            }
+        }
+    }
+
+    Printer& printer_;
+    const StudyOrder& order_;
+    std::vector<QByteArray> held_;
+    std::vector<bool> complete_;
+    std::vector<StudyPart> parts_;
+    std::vector<int> last_;  // per log, the session of its latest text
+    int next_ = 0;           // the first session not yet out
+};
+
 // What the printed logs add up to: their errors told, the page's parts, the summary file
 // and the exit status.
 class Totals {
@@ -705,17 +1091,19 @@ public:
         io.err.flush();
         problems_ = problems_ || slot.failed;
         unreadable_ = unreadable_ || slot.unopened;
-        if (!options_.html.isEmpty()) {
-            html_.Add(std::move(slot.chart));
-        }
         if (summary_.isOpen()) {
             summaryFailed_ = summaryFailed_ || summary_.write(RowWriter::SummaryLine(slot.summary).toUtf8()) < 0;
         }
     }
 
-    // The summary line, the page of charts and the exit status.
-    int Finish(Streams& io, bool emptyFolder)
+    // The summary line, the page of charts (of parts in the study's order) and the exit status.
+    int Finish(Streams& io, bool emptyFolder, std::vector<StudyPart>& parts)
     {
+        if (!options_.html.isEmpty()) {
+            for (StudyPart& part : parts) {
+                html_.Add(std::move(part));
+            }
+        }
         if (summary_.isOpen() && (summaryFailed_ || !summary_.flush())) {
             io.err << "tarvelon report: cannot write " << options_.summary << ": " << summary_.errorString()
                    << '\n';
@@ -753,6 +1141,10 @@ private:
 
 int Report(const QStringList& args, Streams& io)
 {
+    if (args == QStringList{QStringLiteral("--codebook")}) {
+        io.out << Codebook();
+        return WriteFailed(io.out) ? 2 : 0;
+    }
     Options options;
     if (!ParseOptions(args, io, options)) {
         return 2;
@@ -762,15 +1154,36 @@ int Report(const QStringList& args, Streams& io)
         return 2;
     }
     bool emptyFolder = false;
-    const std::vector<LogName> logs = GatherLogs(options.inputs, options.names, io, emptyFolder);
+    const std::vector<LogName> given = GatherLogs(options.inputs, options.names, io, emptyFolder);
     PrepareForReplay();
+    const int jobs = JobCount(options.jobs, given.size());
+    const StudyOrder order = OrderByTime(given, options, jobs);
+    // A session placed last for want of a start is named by its log's message about that start.
+    options.knownStarts = order.knownStarts;
+    options.classSpelling = order.classSpelling;
+    if (options.names.Active()) {
+        options.namePattern = order.namePattern;
+    }
+    if (!order.otherSpellings.isEmpty()) {
+        const qsizetype count = order.otherSpellings.size();
+        io.err << "tarvelon report: " << count << (count == 1 ? " other spelling" : " other spellings")
+               << " of a class " << (count == 1 ? "is" : "are") << " read as its first";
+        // The spellings are the classes' names: under pseudonyms they are not told.
+        if (!options.names.Active()) {
+            io.err << ": " << order.otherSpellings.join(QStringLiteral(", "));
+        }
+        io.err << '\n';
+    }
     Replayer replayer(options);
-    LogsInFlight inFlight(logs, JobCount(options.jobs, logs.size()), replayer);
+    LogsInFlight inFlight(order.logs, jobs, replayer);
 
     Printer printer(io.out);
+    TimeOrder timeOrder(printer, order);
     io.out << RowWriter::Heading(options.form);
-    for (int i = 0; i < int(logs.size()); ++i) {
-        Slot& slot = inFlight.Print(i, printer);
+    for (int i = 0; i < int(order.logs.size()); ++i) {
+        Slot& slot = inFlight.Print(
+            i, [&](int session, const QByteArray& chunk) { timeOrder.Take(i, session, chunk); });
+        timeOrder.Done(i, std::move(slot.chart));
         printer.Flush();
         totals.Take(slot, io);
         slot = Slot{};
@@ -783,7 +1196,7 @@ int Report(const QStringList& args, Streams& io)
         }
     }
     inFlight.Join();
-    return totals.Finish(io, emptyFolder);
+    return totals.Finish(io, emptyFolder, timeOrder.Parts());
 }
 
 }  // namespace tarvelon::cli

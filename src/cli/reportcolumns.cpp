@@ -13,12 +13,24 @@ namespace tarvelon::cli {
 
 namespace {
 
+// Whole seconds, halves away from zero; llround agrees with the fixed format on every value
+// but a small negative one, which that writes "-0".
+void WholeSeconds(double seconds, FieldSink& sink)
+{
+    if (seconds >= 0 && seconds < 2e9) {
+        sink.Number(int(std::llround(seconds)));
+    } else {
+        sink.Digits(QString::number(seconds, 'f', 0));
+    }
+}
+
 template <typename Row>
 constexpr Column<Row> kIdentity[] = {
     {"log", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.log); }, true},
     {"session", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Number(who.session); }, true},
     {"class", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.className); }, true},
     {"students", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.students); }, true},
+    {"learner", [](const LogIdentity& who, const Row&, FieldSink& sink) { sink.Text(who.learner); }, true},
 };
 
 // The condition of the session, after the row's own columns: empty where the log does not
@@ -37,6 +49,7 @@ constexpr SectionColumn kSectionColumns[] = {
     kIdentity<SectionRow>[1],
     kIdentity<SectionRow>[2],
     kIdentity<SectionRow>[3],
+    kIdentity<SectionRow>[4],
     {"started", [](const LogIdentity& who, const SectionRow&, FieldSink& sink) { sink.Text(who.started); }, true},
     {"section", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.section); }},
     {"level", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.level); }},
@@ -46,6 +59,14 @@ constexpr SectionColumn kSectionColumns[] = {
     {"seconds", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.seconds); }},
     {"score", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.score); }},
     {"level_after", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.levelAfter); }},
+    {"seconds_to_solve", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) {
+         if (row.secondsToSolve >= 0) {
+             sink.Number(row.secondsToSolve);
+         } else {
+             sink.Missing();
+         }
+     }},
+    {"idle", [](const LogIdentity&, const SectionRow& row, FieldSink& sink) { sink.Number(row.idle); }},
     kCondition<SectionRow>[0],
     kCondition<SectionRow>[1],
     kCondition<SectionRow>[2],
@@ -58,20 +79,13 @@ constexpr StepColumn kStepColumns[] = {
     kIdentity<StepRow>[1],
     kIdentity<StepRow>[2],
     kIdentity<StepRow>[3],
+    kIdentity<StepRow>[4],
     {"section", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.section); }},
     {"step", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.step); }},
     {"time", [](const LogIdentity& who, const StepRow& row, FieldSink& sink) {
          sink.Text(IsoEntryTime(who.start, row.time));
      }},
-    {"seconds", [](const LogIdentity&, const StepRow& row, FieldSink& sink) {
-         // Whole seconds, halves away from zero; llround agrees with the fixed format on
-         // every value but a small negative one, which that writes "-0".
-         if (row.sinceSection >= 0 && row.sinceSection < 2e9) {
-             sink.Number(int(std::llround(row.sinceSection)));
-         } else {
-             sink.Digits(QString::number(row.sinceSection, 'f', 0));
-         }
-     }},
+    {"seconds", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { WholeSeconds(row.sincePuzzle, sink); }},
     {"level", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.level); }},
     {"puzzle", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.puzzle); }},
     {"action", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.action); }},
@@ -80,6 +94,7 @@ constexpr StepColumn kStepColumns[] = {
     {"message", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.message); }},
     {"score", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.score); }},
     {"level_after", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.levelAfter); }},
+    {"duration", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { WholeSeconds(row.duration, sink); }},
     kCondition<StepRow>[0],
     kCondition<StepRow>[1],
     kCondition<StepRow>[2],
@@ -132,6 +147,7 @@ const QString* IdentityFields::For(const LogIdentity& who) const
 {
     const bool same = held_ && who.session == who_.session && who.log == who_.log &&
                       who.className == who_.className && who.students == who_.students &&
+                      who.learner == who_.learner &&
                       who.started == who_.started;
     return same ? &encoded_ : nullptr;
 }
@@ -205,6 +221,11 @@ void CsvSink::Digits(QStringView digits)
     out_ += digits;
 }
 
+void CsvSink::Missing()
+{
+    Separate();
+}
+
 void JsonSink::Name()
 {
     // ", \"name\": " in one piece, as AppendJson writes a text.
@@ -239,6 +260,12 @@ void JsonSink::Digits(QStringView digits)
 {
     Name();
     out_ += digits;
+}
+
+void JsonSink::Missing()
+{
+    Name();
+    out_ += QLatin1String("null");
 }
 
 QString CsvField(const QString& text)

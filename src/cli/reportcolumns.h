@@ -11,12 +11,14 @@
 namespace tarvelon::cli {
 
 // Where a column writes its value: text (quoted as the encoding quotes text), a whole
-// number, or a number already in digits (written as it stands).
+// number, a number already in digits (written as it stands), or none.
 class FieldSink {
 public:
     virtual void Text(QStringView text) = 0;
     virtual void Number(int value) = 0;
     virtual void Digits(QStringView digits) = 0;
+    // No value: an empty field, JSON's null.
+    virtual void Missing() = 0;
 
 protected:
     ~FieldSink() = default;
@@ -57,9 +59,9 @@ std::size_t IdentityColumns(std::span<const Column<Row>> columns)
     return count;
 }
 
-// One row per section: log,session,class,students,started,section,level,puzzle,outcome,tries,...
+// One row per section: log,session,class,students,learner,started,section,level,puzzle,outcome,...
 std::span<const Column<SectionRow>> SectionColumns();
-// One row per action: log,session,class,students,section,step,time,seconds,level,puzzle,action,...
+// One row per action: log,session,class,students,learner,section,step,time,seconds,level,puzzle,...
 std::span<const Column<StepRow>> StepColumns();
 
 // Text onto out without a copy of its own: as a CSV field, a JSON string, a whole number.
@@ -134,6 +136,7 @@ public:
     void Text(QStringView text) override;
     void Number(int value) override;
     void Digits(QStringView digits) override;
+    void Missing() override;
 
 private:
     void Separate();
@@ -159,6 +162,7 @@ public:
     void Text(QStringView text) override;
     void Number(int value) override;
     void Digits(QStringView digits) override;
+    void Missing() override;
 
 private:
     void Name();

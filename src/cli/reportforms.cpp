@@ -44,27 +44,40 @@ void RowWriter::End(const LogSummary&, QString&) {}
 
 QString RowWriter::SummaryLine(const LogSummary& log)
 {
-    QString line = QStringLiteral("{\"log\": ");
-    AppendJson(line, log.identity.log);
-    line += QLatin1String(", \"class\": ");
-    AppendJson(line, log.identity.className);
-    line += QLatin1String(", \"students\": ");
-    AppendJson(line, log.identity.students);
-    line += QLatin1String(", \"started\": ");
-    AppendJson(line, log.identity.started);
-    line += QLatin1String(", \"entries\": ") + QString::number(log.entries);
-    line += QLatin1String(", \"sections\": ");
-    AppendNumber(line, log.sections);
-    line += QLatin1String(", \"skipped_lines\": ");
-    AppendNumber(line, log.skippedLines);
-    line += QLatin1String(", \"problems\": [");
-    for (qsizetype p = 0; p < log.problems.size(); ++p) {
-        if (p > 0) {
-            line += QLatin1String(", ");
-        }
-        AppendJson(line, log.problems[p]);
+    std::vector<std::pair<LogIdentity, int>> sessions = log.sessionSections;
+    if (sessions.empty()) {
+        sessions.emplace_back(log.identity, log.sections);
     }
-    return line + QLatin1String("]}\n");
+    QString lines;
+    for (const auto& [who, sections] : sessions) {
+        QString& line = lines;
+        line += QStringLiteral("{\"log\": ");
+        AppendJson(line, who.log);
+        line += QLatin1String(", \"session\": ");
+        AppendNumber(line, who.session);
+        line += QLatin1String(", \"class\": ");
+        AppendJson(line, who.className);
+        line += QLatin1String(", \"students\": ");
+        AppendJson(line, who.students);
+        line += QLatin1String(", \"learner\": ");
+        AppendJson(line, who.learner);
+        line += QLatin1String(", \"started\": ");
+        AppendJson(line, who.started);
+        line += QLatin1String(", \"entries\": ") + QString::number(log.entries);
+        line += QLatin1String(", \"sections\": ");
+        AppendNumber(line, sections);
+        line += QLatin1String(", \"skipped_lines\": ");
+        AppendNumber(line, log.skippedLines);
+        line += QLatin1String(", \"problems\": [");
+        for (qsizetype p = 0; p < log.problems.size(); ++p) {
+            if (p > 0) {
+                line += QLatin1String(", ");
+            }
+            AppendJson(line, log.problems[p]);
+        }
+        line += QLatin1String("]}\n");
+    }
+    return lines;
 }
 
 }  // namespace tarvelon::cli

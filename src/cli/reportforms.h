@@ -36,6 +36,8 @@ struct LogIdentity {
 // What one log held, for the table's footing and the summary file.
 struct LogSummary {
     LogIdentity identity;  // the first session's
+    // Each session with rows, in the log's order, and its sections.
+    std::vector<std::pair<LogIdentity, int>> sessionSections;
     qint64 entries = 0;
     int sections = 0;
     int sessions = 0;
@@ -50,8 +52,9 @@ public:
 
     // The line printed once before every log's rows (empty for the table and JSON).
     static QString Heading(Form form);
-    // A log's line of the summary file (--summary): one JSON object of the same keys for
-    // every log.
+    // A log's lines of the summary file (--summary): one JSON object of the same keys for
+    // every session (one for a log without any), its log's entries, skipped lines and
+    // problems on each.
     static QString SummaryLine(const LogSummary& log);
 
     virtual void Section(const LogIdentity& who, const SectionRow& row, QString& out);

@@ -3,6 +3,8 @@
 
 #include "cli/reportforms.h"
 
+#include <span>
+
 namespace tarvelon::cli {
 
 std::unique_ptr<RowWriter> MakeTableWriter();
@@ -10,5 +12,12 @@ std::unique_ptr<RowWriter> MakeTableWriter();
 std::unique_ptr<RowWriter> MakeCsvWriter(bool steps);
 std::unique_ptr<RowWriter> MakeJsonWriter(bool steps);
 std::unique_ptr<RowWriter> MakeDataShopWriter();
+
+// DataShop's columns, in the order the file has them, with what each holds.
+struct DataShopColumn {
+    const char* name;
+    const char* meaning;
+};
+std::span<const DataShopColumn> DataShopColumns();
 
 }  // namespace tarvelon::cli

@@ -27,6 +27,10 @@ struct SectionRow {
                       // on), "ended" (the program ended from outside) or "none"
     int tries = 0;    // guesses that cost a point
     int seconds = 0;  // from the section's separator to the next one, in class
+    // From the puzzle's appearance to its right answer, idle pauses left out; -1 when the
+    // section was not solved (filled by the report).
+    int secondsToSolve = -1;
+    int idle = 0;  // seconds of pauses longer than the idle threshold (filled by the report)
     int score = 0;
     int levelAfter = 0;
 };

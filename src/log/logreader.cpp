@@ -229,9 +229,19 @@ bool LogStreamReader::Next(LogEntry& entry)
         bool ascii = true;
         ScanBytes(bytes, nul, ascii);
         if (nul) {
-            error_ = QCoreApplication::translate("LogReader", "line %1 is not text; reading stopped there")
-                         .arg(lineNumber_);
-            return false;
+            // Damage, as a power cut leaves it: the line cut off, a run of NUL bytes, and what
+            // was written after them (often a new session, appended to the damaged end). The
+            // bytes up to the last NUL are passed over and the rest of the line is read.
+            const char* last = static_cast<const char*>(memrchr(bytes.data(), '\0', std::size_t(bytes.size())));
+            const qsizetype cut = last - bytes.data() + 1;
+            if (damagedRuns_++ == 0) {
+                firstDamagedLine_ = lineNumber_;
+                firstDamagedBytes_ = cut;
+            }
+            damagedBytes_ += cut;
+            bytes = bytes.sliced(cut);
+            nul = false;
+            ScanBytes(bytes, nul, ascii);
         }
         if (lineNumber_ == 1 && bytes.startsWith("\xEF\xBB\xBF")) {
             bytes = bytes.sliced(3);
@@ -321,11 +331,15 @@ LogReadResult ReadLog(LogStreamReader& reader, LogBuffer& log)
         lastLine = entry.line;
     }
     result.entryCount = count;
-    // Lines with a negative stamp are skipped too; the window names them with the rest.
-    result.skippedLines = reader.SkippedLines() + reader.NegativeStamps();
+    // Lines with a negative stamp or damage are skipped too; the window names them with the
+    // rest.
+    result.skippedLines = reader.SkippedLines() + reader.NegativeStamps() + reader.DamagedRuns();
     qint64 first = reader.FirstSkippedLine();
     if (reader.NegativeStamps() > 0 && (first == 0 || reader.FirstNegativeLine() < first)) {
         first = reader.FirstNegativeLine();
+    }
+    if (reader.DamagedRuns() > 0 && (first == 0 || reader.FirstDamagedLine() < first)) {
+        first = reader.FirstDamagedLine();
     }
     result.firstSkippedLine = static_cast<int>(first);
     result.stopped = reader.Error();

@@ -38,7 +38,10 @@ struct LogEntry {
 // Reads a log entry by entry from a file, a FIFO or standard input, holding one line at a
 // time. CR, LF and CR LF all end a line; each line is UTF-8, or Windows-1252 when it is not
 // valid UTF-8. Lines that are neither blank nor a stamp and a text are counted and skipped;
-// a line longer than MaxLogLineBytes or holding NUL bytes (not text) stops the reading.
+// a line longer than MaxLogLineBytes stops the reading. A line holding NUL bytes is damage (a
+// power cut leaves the line cut off and a run of NULs, and the program may append a new
+// session after them): its bytes up to the last NUL are counted as damaged and passed over,
+// and what follows them on the line is read as a line of its own.
 //
 // Stamps count from the start of their session, so a "Start: " entry starts the count of
 // days again. A stamp below zero (the clock was set back before the session began) cannot
@@ -70,9 +73,15 @@ public:
     qint64 FirstBackwardLine() const { return firstBackwardLine_; }
     std::int32_t FirstBackwardFrom() const { return firstBackwardFrom_; }
     std::int32_t FirstBackwardTo() const { return firstBackwardTo_; }
+    // Lines with damage passed over (see above), the first of them with the bytes passed over
+    // there, and the bytes passed over on all of them.
+    int DamagedRuns() const { return damagedRuns_; }
+    qint64 FirstDamagedLine() const { return firstDamagedLine_; }
+    qint64 FirstDamagedBytes() const { return firstDamagedBytes_; }
+    qint64 DamagedBytes() const { return damagedBytes_; }
     qint64 LinesRead() const { return lineNumber_; }
     // Why the reading stopped before the end (empty when it reached the end): the file could
-    // not be opened or read, a line was too long, or the file is not text.
+    // not be opened or read, or a line was too long.
     const QString& Error() const { return error_; }
 
 private:
@@ -94,6 +103,10 @@ private:
     qint64 firstSkippedLine_ = 0;
     int negativeStamps_ = 0;
     qint64 firstNegativeLine_ = 0;
+    int damagedRuns_ = 0;
+    qint64 firstDamagedLine_ = 0;
+    qint64 firstDamagedBytes_ = 0;
+    qint64 damagedBytes_ = 0;
     int backwardStamps_ = 0;
     qint64 firstBackwardLine_ = 0;
     std::int32_t firstBackwardFrom_ = 0;
@@ -108,11 +121,11 @@ struct LogReadResult {
     bool opened = false;
     QString error;             // the system's description when the file could not be read
     int entryCount = 0;
-    int skippedLines = 0;      // lines neither blank nor a stamp and a text, or with a negative stamp
+    int skippedLines = 0;      // lines neither blank nor a stamp and a text, with a negative stamp or damage
     int firstSkippedLine = 0;  // 1-based line number of the first of them
     // Set when the log holds more than MaxLogEntries entries: the line of the last entry read.
     qint64 cutAfterLine = 0;
-    QString stopped;           // why the reading stopped early (a line too long, not text)
+    QString stopped;           // why the reading stopped early (a line too long)
 };
 
 // Reads the log at path into log (entries 1..entryCount, at most MaxLogEntries), sets

@@ -6,35 +6,68 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimeZone>
 #include <map>
 #include <optional>
+#include <vector>
+#include <algorithm>
 
 namespace tarvelon {
 
 namespace {
 
-QList<QLocale> DateLocales()
+// A short date form one of the system's locales writes: the locale (for its digits and month
+// names) and its format.
+struct DateForm {
+    QLocale locale;
+    QString format;
+    QString shape;  // its dates with each run of digits as "#"; empty for month names
+};
+
+// Text with each run of digits, in any script, as one "#": "5/1/27" and "28/12/27" are alike.
+QString Shape(const QString& text)
 {
-    static const std::pair<QLocale::Language, QLocale::Territory> known[] = {
-        {QLocale::C, QLocale::AnyTerritory},
-        {QLocale::English, QLocale::UnitedKingdom},
-        {QLocale::English, QLocale::UnitedStates},
-        {QLocale::German, QLocale::Germany},
-        {QLocale::French, QLocale::France},
-        {QLocale::Spanish, QLocale::Spain},
-        {QLocale::Dutch, QLocale::Netherlands},
-    };
-    QList<QLocale> locales{QLocale::system()};
-    for (const auto& pair : known) {
-        locales << QLocale(pair.first, pair.second);
+    QString shape;
+    bool inDigits = false;
+    for (const char32_t c : text.toUcs4()) {
+        const bool digit = QChar::isDigit(c);
+        if (digit && !inDigits) {
+            shape += QLatin1Char('#');
+        } else if (!digit) {
+            shape += QString::fromUcs4(&c, 1);
+        }
+        inDigits = digit;
     }
-    return locales;
+    return shape;
 }
 
-bool WritesTwelveHour(const QLocale& locale)
+// Every short date form the locale data knows, each once, the C locale's first: the dates the
+// program writes, in whatever locale it runs.
+const std::vector<DateForm>& DateForms()
 {
-    return locale.timeFormat(QLocale::LongFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+    static const std::vector<DateForm> forms = [] {
+        std::vector<DateForm> list;
+        QSet<QString> seen;
+        QList<QLocale> locales{QLocale::c(), QLocale::system()};
+        locales += QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale& locale : locales) {
+            const QString format = locale.dateFormat(QLocale::ShortFormat);
+            // Formats of numbers alone read alike in every locale of the same digits; month
+            // names are the locale's own.
+            QString key = format + QLatin1Char('|') + locale.zeroDigit();
+            if (format.contains(QLatin1String("MMM"))) {
+                key += QLatin1Char('|') + locale.name();
+            }
+            if (!seen.contains(key)) {
+                seen.insert(key);
+                const bool names = format.contains(QLatin1String("MMM"));
+                list.push_back({locale, format, names ? QString() : Shape(locale.toString(QDate(2027, 12, 28), format))});
+            }
+        }
+        return list;
+    }();
+    return forms;
 }
 
 // Two-digit years are read by Qt as 19xx or as years 0..99; the program exists since 2000.
@@ -49,41 +82,220 @@ QDate InThisCentury(QDate date)
     return date;
 }
 
-// The date as the locales whose clock matches the time's read it. A date that two of them
-// read differently is not read; one that none of them reads is tried in the others.
-QDate ReadDate(const QString& text, bool twelveHour)
+// The dates text stands for: those of the forms that write exactly text for them (the form a
+// program wrote it in is among them), or, when none does, those the forms read from it.
+// Several dates mean the text is read two ways, and the caller reads none of them.
+QList<QDate> ReadDates(const QString& text)
 {
     const QDate iso = QDate::fromString(text, Qt::ISODate);
     if (iso.isValid()) {
-        return iso;
+        return {iso};
     }
-    const QList<QLocale> locales = DateLocales();
-    for (const bool matching : {true, false}) {
-        QDate found;
-        bool twoWays = false;
-        for (const QLocale& locale : locales) {
-            if ((WritesTwelveHour(locale) == twelveHour) != matching) {
+    const QString shape = Shape(text);
+    for (const bool exact : {true, false}) {
+        QList<QDate> found;
+        for (const DateForm& form : DateForms()) {
+            // A form writes only texts of its own shape; reading is tried on all.
+            if (exact && !form.shape.isEmpty() && form.shape != shape) {
                 continue;
             }
-            for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-                const QDate date = InThisCentury(locale.toDate(text, format));
-                if (!date.isValid()) {
-                    continue;
-                }
-                if (found.isValid() && date != found) {
-                    twoWays = true;
-                }
-                found = date;
+            const QDate date = InThisCentury(form.locale.toDate(text, form.format));
+            if (!date.isValid() || (exact && form.locale.toString(date, form.format) != text)) {
+                continue;
+            }
+            if (!found.contains(date)) {
+                found << date;
             }
         }
-        if (twoWays) {
-            return {};
-        }
-        if (found.isValid()) {
+        if (!found.isEmpty()) {
+            std::sort(found.begin(), found.end());
             return found;
         }
     }
     return {};
+}
+
+// A long time form of the locale data, as a pattern: which group holds the hour, the minutes,
+// the seconds, the half of the day and the zone.
+struct TimeForm {
+    QRegularExpression pattern;
+    int hour = 0, minute = 0, second = 0, half = 0, zone = 0;
+    QString am, pm;
+};
+
+TimeForm MakeTimeForm(const QLocale& locale, const QString& format)
+{
+    TimeForm form;
+    form.am = locale.amText();
+    form.pm = locale.pmText();
+    QString pattern = QStringLiteral("^\\s*");
+    int group = 0;
+    const QString number = QStringLiteral("(\\p{Nd}{1,2})");
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c) {
+            ++run;
+        }
+        if (c == QLatin1Char('\'')) {
+            // A quoted literal; '' is a quote.
+            qsizetype j = i + 1;
+            QString literal;
+            while (j < format.size()) {
+                if (format[j] == QLatin1Char('\'')) {
+                    if (j + 1 < format.size() && format[j + 1] == QLatin1Char('\'')) {
+                        literal += QLatin1Char('\'');
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                literal += format[j++];
+            }
+            pattern += run == 2 ? QStringLiteral("'") : QRegularExpression::escape(literal);
+            i = run == 2 ? i + 2 : j + 1;
+            continue;
+        }
+        if (c == QLatin1Char('h') || c == QLatin1Char('H')) {
+            pattern += number;
+            form.hour = ++group;
+        } else if (c == QLatin1Char('m')) {
+            pattern += number;
+            form.minute = ++group;
+        } else if (c == QLatin1Char('s')) {
+            pattern += number;
+            form.second = ++group;
+        } else if (c == QLatin1Char('z')) {
+            pattern += QStringLiteral("\\p{Nd}{1,3}");
+        } else if (c == QLatin1Char('a') || c == QLatin1Char('A')) {
+            // "AP", "ap" and "A", "a" alike: the locale's words and the English ones.
+            if (i + run < format.size() && (format[i + run] == QLatin1Char('p') || format[i + run] == QLatin1Char('P'))) {
+                ++run;
+            }
+            pattern += QStringLiteral("(%1|%2|a\\.?\\s?m\\.?|p\\.?\\s?m\\.?)(?!\\p{L})")
+                           .arg(QRegularExpression::escape(form.am), QRegularExpression::escape(form.pm));
+            form.half = ++group;
+        } else if (c == QLatin1Char('t')) {
+            pattern += QStringLiteral("(.*?)");
+            form.zone = ++group;
+        } else if (c.isSpace()) {
+            pattern += QStringLiteral("\\s*");
+        } else {
+            pattern += QRegularExpression::escape(QString(c).repeated(run));
+        }
+        i += run;
+    }
+    pattern += QStringLiteral("\\s*$");
+    form.pattern = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::UseUnicodePropertiesOption);
+    // Compiled now, while one thread makes the table: the report's workers share it.
+    form.pattern.optimize();
+    return form;
+}
+
+// Every long time form the locale data knows, each once.
+const std::vector<TimeForm>& TimeForms()
+{
+    static const std::vector<TimeForm> forms = [] {
+        std::vector<TimeForm> list;
+        QSet<QString> seen;
+        QList<QLocale> locales{QLocale::c(), QLocale::system()};
+        locales += QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale& locale : locales) {
+            const QString format = locale.timeFormat(QLocale::LongFormat);
+            const bool half = format.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+            const QString key = half ? format + QLatin1Char('|') + locale.amText() + QLatin1Char('|') + locale.pmText()
+                                     : format;
+            if (!seen.contains(key)) {
+                seen.insert(key);
+                list.push_back(MakeTimeForm(locale, format));
+            }
+        }
+        // The forms with a half of the day come first: "10:05:09 PM UTC" is no 24-hour time
+        // in the zone "PM UTC", in any language.
+        std::stable_partition(list.begin(), list.end(), [](const TimeForm& form) { return form.half != 0; });
+        return list;
+    }();
+    return forms;
+}
+
+int DigitsValue(const QString& digits)
+{
+    int value = 0;
+    for (const char32_t c : digits.toUcs4()) {
+        value = value * 10 + QChar::digitValue(c);
+    }
+    return value;
+}
+
+std::optional<int> FixedOffset(const QString& name);
+std::optional<int> AbbreviationOffset(const QString& name);
+
+// A clock time and the zone's text after (or before) it.
+struct ClockReading {
+    QTime time;
+    QString zone;
+};
+
+// The time as one of the long time forms writes it, or as hours, minutes and perhaps seconds
+// with ":" or "." between them, a 12-hour marker and the zone after them.
+std::optional<ClockReading> ReadClock(const QString& text)
+{
+    static const QRegularExpression halfWord(QStringLiteral("^[AaPp]\\.?\\s?[Mm]\\.?(?!\\p{L})"));
+    static const QRegularExpression plain(QStringLiteral(
+        "^(\\d{1,2})[:.](\\d{2})(?:[:.](\\d{2}))?\\s*(?:([AaPp]\\.?\\s?[Mm]\\.?)(?!\\p{L}))?\\s*(.*)$"));
+    auto reading = [](int hour, int minute, int second, const QString& half, bool pm,
+                      const QString& zone) -> std::optional<ClockReading> {
+        if (!half.isEmpty()) {
+            if (hour < 1 || hour > 12) {
+                return std::nullopt;
+            }
+            hour = hour % 12 + (pm ? 12 : 0);
+        }
+        const QTime time(hour, minute, second);
+        if (!time.isValid()) {
+            return std::nullopt;
+        }
+        return ClockReading{time, zone};
+    };
+    // The common case, digits with ":" or "." and a zone the report knows after them (and so no
+    // half of the day in another language between), is read at once.
+    if (const QRegularExpressionMatch match = plain.match(text.trimmed()); match.hasMatch()) {
+        const QString zone = match.captured(5).trimmed();
+        if (FixedOffset(zone) || AbbreviationOffset(zone)) {
+            const QString half = match.captured(4);
+            if (auto read = reading(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                                    half, half.startsWith(QLatin1Char('p'), Qt::CaseInsensitive), zone)) {
+                return read;
+            }
+        }
+    }
+    for (const TimeForm& form : TimeForms()) {
+        const QRegularExpressionMatch match = form.pattern.match(text);
+        if (!match.hasMatch() || form.hour == 0 || form.minute == 0) {
+            continue;
+        }
+        QString zone = form.zone ? match.captured(form.zone).trimmed() : QString();
+        // "13:00:00 PM PST" is no 24-hour time in the zone "PM PST".
+        if (form.half == 0 && halfWord.match(zone).hasMatch()) {
+            continue;
+        }
+        const QString half = form.half ? match.captured(form.half) : QString();
+        const bool pm = !half.isEmpty() && (half.compare(form.pm, Qt::CaseInsensitive) == 0 ||
+                                            half.startsWith(QLatin1Char('p'), Qt::CaseInsensitive));
+        const bool am = half.compare(form.am, Qt::CaseInsensitive) == 0;
+        if (auto read = reading(DigitsValue(match.captured(form.hour)), DigitsValue(match.captured(form.minute)),
+                                form.second ? DigitsValue(match.captured(form.second)) : 0, half, pm && !am, zone)) {
+            return read;
+        }
+    }
+    const QRegularExpressionMatch match = plain.match(text.trimmed());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString half = match.captured(4);
+    return reading(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), half,
+                   half.startsWith(QLatin1Char('p'), Qt::CaseInsensitive), match.captured(5).trimmed());
 }
 
 // UTC, GMT or Z alone or with an offset, or an offset alone: seconds east of UTC.
@@ -112,23 +324,28 @@ std::optional<int> FixedOffset(const QString& name)
 }
 
 // Abbreviations that name one offset wherever the program is likely to run, in English and
-// German. Others (IST, for one) name several zones and are not read.
+// German. Others (IST, for one) name several zones and are not read; CST is the US one.
 std::optional<int> AbbreviationOffset(const QString& name)
 {
-    static const std::map<QString, int> hours{
-        {QStringLiteral("WET"), 0},   {QStringLiteral("WEZ"), 0},   {QStringLiteral("WEST"), 1},
-        {QStringLiteral("WESZ"), 1},  {QStringLiteral("BST"), 1},   {QStringLiteral("CET"), 1},
-        {QStringLiteral("MEZ"), 1},   {QStringLiteral("CEST"), 2},  {QStringLiteral("MESZ"), 2},
-        {QStringLiteral("EET"), 2},   {QStringLiteral("OEZ"), 2},   {QStringLiteral("EEST"), 3},
-        {QStringLiteral("OESZ"), 3},  {QStringLiteral("EST"), -5},  {QStringLiteral("EDT"), -4},
-        {QStringLiteral("CST"), -6},  {QStringLiteral("CDT"), -5},  {QStringLiteral("MST"), -7},
-        {QStringLiteral("MDT"), -6},  {QStringLiteral("PST"), -8},  {QStringLiteral("PDT"), -7},
+    static const std::map<QString, int> minutes{
+        {QStringLiteral("WET"), 0},     {QStringLiteral("WEZ"), 0},     {QStringLiteral("WEST"), 60},
+        {QStringLiteral("WESZ"), 60},   {QStringLiteral("BST"), 60},    {QStringLiteral("CET"), 60},
+        {QStringLiteral("MEZ"), 60},    {QStringLiteral("CEST"), 120},  {QStringLiteral("MESZ"), 120},
+        {QStringLiteral("EET"), 120},   {QStringLiteral("OEZ"), 120},   {QStringLiteral("EEST"), 180},
+        {QStringLiteral("OESZ"), 180},  {QStringLiteral("EST"), -300},  {QStringLiteral("EDT"), -240},
+        {QStringLiteral("CST"), -360},  {QStringLiteral("CDT"), -300},  {QStringLiteral("MST"), -420},
+        {QStringLiteral("MDT"), -360},  {QStringLiteral("PST"), -480},  {QStringLiteral("PDT"), -420},
+        {QStringLiteral("AEST"), 600},  {QStringLiteral("AEDT"), 660},  {QStringLiteral("ACST"), 570},
+        {QStringLiteral("ACDT"), 630},  {QStringLiteral("AWST"), 480},  {QStringLiteral("NZST"), 720},
+        {QStringLiteral("NZDT"), 780},  {QStringLiteral("JST"), 540},   {QStringLiteral("KST"), 540},
+        {QStringLiteral("HKT"), 480},   {QStringLiteral("SGT"), 480},   {QStringLiteral("MSK"), 180},
+        {QStringLiteral("TRT"), 180},
     };
-    const auto found = hours.find(name.toUpper());
-    if (found == hours.end()) {
+    const auto found = minutes.find(name.toUpper());
+    if (found == minutes.end()) {
         return std::nullopt;
     }
-    return found->second * 3600;
+    return found->second * 60;
 }
 
 int OffsetIn(const QTimeZone& zone, QDate date, QTime time)
@@ -151,36 +368,36 @@ QTimeZone ZoneFromText(const QString& text)
     return {};
 }
 
-StartReading ReadStart(const QString& text, const QTimeZone& fallback)
+StartReading ReadStart(const QString& text, const QTimeZone& fallback, const QLocale* dateLocale)
 {
-    const qsizetype comma = text.lastIndexOf(QLatin1String(", "));
+    // The date, ", " and the time: a short date holds no ", ", though some times do.
+    const qsizetype comma = text.indexOf(QLatin1String(", "));
     if (comma < 0) {
         return {{}, StartProblem::Unreadable};
     }
-    static const QRegularExpression clock(QStringLiteral(
-        "^(\\d{1,2})[:.](\\d{2})(?:[:.](\\d{2}))?\\s*(?:([AaPp]\\.?\\s?[Mm]\\.?)(?!\\p{L}))?\\s*(.*)$"));
-    const auto match = clock.match(text.mid(comma + 2).trimmed());
-    if (!match.hasMatch()) {
+    const std::optional<ClockReading> clock = ReadClock(text.mid(comma + 2));
+    const QString dateText = text.left(comma).trimmed();
+    QList<QDate> dates = ReadDates(dateText);
+    if (dates.size() > 1 && dateLocale != nullptr) {
+        // The researcher names the locale the logs were written in: its form decides.
+        const QString format = dateLocale->dateFormat(QLocale::ShortFormat);
+        const QDate date = InThisCentury(dateLocale->toDate(dateText, format));
+        if (date.isValid() && dateLocale->toString(date, format) == dateText) {
+            dates = {date};
+        }
+    }
+    if (!clock || dates.isEmpty()) {
         return {{}, StartProblem::Unreadable};
     }
-    const QString half = match.captured(4).toLower();
-    const QDate date = ReadDate(text.left(comma).trimmed(), !half.isEmpty());
-    int hour = match.captured(1).toInt();
-    if (!half.isEmpty() && (hour < 1 || hour > 12)) {
-        return {{}, StartProblem::Unreadable};
+    if (dates.size() > 1) {
+        return {{}, StartProblem::TwoWays, dates};
     }
-    if (half.startsWith(QLatin1Char('p')) && hour < 12) {
-        hour += 12;
-    } else if (half.startsWith(QLatin1Char('a')) && hour == 12) {
-        hour = 0;
-    }
-    const QTime time(hour, match.captured(2).toInt(), match.captured(3).toInt());
-    if (!date.isValid() || !time.isValid()) {
-        return {{}, StartProblem::Unreadable};
-    }
+    const QDate date = dates.front();
+    const QTime time = clock->time;
     // Some locales write the zone in brackets.
-    QString zone = match.captured(5).trimmed();
-    if (zone.startsWith(QLatin1Char('(')) && zone.endsWith(QLatin1Char(')'))) {
+    QString zone = clock->zone;
+    if ((zone.startsWith(QLatin1Char('(')) && zone.endsWith(QLatin1Char(')'))) ||
+        (zone.startsWith(QLatin1Char('[')) && zone.endsWith(QLatin1Char(']')))) {
         zone = zone.mid(1, zone.size() - 2).trimmed();
     }
     std::optional<int> offset = FixedOffset(zone);
@@ -200,9 +417,9 @@ StartReading ReadStart(const QString& text, const QTimeZone& fallback)
     return {QDateTime(date, time, Qt::OffsetFromUTC, *offset), StartProblem::None};
 }
 
-QDateTime ParseStartText(const QString& text, const QTimeZone& fallback)
+QDateTime ParseStartText(const QString& text, const QTimeZone& fallback, const QLocale* dateLocale)
 {
-    return ReadStart(text, fallback).start;
+    return ReadStart(text, fallback, dateLocale).start;
 }
 
 namespace {

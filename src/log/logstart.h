@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 #include <cstdint>
@@ -15,26 +17,34 @@ enum class StartProblem {
     Unreadable,   // no date and time in a form the program writes
     NoZone,       // date and time without a time zone
     UnknownZone,  // a time zone name or abbreviation not in the table
+    TwoWays,      // a date that the locales' forms read as more than one day
 };
 
 struct StartReading {
     QDateTime start;  // invalid unless problem is None
     StartProblem problem = StartProblem::None;
+    QList<QDate> dates;  // for TwoWays, the days it reads as, earliest first
 };
 
 // Reads the text after "Start: " as the program writes it: the date in a locale's short
-// format, ", ", the time in a locale's long format with its time zone. Dates are read in the
-// C, British, American, German, French, Spanish and Dutch forms and the system's; a 12-hour
-// time goes with the American month-first date, a 24-hour one with the day-first dates, and a
-// date these still read two ways is not read. Two-digit years are 20xx. The zone may be
+// format, ", ", the time in a locale's long format with its time zone, in any locale of the
+// system's locale data. A date is read by every short date form: the forms that write exactly
+// that text decide (those that merely read it only when none does), and a date they read as
+// more than one day is not read (TwoWays: "5/1/27" is 5 January in Australia, 1 May in the
+// US); a 12-hour clock never decides between them. Two-digit years are 20xx. The zone may be
 // UTC/GMT/Z, an offset (+01:00, UTC+1, GMT+01:00), an IANA name (Europe/Berlin) or one of the
-// abbreviations CET/CEST, MEZ/MESZ, WET/WEST, BST, EET/EEST and the US EST/EDT, CST/CDT,
-// MST/MDT, PST/PDT. A time with no zone or another zone is read in fallback when that is
-// valid, and otherwise left unread.
-StartReading ReadStart(const QString& text, const QTimeZone& fallback = {});
+// abbreviations that name one offset (CET/CEST, MEZ/MESZ, WET/WEST, BST, EET/EEST, the US
+// EST/EDT, CST/CDT, MST/MDT, PST/PDT, the Australian AEST/AEDT, ACST/ACDT, AWST, NZST/NZDT,
+// JST, KST, HKT, SGT, MSK, TRT), in brackets or not. A time with no zone or another zone is
+// read in fallback when that is valid, and otherwise left unread: the fallback gives the zone
+// alone, never the date. With dateLocale, a date read two ways is read as that locale writes
+// it, when its form writes exactly that text.
+StartReading ReadStart(const QString& text, const QTimeZone& fallback = {},
+                       const QLocale* dateLocale = nullptr);
 
 // ReadStart's time, invalid when it could not be read.
-QDateTime ParseStartText(const QString& text, const QTimeZone& fallback = {});
+QDateTime ParseStartText(const QString& text, const QTimeZone& fallback = {},
+                         const QLocale* dateLocale = nullptr);
 
 // A zone given by a person: an IANA name, UTC/GMT, or an offset such as +01:00 or UTC+1.
 // Invalid when the text is none of these.

@@ -1,9 +1,12 @@
 // A replayed log summed up section by section.
 #include "log/sectionreport.h"
 
+#include "session/logwords.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <deque>
+#include <map>
 
 namespace tarvelon {
 
@@ -205,13 +208,35 @@ private:
 StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session& session,
                            QStringList& messages,
                            const std::function<void(const SectionRow&, const LogHeader&)>& onSection,
-                           const std::function<void(const StepRow&, const LogHeader&)>& onStep)
+                           const std::function<void(const StepRow&, const LogHeader&)>& onStep,
+                           double idleSeconds)
 {
     SectionStream stream(reader);
     SectionWindow window(stream, player, session);
     StreamedLog result;
-    auto emitRow = [&](const SectionRow& row) { onSection(row, stream.SessionHeader(row.session)); };
-    StepRecorder recorder([&](const StepRow& row) { onStep(row, stream.SessionHeader(row.session)); });
+    // Each section's times in class, by its number in the log, until its row is handed out.
+    struct Times {
+        std::int64_t puzzle = -1;  // when the puzzle appeared
+        std::int64_t idle = 0;     // pauses longer than the threshold
+        std::int64_t idleToSolve = 0;  // of them, between the puzzle and its right answer
+        std::int64_t solved = -1;  // when the right answer was given
+    };
+    std::map<int, Times> times;
+    const std::int64_t idleUnits = std::int64_t(idleSeconds * double(StampsPerDay) / 86400.0);
+    auto emitRow = [&](const SectionRow& given) {
+        SectionRow row = given;
+        if (const auto found = times.find(row.section); found != times.end()) {
+            const Times& t = found->second;
+            row.idle = SectionSeconds(double(t.idle));
+            if (t.solved >= 0 && t.puzzle >= 0 && row.outcome == QLatin1String("solved")) {
+                row.secondsToSolve = SectionSeconds(double(t.solved - t.puzzle - t.idleToSolve));
+            }
+            times.erase(found);
+        }
+        onSection(row, stream.SessionHeader(row.session));
+    };
+    StepRecorder recorder([&](const StepRow& row) { onStep(row, stream.SessionHeader(row.session)); },
+                          idleSeconds);
     auto finish = [&] {
         result.entries = stream.Entries();
         result.sections = stream.Sections();
@@ -234,16 +259,38 @@ StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session
                                  FreeClosedWindows();
                              }));
     int levelBefore = session.Level;
+    std::int64_t lastTime = -1;  // the session's entry before, -1 at its start
+    bool solvedBefore = false;
     const Hooked stepDone(
         player.StepDone, std::function<void(int, bool)>([&](int entry, bool costly) {
+            const QString& text = session.Log.LogTexts[entry];
+            const std::int64_t time = window.TimeOf(entry);
+            const int local = std::max(player.Section(), 1);
+            Times& t = times[first + local - 1];
+            if (LogWords::Begins(text, LogWords::Start)) {
+                lastTime = time;
+            } else {
+                if (lastTime >= 0 && time - lastTime > idleUnits) {
+                    t.idle += time - lastTime;
+                    if (t.puzzle >= 0 && t.solved < 0) {
+                        t.idleToSolve += time - lastTime;
+                    }
+                }
+                lastTime = time;
+            }
+            if (LogWords::Begins(text, LogWords::Puzzle) && t.puzzle < 0) {
+                t.puzzle = time;
+            }
+            if (!solvedBefore && session.PuzzleSolved && t.solved < 0) {
+                t.solved = time;
+            }
+            solvedBefore = session.PuzzleSolved;
             if (onStep) {
-                const int local = std::max(player.Section(), 1);
                 if (first + local - 1 != current) {
                     current = first + local - 1;
                     recorder.BeginSection(current, window.SectionSession(local), window.SectionTime(local));
                 }
-                recorder.Executed(session.Log.LogTexts[entry], window.TimeOf(entry), session,
-                                  levelBefore, costly, messages);
+                recorder.Executed(text, time, session, levelBefore, costly, messages);
             }
             messages.clear();
         }));

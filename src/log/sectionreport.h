@@ -34,9 +34,14 @@ struct StreamedLog {
 // section is done, with the opening answers of the session it belongs to. With onStep,
 // also one row per action. messages are the dialogs' messages, taken and cleared after each
 // entry.
+//
+// Each row also has its times in class: the seconds from the puzzle's appearance to its right
+// answer and the idle seconds, pauses between two entries longer than idleSeconds, which are
+// left out of the former (and mark a step row's duration as idle).
 StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session& session,
                            QStringList& messages,
                            const std::function<void(const SectionRow&, const LogHeader&)>& onSection,
-                           const std::function<void(const StepRow&, const LogHeader&)>& onStep = {});
+                           const std::function<void(const StepRow&, const LogHeader&)>& onStep = {},
+                           double idleSeconds = 300);
 
 }  // namespace tarvelon

@@ -12,28 +12,6 @@ namespace tarvelon {
 
 namespace {
 
-// The whole number that leads text (after blanks, with an optional sign); false when none.
-bool LeadingNumber(const QString& text, int& value)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace()) {
-        ++i;
-    }
-    qsizetype start = i;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-        ++i;
-    }
-    const qsizetype digits = i;
-    while (i < text.size() && text.at(i).isDigit() && i - digits < 9) {
-        ++i;
-    }
-    if (i == digits) {
-        return false;
-    }
-    value = text.mid(start, i - start).toInt();
-    return true;
-}
-
 // The level a "Level: " entry names: false when it names none, outOfRange when its number
 // lies outside the levels the program plays.
 bool LoggedLevel(const QString& text, int& value, bool& outOfRange)
@@ -253,8 +231,10 @@ SectionIndex IndexSections(const LogBuffer& log, int entryCount)
             base = log.LogTimes[i];
             index.SessionDate = text.mid(LogWords::Start.size());
         } else if (LogWords::Begins(text, LogWords::LevelLogged)) {
+            // Read as the stream reads it: a level beyond the program's is passed over.
             int level = 0;
-            if (LeadingNumber(text.mid(LogWords::LevelLogged.size()), level)) {
+            bool outOfRange = false;
+            if (LoggedLevel(text.mid(LogWords::LevelLogged.size()), level, outOfRange)) {
                 index.SectionLevel[count] = level;
             }
         } else if (LogWords::Begins(text, LogWords::Puzzle)) {

@@ -43,7 +43,8 @@ struct SectionIndex {
 int SectionSeconds(double units);
 
 // Reads entries 1..entryCount of log. A section's level is the one its "Level: " entries
-// name (the last one that carries a number), else the level of the section before; a
+// name (the last one that carries a level of the program's; one beyond them, as a hand-edited
+// log may hold, is passed over as the stream passes it), else the level of the section before; a
 // "Subtract" entry lifts a level below 8 to 8. "Level " entries of the level selector come
 // just before a separator and tell the level after the section, so they are not used.
 SectionIndex IndexSections(const LogBuffer& log, int entryCount);

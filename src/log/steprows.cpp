@@ -3,6 +3,7 @@
 
 #include "session/logwords.h"
 #include "session/puzzlescreen.h"
+#include "session/scoring.h"
 #include "log/logreader.h"
 #include "session/sessionlog.h"
 
@@ -61,6 +62,10 @@ Skill SkillOf(const StepRow& row)
         return !number && std::any_of(row.input.begin(), row.input.end(),
                                       [](QChar c) { return c.isLetter(); });
     };
+    // A word problem given up before any model was drawn was given up at modelling it.
+    if (row.outcome == QLatin1String("gave up") && row.wordProblem && row.state.isEmpty()) {
+        return Skill::Model;
+    }
     if (action == LogWords::Guess || row.outcome == QLatin1String("gave up")) {
         return Skill::Solve;
     }
@@ -115,7 +120,9 @@ std::optional<StepAttempt> StepAttempts::Take(const StepRow& row)
     }
     StepAttempt attempt;
     attempt.skill = skill;
-    const QString& on = !row.state.isEmpty()    ? row.state
+    // A word problem has one model step, whatever the learner drew before modelling again.
+    const QString& on = skill == Skill::Model && !row.puzzle.isEmpty() ? row.puzzle
+                        : !row.state.isEmpty()                         ? row.state
                         : !row.puzzle.isEmpty() ? row.puzzle
                                                 : QStringLiteral("Section %1").arg(row.section);
     attempt.step = on + QStringLiteral(": ") + SkillName(skill);
@@ -135,7 +142,14 @@ void StepRecorder::BeginSection(int section, int session, std::int64_t sectionTi
     step_ = 0;
     ended_ = false;
     puzzle_.clear();
+    puzzleTime_ = -1;
+    wordProblem_ = false;
     standing_.clear();
+    if (session != levelSession_) {
+        levelSession_ = session;
+        learnerLevel_ = 0;
+        previousTime_ = -1;
+    }
 }
 
 void StepRecorder::Executed(const QString& text, std::int64_t time, const Session& session,
@@ -152,6 +166,13 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
     if (LogWords::Begins(text, LogWords::Puzzle)) {
         puzzle_ = text.mid(LogWords::Puzzle.size());
         row_.puzzle = puzzle_;
+        if (puzzleTime_ < 0) {
+            puzzleTime_ = time;
+        }
+    }
+    if (LogWords::Begins(text, LogWords::Answer)) {
+        wordProblem_ = true;
+        row_.wordProblem = true;
     }
     const bool verb = IsVerb(text);
     const bool levelChange = LogWords::Begins(text, LogWords::LevelChanged) &&
@@ -171,9 +192,12 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         row_.section = section_;
         row_.step = ++step_;
         row_.time = time;
-        row_.sinceSection = double(time - sectionTime_) * 86400.0 / double(StampsPerDay);
-        row_.level = levelBefore;
+        // Before the section's puzzle is drawn the replay already stands at the puzzle's level;
+        // the learners stood at the level they last chose (an entered equation that was
+        // refused, a change of level).
+        row_.level = puzzle_.isEmpty() && learnerLevel_ > 0 ? learnerLevel_ : levelBefore;
         row_.puzzle = puzzle_;
+        row_.wordProblem = wordProblem_;
         row_.state = standing_;
         if (levelChange) {
             row_.action = text.left(LogWords::LevelChanged.size() - 1);
@@ -189,17 +213,34 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         scoreBefore_ = session.Score;
         solvedBefore_ = session.PuzzleSolved;
     }
+    if (LogWords::Begins(text, LogWords::LevelLogged) || levelChange) {
+        const qsizetype from = LogWords::Begins(text, LogWords::LevelLogged) ? LogWords::LevelLogged.size()
+                                                                             : LogWords::LevelChanged.size();
+        bool ok = false;
+        const int level = text.mid(from).trimmed().toInt(&ok);
+        if (ok && level > 0) {
+            learnerLevel_ = level;
+        }
+    }
     if (!open_) {
         Standing(session);
         return;
     }
     if (typed) {
         row_.input = text.mid(LogWords::Entry.size());
+        // The attempt was made when its answer was given, not when its button was pressed.
+        row_.time = time;
         // The screens clear their feedback when an action starts: what it says now is what
         // they said to this entry.
         const QString said =
             session.CurrentPuzzleScreen() ? session.CurrentPuzzleScreen()->FeedbackText() : QString();
-        if (IsWorkingStep(row_.action) || row_.action == LogWords::EnterAnEquation) {
+        const PuzzleScreen* screen = session.CurrentPuzzleScreen();
+        if (row_.action == LogWords::Model && screen != nullptr && !screen->ModelControlsVisible() &&
+            !row_.input.isEmpty()) {
+            // An accepted model is judged by what it solves to, as a guess would be.
+            row_.outcome = ModelSolvesToTheAnswer(session) ? QStringLiteral("correct")
+                                                           : QStringLiteral("incorrect");
+        } else if (IsWorkingStep(row_.action) || row_.action == LogWords::EnterAnEquation) {
             if (!solvedBefore_ && session.PuzzleSolved) {
                 row_.outcome = QStringLiteral("correct");
             } else if (costly || session.Score < scoreBefore_ || row_.action == LogWords::Guess) {
@@ -249,6 +290,14 @@ void StepRecorder::Flush()
 {
     if (open_) {
         open_ = false;
+        learnerLevel_ = row_.levelAfter;
+        constexpr double secondsPerUnit = 86400.0 / double(StampsPerDay);
+        row_.sinceSection = double(row_.time - sectionTime_) * secondsPerUnit;
+        row_.sincePuzzle = puzzleTime_ >= 0 ? double(row_.time - puzzleTime_) * secondsPerUnit : row_.sinceSection;
+        row_.duration = double(row_.time - std::max<std::int64_t>(previousTime_, 0)) * secondsPerUnit;
+        row_.idle = row_.duration > idleSeconds_;
+        row_.puzzleTime = puzzleTime_ >= 0 ? puzzleTime_ : sectionTime_;
+        previousTime_ = row_.time;
         hand_(row_);
     }
 }

@@ -18,10 +18,20 @@ struct StepRow {
     int session = 0;           // 1-based within the log
     int section = 0;
     int step = 0;              // 1-based within the section
-    std::int64_t time = 0;     // log time of the verb's entry (see LogEntry::time)
+    // Log time (see LogEntry::time) of the action: when its answer or equation was given (the
+    // entry typed), or of the verb's entry for an action without one.
+    std::int64_t time = 0;
     double sinceSection = 0;   // seconds since the section's separator
+    // Seconds since the puzzle appeared, or since the section's separator for an action that
+    // ended before it appeared (a change of level) and in a section without a puzzle.
+    double sincePuzzle = 0;
+    // Seconds since the previous action of the session (since the session began for its first).
+    double duration = 0;
+    bool idle = false;         // duration is a pause longer than the idle threshold
+    std::int64_t puzzleTime = 0;  // log time the puzzle appeared (the separator's without one)
     int level = 0;             // level when the action began
     QString puzzle;            // the section's "Puzzle: " text so far, or empty
+    bool wordProblem = false;  // the puzzle is a word problem (its answer was logged)
     QString state;             // the equation or pans the action started from, or empty
     QString action;            // the verb as logged
     QString input;             // what was typed for it
@@ -89,7 +99,11 @@ private:
 // Builds step rows from the entries as the replay executes them.
 class StepRecorder {
 public:
-    explicit StepRecorder(std::function<void(const StepRow&)> hand) : hand_(std::move(hand)) {}
+    // idleSeconds: a pause longer than this between two actions is idle time.
+    explicit StepRecorder(std::function<void(const StepRow&)> hand, double idleSeconds = 300)
+        : hand_(std::move(hand)), idleSeconds_(idleSeconds)
+    {
+    }
 
     void BeginSection(int section, int session, std::int64_t sectionTime);
     // An entry just executed: its text and time, the session after it, whether it cost a
@@ -105,6 +119,7 @@ private:
     void Standing(const Session& session);
 
     std::function<void(const StepRow&)> hand_;
+    double idleSeconds_ = 300;
     StepRow row_;
     bool open_ = false;
     bool solvedBefore_ = false;
@@ -116,6 +131,11 @@ private:
     std::int64_t sectionTime_ = 0;
     QString puzzle_;
     QString standing_;
+    bool wordProblem_ = false;
+    std::int64_t puzzleTime_ = -1;    // when the section's puzzle appeared, -1 before
+    std::int64_t previousTime_ = -1;  // the session's previous action, -1 before its first
+    int learnerLevel_ = 0;   // the level the learners last stood at in this session, 0 unknown
+    int levelSession_ = 0;
 };
 
 }  // namespace tarvelon

@@ -41,9 +41,8 @@ void Beeps(Session& session, int count)
 
 }  // namespace
 
-bool TryAnswer(Session& session, double value)
+bool IsTheAnswer(const Session& session, double value)
 {
-    session.Score = Score16(session.Score - 1.0);
     // The answer is kept in single precision, whose neighbours lie further apart than 0.00001
     // above 128. A typed number counts when it lies within 0.00001 of some number that the
     // answer stands for (one that rounds to it), so that the exact answer and its five-place
@@ -52,7 +51,26 @@ bool TryAnswer(Session& session, double value)
     const double halfStep =
         (double(std::nextafter(std::fabs(answer), std::numeric_limits<float>::infinity()))
          - std::fabs(double(answer))) / 2;
-    if (std::fabs(value - double(answer)) < 0.00001 + halfStep) {
+    return std::fabs(value - double(answer)) < 0.00001 + halfStep;
+}
+
+bool ModelSolvesToTheAnswer(const Session& session)
+{
+    const double unknowns = double(session.Barrels[1]) - double(session.Barrels[2]);
+    if (std::fabs(unknowns) < 1e-9) {
+        return false;
+    }
+    // The coefficients are read into floats: 1.1x is not quite 1.1 of them, so the solution is
+    // compared to its size as well as to 0.00001.
+    const double solution = (double(session.Weights[2]) - double(session.Weights[1])) / unknowns;
+    const double answer = double(session.PuzzleAnswer);
+    return std::fabs(solution - answer) < 0.00001 * std::max(1.0, std::fabs(answer));
+}
+
+bool TryAnswer(Session& session, double value)
+{
+    session.Score = Score16(session.Score - 1.0);
+    if (IsTheAnswer(session, value)) {
         Win(session);
         return true;
     }

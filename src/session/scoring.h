@@ -9,9 +9,19 @@
 
 namespace tarvelon {
 
-// The learner tries value as the answer: the try costs a point; when the value lies within
-// 0.00001 of a number that rounds to PuzzleAnswer in single precision, Win runs. Returns whether the answer was right.
+// Whether value is the puzzle's answer: within 0.00001 of a number that rounds to
+// PuzzleAnswer in single precision.
+bool IsTheAnswer(const Session& session, double value);
+
+// The learner tries value as the answer: the try costs a point; when IsTheAnswer, Win runs.
+// Returns whether the answer was right.
 bool TryAnswer(Session& session, double value);
+
+// Whether the equation the learner's model was read into (Barrels and Weights, as
+// AnalyseEquation leaves them) has the puzzle's answer as its one solution (within 0.00001, or
+// a ten-thousandth of a percent of a larger answer). A model whose
+// unknowns are alike on both sides has none and is wrong.
+bool ModelSolvesToTheAnswer(const Session& session);
 
 // The current puzzle has been answered correctly: marks it solved, turns the current puzzle
 // screen into its correct-answer state, beeps, and raises score and perhaps level. The score

@@ -160,12 +160,14 @@ TEST(HtmlReportTest, TheStudyShowsClassesSideBySideAndEachClassItsLearners)
     EXPECT_EQ(RowOf(page, QStringLiteral("4a")), QStringLiteral("2|3|6|4|33%|6:10"));
     EXPECT_EQ(RowOf(page, QStringLiteral("5b")), QStringLiteral("1|1|1|1|0%|1:05"));
     EXPECT_EQ(RowOf(page, QStringLiteral("All classes")), QStringLiteral("3|4|7|5|29%|7:15"));
-    // Median time to solve at levels 1, 2 and 4 (none solved at 3): per class, then over all.
+    // Median time to solve at levels 1, 2 and 4 (none solved at 3), a row per level: per
+    // class, then over all.
     const qsizetype medians = page.indexOf(QStringLiteral("Median time to solve"));
     ASSERT_GT(medians, 0);
-    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("4a")), QStringLiteral("0:40|1:30|2:00"));
-    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("5b")), QStringLiteral("1:00|\u2013|\u2013"));
-    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("All classes")), QStringLiteral("0:50|1:30|2:00"));
+    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("1")), QStringLiteral("0:40|1:00|0:50"));
+    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("2")), QStringLiteral("1:30|\u2013|1:30"));
+    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("4")), QStringLiteral("2:00|\u2013|2:00"));
+    EXPECT_EQ(RowOf(page.mid(medians), QStringLiteral("3")), QStringLiteral("(no row)"));
 
     // A section per class, in the order of their names, a row per learner: sessions, highest
     // level, puzzles, solved, give-up rate, time spent, the level line.

@@ -3,6 +3,7 @@
 #include "cli/htmlreport.h"
 
 #include <QBuffer>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +26,7 @@ StudyPart LogOf(const QString& learner, const std::vector<Try>& tries)
     LogSummary summary;
     summary.identity.log = learner + QStringLiteral(".txt");
     summary.identity.learner = learner;
+    summary.identity.start = QDateTime(QDate(2026, 12, 15), QTime(9, 0), QTimeZone::utc());
     QString unused;
     for (const Try& t : tries) {
         StepRow row;

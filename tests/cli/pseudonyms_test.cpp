@@ -25,6 +25,12 @@ TEST(PseudonymsTest, OneLearnerWhateverTheOrderAndJoiningOfTheNames)
         {{"7b", "Tom & Ana"}, {" 7B ", "  ANA   And  Tom "}, true},
         {{"7b", "Tom und Ana"}, {"7b", "Ana y Tom"}, true},
         {{"7b", "Jo Ann & Tom"}, {"7b", "tom & jo  ann"}, true},
+        {{"7b", "Ann und Bob"}, {"7B", "Bob und Ann"}, true},
+        {{"7b", "Ann und Bob"}, {"7b.", "Ann u. Bob"}, true},
+        {{"7b", "Ann und Bob"}, {"7b", "Ann und Bob."}, true},
+        {{"7b", "Ann & Bob"}, {"7b", "Bob und Ann"}, true},
+        {{"7b", "Ann u. Bob"}, {"7b", "Ann Bob"}, false},
+        {{"7b", "Lou"}, {"7b", "Lu"}, false},                   // "u" alone joins nothing
         {{"7b", "Tom & Ana"}, {"7c", "Tom & Ana"}, false},   // two classes, two learners
         {{"7b", "Tom & Ana"}, {"7b", "Tom"}, false},
         {{"7b", "Tom & Ana"}, {"7b", "Tom & Anna"}, false},

@@ -55,8 +55,8 @@ TEST(ReportColumnsTest, NumbersKeepTheirSignAtTheEdges)
 TEST(ReportColumnsTest, CsvHeadingNamesTheColumnsJsonKeysUse)
 {
     EXPECT_EQ(CsvHeading(StepColumns()),
-              QStringLiteral("log,session,class,students,section,step,time,seconds,level,puzzle,action,"
-                             "input,outcome,message,score,level_after,feedback,language,version,"
+              QStringLiteral("log,session,class,students,learner,section,step,time,seconds,level,puzzle,action,"
+                             "input,outcome,message,score,level_after,duration,feedback,language,version,"
                              "mode,shown\n"));
     tarvelon::SectionRow row;
     row.puzzle = QStringLiteral("2b = 10");
@@ -101,10 +101,10 @@ TEST(ReportColumnsTest, ShownIsWhatTheLearnersSawUnderTheLoggedCondition)
         QString csv;
         CsvSink(csv).Write(StepColumns(), who, step);
         const QStringList fields = csv.trimmed().split(QLatin1Char(','));
-        ASSERT_EQ(fields.size(), 21) << csv.toStdString();
-        EXPECT_EQ(fields[13], step.message);
-        EXPECT_EQ(fields[16], who.feedback);
-        EXPECT_EQ(fields[20], QString::fromLatin1(c.shown));
+        ASSERT_EQ(fields.size(), 23) << csv.toStdString();
+        EXPECT_EQ(fields[14], step.message);
+        EXPECT_EQ(fields[18], who.feedback);
+        EXPECT_EQ(fields[22], QString::fromLatin1(c.shown));
         QString json;
         JsonSink(json).Write(StepColumns(), who, step);
         EXPECT_EQ(json.contains(QStringLiteral("\"feedback\": ")), !who.feedback.isEmpty()) << json.toStdString();
@@ -131,7 +131,7 @@ TEST(ReportColumnsTest, IdentityFieldsAreCopiedOnlyForTheSameIdentity)
     otherStart.started.clear();
     tarvelon::StepRow step;
     step.action = QStringLiteral("Guess");
-    step.sinceSection = 12.5;
+    step.sincePuzzle = 12.5;
     tarvelon::SectionRow section;
     section.puzzle = QStringLiteral("2b = 10");
     for (const LogIdentity* who : {&first, &first, &second, &first, &otherClass, &otherStart, &otherStart}) {
@@ -155,12 +155,12 @@ TEST(ReportColumnsTest, SecondsAreRoundedAsTheFixedFormatRoundsThem)
 {
     for (const double seconds : {0.0, 0.4, 0.5, 2.5, 86399.5, 1e9 + 0.5, -0.4, -2.5, 3e9}) {
         tarvelon::StepRow step;
-        step.sinceSection = seconds;
+        step.sincePuzzle = seconds;
         QString csv;
         CsvSink(csv).Write(StepColumns(), LogIdentity{}, step);
         const QStringList fields = csv.trimmed().split(QLatin1Char(','));
-        ASSERT_EQ(fields.size(), 21) << csv.toStdString();
-        EXPECT_EQ(fields[7], QString::number(seconds, 'f', 0)) << seconds;
+        ASSERT_EQ(fields.size(), 23) << csv.toStdString();
+        EXPECT_EQ(fields[8], QString::number(seconds, 'f', 0)) << seconds;
     }
 }
 

@@ -134,37 +134,40 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
                                                     "read and were skipped; the first is line 4.")))
             << one.err.toStdString();
         EXPECT_FALSE(one.out.contains(QStringLiteral(".hidden"))) << form.join(' ').toStdString();
-        EXPECT_LT(one.out.indexOf(QStringLiteral("a.txt")), one.out.indexOf(QStringLiteral("b.txt")));
+        // In time order: b.txt started the evening before a.txt, c.txt an hour after it.
+        EXPECT_LT(one.out.indexOf(QStringLiteral("b.txt")), one.out.indexOf(QStringLiteral("a.txt")));
         if (!form.contains(QStringLiteral("--datashop"))) {  // c.txt holds no working step
-            EXPECT_LT(one.out.indexOf(QStringLiteral("b.txt")), one.out.indexOf(QStringLiteral("c.txt")));
+            EXPECT_LT(one.out.indexOf(QStringLiteral("a.txt")), one.out.indexOf(QStringLiteral("c.txt")));
         }
     }
 
     const Outcome csv = Report({QStringLiteral("--csv"), study.Folder()});
     const QString b = study.Folder() + QStringLiteral("/b.txt");
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
-        "log,session,class,students,started,section,level,puzzle,outcome,tries,seconds,score,level_after,"
-        "feedback,language,version,mode\n")));
+        "log,session,class,students,learner,started,section,level,puzzle,outcome,tries,seconds,score,level_after,"
+        "seconds_to_solve,idle,feedback,language,version,mode\n")));
     // A folder's logs are named by their path inside it.
     EXPECT_TRUE(csv.out.contains(QStringLiteral(
-        "\na.txt,1,Sunflowers,Ann and Bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
-        "cost?\",solved,1,29,1410,15,,,,\n")))
+        "\na.txt,1,Sunflowers,Ann and Bo,sunflowers: ann & bo,2026-12-15T09:00:00+00:00,1,15,\"At a fair, 3 rides cost 12. What does one "
+        "cost?\",solved,1,29,1410,15,12,0,,,,\n")))
         << csv.out.toStdString();
     // Missing class: empty; the section runs past the wrap of the stamps.
-    EXPECT_TRUE(csv.out.contains(QStringLiteral("\nb.txt,1,,Cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\nb.txt,1,,Cy,cy,2026-12-14T23:59:00+01:00,1,3,2b + 12 = 1b + 19,solved,")))
         << csv.out.toStdString();
 
     const Outcome steps = Report({QStringLiteral("--steps"), b});
     EXPECT_EQ(steps.status, 0) << steps.err.toStdString();
     const QStringList lines = steps.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 7);
-    EXPECT_EQ(lines[0], QStringLiteral("log,session,class,students,section,step,time,seconds,level,puzzle,"
-                                       "action,input,outcome,message,score,level_after,feedback,"
+    EXPECT_EQ(lines[0], QStringLiteral("log,session,class,students,learner,section,step,time,seconds,level,puzzle,"
+                                       "action,input,outcome,message,score,level_after,duration,feedback,"
                                        "language,version,mode,shown"));
-    // Solve at stamp 9999000 (a day less 9 seconds), then the stamps wrap into the next day.
-    EXPECT_TRUE(lines[1].contains(QStringLiteral(",1,1,2026-12-15T23:58:51+01:00,86390,3,2b + 12 = 1b + 19,Solve,,,,")))
+    // Solve at stamp 9999000 (a day less 9 seconds) as the puzzle appears, then the stamps
+    // wrap into the next day: seconds count from the puzzle, the duration from the action
+    // before (the first from the session's start).
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(",1,1,2026-12-15T23:58:51+01:00,0,3,2b + 12 = 1b + 19,Solve,,,,0,3,86391")))
         << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].contains(QStringLiteral(",1,2,2026-12-15T23:59:04+01:00,86403,3,2b + 12 = 1b + 19,Take off weights,12,correct,")))
+    EXPECT_TRUE(lines[2].contains(QStringLiteral(",1,2,2026-12-15T23:59:04+01:00,13,3,2b + 12 = 1b + 19,Take off weights,12,correct,,0,3,13")))
         << lines[2].toStdString();
     EXPECT_TRUE(lines[3].contains(QStringLiteral("Take off weights,99,refused,You can't take off 99kg,")))
         << lines[3].toStdString();
@@ -178,11 +181,13 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const Outcome json = Report({QStringLiteral("--json"), QStringLiteral("--summary"), summaryFile, study.Folder()});
     const QStringList jsonLines = json.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(jsonLines.size(), 2);
+    // A missing number (the seconds to solve a section not solved) is null, read as NaN.
     auto shape = [](const QString& line) {
         const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
         QStringList typed;
         for (auto it = object.begin(); it != object.end(); ++it) {
-            typed << it.key() + QLatin1Char(':') + QString::number(int(it.value().type()));
+            const QJsonValue::Type type = it.value().isNull() ? QJsonValue::Double : it.value().type();
+            typed << it.key() + QLatin1Char(':') + QString::number(int(type));
         }
         return typed;
     };
@@ -195,8 +200,8 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     ASSERT_EQ(summaryLines.size(), 3);
     for (const QString& line : summaryLines) {
         EXPECT_EQ(QJsonDocument::fromJson(line.toUtf8()).object().keys(),
-                  (QStringList{"class", "entries", "log", "problems", "sections", "skipped_lines", "started",
-                               "students"}))
+                  (QStringList{"class", "entries", "learner", "log", "problems", "sections", "session",
+                               "skipped_lines", "started", "students"}))
             << line.toStdString();
     }
     EXPECT_EQ(Report({QStringLiteral("--summary"), study.Folder() + QStringLiteral("/no/such/dir/s.jsonl"),
@@ -210,7 +215,7 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const QStringList rows = datashop.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 5);
     for (const QString& row : rows) {
-        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 23) << row.toStdString();
+        EXPECT_EQ(row.split(QLatin1Char('\t')).size(), 25) << row.toStdString();
     }
     // The pans after 12 kg are taken off: the refused 99 kg and both guesses start from them.
     EXPECT_TRUE(rows[4].startsWith(QStringLiteral("cy\t") + b + QStringLiteral(" (session 1)\t2026-12-15 22:59:17\tUTC\tATTEMPT\tRESULT\t3\t2b + 12 = 1b + 19\t2b = 1b + 7: find the unknown\t2\tCORRECT\tanswer\tGuess\t7\t")))
@@ -277,9 +282,10 @@ TEST(ReportCommand, PseudonymsAreStableAndLeaveNoName)
     EXPECT_NE(other.status, 2) << other.err.toStdString();
     EXPECT_TRUE(QFileInfo(otherPage).size() > 0);
     // The same learners under the same key carry the same pseudonym in every log and run.
-    const QString c = csv.out.section(QLatin1Char('\n'), 1, 1).section(QLatin1Char(','), 2, 3);
+    const QString last = csv.out.section(QLatin1Char('\n'), -2, -2);  // c.txt's, of a class
+    const QString c = last.section(QLatin1Char(','), 2, 3);
     EXPECT_TRUE(c.startsWith(QStringLiteral("class-"))) << c.toStdString();
-    EXPECT_TRUE(csv.out.section(QLatin1Char('\n'), 1, 1).contains(QStringLiteral("learners-")));
+    EXPECT_TRUE(last.contains(QStringLiteral("learners-")));
     EXPECT_NE(csv.out, other.out);
 }
 
@@ -349,11 +355,11 @@ TEST(ReportCommand, ASessionEndedFromOutsideIsNoGiveUpAndTheConditionIsCarried)
     const QString log = QStringLiteral(TARVELON_TEST_DATA "/logs/session_ended_by_signal.txt");
     const Outcome csv = Report({QStringLiteral("--csv"), log});
     EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
-    EXPECT_TRUE(csv.out.contains(QStringLiteral(",1,9,2x + 1 = 7,gave up,1,7,-1,8,off,de,0.1.0,research\n"))) << csv.out.toStdString();
-    EXPECT_TRUE(csv.out.contains(QStringLiteral(",2,9,3x + 2 = 11,ended,1,7,-2,8,off,de,0.1.0,research\n"))) << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral(",1,9,2x + 1 = 7,gave up,1,7,-1,8,,0,off,de,0.1.0,research\n"))) << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral(",2,9,3x + 2 = 11,ended,1,7,-2,8,,0,off,de,0.1.0,research\n"))) << csv.out.toStdString();
 
     const Outcome steps = Report({QStringLiteral("--steps"), log});
-    EXPECT_TRUE(steps.out.contains(QStringLiteral(",Guess,5,incorrect,5 is not correct,-2,9,off,de,0.1.0,research,\n")))
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",Guess,5,incorrect,5 is not correct,-2,9,4,off,de,0.1.0,research,\n")))
         << steps.out.toStdString();
     EXPECT_TRUE(steps.out.contains(QStringLiteral(",3x + 2 = 11,Give up,,ended,,"))) << steps.out.toStdString();
 
@@ -368,9 +374,9 @@ TEST(ReportCommand, ASessionEndedFromOutsideIsNoGiveUpAndTheConditionIsCarried)
     EXPECT_EQ(datashop.out.count(QStringLiteral("HINT_REQUEST")), 1) << "only the give-up the learner pressed";
     for (const QString& row : rows) {
         const QStringList f = row.split(QLatin1Char('\t'));
-        ASSERT_EQ(f.size(), 23) << row.toStdString();
+        ASSERT_EQ(f.size(), 25) << row.toStdString();
         EXPECT_EQ(f[14], QString()) << "the feedback line was off";
-        EXPECT_EQ(f.mid(17), (QStringList{"feedback off", "feedback", "de", "language", "0.1.0", "version"}));
+        EXPECT_EQ(f.mid(19), (QStringList{"feedback off", "feedback", "de", "language", "0.1.0", "version"}));
     }
 
     QTemporaryDir out;
@@ -395,15 +401,15 @@ TEST(ReportCommand, DataShopStepsAreNamedByWhatTheyWorkOn)
               (QStringList{"Anon Student Id", "Session Id", "Time", "Time Zone",
                            "Student Response Type", "Tutor Response Type", "Level (Level)",
                            "Problem Name", "Step Name", "Attempt At Step", "Outcome", "Selection",
-                           "Action", "Input", "Feedback Text", "KC (Action)", "Class",
-                           "Condition Name", "Condition Type", "Condition Name", "Condition Type",
-                           "Condition Name", "Condition Type"}));
+                           "Action", "Input", "Feedback Text", "KC (Action)", "Class", "Problem Start Time",
+                           "Duration (sec)", "Condition Name", "Condition Type", "Condition Name",
+                           "Condition Type", "Condition Name", "Condition Type"}));
     // The columns that tell the steps apart: response types, problem, step, attempt, outcome,
     // action, input, KC and class.
     QStringList seen;
     for (const QString& row : rows) {
         const QStringList f = row.split(QLatin1Char('\t'));
-        ASSERT_EQ(f.size(), 23) << row.toStdString();
+        ASSERT_EQ(f.size(), 25) << row.toStdString();
         EXPECT_EQ(f[0], QStringLiteral("7b: ana & tom"));
         EXPECT_EQ(f[1], log + QStringLiteral(" (session 1)"));
         EXPECT_LE(f[7].size(), 255);
@@ -513,7 +519,7 @@ TEST(ReportCommand, StartsWithoutAKnownZoneAreNamedOrReadInTheZoneGiven)
     const Outcome read = Report({csv, german});
     EXPECT_EQ(read.status, 0) << read.err.toStdString();
     EXPECT_TRUE(read.err.isEmpty());
-    EXPECT_TRUE(read.out.contains(QStringLiteral("Ann and Bo,2026-12-15T09:44:03+01:00,")))
+    EXPECT_TRUE(read.out.contains(QStringLiteral("Ann and Bo,sunflowers: ann & bo,2026-12-15T09:44:03+01:00,")))
         << read.out.toStdString();
 
     struct Case {
@@ -531,12 +537,12 @@ TEST(ReportCommand, StartsWithoutAKnownZoneAreNamedOrReadInTheZoneGiven)
         EXPECT_EQ(unknown.status, 1);
         EXPECT_EQ(unknown.err.count(message), 1) << unknown.err.toStdString();
         EXPECT_EQ(unknown.err.count(QStringLiteral("line 1:")), 1) << unknown.err.toStdString();
-        EXPECT_TRUE(unknown.out.contains(QStringLiteral("Ann and Bo,,"))) << unknown.out.toStdString();
+        EXPECT_TRUE(unknown.out.contains(QStringLiteral("Ann and Bo,sunflowers: ann & bo,,"))) << unknown.out.toStdString();
 
         const Outcome given = Report({csv, zone, QStringLiteral("Europe/Berlin"), c.path});
         EXPECT_EQ(given.status, 0) << given.err.toStdString();
         EXPECT_TRUE(given.err.isEmpty()) << given.err.toStdString();
-        EXPECT_TRUE(given.out.contains(QStringLiteral("Ann and Bo,2026-12-15T09:00:00+01:00,")))
+        EXPECT_TRUE(given.out.contains(QStringLiteral("Ann and Bo,sunflowers: ann & bo,2026-12-15T09:00:00+01:00,")))
             << given.out.toStdString();
 
         // DataShop leaves the session out rather than write times from 1970.
@@ -605,12 +611,12 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
         const char* message;  // on standard error, empty for none
         const char* out;      // in the CSV
     } cases[] = {
-        {"cr.txt", cr, 0, "", ",2,15,End,none,0,2,1410,15,,,,\n"},
+        {"cr.txt", cr, 0, "", ",2,15,End,none,0,2,1410,15,,0,,,,\n"},
         {"empty.txt", "", 1, "the log holds no entries", ""},
         {"header.txt", "0,\"Start: 15 Dec 2026, 09:00:00 UTC\"\n0,\"Class: 4a\"\n", 1, "holds no section", ""},
         {"long.txt", longLine, 1, "line 2 is longer than 1048576 bytes", ""},
-        {"binary.txt", QByteArray("0,\"Start\"\n\0\0\0\n", 14), 1, "line 2 is not text", ""},
-        {"separator.txt", "0,\"Level: 5\"\n1,\"=====================\"\n2,\"=====================\"\n3,\"Quit\"\n4,\"\"\n", 0, "", ",1,5,(1),none,0,0,0,5,,,,\n"},
+        {"binary.txt", QByteArray("0,\"Start\"\n\0\0\0\n", 14), 1, "line 2: 3 bytes that are not text were skipped", ""},
+        {"separator.txt", "0,\"Level: 5\"\n1,\"=====================\"\n2,\"=====================\"\n3,\"Quit\"\n4,\"\"\n", 0, "", ",1,5,(1),none,0,0,0,5,,0,,,,\n"},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromUtf8(c.name));
@@ -648,7 +654,7 @@ TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
     const Outcome fromFifo = Report({QStringLiteral("--csv"), fifo});
     writer.waitForFinished();
     EXPECT_EQ(fromFifo.status, 0) << fromFifo.err.toStdString();
-    EXPECT_TRUE(fromFifo.out.contains(QStringLiteral(",2,15,End,none,0,2,1410,15,,,,\n")));
+    EXPECT_TRUE(fromFifo.out.contains(QStringLiteral(",2,15,End,none,0,2,1410,15,,0,,,,\n")));
 }
 
 // One run of the program as a class writes it: the opening, six puzzles solved at the first
@@ -701,7 +707,7 @@ TEST(ReportCommand, EverySessionOfALogStandsOnItsOwn)
     QStringList got;
     for (const QString& row : rows) {
         const QStringList f = row.split(QLatin1Char(','));
-        got << QStringList{f[1], f[2], f[4], f[5], f[6], f[11], f[12]}.join(QLatin1Char(' '));
+        got << QStringList{f[1], f[2], f[5], f[6], f[7], f[12], f[13]}.join(QLatin1Char(' '));
     }
     const QString first = QStringLiteral("1 7b 2026-12-15T09:00:00+01:00 ");
     const QString second = QStringLiteral("2 7c 2026-12-15T10:30:00+01:00 ");
@@ -723,8 +729,8 @@ TEST(ReportCommand, EverySessionOfALogStandsOnItsOwn)
 
     // Steps carry the session too, and the first session's last action is not the second's.
     const Outcome steps = Report({QStringLiteral("--steps"), path});
-    EXPECT_TRUE(steps.out.contains(QStringLiteral(",1,7b,Ann & Bo,7,1,"))) << steps.out.toStdString();
-    EXPECT_TRUE(steps.out.contains(QStringLiteral(",2,7c,Ann & Bo,8,1,"))) << steps.out.toStdString();
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",1,7b,Ann & Bo,7b: ann & bo,7,1,"))) << steps.out.toStdString();
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",2,7c,Ann & Bo,7c: ann & bo,8,1,"))) << steps.out.toStdString();
 }
 
 // What the report cannot take as written is named: entries the program never writes and
@@ -755,7 +761,7 @@ TEST(ReportCommand, NamesDoubtfulEntriesAndKeepsALogThatBeginsMidSession)
          ": 2 lines have a negative time stamp and were skipped; the first is line 8\n",
          ",1,3,2b + 12 = 1b + 19,solved,1,"},
         {"continued.txt", puzzle.mid(puzzle.indexOf('\n') + 1) + solved + end, 0, 0, "",
-         ",1,,,,1,3,2b + 12 = 1b + 19,solved,1,"},
+         ",1,,,,,1,3,2b + 12 = 1b + 19,solved,1,"},
         {"wrapped.txt", opening + "100,\"=====================\"\n100,\"Level: 3\"\n9999000,\"Solve\"\n"
                         "9999000,\"Puzzle: 2b + 12 = 1b + 19\"\n" + solved + end, 0, 0, "",
          ",1,3,2b + 12 = 1b + 19,solved,1,"},

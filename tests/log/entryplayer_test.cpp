@@ -106,6 +106,26 @@ TEST_F(EntryPlayerTest, APuzzlePassedByIsNamedInItsRow)
     EXPECT_EQ(Streamed(passed), rows);
 }
 
+// A hand-edited log names level 25, beyond the program's levels: the loaded log (the replay
+// window's) and the streamed one (the report's) both pass it over, and play the section at
+// the level in force before it.
+TEST_F(EntryPlayerTest, ALevelBeyondTheProgramsIsPassedOverLoadedOrStreamed)
+{
+    const QString edited = testing::LogBuilder()
+                               .At(0, QStringLiteral("Start: 15 Dec 2026, 09:00:00 UTC"))
+                               .At(100, QStringLiteral("Students: Ann"))
+                               .At(1000, testing::LogBuilder::Separator())
+                               .Spaced(1100, 100, {QStringLiteral("Level: 25"), QStringLiteral("Solve"),
+                                                   QStringLiteral("Puzzle: 5b = 25"), QStringLiteral("Guess"),
+                                                   QStringLiteral("Entry: 5"), QStringLiteral("Continue")})
+                               .Spaced(2000, 100, {testing::LogBuilder::Separator(), QStringLiteral("Quit"), QString()})
+                               .Write(dir.filePath(QStringLiteral("edited.txt")));
+    const QStringList loaded = Loaded(edited);
+    EXPECT_EQ(loaded, Streamed(edited));
+    ASSERT_FALSE(loaded.isEmpty());
+    EXPECT_TRUE(loaded[0].startsWith(QStringLiteral("1 L1 [5b = 25] solved"))) << loaded[0].toStdString();
+}
+
 // A class of many solved puzzles, one section each, 7 entries a section.
 testing::LogBuilder ManyPuzzles(int puzzles)
 {

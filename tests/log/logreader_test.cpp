@@ -144,8 +144,13 @@ TEST(LogStreamReader, FindsNulAndNonAsciiBytesAnywhereInALine)
         LogStreamReader nulReader(nulDevice);
         LogEntry entry;
         ASSERT_TRUE(nulReader.Next(entry));
-        EXPECT_FALSE(nulReader.Next(entry)) << "NUL at " << at;
-        EXPECT_EQ(nulReader.Error(), QStringLiteral("line 2 is not text; reading stopped there")) << at;
+        while (nulReader.Next(entry)) {
+            EXPECT_EQ(entry.line, 2) << "NUL at " << at;
+        }
+        EXPECT_TRUE(nulReader.Error().isEmpty()) << at;
+        EXPECT_EQ(nulReader.DamagedRuns(), 1) << "NUL at " << at;
+        EXPECT_EQ(nulReader.FirstDamagedLine(), 2) << "NUL at " << at;
+        EXPECT_EQ(nulReader.FirstDamagedBytes(), at + 1) << "NUL at " << at;
 
         if (at < 5 || at == line.size() - 1) {
             continue;  // the stamp, the comma and the quotes stay as they are

@@ -21,13 +21,13 @@ QString StartText(const QLocale& locale, const QDateTime& when, const QString& z
            locale.toString(when.time(), format);
 }
 
-TEST(ParseStartText, ReadsEveryLocaleAndZoneThatSchoolsUse)
+TEST(ParseStartText, ReadsEveryZoneThatSchoolsUse)
 {
-    const char* locales[] = {"C", "en_GB", "en_US", "de_DE", "fr_FR", "es_ES", "nl_NL"};
+    const char* locales[] = {"C", "en_GB", "en_US", "de_DE", "fr_FR", "es_ES", "nl_NL", "en_AU", "ja_JP"};
     struct Zone {
         const char* name;
         int winter;  // offset on 15 December, in minutes
-        int summer;  // on 6 May
+        int summer;  // on 16 May
     } zones[] = {
         {"UTC", 0, 0},           {"GMT", 0, 0},           {"Z", 0, 0},
         {"CET", 60, 60},         {"CEST", 120, 120},      {"MEZ", 60, 60},
@@ -35,18 +35,19 @@ TEST(ParseStartText, ReadsEveryLocaleAndZoneThatSchoolsUse)
         {"BST", 60, 60},         {"EET", 120, 120},       {"EEST", 180, 180},
         {"EST", -300, -300},     {"EDT", -240, -240},     {"CST", -360, -360},
         {"CDT", -300, -300},     {"MST", -420, -420},     {"MDT", -360, -360},
-        {"PST", -480, -480},     {"PDT", -420, -420},     {"+01:00", 60, 60},
+        {"PST", -480, -480},     {"PDT", -420, -420},     {"AEDT", 660, 660},
+        {"ACST", 570, 570},      {"JST", 540, 540},       {"+01:00", 60, 60},
         {"-05:30", -330, -330},  {"UTC+1", 60, 60},       {"GMT+01:00", 60, 60},
         {"UTC-3", -180, -180},   {"Europe/Berlin", 60, 120},
         {"Europe/London", 0, 60}, {"America/Los_Angeles", -480, -420},
     };
-    // Morning and evening (12-hour clocks), noon and just after midnight; a day past the 12th
-    // and one that could be a month.
+    // Morning and evening (12-hour clocks), noon and just after midnight, on days past the
+    // 12th, which no locale reads as a month.
     const QDateTime moments[] = {
         QDateTime(QDate(2026, 12, 15), QTime(9, 44, 3)),
         QDateTime(QDate(2026, 12, 15), QTime(21, 5, 59)),
-        QDateTime(QDate(2026, 5, 6), QTime(12, 0, 0)),
-        QDateTime(QDate(2026, 5, 6), QTime(0, 30, 0)),
+        QDateTime(QDate(2026, 5, 16), QTime(12, 0, 0)),
+        QDateTime(QDate(2026, 5, 16), QTime(0, 30, 0)),
     };
     for (const char* name : locales) {
         const QLocale locale(QString::fromLatin1(name));
@@ -55,7 +56,7 @@ TEST(ParseStartText, ReadsEveryLocaleAndZoneThatSchoolsUse)
                 const QString text =
                     StartText(locale, moment, QString::fromLatin1(zone.name));
                 const int minutes = moment.date().month() == 12 ? zone.winter : zone.summer;
-                const QDateTime read = ParseStartText(text);
+                const QDateTime read = ParseStartText(text, {}, &locale);
                 ASSERT_TRUE(read.isValid()) << name << ": " << text.toStdString();
                 EXPECT_EQ(read.date(), moment.date()) << name << ": " << text.toStdString();
                 EXPECT_EQ(read.time(), moment.time()) << name << ": " << text.toStdString();
@@ -63,6 +64,71 @@ TEST(ParseStartText, ReadsEveryLocaleAndZoneThatSchoolsUse)
             }
         }
     }
+}
+
+// Every locale of the system's locale data, its start written as the program writes it (the
+// short date, ", " and the long time with the system's zone): it reads back as the same
+// moment, or it is refused, never read as another date. A day that could be a month, or a
+// two-digit year that could be a day, is refused where another locale writes the same text for
+// another day, whatever the clock (en_AU writes 12-hour times with the day first); with the
+// locale named, every start reads back.
+TEST(ReadStart, EveryLocaleReadsBackAsTheSameMomentOrIsRefused)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime moments[] = {
+        QDateTime(QDate(2027, 1, 15), QTime(10, 26, 11), zone),
+        QDateTime(QDate(2026, 12, 28), QTime(22, 5, 9), zone),
+        QDateTime(QDate(2027, 5, 1), QTime(0, 30, 0), zone),
+        QDateTime(QDate(2027, 1, 5), QTime(12, 0, 0), zone),
+    };
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    int read = 0, refused = 0;
+    for (const QDateTime& moment : moments) {
+        for (const QLocale& locale : locales) {
+            // The program writes the moment it starts at: the time with that moment's zone.
+            const QString text = locale.toString(moment.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
+                                 locale.toString(moment, locale.timeFormat(QLocale::LongFormat));
+            const std::string what = locale.name().toStdString() + ": " + text.toStdString();
+            const StartReading reading = ReadStart(text, zone);
+            // Qt reads no dates back in digits beyond the 16-bit range (Adlam, Chakma): those
+            // are refused as unreadable.
+            if (locale.zeroDigit().size() > 1) {
+                EXPECT_FALSE(reading.start.isValid() && reading.start != moment) << what;
+                continue;
+            }
+            if (reading.problem == StartProblem::None) {
+                EXPECT_EQ(reading.start.toSecsSinceEpoch(), moment.toSecsSinceEpoch()) << what;
+                EXPECT_EQ(reading.start.date(), moment.date()) << what;
+                ++read;
+            } else {
+                EXPECT_FALSE(reading.start.isValid()) << what;
+                EXPECT_EQ(int(reading.problem), int(StartProblem::TwoWays)) << what;
+                EXPECT_TRUE(reading.dates.contains(moment.date())) << what;
+                ++refused;
+            }
+            const StartReading named = ReadStart(text, zone, &locale);
+            EXPECT_EQ(int(named.problem), int(StartProblem::None)) << what;
+            EXPECT_EQ(named.start.toSecsSinceEpoch(), moment.toSecsSinceEpoch()) << what;
+        }
+    }
+    EXPECT_GT(read, refused);
+    EXPECT_GT(refused, 0);
+    // Forms that were not read at all before, and one that was read wrongly.
+    const QDate fifteenth(2027, 1, 15);
+    for (const char* name : {"pl_PL", "tr_TR", "ja_JP", "ar_EG", "fa_IR", "hu_HU", "zh_TW", "fr_CA"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        const QString text = locale.toString(fifteenth, QLocale::ShortFormat) + QStringLiteral(", ") +
+                             locale.toString(QTime(10, 26, 11), QLocale::LongFormat);
+        EXPECT_EQ(ReadStart(text, zone).start.date(), fifteenth) << name << ": " << text.toStdString();
+    }
+    const StartReading australian = ReadStart(QStringLiteral("5/1/27, 10:26:11 AM AEDT"), zone);
+    EXPECT_EQ(int(australian.problem), int(StartProblem::TwoWays));
+    EXPECT_EQ(australian.dates, (QList<QDate>{QDate(2027, 1, 5), QDate(2027, 5, 1)}));
+    const QLocale au(QStringLiteral("en_AU"));
+    EXPECT_EQ(IsoTime(ParseStartText(QStringLiteral("5/1/27, 10:26:11 AM AEDT"), zone, &au)),
+              "2027-01-05T10:26:11+11:00");
 }
 
 TEST(ParseStartText, LeavesWhatItCannotReadExactlyUnreadUnlessGivenAZone)
@@ -91,6 +157,9 @@ TEST(ParseStartText, LeavesWhatItCannotReadExactlyUnreadUnlessGivenAZone)
         {"31/31/2026, 09:00:00 UTC", StartProblem::Unreadable, ""},
         {"15/12/2026, 25:00:00 UTC", StartProblem::Unreadable, ""},
         {"12/15/26, 13:00:00 PM PST", StartProblem::Unreadable, ""},
+        // Day and month either way round: the zone given changes nothing.
+        {"5/1/27, 10:26:11 AM AEDT", StartProblem::TwoWays, ""},
+        {"5/1/27, 10:26:11 AM", StartProblem::TwoWays, ""},
         {"yesterday, 09:00:00 UTC", StartProblem::Unreadable, ""},
     };
     for (const Case& c : cases) {
