@@ -777,9 +777,9 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <translation>Aufnahme der Klasse öffnen</translation>
     </message>
     <message>
-        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
+        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
         <extracomment>The file chooser&apos;s filter: each description, then | and its patterns split by ;.</extracomment>
-        <translation>Aufnahmen|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Alle Dateien|*</translation>
+        <translation>Aufnahmen|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Alle Dateien|*</translation>
     </message>
 </context>
 <context>

@@ -777,9 +777,9 @@ Publicado bajo la licencia MIT.</translation>
         <translation>Abrir una grabación de la clase</translation>
     </message>
     <message>
-        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
+        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
         <extracomment>The file chooser&apos;s filter: each description, then | and its patterns split by ;.</extracomment>
-        <translation>Grabaciones|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Todos los archivos|*</translation>
+        <translation>Grabaciones|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Todos los archivos|*</translation>
     </message>
 </context>
 <context>

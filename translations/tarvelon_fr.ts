@@ -777,9 +777,9 @@ Publié sous licence MIT.</translation>
         <translation>Ouvrir un enregistrement de la classe</translation>
     </message>
     <message>
-        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
+        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
         <extracomment>The file chooser&apos;s filter: each description, then | and its patterns split by ;.</extracomment>
-        <translation>Enregistrements|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Tous les fichiers|*</translation>
+        <translation>Enregistrements|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Tous les fichiers|*</translation>
     </message>
 </context>
 <context>

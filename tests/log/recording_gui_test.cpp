@@ -88,6 +88,11 @@ private:
              "-c:a", "libvorbis", Path("class.webm")},
             {"-i", Path("class.mp4"), "-vn", "-c:a", "libmp3lame", Path("class.mp3")},
             {"-i", Path("class.mp4"), "-vn", Path("class.wav")},
+            // A camcorder's file: H.264 in an MPEG transport stream.
+            {"-i", Path("class.mp4"), "-c:v", "copy", "-an", "-bsf:v", "h264_mp4toannexb",
+             "-f", "mpegts", Path("class.mts")},
+            // An MP4 whose index comes last, as a camera writes it, for cutting off.
+            {"-i", Path("class.mp4"), "-c", "copy", Path("indexlast.mp4")},
         };
         for (const QStringList& run : runs) {
             QProcess process;
@@ -96,6 +101,14 @@ private:
                 missing = QStringLiteral("ffmpeg failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
                 return;
             }
+        }
+        // The same MP4 without its index, as a camera leaves it when its battery runs out.
+        QFile whole(Path("indexlast.mp4"));
+        QFile cut(Path("noindex.mp4"));
+        if (whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly)) {
+            const QByteArray bytes = whole.readAll();
+            const qsizetype index = bytes.lastIndexOf("moov");
+            cut.write(bytes.left(index > 4 ? index - 4 : bytes.size()));
         }
     }
     QTemporaryDir dir_;
@@ -303,6 +316,65 @@ TEST_F(RecordingTest, ABrokenOrMissingRecordingIsNamedAndTheReplayGoesOn)
         QTest::mouseClick(qobject_cast<QPushButton*>(replay->Control(QStringLiteral("QuitButton"))),
                           Qt::LeftButton);
         testing::ProcessDeletes();
+    }
+}
+
+// Files that do not play, or that a system may lack the plug-in for, opened each way a
+// recording opens: the reason is told once the media framework's call has returned, so that
+// OK in the message box (which runs the event loop) never finds the player gone under it.
+TEST_F(RecordingTest, NoFileCrashesThePaneWhicheverWayItOpens)
+{
+    const QString empty = dir.filePath(QStringLiteral("empty.mp4"));
+    const QString text = dir.filePath(QStringLiteral("notes.mp4"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    QFile notes(text);
+    notes.open(QIODevice::WriteOnly);
+    notes.write("These are the notes of the lesson, not a recording.\n");
+    notes.close();
+    const QString files[] = {empty, text, Recordings::Get().Path("noindex.mp4"),
+                             Recordings::Get().Path("class.mts")};
+    dialogs.whileMessageOpen = [] {
+        QCoreApplication::processEvents();
+        testing::ProcessDeletes();
+    };
+    enum class Way { Option, VideoButtonAfterAGoodOne, KeptWithTheLog };
+    for (const QString& file : files) {
+        for (Way way : {Way::Option, Way::VideoButtonAfterAGoodOne, Way::KeptWithTheLog}) {
+            SCOPED_TRACE(file.toStdString() + " way " + std::to_string(int(way)));
+            dialogs.shown.clear();
+            QFile::remove(RecordingSettingsPath(logPath));
+            Replay* replay = nullptr;
+            if (way == Way::Option) {
+                replay = OpenReplay(*window, logPath, file);
+            } else if (way == Way::VideoButtonAfterAGoodOne) {
+                replay = OpenWith("class.mp4");
+                dialogs.openFileAnswers.push_back(file);
+                replay->VideoButton_Click();
+            } else {
+                ASSERT_TRUE(WriteRecordingSettings(logPath, {file, 1.0}));
+                replay = OpenReplay(*window, logPath);
+            }
+            RecordingPane* pane = replay->Recording();
+            ASSERT_NE(pane, nullptr);
+            // Either it plays (the camcorder's file, where the plug-in is installed) or the
+            // reason is shown and the replay goes on without it.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pane->Ready() || dialogs.Count(QStringLiteral("message")) > 0; },
+                                        10000));
+            if (!pane->Ready()) {
+                EXPECT_TRUE(dialogs.shown.back().text.contains(QLatin1String("cannot be played")))
+                    << dialogs.shown.back().text.toStdString();
+                EXPECT_FALSE(pane->HasRecording());
+            } else {
+                EXPECT_TRUE(file.endsWith(QLatin1String(".mts")));
+            }
+            QTest::qWait(100);
+            testing::ProcessDeletes();
+            replay->Model().RStepButton_Click();
+            EXPECT_EQ(replay->Model().EntryShown(), 6);
+            QTest::mouseClick(qobject_cast<QPushButton*>(replay->Control(QStringLiteral("QuitButton"))),
+                              Qt::LeftButton);
+            testing::ProcessDeletes();
+        }
     }
 }
 

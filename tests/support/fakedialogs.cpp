@@ -6,6 +6,9 @@ namespace tarvelon::testing {
 void FakeDialogs::Message(const QString& title, const QString& text)
 {
     shown.push_back({QStringLiteral("message"), title, text});
+    if (whileMessageOpen) {
+        whileMessageOpen();
+    }
 }
 
 bool FakeDialogs::RetryCancel(const QString& title, const QString& text)

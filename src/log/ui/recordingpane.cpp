@@ -168,13 +168,25 @@ bool RecordingPane::Open(const QString& path, std::optional<double> offset)
 
 void RecordingPane::Failed(const QString& reason)
 {
-    const QString path = path_;
-    Close();
-    const QString text =
-        //: %1 is the recording's path, %2 the media framework's reason.
-        tr("The recording %1 cannot be played: %2. The replay goes on without it.")
-            .arg(QDir::toNativeSeparators(path), reason);
-    session_.dialogs.Message(tr("Recording"), text);
+    // Told from inside the media framework's call: the player is silenced now, and closed
+    // and the reason shown once that call has returned, since the message box runs the event
+    // loop, in which the player is deleted.
+    player_->Ready = nullptr;
+    player_->Failed = nullptr;
+    player_->Moved = nullptr;
+    RecordingPlayer* failed = player_.get();
+    QMetaObject::invokeMethod(this, [this, failed, reason] {
+        if (player_.get() != failed) {
+            return;  // another recording was opened meanwhile
+        }
+        const QString path = path_;
+        Close();
+        const QString text =
+            //: %1 is the recording's path, %2 the media framework's reason.
+            tr("The recording %1 cannot be played: %2. The replay goes on without it.")
+                .arg(QDir::toNativeSeparators(path), reason);
+        session_.dialogs.Message(tr("Recording"), text);
+    }, Qt::QueuedConnection);
 }
 
 void RecordingPane::Close()

@@ -383,7 +383,7 @@ void Replay::VideoButton_Click()
     const QString path = session_.dialogs.OpenFile(
         tr("Open a class recording"), start,
         //: The file chooser's filter: each description, then | and its patterns split by ;.
-        tr("Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*"),
+        tr("Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*"),
         QString(), true);
     if (!path.isEmpty()) {
         OpenRecording(path);
