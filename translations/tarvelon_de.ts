@@ -681,6 +681,11 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <extracomment>%1 is the settings file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Der Ort der Aufnahme konnte nicht neben dem Protokoll in %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The replay runs on the log&apos;s own time, 0.864 s per 100 units; the calibration %1 is kept for a tape counter.</source>
+        <extracomment>%1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.</extracomment>
+        <translation>Die Wiedergabe läuft in der eigenen Zeit des Protokolls, 0,864 s je 100 Einheiten; die Kalibrierung %1 bleibt für ein Bandzählwerk erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>

@@ -681,6 +681,11 @@ Publicado bajo la licencia MIT.</translation>
         <extracomment>%1 is the settings file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo guardar la ubicación de la grabación junto al registro en %1: %2</translation>
     </message>
+    <message>
+        <source>The replay runs on the log&apos;s own time, 0.864 s per 100 units; the calibration %1 is kept for a tape counter.</source>
+        <extracomment>%1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.</extracomment>
+        <translation>La reproducción sigue el tiempo propio del registro, 0,864 s por cada 100 unidades; la calibración %1 se conserva para un contador de cinta.</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>

@@ -681,6 +681,11 @@ Publié sous licence MIT.</translation>
         <extracomment>%1 is the settings file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>L’emplacement de l’enregistrement n’a pas pu être conservé à côté du journal dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The replay runs on the log&apos;s own time, 0.864 s per 100 units; the calibration %1 is kept for a tape counter.</source>
+        <extracomment>%1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.</extracomment>
+        <translation>La relecture suit le temps propre du journal, 0,864 s pour 100 unités ; l&apos;étalonnage %1 est conservé pour un compteur de bande.</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>

@@ -6,6 +6,10 @@
 #include "log/playback.h"
 #include "log/recordingsync.h"
 #include "platform/numbers.h"
+#include "log/logstart.h"
+#include "session/logwords.h"
+
+#include <limits>
 
 #include <QDir>
 
@@ -87,6 +91,22 @@ bool ReplayModel::LoadLog(const QString& path)
         }
     }
     LogPath = path;
+    sessionStarts_.clear();
+    QDateTime first;
+    for (int i = 1; i <= result.entryCount; ++i) {
+        const QString& text = session_.Log.LogTexts[i];
+        if (!LogWords::Begins(text, LogWords::Start)) {
+            continue;
+        }
+        // Only the time between two starts counts: a start without its zone is read as UTC.
+        const QDateTime start = ParseStartText(text.mid(LogWords::Start.size()), QTimeZone::utc());
+        if (sessionStarts_.empty()) {
+            first = start;
+        }
+        sessionStarts_.push_back(start.isValid() && first.isValid()
+                                     ? double(first.msecsTo(start)) / 1000.0
+                                     : std::numeric_limits<double>::quiet_NaN());
+    }
     if (result.entryCount > 0) {
         player_.Load(result.entryCount, IndexSections(session_.Log, result.entryCount));
         Students = Sections().Students;
@@ -209,7 +229,7 @@ double ReplayModel::DueTime(int i, int s) const
 {
     const double base = Sections().SectionBaseTime[std::clamp(s, 0, SectionIndex::Slots - 1)];
     return double(StartTime) +
-           double(LogTimeFactor) * (double(session_.Log.LogTimes[i]) - base) / 100.0;
+           TimeFactor() * (double(session_.Log.LogTimes[i]) - base) / 100.0;
 }
 
 double ReplayModel::ClockOf(int entry) const
@@ -222,13 +242,77 @@ double ReplayModel::ClockOf(int entry) const
     return DueTime(entry, s);
 }
 
-int ReplayModel::EntryDueAt(double clock) const
+int ReplayModel::EntryDueAt(double clock) const { return EntryDueAt(clock, 1); }
+
+int ReplayModel::SessionOf(int section) const
+{
+    const SectionIndex& sections = Sections();
+    return std::max(1, sections.SectionSession[std::clamp(section, 1, std::max(1, sections.SectionCount))]);
+}
+
+int ReplayModel::SessionCount() const
+{
+    return HasSections() ? SessionOf(Sections().SectionCount) : 0;
+}
+
+int ReplayModel::EntryDueAt(double clock, int session) const
 {
     if (!HasSections()) {
         return -1;
     }
-    return tarvelon::EntryDueAt(Sections().SectionStart[1] + 1, EntryCount() - 1,
-                                [this](int i) { return ClockOf(i); }, clock);
+    const SectionIndex& sections = Sections();
+    int firstSection = 0;
+    int lastSection = 0;
+    for (int s = 1; s <= sections.SectionCount; ++s) {
+        if (SessionOf(s) == session) {
+            firstSection = firstSection == 0 ? s : firstSection;
+            lastSection = s;
+        }
+    }
+    if (firstSection == 0) {
+        return -1;
+    }
+    const int first = sections.SectionStart[firstSection] + 1;
+    const int last = std::min(sections.SectionStart[lastSection + 1] - 1, EntryCount() - 1);
+    int due = tarvelon::EntryDueAt(first, last, [this](int i) { return ClockOf(i); }, clock);
+    for (int s = firstSection + 1; s <= lastSection; ++s) {
+        if (due == sections.SectionStart[s]) {
+            --due;  // between two sections: the last entry of the one before
+        }
+    }
+    return due;
+}
+
+void ReplayModel::HoldClockAt(double clock)
+{
+    if (Playing() || !HasSections()) {
+        return;
+    }
+    ClockTime = clock;
+    ShowClock(ClockTime);
+    TapeCount = TapeReading(TapeStart, TapeFactor, ClockTime);
+    TapeText = tarvelon::TapeText(TapeCount);
+    Notify(Change::Counters);
+}
+
+void ReplayModel::FollowLogTime(bool on)
+{
+    if (on == followsLogTime_) {
+        return;
+    }
+    const double before = TimeFactor();
+    const double oldStart = StartTime;
+    followsLogTime_ = on;
+    // The counters start at zero on the first step whichever time the replay runs on.
+    StartTime = static_cast<float>(double(StartTime) * TimeFactor() / before);
+    if (Playing()) {
+        ClockTime = StartTime + (ClockTime - oldStart) * TimeFactor() / before;
+        BeginPlay();
+    }
+    RefreshCounters();
+    if (ScriptShown) {
+        DisplayScript();
+    }
 }
 
 void ReplayModel::GoToEntry(int entry)
@@ -292,7 +376,7 @@ void ReplayModel::RefreshCounters()
                             double(session_.Log.LogTimes[k]);
         PuzzleTimeText =
             left > 0 ? QString::number(static_cast<long long>(
-                           RoundHalfEven(double(LogTimeFactor) * left / 100.0))) +
+                           RoundHalfEven(TimeFactor() * left / 100.0))) +
                            QStringLiteral("s")
                      : QStringLiteral("0s");
     }
@@ -513,7 +597,7 @@ void ReplayModel::DisplayScript()
     const int s = Section();
     const int first = Sections().SectionStart[s] + 1;
     const int last = std::min(Sections().SectionStart[s + 1] - 1, EntryCount());
-    CurrentScript = BuildScript(session_.Log, first, last, Simplified, LogTimeFactor,
+    CurrentScript = BuildScript(session_.Log, first, last, Simplified, float(TimeFactor()),
                                 [this](const QString& text) { return host_.TextWidth(text); });
     ScriptSelection = CurrentScript.lines.size() > 1 ? 1 : 0;
     // Opened in the middle of a section, the script shows where the replay stands.

@@ -26,8 +26,8 @@
 namespace tarvelon {
 namespace {
 
-// Two puzzles over some 25 s of replay clock: clock 0 is "Level: 3" (stamp 400) and entry i
-// is due 0.83 x (stamp - 400) / 100 s later.
+// Two puzzles over some 25 s of replay clock: clock 0 is "Level: 3" (stamp 400) and, beside a
+// recording, entry i is due 0.864 x (stamp - 400) / 100 s later, the log's own time.
 const char* kLog =
     "0,\"Start: 15/12/2026, 09:00:00\"\r\n"
     "100,\"Class: 4a\"\r\n"
@@ -201,7 +201,7 @@ TEST_F(RecordingTest, AfterSyncHereSteppingAndTheSliderKeepBothAtOneMoment)
     }
 
     // The class starts the first puzzle at 2 s into the recording; the replay stands on
-    // "Puzzle: " (entry 7, due at 1.66 s).
+    // "Puzzle: " (entry 7, due at 1.728 s).
     pane->Player()->Seek(2.0);
     for (int i = 0; i < 2; ++i) {
         model.RStepButton_Click();
@@ -210,7 +210,7 @@ TEST_F(RecordingTest, AfterSyncHereSteppingAndTheSliderKeepBothAtOneMoment)
     (void)QTest::qWaitFor([pane] { return std::abs(pane->Player()->Position() - 2.0) < 0.01; }, 3000);
     pane->findChild<QPushButton*>(QStringLiteral("SyncHereButton"))->click();
     EXPECT_TRUE(pane->InStep());
-    EXPECT_NEAR(pane->Sync().Offset(), 2.0 - 1.66, 0.01);
+    EXPECT_NEAR(pane->Sync().Offset(), 2.0 - 1.728, 0.01);
     const auto kept = ReadRecordingSettings(logPath);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->recording, Recordings::Get().Path("class.mp4"));
@@ -221,25 +221,38 @@ TEST_F(RecordingTest, AfterSyncHereSteppingAndTheSliderKeepBothAtOneMoment)
         model.RStepButton_Click();
         EXPECT_LE(SettledDistance(replay), kFrame) << "entry " << model.EntryShown();
     }
-    // The frame shows its own time: 0:00:11.960, the clock's 11.62 s ("Guess") and 0.34 s.
+    // The frame shows its own time: 0:00:12.368, the clock's 12.096 s ("Guess") and 0.272 s.
     QTest::qWait(300);
     testing::SaveScreenshot(window.get(), QStringLiteral("replay_video.png"));
     model.PuzzleScroll_Change(2);
     EXPECT_LE(SettledDistance(replay), kFrame) << "section 2";
     model.PuzzleScroll_Change(1);
     EXPECT_LE(SettledDistance(replay), kFrame) << "back to section 1";
-    EXPECT_NEAR(pane->Player()->Position(), 2.0 - 1.66 + model.ClockTime, kFrame);
+    EXPECT_NEAR(pane->Player()->Position(), 2.0 - 1.728 + model.ClockTime, kFrame);
 
     // The recording's slider moves the replay to the entry due at that moment.
     QSlider* slider = pane->PositionSlider();
-    slider->setValue(15000);  // clock 14.66: after "Guess" (11.62), before "Entry: 5" (14.94)
+    slider->setValue(15000);  // clock 14.728: after "Guess" (12.096), before "Entry: 5" (15.552)
     const double clock = pane->Sync().ClockAt(15);
     EXPECT_EQ(model.EntryShown(), model.EntryDueAt(clock));
     EXPECT_EQ(model.EntryShown(), 10);
-    EXPECT_LE(model.ClockTime, clock);
+    EXPECT_LE(model.ClockOf(model.EntryShown()), clock);
     EXPECT_GT(model.ClockOf(model.EntryShown() + 1), clock);
+    EXPECT_NEAR(model.ClockTime, clock, 1e-6) << "the replay holds the moment the slider names";
     QTest::qWait(200);
     EXPECT_NEAR(pane->Player()->Position(), 15, kFrame) << "the recording stays where it was put";
+
+    // Between two puzzles ("Continue" at 17.28, section 2's separator at 18.14 and its
+    // first step at 19.008), the replay stays with the first puzzle's last step, and Play goes
+    // on from the moment shown rather than throwing the recording to the next section.
+    slider->setValue(int(std::lround((18.5 + pane->Sync().Offset()) * 1000)));
+    EXPECT_EQ(model.PuzzleNum(), 1);
+    EXPECT_EQ(model.EntryShown(), 12);
+    EXPECT_NEAR(model.ClockTime, 18.5, 1e-3);
+    model.RPlayButton_Click();
+    QTest::qWait(300);
+    EXPECT_LT(pane->Player()->Position(), 18.5 + pane->Sync().Offset() + 0.6);
+    model.RPlayButton_Click();
 }
 
 TEST_F(RecordingTest, TenSecondsOfPlayStayInStepAndSpacePausesBoth)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -87,6 +88,10 @@ RecordingPane::RecordingPane(Session& session, ReplayModel& model, QWidget* pare
     sync->addWidget(inStep_, 1);
     sync->addWidget(syncHere_);
     layout->addLayout(sync);
+    timeBase_ = new QLabel(this);
+    timeBase_->setObjectName(QStringLiteral("RecordingTimeBase"));
+    timeBase_->setWordWrap(true);
+    layout->addWidget(timeBase_);
 
     connect(play_, &QPushButton::clicked, this, [this] {
         if (InStep()) {
@@ -122,7 +127,7 @@ RecordingPane::~RecordingPane()
     }
 }
 
-bool RecordingPane::Open(const QString& path, std::optional<double> offset)
+bool RecordingPane::Open(const QString& path, const std::optional<RecordingSettings>& kept)
 {
     Close();
     if (!QFileInfo(path).isFile()) {
@@ -141,8 +146,14 @@ bool RecordingPane::Open(const QString& path, std::optional<double> offset)
         return false;
     }
     path_ = path;
-    sync_.SetOffset(offset.value_or(0));
-    inStep_->setChecked(offset.has_value());
+    sync_.SetOffsets(kept ? kept->offsets : std::map<int, double>{});
+    sync_.SetSessionStarts(model_.SessionStarts());
+    if (kept && kept->logTimeFactor) {
+        model_.LogTimeFactor = float(*kept->logTimeFactor);
+    }
+    inStep_->setChecked(kept.has_value());
+    model_.FollowLogTime(true);
+    ShowTimeBase();
     player_->Picture()->setMinimumSize(320, 240);
     player_->Picture()->setAccessibleName(tr("Recording"));
     pictureHolder_->insertWidget(0, player_->Picture(), 1);
@@ -207,6 +218,8 @@ void RecordingPane::Close()
                               Qt::QueuedConnection);
     ready_ = false;
     path_.clear();
+    model_.FollowLogTime(false);
+    ShowTimeBase();
     soundOnly_->hide();
     setEnabled(false);
     setWindowTitle(tr("Recording"));
@@ -219,8 +232,9 @@ void RecordingPane::LogOpened(const QString& logPath)
         return;
     }
     logPath_ = logPath;
+    sync_.SetSessionStarts(model_.SessionStarts());
     if (const auto kept = logPath.isEmpty() ? std::nullopt : ReadRecordingSettings(logPath)) {
-        Open(kept->recording, kept->offset);
+        Open(kept->recording, kept);
     } else if (player_) {
         // A recording opened before the log stays, out of step until synced with it.
         SetInStep(false);
@@ -246,7 +260,8 @@ void RecordingPane::Follow()
         return;
     }
     const double clock = model_.ClockTime;
-    const double wanted = sync_.PositionAt(clock);
+    const int session = SessionShown();
+    const double wanted = sync_.PositionAt(clock, session);
     if (wanted < 0 || wanted >= player_->Duration()) {
         // The replay stands before the recording began or after it ended: it waits at its
         // start or end, sought once.
@@ -263,14 +278,14 @@ void RecordingPane::Follow()
     }
     if (model_.Playing()) {
         if (!player_->Playing()) {
-            Seek(sync_.PlayingTarget(clock), true);
+            Seek(sync_.PlayingTarget(clock, session), true);
             player_->Play(std::max(0.05, double(model_.ClockSpeed)));
         } else if (sinceSeek_.isValid() && sinceSeek_.elapsed() > SettleMilliseconds &&
-                   sync_.Drifted(player_->Position(), clock)) {
+                   sync_.Drifted(player_->Position(), clock, session)) {
             if (resynced_) {
-                sync_.LearnLead(player_->Position(), clock);
+                sync_.LearnLead(player_->Position(), clock, session);
             }
-            Seek(sync_.PlayingTarget(clock), true);
+            Seek(sync_.PlayingTarget(clock, session), true);
         }
         followedClock_ = clock;
     } else {
@@ -295,12 +310,28 @@ void RecordingPane::SliderMoved(int milliseconds)
     const double seconds = milliseconds / 1000.0;
     Seek(seconds, false);
     if (InStep() && model_.EntryCount() > 0) {
+        // The latest session begun by that moment of the recording.
+        int session = std::max(1, model_.SessionCount());
+        int entry = -1;
+        for (; session >= 1; --session) {
+            entry = model_.EntryDueAt(sync_.ClockAt(seconds, session), session);
+            if (entry >= 0 && (session == 1 || model_.ClockOf(entry) <= sync_.ClockAt(seconds, session))) {
+                break;
+            }
+        }
+        session = std::max(session, 1);
         moving_ = true;
-        model_.GoToEntry(model_.EntryDueAt(sync_.ClockAt(seconds)));
+        const bool playing = model_.Playing();
+        model_.GoToEntry(entry);
+        // Between two entries the replay holds that moment, so that Play goes on from it.
+        const double clock = sync_.ClockAt(seconds, session);
+        if (!model_.Playing() && clock > model_.ClockTime && entry == model_.EntryShown()) {
+            model_.HoldClockAt(clock);
+        }
         moving_ = false;
-        // The recording stays where it was put, a little after the entry's due time.
+        // The recording stays where it was put.
         followedClock_ = model_.ClockTime;
-        if (model_.Playing()) {
+        if (playing || model_.Playing()) {
             Follow();
         }
     }
@@ -365,7 +396,7 @@ void RecordingPane::SyncHere()
     if (!player_ || !ready_) {
         return;
     }
-    sync_.SyncHere(player_->Position(), model_.ClockTime);
+    sync_.SyncHere(player_->Position(), model_.ClockTime, SessionShown());
     followedClock_ = model_.ClockTime;
     inStep_->setChecked(true);
     KeepSettings();
@@ -377,13 +408,36 @@ void RecordingPane::KeepSettings()
         return;
     }
     QString error;
-    if (!WriteRecordingSettings(logPath_, {path_, sync_.Offset()}, &error)) {
+    RecordingSettings settings;
+    settings.recording = path_;
+    settings.offsets = sync_.OwnOffsets();
+    settings.offset = settings.offsets.empty() ? 0 : settings.offsets.begin()->second;
+    settings.logTimeFactor = double(model_.LogTimeFactor);
+    if (!WriteRecordingSettings(logPath_, settings, &error)) {
         const QString text =
             //: %1 is the settings file's path, %2 the system's reason.
             tr("The recording's place beside the log could not be kept in %1: %2")
                 .arg(QDir::toNativeSeparators(RecordingSettingsPath(logPath_)), error);
         session_.dialogs.Message(tr("Recording"), text);
     }
+}
+
+}  // namespace tarvelon
+
+namespace tarvelon {
+
+int RecordingPane::SessionShown() const { return model_.SessionOf(model_.PuzzleNum()); }
+
+void RecordingPane::ShowTimeBase()
+{
+    if (!player_) {
+        timeBase_->clear();
+        return;
+    }
+    //: %1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.
+    timeBase_->setText(tr("The replay runs on the log's own time, 0.864 s per 100 units; "
+                          "the calibration %1 is kept for a tape counter.")
+                           .arg(QLocale().toString(double(model_.LogTimeFactor), 'g', 4)));
 }
 
 }  // namespace tarvelon

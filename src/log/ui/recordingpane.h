@@ -29,10 +29,11 @@ public:
     RecordingPane(Session& session, ReplayModel& model, QWidget* parent = nullptr);
     ~RecordingPane() override;
 
-    // Opens the recording at path; in step at offset when one is given, out of step at 0
+    // Opens the recording at path; in step at the offsets kept when given, out of step at 0
     // otherwise. A missing or unplayable recording is named in a message and the replay
-    // goes on without it. False when it cannot be opened.
-    bool Open(const QString& path, std::optional<double> offset = std::nullopt);
+    // goes on without it. False when it cannot be opened. While a recording is open the
+    // replay runs on the log's own time.
+    bool Open(const QString& path, const std::optional<RecordingSettings>& kept = std::nullopt);
     // Stops and forgets the recording.
     void Close();
     bool HasRecording() const { return player_ != nullptr; }
@@ -69,6 +70,9 @@ private:
     void Seek(double seconds, bool playing);
     void KeepSettings();
     void ShowPlayFace();
+    void ShowTimeBase();
+    // The session of the section the replay stands in.
+    int SessionShown() const;
 
     Session& session_;
     ReplayModel& model_;
@@ -89,6 +93,7 @@ private:
     QPushButton* play_;
     QPushButton* syncHere_;
     QCheckBox* inStep_;
+    QLabel* timeBase_;
 };
 
 }  // namespace tarvelon

@@ -393,14 +393,14 @@ void Replay::VideoButton_Click()
 bool Replay::OpenRecording(const QString& path)
 {
     RecordingPane& pane = RecordingPaneMade();
-    std::optional<double> offset;
+    std::optional<RecordingSettings> kept;
     if (!model_->LogPath.isEmpty()) {
-        const auto kept = ReadRecordingSettings(model_->LogPath);
-        if (kept && QFileInfo(kept->recording) == QFileInfo(path)) {
-            offset = kept->offset;
+        kept = ReadRecordingSettings(model_->LogPath);
+        if (kept && QFileInfo(kept->recording) != QFileInfo(path)) {
+            kept.reset();
         }
     }
-    return pane.Open(path, offset);
+    return pane.Open(path, kept);
 }
 
 // What a screen reader says about the counters, and the keys that calibrate the clock
