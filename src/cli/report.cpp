@@ -9,6 +9,7 @@
 #include "cli/pseudonyms.h"
 #include "cli/reportforms.h"
 #include "log/logstart.h"
+#include "log/recordingsync.h"
 #include "log/sectionreport.h"
 #include "session/scoring.h"
 #include "session/session.h"
@@ -56,7 +57,8 @@ struct Options {
     QStringList inputs;
 };
 
-// A folder's regular files, sorted by name, its sub-folders' in turn; hidden ones skipped.
+// A folder's regular files, sorted by name, its sub-folders' in turn; hidden ones skipped,
+// and so are the recordings of the class and the files the replay keeps beside a log.
 // The folder is read name by name, not listed with every entry's details, so that a study of
 // many logs costs little more than their names. Each real folder and file is taken once: a
 // link back up the tree or a second link to a log is counted in repeats and passed by.
@@ -80,7 +82,7 @@ void AddFolder(const QString& folder, QStringList& logs, QSet<QString>& seen, in
         const QFileInfo entry(path);
         if (entry.isDir()) {
             AddFolder(path, logs, seen, repeats);
-        } else if (entry.isFile()) {
+        } else if (entry.isFile() && !KeptBesideLogs(name)) {
             const QString real = entry.canonicalFilePath();
             if (seen.contains(real)) {
                 ++repeats;

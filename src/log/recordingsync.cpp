@@ -62,6 +62,23 @@ int EntryDueAt(int first, int last, const std::function<double(int)>& dueAt, dou
     return due;
 }
 
+bool KeptBesideLogs(const QString& fileName)
+{
+    static const QStringList suffixes{
+        QStringLiteral(".recording"), QStringLiteral(".codes"),
+        // The kinds of recording the replay opens: cameras', camcorders', phones'.
+        QStringLiteral(".mp4"), QStringLiteral(".m4v"), QStringLiteral(".mov"), QStringLiteral(".mkv"),
+        QStringLiteral(".webm"), QStringLiteral(".ogv"), QStringLiteral(".avi"), QStringLiteral(".mts"),
+        QStringLiteral(".m2ts"), QStringLiteral(".mp3"), QStringLiteral(".m4a"), QStringLiteral(".ogg"),
+        QStringLiteral(".opus"), QStringLiteral(".wav")};
+    for (const QString& suffix : suffixes) {
+        if (fileName.endsWith(suffix, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString RecordingSettingsPath(const QString& logPath)
 {
     return logPath + QStringLiteral(".recording");

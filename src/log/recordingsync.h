@@ -92,6 +92,10 @@ struct RecordingSettings {
 // the log's folder.
 QString RecordingSettingsPath(const QString& logPath);
 
+// Whether a file in a study's folder is none of its logs but a file the replay keeps beside a
+// log (its ".recording" or ".codes") or a class recording itself (a video or sound file).
+bool KeptBesideLogs(const QString& fileName);
+
 // Reads the settings kept beside the log; nothing when there is no such file or it is not
 // one (error, when given, then says why; empty for an absent file).
 std::optional<RecordingSettings> ReadRecordingSettings(const QString& logPath,

@@ -522,6 +522,32 @@ TEST(ReportCommand, ReadsEachRealLogOnceAndNamesAnEmptyFolder)
     EXPECT_TRUE(none.err.contains(empty + QStringLiteral(": no logs in this folder"))) << none.err.toStdString();
 }
 
+TEST(ReportCommand, PassesByTheRecordingsAndTheFilesKeptBesideTheLogs)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("class"));
+    Write(folder + QStringLiteral("/a.txt"), kLog);
+    Write(folder + QStringLiteral("/a.txt.recording"), "recording=class.mp4\noffset=12.000\n");
+    Write(folder + QStringLiteral("/a.txt.codes"), "time,code,note\n1000,off task,\n");
+    Write(folder + QStringLiteral("/class.mp4"), QByteArray(1000, '\0'));
+    Write(folder + QStringLiteral("/Sound.WAV"), QByteArray(1000, '\1'));
+    const QString summary = dir.filePath(QStringLiteral("summary.jsonl"));
+    for (const QStringList& form : {QStringList{}, QStringList{QStringLiteral("--csv")},
+                                    QStringList{QStringLiteral("--summary"), summary}}) {
+        // The study last, so that the summary file is the study's.
+        const Outcome alone = Report(form + QStringList{folder + QStringLiteral("/a.txt")});
+        const Outcome study = Report(form + QStringList{folder});
+        EXPECT_EQ(study.status, 0) << study.err.toStdString();
+        EXPECT_TRUE(study.err.isEmpty()) << study.err.toStdString();
+        EXPECT_EQ(study.out.count(QStringLiteral("Sunflowers")), alone.out.count(QStringLiteral("Sunflowers")))
+            << study.out.toStdString();
+        EXPECT_FALSE(study.out.contains(QStringLiteral(".recording"))) << study.out.toStdString();
+    }
+    QFile lines(summary);
+    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lines.readAll().count('\n'), 1) << "one summary line, for the one log";
+}
+
 TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
 {
     QTemporaryDir dir;
