@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QPointer>
@@ -15,25 +16,98 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
+#include <algorithm>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 
 namespace {
 
+// Where the media framework's thread leaves the newest frame for the window's thread: the
+// frame is converted and scaled to the picture's size on the framework's thread, so that a
+// large recording costs the windows nothing but drawing it. The view's thread takes it out;
+// a view that is gone takes nothing.
+struct FrameBox {
+    std::mutex lock;
+    QImage image;
+    std::optional<double> time;
+    QSize size{320, 240};
+    bool posted = false;
+    class FrameView* view = nullptr;
+};
+
 // The frame the recording stands on, as large as fits, black around it.
 class FrameView final : public QWidget {
 public:
-    explicit FrameView(QWidget* parent) : QWidget(parent)
+    explicit FrameView(QWidget* parent) : QWidget(parent), box_(std::make_shared<FrameBox>())
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        QObject::connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            frame_ = frame.toImage();
-            update();
-        });
+        box_->view = this;
+        std::weak_ptr<FrameBox> weak = box_;
+        QObject::connect(
+            &sink_, &QVideoSink::videoFrameChanged, &sink_,
+            [weak](const QVideoFrame& frame) {
+                const auto box = weak.lock();
+                if (!box) {
+                    return;
+                }
+                QSize size;
+                {
+                    std::lock_guard hold(box->lock);
+                    size = box->size;
+                }
+                QImage image;
+                std::optional<double> time;
+                if (frame.isValid()) {
+                    image = frame.toImage();
+                    if (!image.isNull() && size.isValid() && !size.isEmpty()) {
+                        image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    }
+                    if (frame.startTime() >= 0) {
+                        time = double(frame.startTime()) / 1e6;
+                    }
+                }
+                std::lock_guard hold(box->lock);
+                box->image = std::move(image);
+                box->time = time;
+                if (box->posted) {
+                    return;
+                }
+                box->posted = true;
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [weak] {
+                    if (const auto box = weak.lock()) {
+                        std::lock_guard hold(box->lock);
+                        box->posted = false;
+                        if (box->view) {
+                            box->view->Take(std::move(box->image), box->time);
+                        }
+                    }
+                }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    }
+    ~FrameView() override
+    {
+        std::lock_guard hold(box_->lock);
+        box_->view = nullptr;
     }
     QVideoSink* Sink() { return &sink_; }
+    std::optional<double> FrameTime() const { return frameTime_; }
+    // Told on the view's thread, with the box locked.
+    void Take(QImage image, std::optional<double> time)
+    {
+        frame_ = std::move(image);
+        frameTime_ = time;
+        update();
+    }
 
 protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        std::lock_guard hold(box_->lock);
+        box_->size = size() * devicePixelRatio();
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -49,7 +123,9 @@ protected:
 
 private:
     QVideoSink sink_;
+    std::shared_ptr<FrameBox> box_;
     QImage frame_;
+    std::optional<double> frameTime_;
 };
 
 // Whether Qt Multimedia finds a backend to play with: without one, making a player ends the
@@ -112,6 +188,10 @@ public:
         return pending_ ? *pending_ : double(player_.position()) / 1000.0;
     }
     double Duration() const override { return double(player_.duration()) / 1000.0; }
+    std::optional<double> FrameTime() const override
+    {
+        return picture_ && player_.hasVideo() ? picture_->FrameTime() : std::nullopt;
+    }
     bool Playing() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
     void Seek(double seconds) override
     {
@@ -129,6 +209,12 @@ public:
         player_.play();
     }
     void Pause() override { player_.pause(); }
+    double FrameLength() const override
+    {
+        const double rate = player_.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+        return rate > 1 && rate < 1000 ? 1.0 / rate : 1.0 / 25;
+    }
+    void SetVolume(double volume) override { audio_.setVolume(float(std::clamp(volume, 0.0, 1.0))); }
 
 private:
     void StatusChanged(QMediaPlayer::MediaStatus status)

@@ -686,6 +686,40 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <extracomment>%1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.</extracomment>
         <translation>Die Wiedergabe läuft in der eigenen Zeit des Protokolls, 0,864 s je 100 Einheiten; die Kalibrierung %1 bleibt für ein Bandzählwerk erhalten.</translation>
     </message>
+    <message>
+        <source>One frame back</source>
+        <translation>Ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>One frame on</source>
+        <translation>Ein Bild weiter</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>The recording begins after this moment of the replay (%1 before its start).</source>
+        <extracomment>%1 is a moment of the recording, h:mm:ss.t.</extracomment>
+        <translation>Die Aufnahme beginnt erst nach diesem Moment der Wiedergabe (%1 vor ihrem Anfang).</translation>
+    </message>
+    <message>
+        <source>The recording ended at %1; the replay is %2 past its end.</source>
+        <translation>Die Aufnahme endet bei %1; die Wiedergabe steht %2 nach ihrem Ende.</translation>
+    </message>
+    <message>
+        <source>The recording has no picture for %1.</source>
+        <translation>Die Aufnahme hat kein Bild für %1.</translation>
+    </message>
+    <message>
+        <source>The picture is of %1: the recording has no picture for %2.</source>
+        <extracomment>%1 is the moment the frame on screen shows, %2 the moment asked for.</extracomment>
+        <translation>Das Bild zeigt %1: Die Aufnahme hat kein Bild für %2.</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>

@@ -686,6 +686,40 @@ Publicado bajo la licencia MIT.</translation>
         <extracomment>%1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.</extracomment>
         <translation>La reproducción sigue el tiempo propio del registro, 0,864 s por cada 100 unidades; la calibración %1 se conserva para un contador de cinta.</translation>
     </message>
+    <message>
+        <source>One frame back</source>
+        <translation>Un fotograma atrás</translation>
+    </message>
+    <message>
+        <source>One frame on</source>
+        <translation>Un fotograma adelante</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>The recording begins after this moment of the replay (%1 before its start).</source>
+        <extracomment>%1 is a moment of the recording, h:mm:ss.t.</extracomment>
+        <translation>La grabación empieza después de este momento de la reproducción (%1 antes de su inicio).</translation>
+    </message>
+    <message>
+        <source>The recording ended at %1; the replay is %2 past its end.</source>
+        <translation>La grabación termina en %1; la reproducción va %2 después de su final.</translation>
+    </message>
+    <message>
+        <source>The recording has no picture for %1.</source>
+        <translation>La grabación no tiene imagen para %1.</translation>
+    </message>
+    <message>
+        <source>The picture is of %1: the recording has no picture for %2.</source>
+        <extracomment>%1 is the moment the frame on screen shows, %2 the moment asked for.</extracomment>
+        <translation>La imagen es de %1: la grabación no tiene imagen para %2.</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>

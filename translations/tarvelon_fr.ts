@@ -686,6 +686,40 @@ Publié sous licence MIT.</translation>
         <extracomment>%1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.</extracomment>
         <translation>La relecture suit le temps propre du journal, 0,864 s pour 100 unités ; l&apos;étalonnage %1 est conservé pour un compteur de bande.</translation>
     </message>
+    <message>
+        <source>One frame back</source>
+        <translation>Une image en arrière</translation>
+    </message>
+    <message>
+        <source>One frame on</source>
+        <translation>Une image en avant</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>The recording begins after this moment of the replay (%1 before its start).</source>
+        <extracomment>%1 is a moment of the recording, h:mm:ss.t.</extracomment>
+        <translation>L&apos;enregistrement commence après ce moment de la relecture (%1 avant son début).</translation>
+    </message>
+    <message>
+        <source>The recording ended at %1; the replay is %2 past its end.</source>
+        <translation>L&apos;enregistrement s&apos;arrête à %1 ; la relecture est %2 après sa fin.</translation>
+    </message>
+    <message>
+        <source>The recording has no picture for %1.</source>
+        <translation>L&apos;enregistrement n&apos;a pas d&apos;image pour %1.</translation>
+    </message>
+    <message>
+        <source>The picture is of %1: the recording has no picture for %2.</source>
+        <extracomment>%1 is the moment the frame on screen shows, %2 the moment asked for.</extracomment>
+        <translation>L&apos;image est celle de %1 : l&apos;enregistrement n&apos;a pas d&apos;image pour %2.</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>

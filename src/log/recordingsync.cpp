@@ -62,6 +62,31 @@ int EntryDueAt(int first, int last, const std::function<double(int)>& dueAt, dou
     return due;
 }
 
+Picture PictureFor(double wanted, double duration, std::optional<double> frameTime, double tolerance)
+{
+    if (wanted < 0) {
+        return Picture::BeforeStart;
+    }
+    if (duration > 0 && wanted >= duration) {
+        return Picture::AfterEnd;
+    }
+    if (!frameTime) {
+        return Picture::None;
+    }
+    return std::abs(*frameTime - wanted) <= tolerance ? Picture::Shown : Picture::Elsewhere;
+}
+
+QString TenthsText(double seconds)
+{
+    const long long tenths = std::llround(std::max(0.0, seconds) * 10.0);
+    const long long whole = tenths / 10;
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(whole / 3600)
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'))
+        .arg(tenths % 10);
+}
+
 bool KeptBesideLogs(const QString& fileName)
 {
     static const QStringList suffixes{

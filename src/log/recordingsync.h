@@ -70,6 +70,23 @@ private:
 // fall are not reached.
 int EntryDueAt(int first, int last, const std::function<double(int)>& dueAt, double clock);
 
+// Whether the picture on screen is the recording's frame for the moment asked, and if not, why.
+enum class Picture {
+    Shown,        // the frame for that moment (or sound alone)
+    BeforeStart,  // the moment lies before the recording began
+    AfterEnd,     // the moment lies after it ended
+    None,         // no frame has come for it (a damaged stretch)
+    Elsewhere,    // the frame on screen is of another moment (a stale frame, a seek that
+                  // landed elsewhere)
+};
+// For the moment wanted (seconds of the recording) of a recording of duration, the frame on
+// screen standing at frameTime (none: nothing shown yet). A frame is the moment's while it
+// lies within tolerance of it.
+Picture PictureFor(double wanted, double duration, std::optional<double> frameTime, double tolerance);
+
+// A position in the recording to tenths of a second, h:mm:ss.t ("0:59:12.0").
+QString TenthsText(double seconds);
+
 // What is kept beside a log about its recording.
 struct RecordingSettings {
     RecordingSettings() = default;

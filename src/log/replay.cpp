@@ -295,6 +295,25 @@ void ReplayModel::HoldClockAt(double clock)
     Notify(Change::Counters);
 }
 
+void ReplayModel::SetClockSpeed(float speed)
+{
+    if (speed <= 0 || speed == ClockSpeed) {
+        return;
+    }
+    if (Playing()) {
+        // The clock has run at the old speed so far and runs at the new one from here.
+        const double now = session_.clock.SecondsSinceMidnight();
+        double elapsed = now - TimerAtPlay;
+        if (elapsed < 0) {
+            elapsed += 86400;
+        }
+        ClockAtPlay += double(ClockSpeed) * elapsed;
+        TimerAtPlay = now;
+    }
+    ClockSpeed = speed;
+    Notify(Change::Counters);
+}
+
 void ReplayModel::FollowLogTime(bool on)
 {
     if (on == followsLogTime_) {

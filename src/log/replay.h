@@ -108,6 +108,8 @@ public:
     // With a recording open the replay runs on the log's own time whatever the calibration
     // (which stays for a tape counter): the clock and the recording then agree over hours.
     void FollowLogTime(bool on);
+    // The clock's speed; a playing replay goes on from where its clock stands.
+    void SetClockSpeed(float speed);
     bool FollowsLogTime() const { return followsLogTime_; }
     // The clock seconds 100 log units stand for: the log's own time, or the calibration.
     double TimeFactor() const { return followsLogTime_ ? LogSecondsPer100Units : double(LogTimeFactor); }

@@ -12,7 +12,12 @@
 #include "log/ui/replaywindow.h"
 #include "platform/random.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QFile>
 #include <QMdiArea>
 #include <QProcess>
@@ -93,6 +98,8 @@ private:
              "-f", "mpegts", Path("class.mts")},
             // An MP4 whose index comes last, as a camera writes it, for cutting off.
             {"-i", Path("class.mp4"), "-c", "copy", Path("indexlast.mp4")},
+            // Its index first, for cutting its data short.
+            {"-i", Path("class.mp4"), "-c", "copy", "-movflags", "+faststart", Path("indexfirst.mp4")},
         };
         for (const QStringList& run : runs) {
             QProcess process;
@@ -109,6 +116,13 @@ private:
             const QByteArray bytes = whole.readAll();
             const qsizetype index = bytes.lastIndexOf("moov");
             cut.write(bytes.left(index > 4 ? index - 4 : bytes.size()));
+        }
+        // The same with its data cut at half its length, as a copy broken off leaves it.
+        QFile first(Path("indexfirst.mp4"));
+        QFile half(Path("cut.mp4"));
+        if (first.open(QIODevice::ReadOnly) && half.open(QIODevice::WriteOnly)) {
+            const QByteArray bytes = first.readAll();
+            half.write(bytes.left(bytes.size() / 2));
         }
     }
     QTemporaryDir dir_;
@@ -330,6 +344,124 @@ TEST_F(RecordingTest, ABrokenOrMissingRecordingIsNamedAndTheReplayGoesOn)
                           Qt::LeftButton);
         testing::ProcessDeletes();
     }
+}
+
+// The picture says when it is not of the moment asked: a recording cut short, the replay past
+// the recording's end; and the time shown is the time of the frame on screen.
+TEST_F(RecordingTest, ThePaneSaysWhenItsPictureIsNotTheMomentAsked)
+{
+    const auto settle = [] { QTest::qWait(900); };
+    Replay* replay = OpenWith("class.mp4");
+    RecordingPane* pane = replay->Recording();
+    ASSERT_TRUE(pane && pane->Ready());
+    auto* time = pane->findChild<QLabel*>(QStringLiteral("RecordingTime"));
+    pane->Player()->Seek(5.0);
+    settle();
+    EXPECT_EQ(pane->Notice(), QString());
+    EXPECT_TRUE(time->text().startsWith(QLatin1String("0:00:05.0 / 0:00:20."))) << time->text().toStdString();
+
+    // In step, with the replay's clock past the recording's end.
+    pane->Sync().SetOffset(15);
+    pane->SetInStep(true);
+    replay->Model().PuzzleScroll_Change(2);
+    settle();
+    EXPECT_TRUE(pane->Notice().contains(QLatin1String("ended at 0:00:20."))) << pane->Notice().toStdString();
+    pane->SetInStep(false);
+
+    // A recording whose data stops about half way: asked for 17 s, it shows an earlier frame
+    // or none, and says so.
+    dialogs.openFileAnswers.push_back(Recordings::Get().Path("cut.mp4"));
+    replay->VideoButton_Click();
+    if (!QTest::qWaitFor([pane] { return pane->Ready(); }, 10000)) {
+        // A framework that refuses the cut file outright names it, which is honest too.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs.Count(QStringLiteral("message")) > 0; }, 5000));
+        return;
+    }
+    pane->Player()->Seek(17.0);
+    settle();
+    const QString notice = pane->Notice();
+    EXPECT_TRUE(notice.contains(QLatin1String("no picture for 0:00:17.0"))) << notice.toStdString();
+    const auto frame = pane->Player()->FrameTime();
+    if (frame) {
+        EXPECT_TRUE(time->text().startsWith(TenthsText(*frame))) << time->text().toStdString();
+    }
+}
+
+// Exact placement: the keys move by a tenth, a second and ten seconds, the frame buttons by
+// one frame; Shift slows a drag of the slider; in step, the focus stays in the pane while the
+// replay opens its screens.
+TEST_F(RecordingTest, KeysFramesAndASlowDragPlaceTheRecordingExactly)
+{
+    Replay* replay = OpenWith("class.mp4");
+    RecordingPane* pane = replay->Recording();
+    ASSERT_TRUE(pane && pane->Ready());
+    QSlider* slider = pane->PositionSlider();
+    const auto at = [pane](double seconds) {
+        return QTest::qWaitFor([&] { return std::abs(pane->Player()->Position() - seconds) < 0.005; }, 2000);
+    };
+    pane->Player()->Seek(12.0);
+    ASSERT_TRUE(at(12.0));
+    QTest::qWait(300);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double to;
+    } keys[] = {
+        {Qt::Key_Right, Qt::NoModifier, 13.0},   {Qt::Key_Right, Qt::ControlModifier, 13.1},
+        {Qt::Key_Left, Qt::ShiftModifier, 3.1},  {Qt::Key_PageUp, Qt::NoModifier, 13.1},
+        {Qt::Key_Left, Qt::NoModifier, 12.1},
+    };
+    for (const auto& k : keys) {
+        QTest::keyClick(slider, k.key, k.modifiers);
+        EXPECT_TRUE(at(k.to)) << "to " << k.to << ", at " << pane->Player()->Position();
+    }
+    // A frame on and back: 1/25 s, from the frame on screen.
+    QTest::qWait(500);
+    const double before = pane->Player()->FrameTime().value_or(-1);
+    ASSERT_GE(before, 0);
+    pane->findChild<QPushButton*>(QStringLiteral("FrameForwardButton"))->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(pane->Player()->FrameTime().value_or(-1) - (before + kFrame)) < 0.005; }, 2000))
+        << pane->Player()->FrameTime().value_or(-1) << " from " << before << " position " << pane->Player()->Position();
+    QTest::keyClick(slider, Qt::Key_Comma);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(pane->Player()->FrameTime().value_or(-1) - before) < 0.005; }, 2000))
+        << pane->Player()->FrameTime().value_or(-1);
+
+    // With Shift, 100 pixels of the mouse move the handle as far as 5 pixels would.
+    const QStyleOptionSlider option = [slider] {
+        QStyleOptionSlider o;
+        o.initFrom(slider);
+        o.minimum = slider->minimum();
+        o.maximum = slider->maximum();
+        o.sliderPosition = o.sliderValue = slider->value();
+        o.orientation = Qt::Horizontal;
+        return o;
+    }();
+    const QPoint handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+    const int from = slider->sliderPosition();
+    for (int dx = 10; dx <= 100; dx += 10) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(handle + QPoint(dx, 0)), slider->mapToGlobal(QPointF(handle + QPoint(dx, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::ShiftModifier, handle + QPoint(100, 0));
+    const double perPixel = double(slider->maximum()) / slider->width();
+    EXPECT_NEAR(slider->value() - from, 100 * perPixel / 20, perPixel) << "from " << from;
+
+    // In step, stepping into the second section opens its screens; the keys still reach the pane.
+    // Synced with the recording's 0.5 s at clock 0, its end (20 s) is clock 19.5 in section 2.
+    pane->Player()->Seek(0.5);
+    ASSERT_TRUE(at(0.5));
+    pane->findChild<QPushButton*>(QStringLiteral("SyncHereButton"))->click();
+    slider->setFocus();
+    ReplayModel& model = replay->Model();
+    for (int i = 0; i < 3 && model.PuzzleNum() < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(model.PuzzleNum(), 2);
+    EXPECT_TRUE(pane->isAncestorOf(QApplication::focusWidget()))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
 }
 
 // Files that do not play, or that a system may lack the plug-in for, opened each way a

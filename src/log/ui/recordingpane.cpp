@@ -3,8 +3,14 @@
 
 #include "platform/ui/forms.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,15 +30,6 @@ namespace {
 // The time a pause between a seek and the recording moving on may take, before a playing
 // recording is looked at again for drift.
 constexpr qint64 SettleMilliseconds = 300;
-
-QString HoursMinutesSeconds(double seconds)
-{
-    const long long whole = std::llround(std::max(0.0, std::floor(seconds)));
-    return QStringLiteral("%1:%2:%3")
-        .arg(whole / 3600)
-        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(whole % 60, 2, 10, QLatin1Char('0'));
-}
 
 const QString kPlayFace = QStringLiteral("\u25B6");
 const QString kPauseFace = QStringLiteral("||");
@@ -54,6 +51,12 @@ RecordingPane::RecordingPane(Session& session, ReplayModel& model, QWidget* pare
     soundOnly_->hide();
     pictureHolder_->addWidget(soundOnly_);
     layout->addLayout(pictureHolder_, 1);
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("RecordingNotice"));
+    notice_->setWordWrap(true);
+    notice_->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a3e00; padding: 2px; }"));
+    notice_->hide();
+    layout->addWidget(notice_);
 
     auto* bar = new QHBoxLayout;
     play_ = new QPushButton(kPlayFace, this);
@@ -66,13 +69,51 @@ RecordingPane::RecordingPane(Session& session, ReplayModel& model, QWidget* pare
     slider_->setTracking(false);
     slider_->setSingleStep(1000);
     slider_->setPageStep(10000);
-    time_ = new QLabel(QStringLiteral("0:00:00 / 0:00:00"), this);
+    time_ = new QLabel(QStringLiteral("0:00:00.0 / 0:00:00.0"), this);
     time_->setObjectName(QStringLiteral("RecordingTime"));
     time_->setAccessibleName(tr("Time in the recording"));
     bar->addWidget(play_);
     bar->addWidget(slider_, 1);
     bar->addWidget(time_);
     layout->addLayout(bar);
+
+    auto* place = new QHBoxLayout;
+    frameBack_ = new QPushButton(QStringLiteral("\u25C0|"), this);
+    frameBack_->setObjectName(QStringLiteral("FrameBackButton"));
+    Describe(frameBack_, tr("One frame back"), QStringLiteral(","));
+    frameForward_ = new QPushButton(QStringLiteral("|\u25B6"), this);
+    frameForward_->setObjectName(QStringLiteral("FrameForwardButton"));
+    Describe(frameForward_, tr("One frame on"), QStringLiteral("."));
+    for (QPushButton* button : {frameBack_, frameForward_}) {
+        button->setFixedWidth(40);
+        button->setFocusPolicy(Qt::StrongFocus);
+        PressOnEnter(button);
+    }
+    auto* speedLabel = new QLabel(tr("Speed"), this);
+    speed_ = new QComboBox(this);
+    speed_->setObjectName(QStringLiteral("RecordingSpeed"));
+    speed_->setAccessibleName(tr("Speed"));
+    for (double rate : {0.25, 0.5, 1.0, 1.5, 2.0, 4.0}) {
+        speed_->addItem(QLocale().toString(rate) + QStringLiteral(" \u00D7"), rate);
+    }
+    speed_->setCurrentIndex(2);
+    speedLabel->setBuddy(speed_);
+    auto* volumeLabel = new QLabel(tr("Volume"), this);
+    volume_ = new QSlider(Qt::Horizontal, this);
+    volume_->setObjectName(QStringLiteral("RecordingVolume"));
+    volume_->setAccessibleName(tr("Volume"));
+    volume_->setRange(0, 100);
+    volume_->setValue(100);
+    volume_->setMaximumWidth(90);
+    volumeLabel->setBuddy(volume_);
+    place->addWidget(frameBack_);
+    place->addWidget(frameForward_);
+    place->addStretch(1);
+    place->addWidget(speedLabel);
+    place->addWidget(speed_);
+    place->addWidget(volumeLabel);
+    place->addWidget(volume_);
+    layout->addLayout(place);
 
     auto* sync = new QHBoxLayout;
     inStep_ = new QCheckBox(tr("In step with the replay"), this);
@@ -115,6 +156,38 @@ RecordingPane::RecordingPane(Session& session, ReplayModel& model, QWidget* pare
     // The position shown is set with the slider's signals blocked: a change it tells of is
     // the user's.
     connect(slider_, &QSlider::valueChanged, this, [this](int value) { SliderMoved(value); });
+    // While dragged the picture follows the slider alone; the replay moves once it is let go.
+    connect(slider_, &QSlider::sliderMoved, this, [this](int value) {
+        if (player_ && ready_) {
+            player_->Seek(value / 1000.0);
+            sinceSeek_.start();
+            time_->setText(TenthsText(value / 1000.0) + QStringLiteral(" / ") + TenthsText(player_->Duration()));
+        }
+    });
+    slider_->installEventFilter(this);
+    connect(frameBack_, &QPushButton::clicked, this, [this] { StepFrames(-1); });
+    connect(frameForward_, &QPushButton::clicked, this, [this] { StepFrames(1); });
+    connect(speed_, &QComboBox::currentIndexChanged, this, [this] {
+        const double rate = speed_->currentData().toDouble();
+        model_.SetClockSpeed(float(rate));
+        if (player_ && ready_ && player_->Playing()) {
+            player_->Play(rate);
+        }
+        followedClock_ = -1e300;
+        Follow();
+    });
+    connect(volume_, &QSlider::valueChanged, this, [this](int value) {
+        if (player_) {
+            player_->SetVolume(value / 100.0);
+        }
+    });
+    // The picture is looked at a few times a second: whether it shows the moment asked.
+    looking_ = new QTimer(this);
+    looking_->setInterval(200);
+    connect(looking_, &QTimer::timeout, this, [this] { ShowPosition(); });
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
     setEnabled(false);
 }
 
@@ -154,6 +227,8 @@ bool RecordingPane::Open(const QString& path, const std::optional<RecordingSetti
     inStep_->setChecked(kept.has_value());
     model_.FollowLogTime(true);
     ShowTimeBase();
+    player_->SetVolume(volume_->value() / 100.0);
+    looking_->start();
     player_->Picture()->setMinimumSize(320, 240);
     player_->Picture()->setAccessibleName(tr("Recording"));
     pictureHolder_->insertWidget(0, player_->Picture(), 1);
@@ -218,6 +293,8 @@ void RecordingPane::Close()
                               Qt::QueuedConnection);
     ready_ = false;
     path_.clear();
+    looking_->stop();
+    notice_->hide();
     model_.FollowLogTime(false);
     ShowTimeBase();
     soundOnly_->hide();
@@ -281,6 +358,9 @@ void RecordingPane::Follow()
             Seek(sync_.PlayingTarget(clock, session), true);
             player_->Play(std::max(0.05, double(model_.ClockSpeed)));
         } else if (sinceSeek_.isValid() && sinceSeek_.elapsed() > SettleMilliseconds &&
+                   !sync_.Drifted(player_->Position(), clock, session)) {
+            player_->Play(std::max(0.05, double(model_.ClockSpeed)));  // a new speed
+        } else if (sinceSeek_.isValid() && sinceSeek_.elapsed() > SettleMilliseconds &&
                    sync_.Drifted(player_->Position(), clock, session)) {
             if (resynced_) {
                 sync_.LearnLead(player_->Position(), clock, session);
@@ -320,6 +400,7 @@ void RecordingPane::SliderMoved(int milliseconds)
             }
         }
         session = std::max(session, 1);
+        QWidget* had = QApplication::focusWidget();
         moving_ = true;
         const bool playing = model_.Playing();
         model_.GoToEntry(entry);
@@ -334,6 +415,7 @@ void RecordingPane::SliderMoved(int milliseconds)
         if (playing || model_.Playing()) {
             Follow();
         }
+        KeepFocus(had);
     }
     ShowPosition();
 }
@@ -341,12 +423,15 @@ void RecordingPane::SliderMoved(int milliseconds)
 void RecordingPane::ShowPosition()
 {
     if (!player_) {
-        time_->setText(QStringLiteral("0:00:00 / 0:00:00"));
+        time_->setText(QStringLiteral("0:00:00.0 / 0:00:00.0"));
         return;
     }
     const double position = player_->Position();
-    time_->setText(HoursMinutesSeconds(position) + QStringLiteral(" / ") +
-                   HoursMinutesSeconds(player_->Duration()));
+    // The time of the frame on screen, where there is one: the picture's own moment.
+    const auto frame = player_->HasVideo() ? player_->FrameTime() : std::nullopt;
+    const double shown = frame && !player_->Playing() ? *frame : position;
+    time_->setText(TenthsText(shown) + QStringLiteral(" / ") + TenthsText(player_->Duration()));
+    ShowNotice();
     if (!slider_->isSliderDown()) {
         slider_->blockSignals(true);
         slider_->setValue(int(std::llround(position * 1000.0)));
@@ -438,6 +523,158 @@ void RecordingPane::ShowTimeBase()
     timeBase_->setText(tr("The replay runs on the log's own time, 0.864 s per 100 units; "
                           "the calibration %1 is kept for a tape counter.")
                            .arg(QLocale().toString(double(model_.LogTimeFactor), 'g', 4)));
+}
+
+}  // namespace tarvelon
+
+namespace tarvelon {
+
+QString RecordingPane::Notice() const { return notice_->isHidden() ? QString() : notice_->text(); }
+
+void RecordingPane::ShowNotice()
+{
+    QString text;
+    if (player_ && ready_) {
+        const double duration = player_->Duration();
+        const double wanted = InStep() ? sync_.PositionAt(model_.ClockTime, SessionShown()) : player_->Position();
+        const auto frame = player_->HasVideo() ? player_->FrameTime() : std::nullopt;
+        // A playing picture trails its clock a little; a paused one is the frame at the moment.
+        const double tolerance = player_->Playing() ? 0.3 : std::max(0.06, 1.5 * player_->FrameLength());
+        const bool settled = !sinceSeek_.isValid() || sinceSeek_.elapsed() > 600;
+        Picture picture = PictureFor(wanted, duration, frame, tolerance);
+        if (!player_->HasVideo() && (picture == Picture::None || picture == Picture::Elsewhere)) {
+            picture = Picture::Shown;  // sound alone has no frames to show
+        }
+        switch (picture) {
+        case Picture::Shown:
+            break;
+        case Picture::BeforeStart:
+            //: %1 is a moment of the recording, h:mm:ss.t.
+            text = tr("The recording begins after this moment of the replay (%1 before its start).")
+                       .arg(TenthsText(-wanted));
+            break;
+        case Picture::AfterEnd:
+            text = tr("The recording ended at %1; the replay is %2 past its end.")
+                       .arg(TenthsText(duration), TenthsText(wanted - duration));
+            break;
+        case Picture::None:
+            if (settled) {
+                text = tr("The recording has no picture for %1.").arg(TenthsText(wanted));
+            }
+            break;
+        case Picture::Elsewhere:
+            if (settled) {
+                //: %1 is the moment the frame on screen shows, %2 the moment asked for.
+                text = tr("The picture is of %1: the recording has no picture for %2.")
+                           .arg(TenthsText(*frame), TenthsText(wanted));
+            }
+            break;
+        }
+    }
+    if (notice_->text() != text) {
+        notice_->setText(text);
+    }
+    notice_->setVisible(!text.isEmpty());
+}
+
+void RecordingPane::StepBy(double seconds)
+{
+    if (!player_ || !ready_) {
+        return;
+    }
+    const double target = std::clamp(player_->Position() + seconds, 0.0, std::max(0.0, player_->Duration()));
+    if (InStep() && model_.EntryCount() > 0) {
+        slider_->setValue(int(std::lround(target * 1000.0)));
+    } else {
+        Seek(target, player_->Playing());
+        ShowPosition();
+    }
+}
+
+void RecordingPane::StepFrames(int frames)
+{
+    if (!player_ || !ready_) {
+        return;
+    }
+    if (player_->Playing()) {
+        PlayOrPauseBoth();
+    }
+    const double length = player_->FrameLength();
+    // Frames lie on a grid of their length from the start; the frame on screen is the one
+    // its time falls in (a frame sought into tells the moment sought, not its own start),
+    // and the step goes to the middle of the frame wanted, so that rounding never misses it.
+    const auto frame = player_->FrameTime();
+    const double from = frame ? *frame : player_->Position();
+    const double index = std::floor(from / length + 1e-6) + frames;
+    StepBy(std::max(0.0, index * length + length / 2) - player_->Position());
+}
+
+bool RecordingPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && player_ && ready_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        double step = 0;
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+            step = mods == Qt::ShiftModifier ? 10 : mods == Qt::ControlModifier ? 0.1 : mods == Qt::NoModifier ? 1 : 0;
+            step = key->key() == Qt::Key_Left ? -step : step;
+        } else if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
+            step = key->key() == Qt::Key_PageDown ? -10 : 10;
+        } else if (key->key() == Qt::Key_Comma || key->key() == Qt::Key_Period) {
+            if (watched != speed_) {
+                StepFrames(key->key() == Qt::Key_Comma ? -1 : 1);
+                return true;
+            }
+        }
+        if (step != 0 && watched != speed_ && watched != volume_) {
+            StepBy(step);
+            return true;
+        }
+    }
+    if (watched == slider_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int x = int(mouse->position().x());
+        if (event->type() == QEvent::MouseMove && slider_->isSliderDown() &&
+            (mouse->modifiers() & Qt::ShiftModifier)) {
+            // With Shift the handle moves a twentieth as far as the mouse: a pixel is then
+            // a fraction of a second even on an hour's recording.
+            const double perPixel = double(slider_->maximum() - slider_->minimum()) / std::max(1, slider_->width());
+            if (std::isnan(dragValue_)) {
+                dragValue_ = slider_->sliderPosition();  // the slow drag starts where the handle is
+            }
+            dragValue_ = std::clamp(dragValue_ + (x - dragX_) * perPixel / 20.0, double(slider_->minimum()),
+                                    double(slider_->maximum()));
+            dragX_ = x;
+            slider_->setSliderPosition(int(std::lround(dragValue_)));
+            return true;
+        }
+        dragX_ = x;
+        dragValue_ = std::nan("");
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RecordingPane::KeepFocus(QWidget* had)
+{
+    QWidget* keep = had && isAncestorOf(had) ? had : slider_;
+    const auto restore = [this, keep = QPointer<QWidget>(keep)] {
+        if (!keep) {
+            return;
+        }
+        for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(up); sub && sub->mdiArea()) {
+                sub->mdiArea()->setActiveSubWindow(sub);
+                break;
+            }
+        }
+        if (window()->isWindow() && !window()->isActiveWindow()) {
+            window()->activateWindow();
+        }
+        keep->setFocus(Qt::OtherFocusReason);
+    };
+    restore();
+    // A screen the replay opened may take the focus once its window is shown.
+    QTimer::singleShot(0, this, restore);
 }
 
 }  // namespace tarvelon

@@ -15,6 +15,8 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QTimer;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -50,6 +52,14 @@ public:
     bool InStep() const;
     void SetInStep(bool inStep);
 
+    // Moves the recording by seconds (in step, the replay with it); the keyboard focus stays
+    // in the pane whatever screens the replay opens on the way.
+    void StepBy(double seconds);
+    // Moves by frames whole frames from the one on screen.
+    void StepFrames(int frames);
+    // What the pane says of the picture: empty while it shows the moment asked.
+    QString Notice() const;
+
     RecordingSync& Sync() { return sync_; }
     RecordingPlayer* Player() const { return player_.get(); }
     QSlider* PositionSlider() const { return slider_; }
@@ -57,6 +67,8 @@ public:
 protected:
     // The window's close box closes the recording.
     void closeEvent(QCloseEvent* event) override;
+    // The keys that place the recording, and the slider's slow drag with Shift.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A recording was opened (the pane wants showing) or closed; the title changed.
@@ -71,6 +83,9 @@ private:
     void KeepSettings();
     void ShowPlayFace();
     void ShowTimeBase();
+    void ShowNotice();
+    // Gives the keyboard focus back to had (or the slider) once the replay moved.
+    void KeepFocus(QWidget* had);
     // The session of the section the replay stands in.
     int SessionShown() const;
 
@@ -94,6 +109,15 @@ private:
     QPushButton* syncHere_;
     QCheckBox* inStep_;
     QLabel* timeBase_;
+    QLabel* notice_;
+    QPushButton* frameBack_;
+    QPushButton* frameForward_;
+    QComboBox* speed_;
+    QSlider* volume_;
+    QTimer* looking_;
+    int dragX_ = 0;           // where the mouse was at the slider's last move
+    double dragValue_ = 0;    // the slider's position while dragged slowly, in milliseconds
+                              // (NaN until a slow drag begins)
 };
 
 }  // namespace tarvelon
