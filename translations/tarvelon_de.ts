@@ -624,6 +624,9 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <name>tarvelon::RecordingPane</name>
     <message>
         <source>Recording</source>
+        <extracomment>%1 is the codes file&apos;s path, %2 what is wrong with it.
+----------
+%1 is the codes file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Aufnahme</translation>
     </message>
     <message>
@@ -719,6 +722,68 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <source>The picture is of %1: the recording has no picture for %2.</source>
         <extracomment>%1 is the moment the frame on screen shows, %2 the moment asked for.</extracomment>
         <translation>Das Bild zeigt %1: Die Aufnahme hat kein Bild für %2.</translation>
+    </message>
+    <message>
+        <source>Codes marked in the recording</source>
+        <translation>In der Aufnahme markierte Codes</translation>
+    </message>
+    <message>
+        <source>Click a mark to select it, drag it to move it, Delete removes it</source>
+        <translation>Eine Markierung anklicken, um sie auszuwählen, ziehen, um sie zu verschieben; Entf entfernt sie</translation>
+    </message>
+    <message>
+        <source>The codes in %1 cannot be read: %2. They are left as they are.</source>
+        <translation>Die Codes in %1 können nicht gelesen werden: %2. Sie bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Mark this moment: %1</source>
+        <extracomment>%1 is a code of the researcher&apos;s list.</extracomment>
+        <translation>Diesen Moment markieren: %1</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Notiz…</translation>
+    </message>
+    <message>
+        <source>A note on the selected mark</source>
+        <translation>Eine Notiz zur ausgewählten Markierung</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selected mark</source>
+        <translation>Die ausgewählte Markierung löschen</translation>
+    </message>
+    <message>
+        <source>Codes…</source>
+        <translation>Codes…</translation>
+    </message>
+    <message>
+        <source>The list of codes and their keys</source>
+        <translation>Die Liste der Codes und ihrer Tasten</translation>
+    </message>
+    <message>
+        <source>A note on &quot;%1&quot;:</source>
+        <extracomment>%1 is the mark&apos;s code.</extracomment>
+        <translation>Eine Notiz zu „%1“:</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The codes, the first on key 1, the next on key 2 and so on, separated by semicolons:</source>
+        <translation>Die Codes, der erste auf Taste 1, der nächste auf Taste 2 und so weiter, durch Semikolons getrennt:</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>The codes could not be kept in %1: %2</source>
+        <translation>Die Codes konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

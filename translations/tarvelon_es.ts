@@ -624,6 +624,9 @@ Publicado bajo la licencia MIT.</translation>
     <name>tarvelon::RecordingPane</name>
     <message>
         <source>Recording</source>
+        <extracomment>%1 is the codes file&apos;s path, %2 what is wrong with it.
+----------
+%1 is the codes file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Grabación</translation>
     </message>
     <message>
@@ -719,6 +722,68 @@ Publicado bajo la licencia MIT.</translation>
         <source>The picture is of %1: the recording has no picture for %2.</source>
         <extracomment>%1 is the moment the frame on screen shows, %2 the moment asked for.</extracomment>
         <translation>La imagen es de %1: la grabación no tiene imagen para %2.</translation>
+    </message>
+    <message>
+        <source>Codes marked in the recording</source>
+        <translation>Códigos marcados en la grabación</translation>
+    </message>
+    <message>
+        <source>Click a mark to select it, drag it to move it, Delete removes it</source>
+        <translation>Haz clic en una marca para elegirla, arrástrala para moverla; Supr la borra</translation>
+    </message>
+    <message>
+        <source>The codes in %1 cannot be read: %2. They are left as they are.</source>
+        <translation>No se pueden leer los códigos de %1: %2. Se dejan como están.</translation>
+    </message>
+    <message>
+        <source>Mark this moment: %1</source>
+        <extracomment>%1 is a code of the researcher&apos;s list.</extracomment>
+        <translation>Marcar este momento: %1</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Nota…</translation>
+    </message>
+    <message>
+        <source>A note on the selected mark</source>
+        <translation>Una nota sobre la marca elegida</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Delete the selected mark</source>
+        <translation>Borrar la marca elegida</translation>
+    </message>
+    <message>
+        <source>Codes…</source>
+        <translation>Códigos…</translation>
+    </message>
+    <message>
+        <source>The list of codes and their keys</source>
+        <translation>La lista de códigos y sus teclas</translation>
+    </message>
+    <message>
+        <source>A note on &quot;%1&quot;:</source>
+        <extracomment>%1 is the mark&apos;s code.</extracomment>
+        <translation>Una nota sobre «%1»:</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The codes, the first on key 1, the next on key 2 and so on, separated by semicolons:</source>
+        <translation>Los códigos, el primero en la tecla 1, el siguiente en la tecla 2 y así sucesivamente, separados por punto y coma:</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Códigos</translation>
+    </message>
+    <message>
+        <source>The codes could not be kept in %1: %2</source>
+        <translation>No se pudieron guardar los códigos en %1: %2</translation>
     </message>
 </context>
 <context>

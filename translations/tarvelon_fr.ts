@@ -624,6 +624,9 @@ Publié sous licence MIT.</translation>
     <name>tarvelon::RecordingPane</name>
     <message>
         <source>Recording</source>
+        <extracomment>%1 is the codes file&apos;s path, %2 what is wrong with it.
+----------
+%1 is the codes file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Enregistrement</translation>
     </message>
     <message>
@@ -719,6 +722,68 @@ Publié sous licence MIT.</translation>
         <source>The picture is of %1: the recording has no picture for %2.</source>
         <extracomment>%1 is the moment the frame on screen shows, %2 the moment asked for.</extracomment>
         <translation>L&apos;image est celle de %1 : l&apos;enregistrement n&apos;a pas d&apos;image pour %2.</translation>
+    </message>
+    <message>
+        <source>Codes marked in the recording</source>
+        <translation>Codes marqués dans l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Click a mark to select it, drag it to move it, Delete removes it</source>
+        <translation>Cliquez sur une marque pour la choisir, faites-la glisser pour la déplacer ; Suppr l&apos;efface</translation>
+    </message>
+    <message>
+        <source>The codes in %1 cannot be read: %2. They are left as they are.</source>
+        <translation>Les codes de %1 ne peuvent pas être lus : %2. Ils restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Mark this moment: %1</source>
+        <extracomment>%1 is a code of the researcher&apos;s list.</extracomment>
+        <translation>Marquer ce moment : %1</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Note…</translation>
+    </message>
+    <message>
+        <source>A note on the selected mark</source>
+        <translation>Une note sur la marque choisie</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the selected mark</source>
+        <translation>Supprimer la marque choisie</translation>
+    </message>
+    <message>
+        <source>Codes…</source>
+        <translation>Codes…</translation>
+    </message>
+    <message>
+        <source>The list of codes and their keys</source>
+        <translation>La liste des codes et de leurs touches</translation>
+    </message>
+    <message>
+        <source>A note on &quot;%1&quot;:</source>
+        <extracomment>%1 is the mark&apos;s code.</extracomment>
+        <translation>Une note sur « %1 » :</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>The codes, the first on key 1, the next on key 2 and so on, separated by semicolons:</source>
+        <translation>Les codes, le premier sur la touche 1, le suivant sur la touche 2 et ainsi de suite, séparés par des points-virgules :</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>The codes could not be kept in %1: %2</source>
+        <translation>Les codes n&apos;ont pas pu être conservés dans %1 : %2</translation>
     </message>
 </context>
 <context>

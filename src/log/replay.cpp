@@ -9,6 +9,7 @@
 #include "log/logstart.h"
 #include "session/logwords.h"
 
+#include <cmath>
 #include <limits>
 
 #include <QDir>
@@ -281,6 +282,31 @@ int ReplayModel::EntryDueAt(double clock, int session) const
         }
     }
     return due;
+}
+
+namespace {
+
+// The stamp a session's clock counts from: its "Start: " entry's.
+double SessionBase(const SectionIndex& sections, int session)
+{
+    for (int s = 1; s <= sections.SectionCount; ++s) {
+        if (std::max(1, sections.SectionSession[s]) == session) {
+            return sections.SectionBaseTime[s];
+        }
+    }
+    return sections.SectionBaseTime[1];
+}
+
+}  // namespace
+
+std::int64_t ReplayModel::StampAt(double clock, int session) const
+{
+    return std::llround(SessionBase(Sections(), session) + (clock - double(StartTime)) * 100.0 / TimeFactor());
+}
+
+double ReplayModel::ClockOfStamp(std::int64_t stamp, int session) const
+{
+    return double(StartTime) + TimeFactor() * (double(stamp) - SessionBase(Sections(), session)) / 100.0;
 }
 
 void ReplayModel::HoldClockAt(double clock)
@@ -618,6 +644,18 @@ void ReplayModel::DisplayScript()
     const int last = std::min(Sections().SectionStart[s + 1] - 1, EntryCount());
     CurrentScript = BuildScript(session_.Log, first, last, Simplified, float(TimeFactor()),
                                 [this](const QString& text) { return host_.TextWidth(text); });
+    // The codes marked in the section follow its steps, with their seconds into it.
+    const int session = SessionOf(s);
+    const double from = session_.Log.LogTimes[first];
+    const double to = session_.Log.LogTimes[std::min(Sections().SectionStart[s + 1], EntryCount())];
+    for (const CodeMark& mark : CodeMarks) {
+        if (mark.session == session && mark.stamp >= from && (mark.stamp < to || to <= from)) {
+            const QString seconds = QString::number(qRound64(TimeFactor() * (double(mark.stamp) - from) / 100.0));
+            CurrentScript.lines << ScriptLineText(
+                0, seconds, QStringLiteral("Code: ") + mark.code + (mark.note.isEmpty() ? QString() : QStringLiteral(" (") + mark.note + QLatin1Char(')')),
+                [this](const QString& text) { return host_.TextWidth(text); });
+        }
+    }
     ScriptSelection = CurrentScript.lines.size() > 1 ? 1 : 0;
     // Opened in the middle of a section, the script shows where the replay stands.
     const int line = CurrentScript.LineOf(Sections().SectionStart[s] + StepInSection);

@@ -6,6 +6,7 @@
 
 #include "session/session.h"
 #include "log/entryplayer.h"
+#include "log/codes.h"
 #include "log/logclock.h"
 #include "log/replayhost.h"
 #include "log/script.h"
@@ -102,6 +103,12 @@ public:
     // The seconds the "Start: " entry of each session names, after the first session's
     // (the first is 0); NaN where a start cannot be read.
     const std::vector<double>& SessionStarts() const { return sessionStarts_; }
+
+    // The log stamp a clock reading of session stands for, and the clock reading of a stamp.
+    std::int64_t StampAt(double clock, int session) const;
+    double ClockOfStamp(std::int64_t stamp, int session) const;
+    // The codes a researcher marked beside the replay: the script lists those of its section.
+    std::vector<CodeMark> CodeMarks;
 
     // Seconds of the log's own time for 100 of its units (a stamp is 1/10,000,000 of a day).
     static constexpr double LogSecondsPer100Units = 0.864;

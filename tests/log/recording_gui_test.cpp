@@ -5,6 +5,7 @@
 #include "app/ui/replaywindows.h"
 #include "fakedialogs.h"
 #include "guisession.h"
+#include "log/codes.h"
 #include "log/logclock.h"
 #include "log/recordingsync.h"
 #include "log/ui/recordingpane.h"
@@ -462,6 +463,76 @@ TEST_F(RecordingTest, KeysFramesAndASlowDragPlaceTheRecordingExactly)
     EXPECT_EQ(model.PuzzleNum(), 2);
     EXPECT_TRUE(pane->isAncestorOf(QApplication::focusWidget()))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
+}
+
+// Codes marked while replaying: a key marks the moment on screen, the strip shows it, a drag
+// moves it, Delete removes it; the file beside the log keeps them exactly, the script lists
+// them, and the log itself is never written.
+TEST_F(RecordingTest, CodesAreMarkedMovedDeletedAndKeptBesideTheLog)
+{
+    ASSERT_TRUE(WriteRecordingSettings(logPath, {Recordings::Get().Path("class.mp4"), 2.0}));
+    QFile logFile(logPath);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    const QByteArray logBefore = logFile.readAll();
+    logFile.close();
+    Replay* replay = OpenReplay(*window, logPath);
+    RecordingPane* pane = replay->Recording();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return pane->Ready(); }, 10000));
+    ASSERT_EQ(pane->Codes().codes, DefaultCodes());
+    ReplayModel& model = replay->Model();
+
+    // The recording at 9.0 s is clock 7.0 (offset 2): stamp 400 + 7.0 x 100 / 0.864.
+    pane->PositionSlider()->setFocus();
+    pane->StepBy(9.0 - pane->Player()->Position());
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return std::abs(pane->Player()->Position() - 9.0) < 0.005; }, 3000));
+    QTest::keyClick(pane->PositionSlider(), Qt::Key_2);
+    ASSERT_EQ(pane->Codes().marks.size(), 1U);
+    EXPECT_EQ(pane->Codes().marks[0].code, QStringLiteral("off task"));
+    EXPECT_EQ(pane->Codes().marks[0].stamp, 400 + std::llround(7.0 * 100 / 0.864));
+    EXPECT_NEAR(pane->PositionOfMark(0), 9.0, 0.01);
+    pane->NoteMark(0, QStringLiteral("looks out of the window, then \"back\""));
+    pane->StepBy(4.0);
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return std::abs(pane->Player()->Position() - 13.0) < 0.005; }, 3000));
+    pane->findChild<QPushButton*>(QStringLiteral("CodeButton1"))->click();
+    ASSERT_EQ(pane->Codes().marks.size(), 2U);
+    QTest::qWait(300);
+    testing::SaveScreenshot(pane->window(), QStringLiteral("replay_video_codes.png"));
+
+    // A drag on the strip moves the selected mark; the script lists the section's codes.
+    QWidget* strip = pane->CodeStrip();
+    const auto xOf = [&](double position) {
+        return int(std::lround(4 + (strip->width() - 8) * position / pane->Player()->Duration()));
+    };
+    QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(13.0), strip->height() / 2));
+    EXPECT_EQ(pane->SelectedMark(), 1);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(xOf(15.0), strip->height() / 2), strip->mapToGlobal(QPointF(xOf(15.0), 10)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(strip, &drag);
+    QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(15.0), strip->height() / 2));
+    EXPECT_NEAR(pane->PositionOfMark(1), 15.0, pane->Player()->Duration() / strip->width() + 0.01);
+    model.SeeScriptButton_Click();
+    EXPECT_TRUE(model.CurrentScript.lines.join(QLatin1Char('\n')).contains(QLatin1String("Code: off task (looks out")))
+        << model.CurrentScript.lines.join(QLatin1Char('\n')).toStdString();
+
+    // Reopened, the marks are where they were to the stamp; Delete removes the selected one.
+    const CodeBook kept = pane->Codes();
+    QTest::mouseClick(qobject_cast<QPushButton*>(replay->Control(QStringLiteral("QuitButton"))), Qt::LeftButton);
+    testing::ProcessDeletes();
+    replay = OpenReplay(*window, logPath);
+    pane = replay->Recording();
+    ASSERT_TRUE(pane && QTest::qWaitFor([pane] { return pane->Ready(); }, 10000));
+    ASSERT_EQ(pane->Codes().marks.size(), kept.marks.size());
+    for (size_t i = 0; i < kept.marks.size(); ++i) {
+        EXPECT_EQ(pane->Codes().marks[i].stamp, kept.marks[i].stamp);
+        EXPECT_EQ(pane->Codes().marks[i].note, kept.marks[i].note);
+    }
+    pane->SelectMark(0);
+    QTest::keyClick(pane->CodeStrip(), Qt::Key_Delete);
+    EXPECT_EQ(pane->Codes().marks.size(), 1U);
+    EXPECT_EQ(ReadCodes(logPath)->marks.size(), 1U);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(logFile.readAll(), logBefore) << "the log is never written";
 }
 
 // Files that do not play, or that a system may lack the plug-in for, opened each way a

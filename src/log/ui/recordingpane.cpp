@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +31,109 @@ namespace {
 // The time a pause between a seek and the recording moving on may take, before a playing
 // recording is looked at again for drift.
 constexpr qint64 SettleMilliseconds = 300;
+
+// The colour of code i on the strip.
+QColor CodeColour(int i)
+{
+    static const QColor colours[] = {QColor(0xd9, 0x48, 0x1c), QColor(0x1f, 0x6f, 0xb4), QColor(0x2e, 0x8b, 0x3a),
+                                     QColor(0x8e, 0x44, 0xad), QColor(0xb8, 0x86, 0x0b), QColor(0x00, 0x86, 0x8b),
+                                     QColor(0xc2, 0x18, 0x5b), QColor(0x55, 0x55, 0x55), QColor(0x6d, 0x4c, 0x41)};
+    return colours[std::clamp(i, 0, int(std::size(colours)) - 1)];
+}
+
+// The strip under the recording: the codes marked, at their moments of the recording, over
+// its whole length. A click selects the mark under it (or moves the recording there), a drag
+// moves the mark; the pane deletes the one selected with Delete.
+class CodeStripView final : public QWidget {
+public:
+    explicit CodeStripView(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("CodeStrip"));
+        setMinimumHeight(26);
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(false);
+    }
+    // Seconds of the recording, the marks' positions and code indexes, the selected one.
+    std::function<double()> length;
+    std::function<int()> count;
+    std::function<double(int)> positionOf;
+    std::function<int(int)> codeOf;
+    std::function<int()> selected;
+    std::function<double()> now;
+    std::function<void(int)> select;
+    std::function<void(int, double)> move;
+    std::function<void(double)> seek;
+
+protected:
+    double X(double position) const
+    {
+        const double total = length ? length() : 0;
+        return total > 0 ? 4 + (width() - 8) * std::clamp(position / total, 0.0, 1.0) : 4;
+    }
+    double At(double x) const
+    {
+        const double total = length ? length() : 0;
+        return total > 0 ? std::clamp((x - 4) / std::max(1, width() - 8), 0.0, 1.0) * total : 0;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().base());
+        painter.setPen(palette().mid().color());
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (!count) {
+            return;
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < count(); ++i) {
+            const double x = X(positionOf(i));
+            const bool chosen = selected() == i;
+            painter.setPen(QPen(chosen ? palette().text().color() : CodeColour(codeOf(i)), chosen ? 2 : 1));
+            painter.setBrush(CodeColour(codeOf(i)));
+            painter.drawRect(QRectF(x - (chosen ? 4 : 3), 4, chosen ? 8 : 6, height() - 8));
+        }
+        const double x = X(now());
+        painter.setPen(QPen(palette().text().color(), 1, Qt::DashLine));
+        painter.drawLine(QPointF(x, 1), QPointF(x, height() - 1));
+        if (hasFocus()) {
+            painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const double x = event->position().x();
+        int nearest = -1;
+        double distance = 7;
+        for (int i = 0; i < (count ? count() : 0); ++i) {
+            const double d = std::abs(X(positionOf(i)) - x);
+            if (d < distance) {
+                distance = d;
+                nearest = i;
+            }
+        }
+        dragging_ = nearest >= 0;
+        if (nearest >= 0) {
+            select(nearest);
+        } else if (seek) {
+            select(-1);
+            seek(At(x));
+        }
+        update();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (dragging_ && selected() >= 0) {
+            move(selected(), At(event->position().x()));
+            update();
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { dragging_ = false; }
+
+private:
+    bool dragging_ = false;
+};
 
 const QString kPlayFace = QStringLiteral("\u25B6");
 const QString kPauseFace = QStringLiteral("||");
@@ -76,6 +180,23 @@ RecordingPane::RecordingPane(Session& session, ReplayModel& model, QWidget* pare
     bar->addWidget(slider_, 1);
     bar->addWidget(time_);
     layout->addLayout(bar);
+
+    auto* strip = new CodeStripView(this);
+    strip->setAccessibleName(tr("Codes marked in the recording"));
+    strip->setAccessibleDescription(tr("Click a mark to select it, drag it to move it, Delete removes it"));
+    strip->length = [this] { return player_ && ready_ ? player_->Duration() : 0.0; };
+    strip->count = [this] { return int(codes_.marks.size()); };
+    strip->positionOf = [this](int i) { return PositionOfMark(i); };
+    strip->codeOf = [this](int i) { return int(codes_.codes.indexOf(codes_.marks[size_t(i)].code)); };
+    strip->selected = [this] { return selectedMark_; };
+    strip->now = [this] { return player_ ? player_->Position() : 0.0; };
+    strip->select = [this](int i) { SelectMark(i); };
+    strip->move = [this](int i, double position) { MoveMark(i, position); };
+    strip->seek = [this](double position) { StepBy(position - (player_ ? player_->Position() : 0.0)); };
+    strip_ = strip;
+    layout->addWidget(strip_);
+    codeButtons_ = new QHBoxLayout;
+    layout->addLayout(codeButtons_);
 
     auto* place = new QHBoxLayout;
     frameBack_ = new QPushButton(QStringLiteral("\u25C0|"), this);
@@ -309,6 +430,20 @@ void RecordingPane::LogOpened(const QString& logPath)
         return;
     }
     logPath_ = logPath;
+    QString why;
+    const auto kept = logPath.isEmpty() ? std::nullopt : ReadCodes(logPath, &why);
+    codes_ = kept.value_or(CodeBook{});
+    if (codes_.codes.isEmpty()) {
+        codes_.codes = DefaultCodes();
+    }
+    if (!why.isEmpty()) {
+        //: %1 is the codes file's path, %2 what is wrong with it.
+        session_.dialogs.Message(tr("Recording"), tr("The codes in %1 cannot be read: %2. They are left as they are.")
+                                                      .arg(QDir::toNativeSeparators(CodesPath(logPath)), why));
+    }
+    codesReadable_ = why.isEmpty();
+    selectedMark_ = -1;
+    ShowCodes();
     sync_.SetSessionStarts(model_.SessionStarts());
     if (const auto kept = logPath.isEmpty() ? std::nullopt : ReadRecordingSettings(logPath)) {
         Open(kept->recording, kept);
@@ -432,6 +567,7 @@ void RecordingPane::ShowPosition()
     const double shown = frame && !player_->Playing() ? *frame : position;
     time_->setText(TenthsText(shown) + QStringLiteral(" / ") + TenthsText(player_->Duration()));
     ShowNotice();
+    strip_->update();
     if (!slider_->isSliderDown()) {
         slider_->blockSignals(true);
         slider_->setValue(int(std::llround(position * 1000.0)));
@@ -620,6 +756,16 @@ bool RecordingPane::eventFilter(QObject* watched, QEvent* event)
             step = key->key() == Qt::Key_Left ? -step : step;
         } else if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
             step = key->key() == Qt::Key_PageDown ? -10 : 10;
+        } else if (key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9 && mods == Qt::NoModifier &&
+                   watched != speed_) {
+            MarkCode(key->key() - Qt::Key_1);
+            return true;
+        } else if (key->key() == Qt::Key_N && mods == Qt::NoModifier && selectedMark_ >= 0) {
+            AskNote();
+            return true;
+        } else if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) && selectedMark_ >= 0) {
+            DeleteMark(selectedMark_);
+            return true;
         } else if (key->key() == Qt::Key_Comma || key->key() == Qt::Key_Period) {
             if (watched != speed_) {
                 StepFrames(key->key() == Qt::Key_Comma ? -1 : 1);
@@ -675,6 +821,161 @@ void RecordingPane::KeepFocus(QWidget* had)
     restore();
     // A screen the replay opened may take the focus once its window is shown.
     QTimer::singleShot(0, this, restore);
+}
+
+}  // namespace tarvelon
+
+namespace tarvelon {
+
+void RecordingPane::ShowCodes()
+{
+    codeButtonList_.clear();
+    while (QLayoutItem* item = codeButtons_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (qsizetype i = 0; i < codes_.codes.size(); ++i) {
+        auto* button = new QPushButton(QStringLiteral("%1 %2").arg(i + 1).arg(codes_.codes[i]), this);
+        button->setObjectName(QStringLiteral("CodeButton%1").arg(i + 1));
+        //: %1 is a code of the researcher's list.
+        Describe(button, tr("Mark this moment: %1").arg(codes_.codes[i]), QString::number(i + 1));
+        button->setStyleSheet(QStringLiteral("QPushButton { border-left: 6px solid %1; padding: 2px 6px; }")
+                                  .arg(CodeColour(int(i)).name()));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, i] { MarkCode(int(i)); });
+        codeButtons_->addWidget(button);
+        codeButtonList_ << button;
+    }
+    codeButtons_->addStretch(1);
+    const auto tool = [this](const QString& name, const QString& text, const QString& description,
+                             const QString& key, auto action) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(name);
+        Describe(button, description, key);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, action);
+        codeButtons_->addWidget(button);
+    };
+    tool(QStringLiteral("NoteButton"), tr("Note…"), tr("A note on the selected mark"), QStringLiteral("N"),
+         [this] { AskNote(); });
+    tool(QStringLiteral("DeleteMarkButton"), tr("Delete"), tr("Delete the selected mark"),
+         QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText), [this] {
+             if (selectedMark_ >= 0) {
+                 DeleteMark(selectedMark_);
+             }
+         });
+    tool(QStringLiteral("EditCodesButton"), tr("Codes…"), tr("The list of codes and their keys"), QString(),
+         [this] { EditCodes(); });
+    model_.CodeMarks = codes_.marks;
+    strip_->update();
+}
+
+double RecordingPane::PositionOfMark(int i) const
+{
+    const CodeMark& mark = codes_.marks[size_t(i)];
+    return sync_.PositionAt(model_.ClockOfStamp(mark.stamp, mark.session), mark.session);
+}
+
+void RecordingPane::SelectMark(int i)
+{
+    selectedMark_ = i >= 0 && i < int(codes_.marks.size()) ? i : -1;
+    strip_->update();
+}
+
+void RecordingPane::MarkCode(int index, const QString& note)
+{
+    if (index < 0 || index >= codes_.codes.size() || !model_.Sections().SectionCount) {
+        return;
+    }
+    const int session = SessionShown();
+    // The moment on screen: the recording's frame in step, the replay's clock otherwise.
+    const double clock = player_ && ready_ && InStep() ? sync_.ClockAt(player_->Position(), session) : model_.ClockTime;
+    selectedMark_ = codes_.Add({session, model_.StampAt(clock, session), codes_.codes[index], note});
+    KeepCodes();
+}
+
+void RecordingPane::MoveMark(int i, double position)
+{
+    if (i < 0 || i >= int(codes_.marks.size())) {
+        return;
+    }
+    const int session = codes_.marks[size_t(i)].session;
+    selectedMark_ = codes_.Move(i, model_.StampAt(sync_.ClockAt(position, session), session));
+    KeepCodes();
+}
+
+void RecordingPane::DeleteMark(int i)
+{
+    if (i < 0 || i >= int(codes_.marks.size())) {
+        return;
+    }
+    codes_.Remove(i);
+    selectedMark_ = -1;
+    KeepCodes();
+}
+
+void RecordingPane::NoteMark(int i, const QString& note)
+{
+    if (i < 0 || i >= int(codes_.marks.size())) {
+        return;
+    }
+    codes_.marks[size_t(i)].note = note.simplified();
+    KeepCodes();
+}
+
+void RecordingPane::AskNote()
+{
+    if (selectedMark_ < 0) {
+        return;
+    }
+    const CodeMark& mark = codes_.marks[size_t(selectedMark_)];
+    //: %1 is the mark's code.
+    if (const auto note = session_.dialogs.Input(tr("A note on \"%1\":").arg(mark.code), tr("Note"), mark.note)) {
+        NoteMark(selectedMark_, *note);
+    }
+}
+
+void RecordingPane::EditCodes()
+{
+    const auto answer = session_.dialogs.Input(
+        tr("The codes, the first on key 1, the next on key 2 and so on, separated by semicolons:"), tr("Codes"),
+        codes_.codes.join(QStringLiteral("; ")));
+    if (!answer) {
+        return;
+    }
+    QStringList list;
+    for (const QString& code : answer->split(QLatin1Char(';'))) {
+        if (!code.simplified().isEmpty() && list.size() < MaxCodes) {
+            list << code.simplified();
+        }
+    }
+    if (list.isEmpty()) {
+        return;
+    }
+    codes_.codes = list;
+    KeepCodes();
+    ShowCodes();
+}
+
+void RecordingPane::KeepCodes()
+{
+    model_.CodeMarks = codes_.marks;
+    strip_->update();
+    if (model_.ScriptShown) {
+        model_.DisplayScript();
+    }
+    // A codes file that could not be read is not written over.
+    if (logPath_.isEmpty() || !codesReadable_) {
+        return;
+    }
+    QString error;
+    if (!WriteCodes(logPath_, codes_, &error)) {
+        //: %1 is the codes file's path, %2 the system's reason.
+        session_.dialogs.Message(tr("Recording"), tr("The codes could not be kept in %1: %2")
+                                                      .arg(QDir::toNativeSeparators(CodesPath(logPath_)), error));
+    }
 }
 
 }  // namespace tarvelon

@@ -5,6 +5,7 @@
 // sync them there. The offset and the recording's path are kept beside the log.
 #pragma once
 
+#include "log/codes.h"
 #include "log/recordingsync.h"
 #include "log/replay.h"
 #include "log/ui/recordingplayer.h"
@@ -16,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QTimer;
 class QLabel;
 class QPushButton;
@@ -60,6 +62,21 @@ public:
     // What the pane says of the picture: empty while it shows the moment asked.
     QString Notice() const;
 
+    // --- Codes marked while replaying -----------------------------------------------------
+    // Marks the moment on screen with code index of the list (the key index + 1), with note.
+    void MarkCode(int index, const QString& note = QString());
+    // Moves mark i to the moment at position of the recording; deletes it; gives it note.
+    void MoveMark(int i, double position);
+    void DeleteMark(int i);
+    void NoteMark(int i, const QString& note);
+    const CodeBook& Codes() const { return codes_; }
+    // The mark the strip has selected (-1: none).
+    int SelectedMark() const { return selectedMark_; }
+    void SelectMark(int i);
+    // Where mark i stands in the recording, in seconds.
+    double PositionOfMark(int i) const;
+    QWidget* CodeStrip() const { return strip_; }
+
     RecordingSync& Sync() { return sync_; }
     RecordingPlayer* Player() const { return player_.get(); }
     QSlider* PositionSlider() const { return slider_; }
@@ -84,6 +101,10 @@ private:
     void ShowPlayFace();
     void ShowTimeBase();
     void ShowNotice();
+    void KeepCodes();
+    void ShowCodes();
+    void EditCodes();
+    void AskNote();
     // Gives the keyboard focus back to had (or the slider) once the replay moved.
     void KeepFocus(QWidget* had);
     // The session of the section the replay stands in.
@@ -115,6 +136,12 @@ private:
     QComboBox* speed_;
     QSlider* volume_;
     QTimer* looking_;
+    CodeBook codes_;
+    int selectedMark_ = -1;
+    bool codesReadable_ = true;
+    QWidget* strip_;
+    QHBoxLayout* codeButtons_;
+    QList<QPushButton*> codeButtonList_;
     int dragX_ = 0;           // where the mouse was at the slider's last move
     double dragValue_ = 0;    // the slider's position while dragged slowly, in milliseconds
                               // (NaN until a slow drag begins)
