@@ -129,7 +129,7 @@ QString UsageText()
         "  tarvelon analyse  [--json] EQUATION...\n"
         "  tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n"
         "  tarvelon check    [--json] FILE|-\n"
-        "  tarvelon report   [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
+        "  tarvelon report   [--json | --csv | --steps [--json] | --datashop | --codes] [--html FILE]\n"
         "                    [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
         "                    [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n"
         "  tarvelon COMMAND --help\n"

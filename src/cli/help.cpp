@@ -46,7 +46,8 @@ QString CommandHelp(const QString& command)
             "  --json     one JSON object per entry\n");
     } else if (command == QLatin1String("report")) {
         text = QStringLiteral(
-            "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
+            "Usage: tarvelon report [--json | --csv | --steps [--json] | --datashop | --codes]\n"
+            "                       [--html FILE]\n"
             "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
             "                       [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n"
             "Replays research logs without showing them, each read as a stream, and prints\n"
@@ -54,12 +55,15 @@ QString CommandHelp(const QString& command)
             "tries, seconds, score, level after) with the log, session, class, students and\n"
             "start. Every \"Start: \" entry of a log begins a session (numbered 1, 2, ...) with\n"
             "its own class, students and start, at score 0. A folder gives its files, sorted,\n"
-            "recursively, each named by its path inside the folder; \"-\" reads standard input.\n"
+            "recursively, each named by its path inside the folder (its recordings and the files\n"
+            "kept beside its logs passed by); \"-\" reads standard input.\n"
             "\"--\" ends the options.\n"
             "  --json     JSON Lines, one object per row, every row with the same keys\n"
             "  --csv      comma-separated values with a header row\n"
             "  --steps    one row per action (CSV; with --json, JSON Lines)\n"
             "  --datashop DataShop tab-delimited transactions, one row per attempt at a step\n"
+            "  --codes    the codes marked beside each log in the replay (LOG.codes), one CSV\n"
+            "             row each: log, session, time, code, note, section and step\n"
             "  --html FILE  also write a page on the study to FILE: the classes side by side,\n"
             "             a section per class with a row per learner, levels, puzzles given up,\n"
             "             learning curves\n"

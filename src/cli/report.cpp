@@ -8,6 +8,7 @@
 #include "cli/htmlreport.h"
 #include "cli/pseudonyms.h"
 #include "cli/reportforms.h"
+#include "log/codes.h"
 #include "log/logstart.h"
 #include "log/recordingsync.h"
 #include "log/sectionreport.h"
@@ -42,7 +43,7 @@ namespace tarvelon::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
+    "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop | --codes] [--html FILE]\n"
     "                       [--summary FILE] [--jobs N] [--pseudonymise KEY]\n"
     "                       [--timezone ZONE] [--strict] LOG|FOLDER|- ...\n";
 
@@ -187,6 +188,26 @@ public:
                 handPending();
             }
         };
+        // The codes a researcher marked beside the log, each taken by the first step at or
+        // after it in its session.
+        std::vector<CodeMark> marks;
+        if (log.path != QLatin1String("-")) {
+            if (auto book = ReadCodes(log.path)) {
+                marks = std::move(book->marks);
+            }
+        }
+        std::vector<bool> taken(marks.size(), false);
+        const auto CodesOfStep = [&](StepRow& row, const LogIdentity& who, QString& out) {
+            QStringList codes;
+            for (size_t i = 0; i < marks.size(); ++i) {
+                if (!taken[i] && marks[i].session == row.session && marks[i].stamp <= row.time) {
+                    taken[i] = true;
+                    codes << marks[i].code;
+                    writer->Code(who, marks[i], row.section, row.step, out);
+                }
+            }
+            row.codes = codes.join(QStringLiteral("; "));
+        };
         StreamedLog streamed;
         {
             HeadlessWindows windows(session);
@@ -201,9 +222,12 @@ public:
                 handFull();
             };
             const bool steps = WantsSteps(options_.form);
-            const auto onStep = [&](const StepRow& row, const LogHeader& header) {
+            const auto onStep = [&](const StepRow& logged, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
-                if (steps) {
+                // The codes marked since the session's step before this one fall in this one.
+                StepRow row = logged;
+                CodesOfStep(row, who, pending);
+                if (steps && options_.form != Form::Codes) {
                     writer->Step(who, row, pending);
                 }
                 if (chart) {
@@ -214,6 +238,14 @@ public:
             streamed = StreamSections(reader, player, session, replaying.dialogs.messages, onSection,
                                       steps || chart ? std::function(onStep) : nullptr);
             player.Clear();
+        }
+        // Codes after a session's last step belong to no step.
+        for (size_t i = 0; i < marks.size(); ++i) {
+            if (!taken[i]) {
+                LogIdentity who = sessions.count(marks[i].session) ? sessions[marks[i].session] : identity(streamed.header);
+                who.session = marks[i].session;
+                writer->Code(who, marks[i], 0, 0, pending);
+            }
         }
         summary.identity = identity(streamed.header);
         summary.entries = streamed.entries;
@@ -357,7 +389,7 @@ private:
 bool ParseOptions(const QStringList& args, Streams& io, Options& options)
 {
     bool optionsEnded = false;
-    bool json = false, csv = false, steps = false, datashop = false;
+    bool json = false, csv = false, steps = false, datashop = false, codes = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         // An option's value follows it as the next argument or after "=" (--html=charts.html).
         const qsizetype equals = optionsEnded || !args[i].startsWith(QLatin1String("--")) ? -1 : args[i].indexOf(QLatin1Char('='));
@@ -388,6 +420,8 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
             steps = true;
         } else if (arg == QLatin1String("--datashop")) {
             datashop = true;
+        } else if (arg == QLatin1String("--codes")) {
+            codes = true;
         } else if (arg == QLatin1String("--html")) {
             if (!value(options.html)) {
                 return false;
@@ -441,7 +475,13 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
                   "--json)\n";
         return false;
     }
-    if (steps) {
+    if (codes && (json || csv || datashop || steps)) {
+        io.err << "tarvelon report: --codes is a form of its own\n";
+        return false;
+    }
+    if (codes) {
+        options.form = Form::Codes;
+    } else if (steps) {
         options.form = json ? Form::StepsJson : Form::StepsCsv;
     } else if (json) {
         options.form = Form::Json;

@@ -65,6 +65,7 @@ constexpr StepColumn kStepColumns[] = {
     {"message", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.message); }},
     {"score", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.score); }},
     {"level_after", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Number(row.levelAfter); }},
+    {"codes", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.codes); }},
 };
 
 bool NeedsQuotes(QStringView text)

@@ -10,5 +10,7 @@ std::unique_ptr<RowWriter> MakeTableWriter();
 std::unique_ptr<RowWriter> MakeCsvWriter(bool steps);
 std::unique_ptr<RowWriter> MakeJsonWriter(bool steps);
 std::unique_ptr<RowWriter> MakeDataShopWriter();
+// One row per code marked beside a log.
+std::unique_ptr<RowWriter> MakeCodesWriter();
 
 }  // namespace tarvelon::cli

@@ -30,6 +30,7 @@ struct StepRow {
     QString feedback;          // what the screen showed after the action
     int score = 0;
     int levelAfter = 0;
+    QString codes;             // the codes a researcher marked during the step, "; " between
 };
 
 // True for the verbs that change the equation or make a guess.

@@ -56,7 +56,7 @@ TEST(ReportColumnsTest, CsvHeadingNamesTheColumnsJsonKeysUse)
 {
     EXPECT_EQ(CsvHeading(StepColumns()),
               QStringLiteral("log,session,class,students,section,step,time,seconds,level,puzzle,action,"
-                             "input,outcome,message,score,level_after\n"));
+                             "input,outcome,message,score,level_after,codes\n"));
     tarvelon::SectionRow row;
     row.puzzle = QStringLiteral("2b = 10");
     QString json;
@@ -115,7 +115,7 @@ TEST(ReportColumnsTest, SecondsAreRoundedAsTheFixedFormatRoundsThem)
         QString csv;
         CsvSink(csv).Write(StepColumns(), LogIdentity{}, step);
         const QStringList fields = csv.trimmed().split(QLatin1Char(','));
-        ASSERT_EQ(fields.size(), 16) << csv.toStdString();
+        ASSERT_EQ(fields.size(), 17) << csv.toStdString();
         EXPECT_EQ(fields[7], QString::number(seconds, 'f', 0)) << seconds;
     }
 }

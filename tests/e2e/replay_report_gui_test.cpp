@@ -2,6 +2,7 @@
 // for any number of jobs, pseudonyms, DataShop's columns, usage errors, and logs that are
 // empty, broken, endless or not files.
 #include "guisession.h"
+#include "log/codes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include "log/codes.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -158,7 +161,7 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     const QStringList lines = steps.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("log,session,class,students,section,step,time,seconds,level,puzzle,"
-                                       "action,input,outcome,message,score,level_after"));
+                                       "action,input,outcome,message,score,level_after,codes"));
     // Solve at stamp 9999000 (a day less 9 seconds), then the stamps wrap into the next day.
     EXPECT_TRUE(lines[1].contains(QStringLiteral(",1,1,2026-12-15T23:58:51+01:00,86390,3,2b + 12 = 1b + 19,Solve,,,,")))
         << lines[1].toStdString();
@@ -546,6 +549,41 @@ TEST(ReportCommand, PassesByTheRecordingsAndTheFilesKeptBesideTheLogs)
     QFile lines(summary);
     ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
     EXPECT_EQ(lines.readAll().count('\n'), 1) << "one summary line, for the one log";
+}
+
+// The codes a researcher marked beside a log: a form of their own, with the section and step
+// each fell in, and the last column of the step rows.
+TEST(ReportCommand, CodesMarkedBesideALogReachTheReport)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("a.txt"));
+    Write(log, kLog);
+    tarvelon::CodeBook book;
+    book.codes = tarvelon::DefaultCodes();
+    book.Add({1, 1000, QStringLiteral("off task"), QStringLiteral("looks out, then back")});
+    book.Add({1, 1200, QStringLiteral("asks the teacher"), QString()});
+    book.Add({1, 9000, QStringLiteral("works with the partner"), QString()});
+    ASSERT_TRUE(tarvelon::WriteCodes(log, book));
+
+    const Outcome codes = Report({QStringLiteral("--codes"), log});
+    EXPECT_EQ(codes.status, 0) << codes.err.toStdString();
+    const QStringList rows = codes.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 4) << codes.out.toStdString();
+    EXPECT_EQ(rows[0], QStringLiteral("log,session,time,code,note,section,step"));
+    // Stamp 1000 is 8.64 s after the start: the Guess at 1500, step 2 after Solve, is the
+    // step it falls in.
+    EXPECT_EQ(rows[1], log + QStringLiteral(",1,2026-12-15T09:00:09+00:00,off task,\"looks out, then back\",1,2"));
+    EXPECT_EQ(rows[2], log + QStringLiteral(",1,2026-12-15T09:00:10+00:00,asks the teacher,,1,2"));
+    EXPECT_TRUE(rows[3].endsWith(QLatin1String("works with the partner,,,"))) << "after the last step";
+
+    const Outcome steps = Report({QStringLiteral("--steps"), log});
+    EXPECT_EQ(steps.status, 0) << steps.err.toStdString();
+    const QStringList lines = steps.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(QLatin1String(",codes")));
+    EXPECT_TRUE(lines[2].endsWith(QLatin1String(",Guess,4,correct,,1410,15,off task; asks the teacher")))
+        << steps.out.toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QLatin1Char(','))) << "a step without codes";
 }
 
 TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
