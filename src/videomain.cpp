@@ -14,9 +14,13 @@
 #include <QPointer>
 #include <QUrl>
 #include <QVideoFrame>
+#include <QVideoFrameFormat>
 #include <QVideoSink>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +39,8 @@ struct FrameBox {
     QSize size{320, 240};
     bool posted = false;
     class FrameView* view = nullptr;
+    std::atomic<double> rate{0};  // frames a second, as the frames' format tells it
+    std::optional<double> last;   // the time of the frame before, on the framework's thread
 };
 
 // The frame the recording stands on, as large as fits, black around it.
@@ -67,6 +73,17 @@ public:
                     if (frame.startTime() >= 0) {
                         time = double(frame.startTime()) / 1e6;
                     }
+                    double rate = frame.surfaceFormat().frameRate();
+                    // Where the format does not say, two frames in a row while playing do.
+                    const double apart = time && box->last ? *time - *box->last : 0;
+                    if (!(rate > 1 && rate < 1000) && apart > 0.001 && apart < 0.2 &&
+                        (box->rate.load() == 0 || 1.0 / apart > box->rate.load())) {
+                        rate = 1.0 / apart;
+                    }
+                    if (rate > 1 && rate < 1000) {
+                        box->rate.store(rate);
+                    }
+                    box->last = time;
                 }
                 std::lock_guard hold(box->lock);
                 box->image = std::move(image);
@@ -94,13 +111,19 @@ public:
     }
     QVideoSink* Sink() { return &sink_; }
     std::optional<double> FrameTime() const { return frameTime_; }
+    double FrameRate() const { return box_->rate.load(); }
     // Told on the view's thread, with the box locked.
     void Take(QImage image, std::optional<double> time)
     {
         frame_ = std::move(image);
         frameTime_ = time;
         update();
+        if (Shown && time) {
+            Shown(*time);
+        }
     }
+    // Told of each frame as it is shown, with its time.
+    std::function<void(double)> Shown;
 
 protected:
     void resizeEvent(QResizeEvent*) override
@@ -160,6 +183,7 @@ public:
         // A recording can be moved in only once the framework found it seekable.
         QObject::connect(&player_, &QMediaPlayer::seekableChanged, &player_,
                          [this] { StatusChanged(player_.mediaStatus()); });
+        picture_->Shown = [this](double time) { Landed(time); };
         QObject::connect(&player_, &QMediaPlayer::positionChanged, &player_, [this] {
             if (Moved) {
                 Moved();
@@ -199,7 +223,9 @@ public:
             pending_ = seconds;
             return;
         }
-        player_.setPosition(qint64(seconds * 1000.0 + 0.5));
+        asked_ = seconds;
+        resent_ = 0;
+        player_.setPosition(qint64((seconds + correction_) * 1000.0 + 0.5));
     }
     void Play(double rate) override
     {
@@ -211,7 +237,10 @@ public:
     void Pause() override { player_.pause(); }
     double FrameLength() const override
     {
-        const double rate = player_.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+        double rate = player_.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+        if (!(rate > 1 && rate < 1000) && picture_) {
+            rate = picture_->FrameRate();
+        }
         return rate > 1 && rate < 1000 ? 1.0 / rate : 1.0 / 25;
     }
     void SetVolume(double volume) override { audio_.setVolume(float(std::clamp(volume, 0.0, 1.0))); }
@@ -250,8 +279,30 @@ private:
         }
     }
 
+    // A paused recording came to position after a seek: some containers (a camcorder's
+    // transport stream) land a steady distance from where they were sent, which is learnt
+    // and the seek sent once more (a few times at most), so that the frame shown is the one
+    // asked for.
+    void Landed(double landed)
+    {
+        if (!asked_ || resent_ >= 3 || player_.playbackState() == QMediaPlayer::PlayingState) {
+            return;
+        }
+        const double missed = *asked_ - landed;
+        if (std::abs(missed) > 0.1 && std::abs(correction_ + missed) < 10) {
+            ++resent_;
+            correction_ += missed;
+            player_.setPosition(qint64((*asked_ + correction_) * 1000.0 + 0.5));
+        } else if (std::abs(missed) <= 0.1) {
+            asked_.reset();
+        }
+    }
+
     QMediaPlayer player_;
     QAudioOutput audio_;
+    std::optional<double> asked_;  // where the last seek was sent, until it landed there
+    int resent_ = 0;                // how often the last seek was sent once more
+    double correction_ = 0;
     QPointer<FrameView> picture_;
     bool ready_ = false;
     bool failed_ = false;

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace tarvelon {
 namespace {
@@ -99,6 +100,12 @@ private:
              "-f", "mpegts", Path("class.mts")},
             // An MP4 whose index comes last, as a camera writes it, for cutting off.
             {"-i", Path("class.mp4"), "-c", "copy", Path("indexlast.mp4")},
+            // A camcorder's 1440x1080 at 30 frames a second, H.264 in a transport stream.
+            {"-f", "lavfi", "-i",
+             QStringLiteral("testsrc2=s=1440x1080:r=30:d=15,drawtext=fontfile=%1:fontsize=120:fontcolor=white:"
+                            "x=(w-tw)/2:y=(h-th)/2:text='%{pts\\:hms}'").arg(font),
+             "-c:v", "libx264", "-preset", "ultrafast", "-g", "30", "-pix_fmt", "yuv420p", "-f", "mpegts",
+             Path("camcorder.mts")},
             // Its index first, for cutting its data short.
             {"-i", Path("class.mp4"), "-c", "copy", "-movflags", "+faststart", Path("indexfirst.mp4")},
         };
@@ -386,6 +393,37 @@ TEST_F(RecordingTest, ThePaneSaysWhenItsPictureIsNotTheMomentAsked)
     if (frame) {
         EXPECT_TRUE(time->text().startsWith(TenthsText(*frame))) << time->text().toStdString();
     }
+}
+
+// A camcorder's large file: twelve seeks of a second each show their frame in well under
+// 0.3 s, the frames being converted and scaled off the window's thread.
+TEST_F(RecordingTest, ALargeCamcorderFileSeeksQuickly)
+{
+    Replay* replay = OpenWith("camcorder.mts");
+    RecordingPane* pane = replay->Recording();
+    ASSERT_TRUE(pane && pane->Ready());
+    EXPECT_TRUE(pane->Player()->HasVideo());
+    // Its frames do not say their rate: a moment of play tells it.
+    pane->Player()->Play(1);
+    QTest::qWait(500);
+    pane->Player()->Pause();
+    EXPECT_NEAR(pane->Player()->FrameLength(), 1.0 / 30, 0.002);
+    QTest::qWait(300);
+    QElapsedTimer all;
+    all.start();
+    double worst = 0;
+    for (int i = 1; i <= 12; ++i) {
+        QElapsedTimer one;
+        one.start();
+        pane->Player()->Seek(i + 0.5);
+        const bool shown = QTest::qWaitFor(
+            [&] { return std::abs(pane->Player()->FrameTime().value_or(-1) - (i + 0.5)) < 0.05; }, 3000);
+        EXPECT_TRUE(shown) << "seek to " << i + 0.5 << " frame " << pane->Player()->FrameTime().value_or(-1) << " position " << pane->Player()->Position();
+        worst = std::max(worst, one.elapsed() / 1000.0);
+    }
+    std::cout << "twelve seeks of 1440x1080 at 30 fps: " << all.elapsed() << " ms, the slowest "
+              << int(worst * 1000) << " ms\n";
+    EXPECT_LT(all.elapsed(), 12 * 300);
 }
 
 // Exact placement: the keys move by a tenth, a second and ten seconds, the frame buttons by
