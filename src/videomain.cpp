@@ -282,14 +282,15 @@ private:
     // A paused recording came to position after a seek: some containers (a camcorder's
     // transport stream) land a steady distance from where they were sent, which is learnt
     // and the seek sent once more (a few times at most), so that the frame shown is the one
-    // asked for.
+    // asked for. A miss of seconds is a damaged stretch, not a container's habit: it is left
+    // for the pane to tell.
     void Landed(double landed)
     {
         if (!asked_ || resent_ >= 3 || player_.playbackState() == QMediaPlayer::PlayingState) {
             return;
         }
         const double missed = *asked_ - landed;
-        if (std::abs(missed) > 0.1 && std::abs(correction_ + missed) < 10) {
+        if (std::abs(missed) > 0.1 && std::abs(correction_ + missed) < 3) {
             ++resent_;
             correction_ += missed;
             player_.setPosition(qint64((*asked_ + correction_) * 1000.0 + 0.5));
