@@ -78,7 +78,8 @@ Picture PictureFor(double wanted, double duration, std::optional<double> frameTi
 
 QString TenthsText(double seconds)
 {
-    const long long tenths = std::llround(std::max(0.0, seconds) * 10.0);
+    // Cut, not rounded: a frame from 19.96 s is shown at 0:00:19.9, within the second it is of.
+    const long long tenths = static_cast<long long>(std::floor(std::max(0.0, seconds) * 10.0 + 1e-6));
     const long long whole = tenths / 10;
     return QStringLiteral("%1:%2:%3.%4")
         .arg(whole / 3600)

@@ -84,7 +84,7 @@ enum class Picture {
 // lies within tolerance of it.
 Picture PictureFor(double wanted, double duration, std::optional<double> frameTime, double tolerance);
 
-// A position in the recording to tenths of a second, h:mm:ss.t ("0:59:12.0").
+// A position in the recording to the tenth of a second it lies in, h:mm:ss.t ("0:59:12.0").
 QString TenthsText(double seconds);
 
 // What is kept beside a log about its recording.

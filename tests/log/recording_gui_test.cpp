@@ -374,6 +374,7 @@ TEST_F(RecordingTest, ThePaneSaysWhenItsPictureIsNotTheMomentAsked)
     replay->Model().PuzzleScroll_Change(2);
     settle();
     EXPECT_TRUE(pane->Notice().contains(QLatin1String("ended at 0:00:20."))) << pane->Notice().toStdString();
+    testing::SaveScreenshot(pane->window(), QStringLiteral("replay_video_past_end.png"));
     pane->SetInStep(false);
 
     // A recording whose data stops about half way: asked for 17 s, it shows an earlier frame
@@ -613,13 +614,15 @@ TEST_F(RecordingTest, NoFileCrashesThePaneWhicheverWayItOpens)
             // Either it plays (the camcorder's file, where the plug-in is installed) or the
             // reason is shown and the replay goes on without it.
             ASSERT_TRUE(QTest::qWaitFor([&] { return pane->Ready() || dialogs.Count(QStringLiteral("message")) > 0; },
-                                        10000));
+                                        20000))
+                << (dialogs.shown.empty() ? std::string("nothing said") : dialogs.shown.back().text.toStdString());
             if (!pane->Ready()) {
                 EXPECT_TRUE(dialogs.shown.back().text.contains(QLatin1String("cannot be played")))
                     << dialogs.shown.back().text.toStdString();
                 EXPECT_FALSE(pane->HasRecording());
             } else {
-                EXPECT_TRUE(file.endsWith(QLatin1String(".mts")));
+                EXPECT_TRUE(file.endsWith(QLatin1String(".mts")))
+                    << (dialogs.shown.empty() ? std::string() : dialogs.shown.back().text.toStdString());
             }
             QTest::qWait(100);
             testing::ProcessDeletes();

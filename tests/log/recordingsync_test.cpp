@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace tarvelon {
@@ -184,6 +185,29 @@ TEST(RecordingSyncTest, ASessionWithoutItsOwnSyncTakesTheFirstsShiftedByTheirSta
     later.SetSessionStarts({0, 1500});
     later.SyncHere(1600, 100, 2);
     EXPECT_DOUBLE_EQ(later.Offset(1), 0);
+}
+
+// The picture is the moment's while its frame lies within the tolerance; otherwise the pane
+// says why, and a moment is written to the tenth it lies in.
+TEST(RecordingSyncTest, WhetherThePictureIsOfTheMomentAsked)
+{
+    const struct {
+        double wanted;
+        std::optional<double> frame;
+        Picture picture;
+    } cases[] = {
+        {10.0, 10.0, Picture::Shown},       {10.0, 9.97, Picture::Shown},
+        {10.0, 10.8, Picture::Elsewhere},   {1745.7, 611.9, Picture::Elsewhere},
+        {10.0, std::nullopt, Picture::None}, {-0.5, 0.0, Picture::BeforeStart},
+        {3600.0, 3599.96, Picture::AfterEnd}, {3612.0, 3599.96, Picture::AfterEnd},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PictureFor(c.wanted, 3600.0, c.frame, 0.06), c.picture) << c.wanted;
+    }
+    EXPECT_EQ(TenthsText(3552.0), QStringLiteral("0:59:12.0"));
+    EXPECT_EQ(TenthsText(19.96), QStringLiteral("0:00:19.9"));
+    EXPECT_EQ(TenthsText(13.1), QStringLiteral("0:00:13.1"));
+    EXPECT_EQ(TenthsText(-2), QStringLiteral("0:00:00.0"));
 }
 
 TEST_F(RecordingSettingsTest, AbsentOrBrokenFilesGiveNothingAndSayWhy)

@@ -155,12 +155,6 @@ RecordingPane::RecordingPane(Session& session, ReplayModel& model, QWidget* pare
     soundOnly_->hide();
     pictureHolder_->addWidget(soundOnly_);
     layout->addLayout(pictureHolder_, 1);
-    notice_ = new QLabel(this);
-    notice_->setObjectName(QStringLiteral("RecordingNotice"));
-    notice_->setWordWrap(true);
-    notice_->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a3e00; padding: 2px; }"));
-    notice_->hide();
-    layout->addWidget(notice_);
 
     auto* bar = new QHBoxLayout;
     play_ = new QPushButton(kPlayFace, this);
@@ -254,6 +248,14 @@ RecordingPane::RecordingPane(Session& session, ReplayModel& model, QWidget* pare
     timeBase_->setObjectName(QStringLiteral("RecordingTimeBase"));
     timeBase_->setWordWrap(true);
     layout->addWidget(timeBase_);
+    // Where the picture is not of the moment asked, the line under the controls says so in
+    // the place of the time base.
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("RecordingNotice"));
+    notice_->setWordWrap(true);
+    notice_->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #5a3e00; padding: 2px; }"));
+    notice_->hide();
+    layout->addWidget(notice_);
 
     connect(play_, &QPushButton::clicked, this, [this] {
         if (InStep()) {
@@ -416,6 +418,7 @@ void RecordingPane::Close()
     path_.clear();
     looking_->stop();
     notice_->hide();
+    timeBase_->show();
     model_.FollowLogTime(false);
     ShowTimeBase();
     soundOnly_->hide();
@@ -480,7 +483,8 @@ void RecordingPane::Follow()
         if (player_->Playing()) {
             player_->Pause();
         }
-        const double edge = std::clamp(wanted, 0.0, std::max(0.0, player_->Duration()));
+        // After the end the last frame shows, not a moment without any.
+        const double edge = std::clamp(wanted, 0.0, std::max(0.0, player_->Duration() - player_->FrameLength()));
         if (std::abs(player_->Position() - edge) > RecordingSync::DriftLimit) {
             Seek(edge, false);
         }
@@ -711,6 +715,7 @@ void RecordingPane::ShowNotice()
         notice_->setText(text);
     }
     notice_->setVisible(!text.isEmpty());
+    timeBase_->setVisible(text.isEmpty());
 }
 
 void RecordingPane::StepBy(double seconds)
