@@ -195,6 +195,13 @@ public:
             if (auto book = ReadCodes(log.path)) {
                 marks = std::move(book->marks);
             }
+            // A note is the researcher's free words, which may name a learner: pseudonymised
+            // output leaves it out, as it leaves out the text of an unknown entry.
+            if (options_.names.Active()) {
+                for (CodeMark& mark : marks) {
+                    mark.note.clear();
+                }
+            }
         }
         std::vector<bool> taken(marks.size(), false);
         const auto CodesOfStep = [&](StepRow& row, const LogIdentity& who, QString& out) {

@@ -584,6 +584,10 @@ TEST(ReportCommand, CodesMarkedBesideALogReachTheReport)
     EXPECT_TRUE(lines[2].endsWith(QLatin1String(",Guess,4,correct,,1410,15,off task; asks the teacher")))
         << steps.out.toStdString();
     EXPECT_TRUE(lines[1].endsWith(QLatin1Char(','))) << "a step without codes";
+
+    const Outcome hidden = Report({QStringLiteral("--codes"), QStringLiteral("--pseudonymise"), QStringLiteral("k"), log});
+    EXPECT_FALSE(hidden.out.contains(QLatin1String("looks out"))) << "a note may name a learner";
+    EXPECT_TRUE(hidden.out.contains(QLatin1String(",off task,,1,2"))) << hidden.out.toStdString();
 }
 
 TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)
