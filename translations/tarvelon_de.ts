@@ -785,6 +785,10 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <source>The codes could not be kept in %1: %2</source>
         <translation>Die Codes konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>it did not open within %1 seconds</source>
+        <translation>sie ließ sich nicht innerhalb von %1 Sekunden öffnen</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>

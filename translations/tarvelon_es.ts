@@ -785,6 +785,10 @@ Publicado bajo la licencia MIT.</translation>
         <source>The codes could not be kept in %1: %2</source>
         <translation>No se pudieron guardar los códigos en %1: %2</translation>
     </message>
+    <message>
+        <source>it did not open within %1 seconds</source>
+        <translation>no se abrió en %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>

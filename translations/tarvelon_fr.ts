@@ -785,6 +785,10 @@ Publié sous licence MIT.</translation>
         <source>The codes could not be kept in %1: %2</source>
         <translation>Les codes n&apos;ont pas pu être conservés dans %1 : %2</translation>
     </message>
+    <message>
+        <source>it did not open within %1 seconds</source>
+        <translation>il ne s&apos;est pas ouvert en %1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>tarvelon::Replay</name>

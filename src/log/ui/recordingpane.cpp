@@ -31,6 +31,8 @@ namespace {
 // The time a pause between a seek and the recording moving on may take, before a playing
 // recording is looked at again for drift.
 constexpr qint64 SettleMilliseconds = 300;
+// How long a recording may take to open.
+constexpr int OpenSeconds = 10;
 
 // The colour of code i on the strip.
 QColor CodeColour(int i)
@@ -370,6 +372,13 @@ bool RecordingPane::Open(const QString& path, const std::optional<RecordingSetti
     player_->Failed = [this](const QString& reason) { Failed(reason); };
     player_->Moved = [this] { ShowPosition(); };
     player_->Open(path);
+    // A damaged file the framework neither opens nor refuses is given up after a while.
+    RecordingPlayer* opening = player_.get();
+    QTimer::singleShot(OpenSeconds * 1000, this, [this, opening] {
+        if (player_.get() == opening && !ready_ && player_->Failed) {
+            Failed(tr("it did not open within %1 seconds").arg(OpenSeconds));
+        }
+    });
     setWindowTitle(tr("Recording: %1").arg(QFileInfo(path).fileName()));
     emit opened();
     return true;
