@@ -8,32 +8,129 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QPointer>
 #include <QUrl>
 #include <QVideoFrame>
+#include <QVideoFrameFormat>
 #include <QVideoSink>
 #include <QWidget>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 
 namespace {
 
+// Where the media framework's thread leaves the newest frame for the window's thread: the
+// frame is converted and scaled to the picture's size on the framework's thread, so that a
+// large recording costs the windows nothing but drawing it. The view's thread takes it out;
+// a view that is gone takes nothing.
+struct FrameBox {
+    std::mutex lock;
+    QImage image;
+    std::optional<double> time;
+    QSize size{320, 240};
+    bool posted = false;
+    class FrameView* view = nullptr;
+    std::atomic<double> rate{0};  // frames a second, as the frames' format tells it
+    std::optional<double> last;   // the time of the frame before, on the framework's thread
+};
+
 // The frame the recording stands on, as large as fits, black around it.
 class FrameView final : public QWidget {
 public:
-    explicit FrameView(QWidget* parent) : QWidget(parent)
+    explicit FrameView(QWidget* parent) : QWidget(parent), box_(std::make_shared<FrameBox>())
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        QObject::connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            frame_ = frame.toImage();
-            update();
-        });
+        box_->view = this;
+        std::weak_ptr<FrameBox> weak = box_;
+        QObject::connect(
+            &sink_, &QVideoSink::videoFrameChanged, &sink_,
+            [weak](const QVideoFrame& frame) {
+                const auto box = weak.lock();
+                if (!box) {
+                    return;
+                }
+                QSize size;
+                {
+                    std::lock_guard hold(box->lock);
+                    size = box->size;
+                }
+                QImage image;
+                std::optional<double> time;
+                if (frame.isValid()) {
+                    image = frame.toImage();
+                    if (!image.isNull() && size.isValid() && !size.isEmpty()) {
+                        image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    }
+                    if (frame.startTime() >= 0) {
+                        time = double(frame.startTime()) / 1e6;
+                    }
+                    double rate = frame.surfaceFormat().frameRate();
+                    // Where the format does not say, two frames in a row while playing do.
+                    const double apart = time && box->last ? *time - *box->last : 0;
+                    if (!(rate > 1 && rate < 1000) && apart > 0.001 && apart < 0.2 &&
+                        (box->rate.load() == 0 || 1.0 / apart > box->rate.load())) {
+                        rate = 1.0 / apart;
+                    }
+                    if (rate > 1 && rate < 1000) {
+                        box->rate.store(rate);
+                    }
+                    box->last = time;
+                }
+                std::lock_guard hold(box->lock);
+                box->image = std::move(image);
+                box->time = time;
+                if (box->posted) {
+                    return;
+                }
+                box->posted = true;
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [weak] {
+                    if (const auto box = weak.lock()) {
+                        std::lock_guard hold(box->lock);
+                        box->posted = false;
+                        if (box->view) {
+                            box->view->Take(std::move(box->image), box->time);
+                        }
+                    }
+                }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    }
+    ~FrameView() override
+    {
+        std::lock_guard hold(box_->lock);
+        box_->view = nullptr;
     }
     QVideoSink* Sink() { return &sink_; }
+    std::optional<double> FrameTime() const { return frameTime_; }
+    double FrameRate() const { return box_->rate.load(); }
+    // Told on the view's thread, with the box locked.
+    void Take(QImage image, std::optional<double> time)
+    {
+        frame_ = std::move(image);
+        frameTime_ = time;
+        update();
+        if (Shown && time) {
+            Shown(*time);
+        }
+    }
+    // Told of each frame as it is shown, with its time.
+    std::function<void(double)> Shown;
 
 protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        std::lock_guard hold(box_->lock);
+        box_->size = size() * devicePixelRatio();
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -49,7 +146,9 @@ protected:
 
 private:
     QVideoSink sink_;
+    std::shared_ptr<FrameBox> box_;
     QImage frame_;
+    std::optional<double> frameTime_;
 };
 
 // Whether Qt Multimedia finds a backend to play with: without one, making a player ends the
@@ -84,6 +183,7 @@ public:
         // A recording can be moved in only once the framework found it seekable.
         QObject::connect(&player_, &QMediaPlayer::seekableChanged, &player_,
                          [this] { StatusChanged(player_.mediaStatus()); });
+        picture_->Shown = [this](double time) { Landed(time); };
         QObject::connect(&player_, &QMediaPlayer::positionChanged, &player_, [this] {
             if (Moved) {
                 Moved();
@@ -112,6 +212,10 @@ public:
         return pending_ ? *pending_ : double(player_.position()) / 1000.0;
     }
     double Duration() const override { return double(player_.duration()) / 1000.0; }
+    std::optional<double> FrameTime() const override
+    {
+        return picture_ && player_.hasVideo() ? picture_->FrameTime() : std::nullopt;
+    }
     bool Playing() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
     void Seek(double seconds) override
     {
@@ -119,7 +223,9 @@ public:
             pending_ = seconds;
             return;
         }
-        player_.setPosition(qint64(seconds * 1000.0 + 0.5));
+        asked_ = seconds;
+        resent_ = 0;
+        player_.setPosition(qint64((seconds + correction_) * 1000.0 + 0.5));
     }
     void Play(double rate) override
     {
@@ -129,6 +235,15 @@ public:
         player_.play();
     }
     void Pause() override { player_.pause(); }
+    double FrameLength() const override
+    {
+        double rate = player_.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+        if (!(rate > 1 && rate < 1000) && picture_) {
+            rate = picture_->FrameRate();
+        }
+        return rate > 1 && rate < 1000 ? 1.0 / rate : 1.0 / 25;
+    }
+    void SetVolume(double volume) override { audio_.setVolume(float(std::clamp(volume, 0.0, 1.0))); }
 
 private:
     void StatusChanged(QMediaPlayer::MediaStatus status)
@@ -164,8 +279,31 @@ private:
         }
     }
 
+    // A paused recording came to position after a seek: some containers (a camcorder's
+    // transport stream) land a steady distance from where they were sent, which is learnt
+    // and the seek sent once more (a few times at most), so that the frame shown is the one
+    // asked for. A miss of seconds is a damaged stretch, not a container's habit: it is left
+    // for the pane to tell.
+    void Landed(double landed)
+    {
+        if (!asked_ || resent_ >= 3 || player_.playbackState() == QMediaPlayer::PlayingState) {
+            return;
+        }
+        const double missed = *asked_ - landed;
+        if (std::abs(missed) > 0.1 && std::abs(correction_ + missed) < 3) {
+            ++resent_;
+            correction_ += missed;
+            player_.setPosition(qint64((*asked_ + correction_) * 1000.0 + 0.5));
+        } else if (std::abs(missed) <= 0.1) {
+            asked_.reset();
+        }
+    }
+
     QMediaPlayer player_;
     QAudioOutput audio_;
+    std::optional<double> asked_;  // where the last seek was sent, until it landed there
+    int resent_ = 0;                // how often the last seek was sent once more
+    double correction_ = 0;
     QPointer<FrameView> picture_;
     bool ready_ = false;
     bool failed_ = false;

@@ -873,6 +873,9 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
     <name>tarvelon::RecordingPane</name>
     <message>
         <source>Recording</source>
+        <extracomment>%1 is the codes file&apos;s path, %2 what is wrong with it.
+----------
+%1 is the codes file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Aufnahme</translation>
     </message>
     <message>
@@ -929,6 +932,114 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <source>The recording&apos;s place beside the log could not be kept in %1: %2</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Der Ort der Aufnahme konnte nicht neben dem Protokoll in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Codes marked in the recording</source>
+        <translation>In der Aufnahme markierte Codes</translation>
+    </message>
+    <message>
+        <source>Click a mark to select it, drag it to move it, Delete removes it</source>
+        <translation>Eine Markierung anklicken, um sie auszuwählen, ziehen, um sie zu verschieben; Entf entfernt sie</translation>
+    </message>
+    <message>
+        <source>One frame back</source>
+        <translation>Ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>One frame on</source>
+        <translation>Ein Bild weiter</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>The codes in %1 cannot be read: %2. They are left as they are.</source>
+        <translation>Die Codes in %1 können nicht gelesen werden: %2. Sie bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The replay runs on the log&apos;s own time, 0.864 s per 100 units; the calibration %1 is kept for a tape counter.</source>
+        <extracomment>%1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.</extracomment>
+        <translation>Die Wiedergabe läuft in der eigenen Zeit des Protokolls, 0,864 s je 100 Einheiten; die Kalibrierung %1 bleibt für ein Bandzählwerk erhalten.</translation>
+    </message>
+    <message>
+        <source>The recording begins after this moment of the replay (%1 before its start).</source>
+        <extracomment>%1 is a moment of the recording, h:mm:ss.t.</extracomment>
+        <translation>Die Aufnahme beginnt erst nach diesem Moment der Wiedergabe (%1 vor ihrem Anfang).</translation>
+    </message>
+    <message>
+        <source>The recording ended at %1; the replay is %2 past its end.</source>
+        <translation>Die Aufnahme endet bei %1; die Wiedergabe steht %2 nach ihrem Ende.</translation>
+    </message>
+    <message>
+        <source>The recording has no picture for %1.</source>
+        <translation>Die Aufnahme hat kein Bild für %1.</translation>
+    </message>
+    <message>
+        <source>The picture is of %1: the recording has no picture for %2.</source>
+        <extracomment>%1 is the moment the frame on screen shows, %2 the moment asked for.</extracomment>
+        <translation>Das Bild zeigt %1: Die Aufnahme hat kein Bild für %2.</translation>
+    </message>
+    <message>
+        <source>Mark this moment: %1</source>
+        <extracomment>%1 is a code of the researcher&apos;s list.</extracomment>
+        <translation>Diesen Moment markieren: %1</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Notiz…</translation>
+    </message>
+    <message>
+        <source>A note on the selected mark</source>
+        <translation>Eine Notiz zur ausgewählten Markierung</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selected mark</source>
+        <translation>Die ausgewählte Markierung löschen</translation>
+    </message>
+    <message>
+        <source>Codes…</source>
+        <translation>Codes…</translation>
+    </message>
+    <message>
+        <source>The list of codes and their keys</source>
+        <translation>Die Liste der Codes und ihrer Tasten</translation>
+    </message>
+    <message>
+        <source>A note on &quot;%1&quot;:</source>
+        <extracomment>%1 is the mark&apos;s code.</extracomment>
+        <translation>Eine Notiz zu „%1“:</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The codes, the first on key 1, the next on key 2 and so on, separated by semicolons:</source>
+        <translation>Die Codes, der erste auf Taste 1, der nächste auf Taste 2 und so weiter, durch Semikolons getrennt:</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>The codes could not be kept in %1: %2</source>
+        <translation>Die Codes konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not open within %n seconds</source>
+        <translation>
+            <numerusform>sie ließ sich nicht innerhalb von %n Sekunde öffnen</numerusform>
+            <numerusform>sie ließ sich nicht innerhalb von %n Sekunden öffnen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1026,9 +1137,9 @@ Veröffentlicht unter der MIT-Lizenz.</translation>
         <translation>Aufnahme der Klasse öffnen</translation>
     </message>
     <message>
-        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
+        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
         <extracomment>The file chooser&apos;s filter: each description, then | and its patterns split by ;.</extracomment>
-        <translation>Aufnahmen|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Alle Dateien|*</translation>
+        <translation>Aufnahmen|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Alle Dateien|*</translation>
     </message>
 </context>
 <context>

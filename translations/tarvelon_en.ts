@@ -60,6 +60,16 @@
     </message>
 </context>
 <context>
+    <name>tarvelon::RecordingPane</name>
+    <message numerus="yes">
+        <source>it did not open within %n seconds</source>
+        <translation>
+            <numerusform>it did not open within %n second</numerusform>
+            <numerusform>it did not open within %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tarvelon::ReplayModel</name>
     <message numerus="yes">
         <source>The logfile holds more than %n entries and was cut after entry %n: line %1. The rest is not replayed.</source>

@@ -873,6 +873,9 @@ Publicado bajo la licencia MIT.</translation>
     <name>tarvelon::RecordingPane</name>
     <message>
         <source>Recording</source>
+        <extracomment>%1 is the codes file&apos;s path, %2 what is wrong with it.
+----------
+%1 is the codes file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Grabación</translation>
     </message>
     <message>
@@ -929,6 +932,114 @@ Publicado bajo la licencia MIT.</translation>
         <source>The recording&apos;s place beside the log could not be kept in %1: %2</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo guardar la ubicación de la grabación junto al registro en %1: %2</translation>
+    </message>
+    <message>
+        <source>Codes marked in the recording</source>
+        <translation>Códigos marcados en la grabación</translation>
+    </message>
+    <message>
+        <source>Click a mark to select it, drag it to move it, Delete removes it</source>
+        <translation>Haz clic en una marca para elegirla, arrástrala para moverla; Supr la borra</translation>
+    </message>
+    <message>
+        <source>One frame back</source>
+        <translation>Un fotograma atrás</translation>
+    </message>
+    <message>
+        <source>One frame on</source>
+        <translation>Un fotograma adelante</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>The codes in %1 cannot be read: %2. They are left as they are.</source>
+        <translation>No se pueden leer los códigos de %1: %2. Se dejan como están.</translation>
+    </message>
+    <message>
+        <source>The replay runs on the log&apos;s own time, 0.864 s per 100 units; the calibration %1 is kept for a tape counter.</source>
+        <extracomment>%1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.</extracomment>
+        <translation>La reproducción sigue el tiempo propio del registro, 0,864 s por cada 100 unidades; la calibración %1 se conserva para un contador de cinta.</translation>
+    </message>
+    <message>
+        <source>The recording begins after this moment of the replay (%1 before its start).</source>
+        <extracomment>%1 is a moment of the recording, h:mm:ss.t.</extracomment>
+        <translation>La grabación empieza después de este momento de la reproducción (%1 antes de su inicio).</translation>
+    </message>
+    <message>
+        <source>The recording ended at %1; the replay is %2 past its end.</source>
+        <translation>La grabación termina en %1; la reproducción va %2 después de su final.</translation>
+    </message>
+    <message>
+        <source>The recording has no picture for %1.</source>
+        <translation>La grabación no tiene imagen para %1.</translation>
+    </message>
+    <message>
+        <source>The picture is of %1: the recording has no picture for %2.</source>
+        <extracomment>%1 is the moment the frame on screen shows, %2 the moment asked for.</extracomment>
+        <translation>La imagen es de %1: la grabación no tiene imagen para %2.</translation>
+    </message>
+    <message>
+        <source>Mark this moment: %1</source>
+        <extracomment>%1 is a code of the researcher&apos;s list.</extracomment>
+        <translation>Marcar este momento: %1</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Nota…</translation>
+    </message>
+    <message>
+        <source>A note on the selected mark</source>
+        <translation>Una nota sobre la marca elegida</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Delete the selected mark</source>
+        <translation>Borrar la marca elegida</translation>
+    </message>
+    <message>
+        <source>Codes…</source>
+        <translation>Códigos…</translation>
+    </message>
+    <message>
+        <source>The list of codes and their keys</source>
+        <translation>La lista de códigos y sus teclas</translation>
+    </message>
+    <message>
+        <source>A note on &quot;%1&quot;:</source>
+        <extracomment>%1 is the mark&apos;s code.</extracomment>
+        <translation>Una nota sobre «%1»:</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The codes, the first on key 1, the next on key 2 and so on, separated by semicolons:</source>
+        <translation>Los códigos, el primero en la tecla 1, el siguiente en la tecla 2 y así sucesivamente, separados por punto y coma:</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Códigos</translation>
+    </message>
+    <message>
+        <source>The codes could not be kept in %1: %2</source>
+        <translation>No se pudieron guardar los códigos en %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not open within %n seconds</source>
+        <translation>
+            <numerusform>no se abrió en %n segundo</numerusform>
+            <numerusform>no se abrió en %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1026,9 +1137,9 @@ Publicado bajo la licencia MIT.</translation>
         <translation>Abrir una grabación de la clase</translation>
     </message>
     <message>
-        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
+        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
         <extracomment>The file chooser&apos;s filter: each description, then | and its patterns split by ;.</extracomment>
-        <translation>Grabaciones|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Todos los archivos|*</translation>
+        <translation>Grabaciones|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Todos los archivos|*</translation>
     </message>
 </context>
 <context>

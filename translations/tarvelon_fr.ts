@@ -873,6 +873,9 @@ Publié sous licence MIT.</translation>
     <name>tarvelon::RecordingPane</name>
     <message>
         <source>Recording</source>
+        <extracomment>%1 is the codes file&apos;s path, %2 what is wrong with it.
+----------
+%1 is the codes file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Enregistrement</translation>
     </message>
     <message>
@@ -929,6 +932,114 @@ Publié sous licence MIT.</translation>
         <source>The recording&apos;s place beside the log could not be kept in %1: %2</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>L’emplacement de l’enregistrement n’a pas pu être conservé à côté du journal dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Codes marked in the recording</source>
+        <translation>Codes marqués dans l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Click a mark to select it, drag it to move it, Delete removes it</source>
+        <translation>Cliquez sur une marque pour la choisir, faites-la glisser pour la déplacer ; Suppr l&apos;efface</translation>
+    </message>
+    <message>
+        <source>One frame back</source>
+        <translation>Une image en arrière</translation>
+    </message>
+    <message>
+        <source>One frame on</source>
+        <translation>Une image en avant</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>The codes in %1 cannot be read: %2. They are left as they are.</source>
+        <translation>Les codes de %1 ne peuvent pas être lus : %2. Ils restent tels quels.</translation>
+    </message>
+    <message>
+        <source>The replay runs on the log&apos;s own time, 0.864 s per 100 units; the calibration %1 is kept for a tape counter.</source>
+        <extracomment>%1 is the clock calibration (seconds per 100 log units) the replay keeps for a tape.</extracomment>
+        <translation>La relecture suit le temps propre du journal, 0,864 s pour 100 unités ; l&apos;étalonnage %1 est conservé pour un compteur de bande.</translation>
+    </message>
+    <message>
+        <source>The recording begins after this moment of the replay (%1 before its start).</source>
+        <extracomment>%1 is a moment of the recording, h:mm:ss.t.</extracomment>
+        <translation>L&apos;enregistrement commence après ce moment de la relecture (%1 avant son début).</translation>
+    </message>
+    <message>
+        <source>The recording ended at %1; the replay is %2 past its end.</source>
+        <translation>L&apos;enregistrement s&apos;arrête à %1 ; la relecture est %2 après sa fin.</translation>
+    </message>
+    <message>
+        <source>The recording has no picture for %1.</source>
+        <translation>L&apos;enregistrement n&apos;a pas d&apos;image pour %1.</translation>
+    </message>
+    <message>
+        <source>The picture is of %1: the recording has no picture for %2.</source>
+        <extracomment>%1 is the moment the frame on screen shows, %2 the moment asked for.</extracomment>
+        <translation>L&apos;image est celle de %1 : l&apos;enregistrement n&apos;a pas d&apos;image pour %2.</translation>
+    </message>
+    <message>
+        <source>Mark this moment: %1</source>
+        <extracomment>%1 is a code of the researcher&apos;s list.</extracomment>
+        <translation>Marquer ce moment : %1</translation>
+    </message>
+    <message>
+        <source>Note…</source>
+        <translation>Note…</translation>
+    </message>
+    <message>
+        <source>A note on the selected mark</source>
+        <translation>Une note sur la marque choisie</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the selected mark</source>
+        <translation>Supprimer la marque choisie</translation>
+    </message>
+    <message>
+        <source>Codes…</source>
+        <translation>Codes…</translation>
+    </message>
+    <message>
+        <source>The list of codes and their keys</source>
+        <translation>La liste des codes et de leurs touches</translation>
+    </message>
+    <message>
+        <source>A note on &quot;%1&quot;:</source>
+        <extracomment>%1 is the mark&apos;s code.</extracomment>
+        <translation>Une note sur « %1 » :</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>The codes, the first on key 1, the next on key 2 and so on, separated by semicolons:</source>
+        <translation>Les codes, le premier sur la touche 1, le suivant sur la touche 2 et ainsi de suite, séparés par des points-virgules :</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <source>The codes could not be kept in %1: %2</source>
+        <translation>Les codes n&apos;ont pas pu être conservés dans %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not open within %n seconds</source>
+        <translation>
+            <numerusform>il ne s&apos;est pas ouvert en %n seconde</numerusform>
+            <numerusform>il ne s&apos;est pas ouvert en %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1026,9 +1137,9 @@ Publié sous licence MIT.</translation>
         <translation>Ouvrir un enregistrement de la classe</translation>
     </message>
     <message>
-        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
+        <source>Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*</source>
         <extracomment>The file chooser&apos;s filter: each description, then | and its patterns split by ;.</extracomment>
-        <translation>Enregistrements|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Tous les fichiers|*</translation>
+        <translation>Enregistrements|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|Tous les fichiers|*</translation>
     </message>
 </context>
 <context>

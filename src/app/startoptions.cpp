@@ -187,7 +187,7 @@ QString UsageText()
         "  tarvelon analyse  [--json] EQUATION...\n"
         "  tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n"
         "  tarvelon check    [--json] FILE|-\n"
-        "  tarvelon report   [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
+        "  tarvelon report   [--json | --csv | --steps [--json] | --datashop | --codes] [--html FILE]\n"
         "                    [--summary FILE] [--jobs N] [--pseudonymise KEY] [--idle SECONDS]\n"
         "                    [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n"
         "  tarvelon edit     FILE\n"

@@ -81,6 +81,7 @@ const std::map<QString, Entry>& StepEntries()
         {QStringLiteral("language"), {"text", "", "the windows' language the log states (\"Language: \": en, de, fr, es); empty when not stated"}},
         {QStringLiteral("version"), {"text", "", "the program's version the log states (\"Version: \"); empty when not stated"}},
         {QStringLiteral("mode"), {"text", "", "the operating mode the log states (\"Mode: \", research); empty when not stated"}},
+        {QStringLiteral("codes"), {"text", "", "the codes a researcher marked beside the log in the replay (LOG.codes) that fall in this step, joined by \"; \""}},
         {QStringLiteral("shown"), {"text", "", "what the learners saw of the message: the message, or empty where the log says feedback was off and the message was the screen's feedback line; empty when the log does not state its feedback"}},
     };
     return entries;
@@ -195,6 +196,16 @@ QString Codebook()
         keys.emplace_back(QString::fromLatin1(key.name), key.entry);
     }
     Table(out, keys);
+    out += QStringLiteral(
+        "\n## Codes (`--codes`, CSV, one row per code marked beside a log in the replay)\n\n"
+        "| column | type | unit | meaning |\n| --- | --- | --- | --- |\n"
+        "| `log` | text | | as in the rows |\n"
+        "| `session` | integer | | the session the code was marked in |\n"
+        "| `time` | text (ISO 8601) | | the moment marked, as the step rows write times |\n"
+        "| `code` | text | | the code, from the researcher's list |\n"
+        "| `note` | text | | the researcher's note; left out under `--pseudonymise` |\n"
+        "| `section` | integer or empty | | the section of the first step at or after the code; empty after the session's last step |\n"
+        "| `step` | integer or empty | | that step within its section |\n");
     out += QStringLiteral("\n## DataShop (`--datashop`, tab-delimited, one row per attempt)\n\n"
                           "| column | meaning |\n| --- | --- |\n");
     for (const DataShopColumn& column : DataShopColumns()) {

@@ -9,7 +9,9 @@
 #include "cli/htmlreport.h"
 #include "cli/pseudonyms.h"
 #include "cli/reportforms.h"
+#include "log/codes.h"
 #include "log/logstart.h"
+#include "log/recordingsync.h"
 #include "log/sectionreport.h"
 #include "session/logwords.h"
 #include "session/scoring.h"
@@ -46,7 +48,7 @@ namespace tarvelon::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop] [--html FILE]\n"
+    "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop | --codes] [--html FILE]\n"
     "                       [--summary FILE] [--jobs N] [--pseudonymise KEY] [--idle SECONDS]\n"
     "                       [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n";
 
@@ -68,7 +70,8 @@ struct Options {
     QStringList inputs;
 };
 
-// A folder's regular files, sorted by name, its sub-folders' in turn; hidden ones skipped.
+// A folder's regular files, sorted by name, its sub-folders' in turn; hidden ones skipped,
+// and so are the recordings of the class and the files the replay keeps beside a log.
 // The folder is read name by name, not listed with every entry's details, so that a study of
 // many logs costs little more than their names. Each real folder and file is taken once: a
 // link back up the tree or a second link to a log is counted in repeats and passed by.
@@ -92,7 +95,7 @@ void AddFolder(const QString& folder, QStringList& logs, QSet<QString>& seen, in
         const QFileInfo entry(path);
         if (entry.isDir()) {
             AddFolder(path, logs, seen, repeats);
-        } else if (entry.isFile()) {
+        } else if (entry.isFile() && !KeptBesideLogs(name)) {
             const QString real = entry.canonicalFilePath();
             if (seen.contains(real)) {
                 ++repeats;
@@ -203,9 +206,15 @@ public:
                 pending.resize(0);
             }
         };
+        // What ends a session's text before the next session's begins (the codes marked after
+        // its last step), set once the codes are read.
+        std::function<void(int)> closeSession;
         // Text of another session is handed on its own: sessions are printed in time order.
         auto into = [&](const LogIdentity& who) {
             if (who.session != pendingSession) {
+                if (closeSession) {
+                    closeSession(pendingSession);
+                }
                 handPending();
                 pendingSession = who.session;
             }
@@ -235,6 +244,45 @@ public:
                 text = std::move(out);
             }
         };
+        // The codes a researcher marked beside the log, each taken by the first step at or
+        // after it in its session.
+        std::vector<CodeMark> marks;
+        if (log.path != QLatin1String("-")) {
+            if (auto book = ReadCodes(log.path)) {
+                marks = std::move(book->marks);
+            }
+            // A note is the researcher's free words, which may name a learner: pseudonymised
+            // output leaves it out, as it leaves out the text of an unknown entry.
+            if (options_.names.Active()) {
+                for (CodeMark& mark : marks) {
+                    mark.note.clear();
+                }
+            }
+        }
+        std::vector<bool> taken(marks.size(), false);
+        const auto CodesOfStep = [&](StepRow& row, const LogIdentity& who, QString& out) {
+            QStringList codes;
+            for (size_t i = 0; i < marks.size(); ++i) {
+                if (!taken[i] && marks[i].session == row.session && marks[i].stamp <= row.time) {
+                    taken[i] = true;
+                    codes << marks[i].code;
+                    writer->Code(who, marks[i], row.section, row.step, out);
+                }
+            }
+            row.codes = codes.join(QStringLiteral("; "));
+        };
+        // Codes after a session's last step belong to no step; they end their session's text.
+        const auto CodesAfterLastStep = [&](int n, const LogIdentity& fallback) {
+            for (size_t i = 0; i < marks.size(); ++i) {
+                if (!taken[i] && marks[i].session == n) {
+                    taken[i] = true;
+                    LogIdentity who = sessions.count(n) ? sessions[n] : fallback;
+                    who.session = n;
+                    writer->Code(who, marks[i], 0, 0, pending);
+                }
+            }
+        };
+        closeSession = [&](int n) { CodesAfterLastStep(n, LogIdentity{}); };
         StreamedLog streamed;
         {
             HeadlessWindows windows(session);
@@ -257,19 +305,18 @@ public:
                 handFull();
             };
             const bool steps = WantsSteps(options_.form);
-            const auto onStep = [&](const StepRow& given, const LogHeader& header) {
+            const auto onStep = [&](const StepRow& logged, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
-                StepRow scrubbed;
+                StepRow row = logged;
                 if (!options_.namePattern.isEmpty()) {
-                    scrubbed = given;
-                    for (QString* text : {&scrubbed.puzzle, &scrubbed.state, &scrubbed.input, &scrubbed.message,
-                                          &scrubbed.feedback}) {
+                    for (QString* text : {&row.puzzle, &row.state, &row.input, &row.message, &row.feedback}) {
                         scrub(*text);
                     }
                 }
-                const StepRow& row = options_.namePattern.isEmpty() ? given : scrubbed;
                 into(who);
-                if (steps) {
+                // The codes marked since the session's step before this one fall in this one.
+                CodesOfStep(row, who, pending);
+                if (steps && options_.form != Form::Codes) {
                     writer->Step(who, row, pending);
                 }
                 if (chart) {
@@ -280,6 +327,18 @@ public:
             streamed = StreamSections(reader, player, session, replaying.dialogs.messages, onSection,
                                       steps || chart ? std::function(onStep) : nullptr, options_.idle);
             player.Clear();
+        }
+        // The last session's codes after its last step, then those of sessions that had no step,
+        // each in its own session's text.
+        closeSession = nullptr;
+        CodesAfterLastStep(pendingSession, identity(streamed.header));
+        for (size_t i = 0; i < marks.size(); ++i) {
+            if (!taken[i]) {
+                LogIdentity who = identity(streamed.header);
+                who.session = marks[i].session;
+                into(who);
+                CodesAfterLastStep(marks[i].session, identity(streamed.header));
+            }
         }
         summary.identity = identity(streamed.header);
         for (const auto& [n, who] : sessions) {
@@ -454,7 +513,7 @@ private:
 bool ParseOptions(const QStringList& args, Streams& io, Options& options)
 {
     bool optionsEnded = false;
-    bool json = false, csv = false, steps = false, datashop = false;
+    bool json = false, csv = false, steps = false, datashop = false, codes = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         // An option's value follows it as the next argument or after "=" (--html=charts.html).
         const qsizetype equals = optionsEnded || !args[i].startsWith(QLatin1String("--")) ? -1 : args[i].indexOf(QLatin1Char('='));
@@ -485,6 +544,8 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
             steps = true;
         } else if (arg == QLatin1String("--datashop")) {
             datashop = true;
+        } else if (arg == QLatin1String("--codes")) {
+            codes = true;
         } else if (arg == QLatin1String("--html")) {
             if (!value(options.html)) {
                 return false;
@@ -562,7 +623,13 @@ bool ParseOptions(const QStringList& args, Streams& io, Options& options)
                   "--json)\n";
         return false;
     }
-    if (steps) {
+    if (codes && (json || csv || datashop || steps)) {
+        io.err << "tarvelon report: --codes is a form of its own\n";
+        return false;
+    }
+    if (codes) {
+        options.form = Form::Codes;
+    } else if (steps) {
         options.form = json ? Form::StepsJson : Form::StepsCsv;
     } else if (json) {
         options.form = Form::Json;

@@ -104,6 +104,7 @@ constexpr StepColumn kStepColumns[] = {
     {"shown", [](const LogIdentity& who, const StepRow& row, FieldSink& sink) {
          sink.Text(who.feedback.isEmpty() ? QString() : ShownMessage(row, who.feedback == LogWords::FeedbackOff));
      }, false, true},
+    {"codes", [](const LogIdentity&, const StepRow& row, FieldSink& sink) { sink.Text(row.codes); }},
 };
 
 bool NeedsQuotes(QStringView text)

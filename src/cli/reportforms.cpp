@@ -9,7 +9,7 @@ namespace tarvelon::cli {
 
 bool WantsSteps(Form form)
 {
-    return form == Form::StepsCsv || form == Form::StepsJson || form == Form::DataShop;
+    return form == Form::StepsCsv || form == Form::StepsJson || form == Form::DataShop || form == Form::Codes;
 }
 
 std::unique_ptr<RowWriter> MakeRowWriter(Form form)
@@ -25,6 +25,8 @@ std::unique_ptr<RowWriter> MakeRowWriter(Form form)
         return MakeJsonWriter(true);
     case Form::DataShop:
         return MakeDataShopWriter();
+    case Form::Codes:
+        return MakeCodesWriter();
     case Form::Table:
         break;
     }
@@ -41,6 +43,8 @@ void RowWriter::Section(const LogIdentity&, const SectionRow&, QString&) {}
 void RowWriter::Step(const LogIdentity&, const StepRow&, QString&) {}
 
 void RowWriter::End(const LogSummary&, QString&) {}
+
+void RowWriter::Code(const LogIdentity&, const CodeMark&, int, int, QString&) {}
 
 QString RowWriter::SummaryLine(const LogSummary& log)
 {

@@ -3,6 +3,7 @@
 // writer behind RowWriter, made afresh for every log.
 #pragma once
 
+#include "log/codes.h"
 #include "log/sectionreport.h"
 #include "log/steprows.h"
 
@@ -13,7 +14,7 @@
 
 namespace tarvelon::cli {
 
-enum class Form { Table, Csv, Json, StepsCsv, StepsJson, DataShop };
+enum class Form { Table, Csv, Json, StepsCsv, StepsJson, DataShop, Codes };
 
 bool WantsSteps(Form form);
 
@@ -59,6 +60,9 @@ public:
 
     virtual void Section(const LogIdentity& who, const SectionRow& row, QString& out);
     virtual void Step(const LogIdentity& who, const StepRow& row, QString& out);
+    // A code marked beside the log (its codes file), with the section and step it fell in
+    // (0 for both after the session's last step).
+    virtual void Code(const LogIdentity& who, const CodeMark& mark, int section, int step, QString& out);
     // After the log's last row.
     virtual void End(const LogSummary& summary, QString& out);
 

@@ -12,6 +12,8 @@ std::unique_ptr<RowWriter> MakeTableWriter();
 std::unique_ptr<RowWriter> MakeCsvWriter(bool steps);
 std::unique_ptr<RowWriter> MakeJsonWriter(bool steps);
 std::unique_ptr<RowWriter> MakeDataShopWriter();
+// One row per code marked beside a log.
+std::unique_ptr<RowWriter> MakeCodesWriter();
 
 // DataShop's columns, in the order the file has them, with what each holds.
 struct DataShopColumn {

@@ -6,6 +6,11 @@
 #include "log/playback.h"
 #include "log/recordingsync.h"
 #include "platform/numbers.h"
+#include "log/logstart.h"
+#include "session/logwords.h"
+
+#include <cmath>
+#include <limits>
 
 #include <QDir>
 #include <cstdio>
@@ -89,6 +94,22 @@ bool ReplayModel::LoadLog(const QString& path)
         }
     }
     LogPath = path;
+    sessionStarts_.clear();
+    QDateTime first;
+    for (int i = 1; i <= result.entryCount; ++i) {
+        const QString& text = session_.Log.LogTexts[i];
+        if (!LogWords::Begins(text, LogWords::Start)) {
+            continue;
+        }
+        // Only the time between two starts counts: a start without its zone is read as UTC.
+        const QDateTime start = ParseStartText(text.mid(LogWords::Start.size()), QTimeZone::utc());
+        if (sessionStarts_.empty()) {
+            first = start;
+        }
+        sessionStarts_.push_back(start.isValid() && first.isValid()
+                                     ? double(first.msecsTo(start)) / 1000.0
+                                     : std::numeric_limits<double>::quiet_NaN());
+    }
     if (result.entryCount > 0) {
         player_.Load(result.entryCount, IndexSections(session_.Log, result.entryCount));
         Students = Sections().Students;
@@ -213,7 +234,7 @@ double ReplayModel::DueTime(int i, int s) const
 {
     const double base = Sections().SectionBaseTime[std::clamp(s, 0, SectionIndex::Slots - 1)];
     return double(StartTime) +
-           double(LogTimeFactor) * (double(session_.Log.LogTimes[i]) - base) / 100.0;
+           TimeFactor() * (double(session_.Log.LogTimes[i]) - base) / 100.0;
 }
 
 double ReplayModel::ClockOf(int entry) const
@@ -226,13 +247,121 @@ double ReplayModel::ClockOf(int entry) const
     return DueTime(entry, s);
 }
 
-int ReplayModel::EntryDueAt(double clock) const
+int ReplayModel::EntryDueAt(double clock) const { return EntryDueAt(clock, 1); }
+
+int ReplayModel::SessionOf(int section) const
+{
+    const SectionIndex& sections = Sections();
+    return std::max(1, sections.SectionSession[std::clamp(section, 1, std::max(1, sections.SectionCount))]);
+}
+
+int ReplayModel::SessionCount() const
+{
+    return HasSections() ? SessionOf(Sections().SectionCount) : 0;
+}
+
+int ReplayModel::EntryDueAt(double clock, int session) const
 {
     if (!HasSections()) {
         return -1;
     }
-    return tarvelon::EntryDueAt(Sections().SectionStart[1] + 1, EntryCount() - 1,
-                                [this](int i) { return ClockOf(i); }, clock);
+    const SectionIndex& sections = Sections();
+    int firstSection = 0;
+    int lastSection = 0;
+    for (int s = 1; s <= sections.SectionCount; ++s) {
+        if (SessionOf(s) == session) {
+            firstSection = firstSection == 0 ? s : firstSection;
+            lastSection = s;
+        }
+    }
+    if (firstSection == 0) {
+        return -1;
+    }
+    const int first = sections.SectionStart[firstSection] + 1;
+    const int last = std::min(sections.SectionStart[lastSection + 1] - 1, EntryCount() - 1);
+    int due = tarvelon::EntryDueAt(first, last, [this](int i) { return ClockOf(i); }, clock);
+    for (int s = firstSection + 1; s <= lastSection; ++s) {
+        if (due == sections.SectionStart[s]) {
+            --due;  // between two sections: the last entry of the one before
+        }
+    }
+    return due;
+}
+
+namespace {
+
+// The stamp a session's clock counts from: its "Start: " entry's.
+double SessionBase(const SectionIndex& sections, int session)
+{
+    for (int s = 1; s <= sections.SectionCount; ++s) {
+        if (std::max(1, sections.SectionSession[s]) == session) {
+            return sections.SectionBaseTime[s];
+        }
+    }
+    return sections.SectionBaseTime[1];
+}
+
+}  // namespace
+
+std::int64_t ReplayModel::StampAt(double clock, int session) const
+{
+    return std::llround(SessionBase(Sections(), session) + (clock - double(StartTime)) * 100.0 / TimeFactor());
+}
+
+double ReplayModel::ClockOfStamp(std::int64_t stamp, int session) const
+{
+    return double(StartTime) + TimeFactor() * (double(stamp) - SessionBase(Sections(), session)) / 100.0;
+}
+
+void ReplayModel::HoldClockAt(double clock)
+{
+    if (Playing() || !HasSections()) {
+        return;
+    }
+    ClockTime = clock;
+    ShowClock(ClockTime);
+    TapeCount = TapeReading(TapeStart, TapeFactor, ClockTime);
+    TapeText = tarvelon::TapeText(TapeCount);
+    Notify(Change::Counters);
+}
+
+void ReplayModel::SetClockSpeed(float speed)
+{
+    if (speed <= 0 || speed == ClockSpeed) {
+        return;
+    }
+    if (Playing()) {
+        // The clock has run at the old speed so far and runs at the new one from here.
+        const double now = session_.clock.SecondsSinceMidnight();
+        double elapsed = now - TimerAtPlay;
+        if (elapsed < 0) {
+            elapsed += 86400;
+        }
+        ClockAtPlay += double(ClockSpeed) * elapsed;
+        TimerAtPlay = now;
+    }
+    ClockSpeed = speed;
+    Notify(Change::Counters);
+}
+
+void ReplayModel::FollowLogTime(bool on)
+{
+    if (on == followsLogTime_) {
+        return;
+    }
+    const double before = TimeFactor();
+    const double oldStart = StartTime;
+    followsLogTime_ = on;
+    // The counters start at zero on the first step whichever time the replay runs on.
+    StartTime = static_cast<float>(double(StartTime) * TimeFactor() / before);
+    if (Playing()) {
+        ClockTime = StartTime + (ClockTime - oldStart) * TimeFactor() / before;
+        BeginPlay();
+    }
+    RefreshCounters();
+    if (ScriptShown) {
+        DisplayScript();
+    }
 }
 
 void ReplayModel::GoToEntry(int entry)
@@ -296,7 +425,7 @@ void ReplayModel::RefreshCounters()
                             double(session_.Log.LogTimes[k]);
         PuzzleTimeText =
             left > 0 ? QString::number(static_cast<long long>(
-                           RoundHalfEven(double(LogTimeFactor) * left / 100.0))) +
+                           RoundHalfEven(TimeFactor() * left / 100.0))) +
                            QStringLiteral("s")
                      : QStringLiteral("0s");
     }
@@ -517,8 +646,20 @@ void ReplayModel::DisplayScript()
     const int s = Section();
     const int first = Sections().SectionStart[s] + 1;
     const int last = std::min(Sections().SectionStart[s + 1] - 1, EntryCount());
-    CurrentScript = BuildScript(session_.Log, first, last, Simplified, LogTimeFactor,
+    CurrentScript = BuildScript(session_.Log, first, last, Simplified, float(TimeFactor()),
                                 [this](const QString& text) { return host_.TextWidth(text); });
+    // The codes marked in the section follow its steps, with their seconds into it.
+    const int session = SessionOf(s);
+    const double from = session_.Log.LogTimes[first];
+    const double to = session_.Log.LogTimes[std::min(Sections().SectionStart[s + 1], EntryCount())];
+    for (const CodeMark& mark : CodeMarks) {
+        if (mark.session == session && mark.stamp >= from && (mark.stamp < to || to <= from)) {
+            const QString seconds = QString::number(qRound64(TimeFactor() * (double(mark.stamp) - from) / 100.0));
+            CurrentScript.lines << ScriptLineText(
+                0, seconds, QStringLiteral("Code: ") + mark.code + (mark.note.isEmpty() ? QString() : QStringLiteral(" (") + mark.note + QLatin1Char(')')),
+                [this](const QString& text) { return host_.TextWidth(text); });
+        }
+    }
     ScriptSelection = CurrentScript.lines.size() > 1 ? 1 : 0;
     // Opened in the middle of a section, the script shows where the replay stands.
     const int line = CurrentScript.LineOf(Sections().SectionStart[s] + StepInSection);

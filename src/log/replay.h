@@ -6,6 +6,7 @@
 
 #include "session/session.h"
 #include "log/entryplayer.h"
+#include "log/codes.h"
 #include "log/logclock.h"
 #include "log/replayhost.h"
 #include "log/script.h"
@@ -14,6 +15,7 @@
 #include <QFlags>
 #include <QObject>
 #include <QString>
+#include <vector>
 
 namespace tarvelon {
 
@@ -82,10 +84,42 @@ public:
     int EntryShown() const { return Sections().SectionStart[Section()] + StepInSection; }
     // The replay clock's reading when entry i is due, in the section it belongs to.
     double ClockOf(int entry) const;
-    // The entry due at clock: the last one due at or before it (-1 without a log).
+    // The entry due at clock in the first session (see below).
     int EntryDueAt(double clock) const;
     // Moves the replay onto entry: its section entered and the entries before it played.
     void GoToEntry(int entry);
+    // The session section s belongs to (1 for the first, also for section 0).
+    int SessionOf(int section) const;
+    // How many sessions the log holds (0 without sections).
+    int SessionCount() const;
+    // The entry due at clock within session: the last one due at or before it; where that
+    // is the separator of a section, the last entry before it, so that a moment between two
+    // puzzles stays with the one before. The session's first entry when clock lies before
+    // them all; -1 without a log or when the log holds no such session.
+    int EntryDueAt(double clock, int session) const;
+    // The replay, paused, holds its clock at clock (a moment the recording's slider named
+    // between two entries): Play goes on from there.
+    void HoldClockAt(double clock);
+    // The seconds the "Start: " entry of each session names, after the first session's
+    // (the first is 0); NaN where a start cannot be read.
+    const std::vector<double>& SessionStarts() const { return sessionStarts_; }
+
+    // The log stamp a clock reading of session stands for, and the clock reading of a stamp.
+    std::int64_t StampAt(double clock, int session) const;
+    double ClockOfStamp(std::int64_t stamp, int session) const;
+    // The codes a researcher marked beside the replay: the script lists those of its section.
+    std::vector<CodeMark> CodeMarks;
+
+    // Seconds of the log's own time for 100 of its units (a stamp is 1/10,000,000 of a day).
+    static constexpr double LogSecondsPer100Units = 0.864;
+    // With a recording open the replay runs on the log's own time whatever the calibration
+    // (which stays for a tape counter): the clock and the recording then agree over hours.
+    void FollowLogTime(bool on);
+    // The clock's speed; a playing replay goes on from where its clock stands.
+    void SetClockSpeed(float speed);
+    bool FollowsLogTime() const { return followsLogTime_; }
+    // The clock seconds 100 log units stand for: the log's own time, or the calibration.
+    double TimeFactor() const { return followsLogTime_ ? LogSecondsPer100Units : double(LogTimeFactor); }
 
     // --- State --------------------------------------------------------------------------
     bool ScriptShown = false;
@@ -146,6 +180,8 @@ private:
     Session& session_;
     ReplayHost& host_;
     EntryPlayer player_;
+    bool followsLogTime_ = false;
+    std::vector<double> sessionStarts_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ReplayModel::Changes)

@@ -45,6 +45,7 @@ struct StepRow {
     bool messageOnScreen = false;
     int score = 0;
     int levelAfter = 0;
+    QString codes;             // the codes a researcher marked during the step, "; " between
 };
 
 // What the learners saw of the row's message: with the screens' feedback off (feedbackOff,

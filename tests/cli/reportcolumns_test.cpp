@@ -57,7 +57,7 @@ TEST(ReportColumnsTest, CsvHeadingNamesTheColumnsJsonKeysUse)
     EXPECT_EQ(CsvHeading(StepColumns()),
               QStringLiteral("log,session,class,students,learner,section,step,time,seconds,level,puzzle,action,"
                              "input,outcome,message,score,level_after,duration,feedback,language,version,"
-                             "mode,shown\n"));
+                             "mode,shown,codes\n"));
     tarvelon::SectionRow row;
     row.puzzle = QStringLiteral("2b = 10");
     LogIdentity who;
@@ -101,7 +101,7 @@ TEST(ReportColumnsTest, ShownIsWhatTheLearnersSawUnderTheLoggedCondition)
         QString csv;
         CsvSink(csv).Write(StepColumns(), who, step);
         const QStringList fields = csv.trimmed().split(QLatin1Char(','));
-        ASSERT_EQ(fields.size(), 23) << csv.toStdString();
+        ASSERT_EQ(fields.size(), 24) << csv.toStdString();
         EXPECT_EQ(fields[14], step.message);
         EXPECT_EQ(fields[18], who.feedback);
         EXPECT_EQ(fields[22], QString::fromLatin1(c.shown));
@@ -159,7 +159,7 @@ TEST(ReportColumnsTest, SecondsAreRoundedAsTheFixedFormatRoundsThem)
         QString csv;
         CsvSink(csv).Write(StepColumns(), LogIdentity{}, step);
         const QStringList fields = csv.trimmed().split(QLatin1Char(','));
-        ASSERT_EQ(fields.size(), 23) << csv.toStdString();
+        ASSERT_EQ(fields.size(), 24) << csv.toStdString();
         EXPECT_EQ(fields[8], QString::number(seconds, 'f', 0)) << seconds;
     }
 }

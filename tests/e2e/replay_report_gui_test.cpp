@@ -2,6 +2,7 @@
 // for any number of jobs, pseudonyms, DataShop's columns, usage errors, and logs that are
 // empty, broken, endless or not files.
 #include "guisession.h"
+#include "log/codes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include "log/codes.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -161,7 +164,7 @@ TEST(ReportCommand, PrintsAStudyInEveryFormAlikeForAnyNumberOfJobs)
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("log,session,class,students,learner,section,step,time,seconds,level,puzzle,"
                                        "action,input,outcome,message,score,level_after,duration,feedback,"
-                                       "language,version,mode,shown"));
+                                       "language,version,mode,shown,codes"));
     // Solve at stamp 9999000 (a day less 9 seconds) as the puzzle appears, then the stamps
     // wrap into the next day: seconds count from the puzzle, the duration from the action
     // before (the first from the session's start).
@@ -359,7 +362,7 @@ TEST(ReportCommand, ASessionEndedFromOutsideIsNoGiveUpAndTheConditionIsCarried)
     EXPECT_TRUE(csv.out.contains(QStringLiteral(",2,9,3x + 2 = 11,ended,1,7,-2,8,,0,off,de,0.1.0,research\n"))) << csv.out.toStdString();
 
     const Outcome steps = Report({QStringLiteral("--steps"), log});
-    EXPECT_TRUE(steps.out.contains(QStringLiteral(",Guess,5,incorrect,5 is not correct,-2,9,4,off,de,0.1.0,research,\n")))
+    EXPECT_TRUE(steps.out.contains(QStringLiteral(",Guess,5,incorrect,5 is not correct,-2,9,4,off,de,0.1.0,research,,\n")))
         << steps.out.toStdString();
     EXPECT_TRUE(steps.out.contains(QStringLiteral(",3x + 2 = 11,Give up,,ended,,"))) << steps.out.toStdString();
 
@@ -596,6 +599,71 @@ TEST(ReportCommand, ReadsEachRealLogOnceAndNamesAnEmptyFolder)
     const Outcome none = Report({QStringLiteral("--csv"), empty});
     EXPECT_EQ(none.status, 1);
     EXPECT_TRUE(none.err.contains(empty + QStringLiteral(": no logs in this folder"))) << none.err.toStdString();
+}
+
+TEST(ReportCommand, PassesByTheRecordingsAndTheFilesKeptBesideTheLogs)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("class"));
+    Write(folder + QStringLiteral("/a.txt"), kLog);
+    Write(folder + QStringLiteral("/a.txt.recording"), "recording=class.mp4\noffset=12.000\n");
+    Write(folder + QStringLiteral("/a.txt.codes"), "time,code,note\n1000,off task,\n");
+    Write(folder + QStringLiteral("/class.mp4"), QByteArray(1000, '\0'));
+    Write(folder + QStringLiteral("/Sound.WAV"), QByteArray(1000, '\1'));
+    const QString summary = dir.filePath(QStringLiteral("summary.jsonl"));
+    for (const QStringList& form : {QStringList{}, QStringList{QStringLiteral("--csv")},
+                                    QStringList{QStringLiteral("--summary"), summary}}) {
+        // The study last, so that the summary file is the study's.
+        const Outcome alone = Report(form + QStringList{folder + QStringLiteral("/a.txt")});
+        const Outcome study = Report(form + QStringList{folder});
+        EXPECT_EQ(study.status, 0) << study.err.toStdString();
+        EXPECT_TRUE(study.err.isEmpty()) << study.err.toStdString();
+        EXPECT_EQ(study.out.count(QStringLiteral("Sunflowers")), alone.out.count(QStringLiteral("Sunflowers")))
+            << study.out.toStdString();
+        EXPECT_FALSE(study.out.contains(QStringLiteral(".recording"))) << study.out.toStdString();
+    }
+    QFile lines(summary);
+    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lines.readAll().count('\n'), 1) << "one summary line, for the one log";
+}
+
+// The codes a researcher marked beside a log: a form of their own, with the section and step
+// each fell in, and the last column of the step rows.
+TEST(ReportCommand, CodesMarkedBesideALogReachTheReport)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("a.txt"));
+    Write(log, kLog);
+    tarvelon::CodeBook book;
+    book.codes = tarvelon::DefaultCodes();
+    book.Add({1, 1000, QStringLiteral("off task"), QStringLiteral("looks out, then back")});
+    book.Add({1, 1200, QStringLiteral("asks the teacher"), QString()});
+    book.Add({1, 9000, QStringLiteral("works with the partner"), QString()});
+    ASSERT_TRUE(tarvelon::WriteCodes(log, book));
+
+    const Outcome codes = Report({QStringLiteral("--codes"), log});
+    EXPECT_EQ(codes.status, 0) << codes.err.toStdString();
+    const QStringList rows = codes.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 4) << codes.out.toStdString();
+    EXPECT_EQ(rows[0], QStringLiteral("log,session,time,code,note,section,step"));
+    // Stamp 1000 is 8.64 s after the start: the Guess at 1500, step 2 after Solve, is the
+    // step it falls in.
+    EXPECT_EQ(rows[1], log + QStringLiteral(",1,2026-12-15T09:00:09+00:00,off task,\"looks out, then back\",1,2"));
+    EXPECT_EQ(rows[2], log + QStringLiteral(",1,2026-12-15T09:00:10+00:00,asks the teacher,,1,2"));
+    EXPECT_TRUE(rows[3].endsWith(QLatin1String("works with the partner,,,"))) << "after the last step";
+
+    const Outcome steps = Report({QStringLiteral("--steps"), log});
+    EXPECT_EQ(steps.status, 0) << steps.err.toStdString();
+    const QStringList lines = steps.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(QLatin1String(",codes")));
+    EXPECT_TRUE(lines[2].endsWith(QLatin1String(",Guess,4,correct,,1410,15,13,,,,,,off task; asks the teacher")))
+        << steps.out.toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QLatin1Char(','))) << "a step without codes";
+
+    const Outcome hidden = Report({QStringLiteral("--codes"), QStringLiteral("--pseudonymise"), QStringLiteral("k"), log});
+    EXPECT_FALSE(hidden.out.contains(QLatin1String("looks out"))) << "a note may name a learner";
+    EXPECT_TRUE(hidden.out.contains(QLatin1String(",off task,,1,2"))) << hidden.out.toStdString();
 }
 
 TEST(ReportCommand, TellsOfLogsThatAreEmptyBrokenEndlessOrMissing)

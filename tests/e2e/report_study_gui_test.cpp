@@ -440,7 +440,7 @@ TEST(ReportStudy, TimesAreWhenAnswersWereGivenAndIdlePausesAreLeftOut)
     EXPECT_TRUE(guesses[0].contains(QStringLiteral(",2026-12-15T09:00:19+00:00,16,2,2b = 10,Guess,4,incorrect,")))
         << guesses[0].toStdString();
     // then the condition, which this log does not state.
-    EXPECT_TRUE(guesses[0].endsWith(QStringLiteral(",17,,,,,"))) << guesses[0].toStdString();
+    EXPECT_TRUE(guesses[0].endsWith(QStringLiteral(",17,,,,,,"))) << guesses[0].toStdString();
     EXPECT_TRUE(guesses[1].contains(QStringLiteral(",2026-12-15T20:07:10+00:00,40027,2,2b = 10,Guess,5,correct,")))
         << guesses[1].toStdString();
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace tarvelon {
@@ -127,6 +130,84 @@ TEST_F(RecordingSettingsTest, RoundTripKeepsPathAndOffset)
     const QString movedLog = moved.filePath(QStringLiteral("class 4a.txt"));
     ASSERT_TRUE(QFile::copy(RecordingSettingsPath(LogPath()), RecordingSettingsPath(movedLog)));
     EXPECT_EQ(ReadRecordingSettings(movedLog)->recording, moved.filePath(QStringLiteral("v.mp4")));
+}
+
+TEST_F(RecordingSettingsTest, EverySessionsOffsetAndTheCalibrationAreKept)
+{
+    const struct {
+        const char* name;
+        std::map<int, double> offsets;
+        double offsetLine;  // what a reader of one offset finds
+    } cases[] = {
+        {"first and third", {{1, -12.5}, {3, 4000.25}}, -12.5},
+        {"the second alone", {{2, 1500.0}}, 1500.0},
+        {"the first alone", {{1, 7.125}}, 7.125},
+    };
+    for (const auto& c : cases) {
+        RecordingSettings settings;
+        settings.recording = dir.filePath(QStringLiteral("v.mp4"));
+        settings.offsets = c.offsets;
+        settings.logTimeFactor = 0.83;
+        ASSERT_TRUE(WriteRecordingSettings(LogPath(), settings)) << c.name;
+        const auto read = ReadRecordingSettings(LogPath());
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->offsets, c.offsets) << c.name;
+        EXPECT_DOUBLE_EQ(read->offset, c.offsetLine) << c.name;
+        EXPECT_DOUBLE_EQ(read->logTimeFactor.value_or(0), 0.83) << c.name;
+    }
+    // A file of one offset, as earlier versions wrote it, is the first session's.
+    QFile old(RecordingSettingsPath(LogPath()));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("recording=v.mp4\noffset=2.5\n");
+    old.close();
+    const auto read = ReadRecordingSettings(LogPath());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->offsets, (std::map<int, double>{{1, 2.5}}));
+    EXPECT_FALSE(read->logTimeFactor);
+}
+
+TEST(RecordingSyncTest, ASessionWithoutItsOwnSyncTakesTheFirstsShiftedByTheirStarts)
+{
+    RecordingSync sync;
+    // Sessions start at 9:00:00, 9:25:00 and at a time that cannot be read.
+    sync.SetSessionStarts({0, 1500, std::nan("")});
+    EXPECT_DOUBLE_EQ(sync.Offset(2), 0) << "nothing synced";
+    sync.SyncHere(12, 0, 1);
+    EXPECT_DOUBLE_EQ(sync.Offset(1), 12);
+    EXPECT_DOUBLE_EQ(sync.Offset(2), 1512);
+    EXPECT_DOUBLE_EQ(sync.Offset(3), 12) << "an unknown start keeps the synced offset";
+    // Session 2's own sync wins over the computed one, and leaves session 1's alone.
+    sync.SyncHere(1520.5, 8, 2);
+    EXPECT_DOUBLE_EQ(sync.Offset(2), 1512.5);
+    EXPECT_DOUBLE_EQ(sync.Offset(1), 12);
+    // Synced only in a later session, the earlier ones are reckoned back from it.
+    RecordingSync later;
+    later.SetSessionStarts({0, 1500});
+    later.SyncHere(1600, 100, 2);
+    EXPECT_DOUBLE_EQ(later.Offset(1), 0);
+}
+
+// The picture is the moment's while its frame lies within the tolerance; otherwise the pane
+// says why, and a moment is written to the tenth it lies in.
+TEST(RecordingSyncTest, WhetherThePictureIsOfTheMomentAsked)
+{
+    const struct {
+        double wanted;
+        std::optional<double> frame;
+        Picture picture;
+    } cases[] = {
+        {10.0, 10.0, Picture::Shown},       {10.0, 9.97, Picture::Shown},
+        {10.0, 10.8, Picture::Elsewhere},   {1745.7, 611.9, Picture::Elsewhere},
+        {10.0, std::nullopt, Picture::None}, {-0.5, 0.0, Picture::BeforeStart},
+        {3600.0, 3599.96, Picture::AfterEnd}, {3612.0, 3599.96, Picture::AfterEnd},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PictureFor(c.wanted, 3600.0, c.frame, 0.06), c.picture) << c.wanted;
+    }
+    EXPECT_EQ(TenthsText(3552.0), QStringLiteral("0:59:12.0"));
+    EXPECT_EQ(TenthsText(19.96), QStringLiteral("0:00:19.9"));
+    EXPECT_EQ(TenthsText(13.1), QStringLiteral("0:00:13.1"));
+    EXPECT_EQ(TenthsText(-2), QStringLiteral("0:00:00.0"));
 }
 
 TEST_F(RecordingSettingsTest, AbsentOrBrokenFilesGiveNothingAndSayWhy)

@@ -1,7 +1,9 @@
 // The replay model: opening a log, the clock, tape and time left, the play controls, Find,
 // and PlayStep's re-execution of entries on the windows (recording fakes).
 #include "fakedialogs.h"
+#include "log/recordingsync.h"
 #include "log/replay.h"
+#include "log/sections.h"
 #include "logbuilder.h"
 #include "session/sessionlog.h"
 #include "platform/random.h"
@@ -143,11 +145,13 @@ TEST_F(ReplayTest, GoesToTheEntryDueAtAMomentOfTheClock)
     const struct {
         double clock;
         int due;
-        int shown;  // a separator stands for the first entry of its section
+        int shown;
         int section;
     } cases[] = {
+        // 17.5 lies after section 2's separator (17.43) and before its first entry (18.26):
+        // the moment stays with the last entry of section 1.
         {-3, 5, 5, 1},   {0, 5, 5, 1},    {0.82, 5, 5, 1},  {10.8, 7, 7, 1},
-        {17.5, 10, 11, 2}, {18.3, 11, 11, 2}, {500, 15, 15, 3}, {12, 7, 7, 1},
+        {17.5, 9, 9, 1}, {18.3, 11, 11, 2}, {500, 15, 15, 3}, {12, 7, 7, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(model.EntryDueAt(c.clock), c.due) << "clock " << c.clock;
@@ -157,6 +161,9 @@ TEST_F(ReplayTest, GoesToTheEntryDueAtAMomentOfTheClock)
         EXPECT_EQ(model.PuzzleNum(), c.section) << "clock " << c.clock;
         EXPECT_NEAR(model.ClockTime, model.ClockOf(c.shown), 1e-9);
     }
+    // A separator asked for stands for the first entry of its section.
+    model.GoToEntry(10);
+    EXPECT_EQ(model.EntryShown(), 11);
     // Going there plays the entries before it, as stepping does.
     const auto fromSectionStart = [&](const std::function<void()>& move) {
         model.PuzzleScroll_Change(1);
@@ -427,6 +434,121 @@ TEST_F(ReplayTest, ScriptFollowsTheSectionAndHighlightsTheNextEntry)
     EXPECT_EQ(windows.scriptLines.size(), 4);
     model.SeeScriptButton_Click();
     EXPECT_FALSE(windows.scriptVisible);
+}
+
+// A log of an hour's lesson in real seconds: stamps are 1/10,000,000 of a day.
+int StampAt(double seconds) { return int(std::lround(seconds * 1e7 / 86400.0)); }
+
+// One puzzle at each of the given minutes after start, its steps a few seconds apart.
+std::vector<Line> Lesson(const QString& start, const std::vector<double>& minutes)
+{
+    std::vector<Line> lines{{0, "Start: " + start}, {StampAt(2), "Class: 4a"}, {StampAt(4), "Students: Ann"}};
+    for (double minute : minutes) {
+        const double t = minute * 60;
+        lines.push_back({StampAt(t), kSep});
+        lines.push_back({StampAt(t + 1), "Solve"});
+        lines.push_back({StampAt(t + 3), "Puzzle: 5b = 25"});
+        lines.push_back({StampAt(t + 20), "Guess"});
+        lines.push_back({StampAt(t + 31.5), "Entry: 5"});
+        lines.push_back({StampAt(t + 40), "Continue"});
+    }
+    return lines;
+}
+
+// Each puzzle's "Puzzle: " entry and the second of the lesson it was logged at.
+std::vector<std::pair<int, double>> PuzzleEntries(const std::vector<Line>& lines)
+{
+    std::vector<std::pair<int, double>> found;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.startsWith(QLatin1String("Puzzle: "))) {
+            found.emplace_back(int(i) + 1, lines[i].stamp * 86400.0 / 1e7);
+        }
+    }
+    return found;
+}
+
+// An hour of play beside a recording whose clock runs as the class did (a fake player's
+// clock: position = the sync point + seconds played), the log's start synced at 0:12.0:
+// every puzzle is replayed where the recording shows it, at the calibration's default too.
+TEST_F(ReplayTest, BesideARecordingAnHourOfPlayKeepsToTheLogsOwnTime)
+{
+    std::vector<Line> lines = Lesson(QStringLiteral("01/02/2026, 09:00:00"), {1, 10, 30, 59});
+    lines.push_back({StampAt(3599), kSep});
+    lines.push_back({StampAt(3600), "Quit"});
+    Open(lines);
+    ASSERT_FLOAT_EQ(model.LogTimeFactor, 0.83f);
+    model.FollowLogTime(true);
+    EXPECT_NEAR(model.ClockTime, 0, 1e-4) << "the counters start at zero on the first step";
+    // Clock 0 is "Solve" of the first puzzle, logged 61 s after the start, which the
+    // recording shows at 12 + 61 s.
+    RecordingSync sync;
+    sync.SyncHere(12 + 61, model.ClockTime);
+
+    const double speed = 1;
+    model.RPlayButton_Click();
+    const double playedFrom = clock.SecondsSinceMidnight();
+    const double positionAtPlay = sync.PositionAt(model.ClockTime);
+    double worst = 0;
+    auto puzzles = PuzzleEntries(lines);
+    size_t next = 0;
+    while (model.Playing() && next < puzzles.size()) {
+        clock.AdvanceSeconds(0.05);
+        model.PlayTimer_Timer();
+        // The entry was executed on this tick: the recording stands where the class did it.
+        if (model.NextEntry() > puzzles[next].first) {
+            const double position = positionAtPlay + speed * (clock.SecondsSinceMidnight() - playedFrom);
+            worst = std::max(worst, std::abs(position - (12 + puzzles[next].second)));
+            EXPECT_NEAR(position, 12 + puzzles[next].second, 0.1) << "puzzle at " << puzzles[next].second;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, puzzles.size());
+    EXPECT_LT(worst, 0.1);
+    // The window's seconds of a section are the report's.
+    model.PuzzleScroll_Change(3);
+    const int span = lines[2 * 6 + 3 + 6].stamp - lines[2 * 6 + 3 + 1].stamp;  // "Solve" to the next separator
+    EXPECT_EQ(model.PuzzleTimeText, QString::number(SectionSeconds(span)) + QStringLiteral("s"));
+
+    // Without a recording the calibration drives the clock again, as for a tape.
+    model.FollowLogTime(false);
+    model.PuzzleScroll_Change(2);
+    EXPECT_NEAR(model.ClockOf(model.EntryShown()), 0.83 * (lines[10].stamp - lines[4].stamp) / 100.0, 1e-3);
+}
+
+// Two sessions in one log, the second begun 25 minutes after the first, its stamps from 0
+// again: synced once in the first, every section of the second is placed by the two starts.
+TEST_F(ReplayTest, TheSecondSessionsSectionsFallWhereTheRecordingShowsThem)
+{
+    std::vector<Line> lines = Lesson(QStringLiteral("01/02/2026, 09:00:00"), {1, 10});
+    const std::vector<Line> second = Lesson(QStringLiteral("01/02/2026, 09:25:00"), {5, 34});
+    lines.insert(lines.end(), second.begin(), second.end());
+    lines.push_back({StampAt(3000), kSep});
+    lines.push_back({StampAt(3001), "Quit"});
+    Open(lines);
+    model.FollowLogTime(true);
+    ASSERT_EQ(model.SessionCount(), 2);
+    ASSERT_EQ(model.SessionStarts(), (std::vector<double>{0, 1500}));
+    RecordingSync sync;
+    sync.SetSessionStarts(model.SessionStarts());
+    sync.SyncHere(12 + 61, model.ClockTime, 1);
+
+    const auto puzzles = PuzzleEntries(lines);
+    ASSERT_EQ(puzzles.size(), 4U);
+    for (size_t p = 0; p < puzzles.size(); ++p) {
+        const auto [entry, second] = puzzles[p];
+        const double inClass = second + (p >= 2 ? 1500 : 0);
+        model.GoToEntry(entry);
+        ASSERT_EQ(model.EntryShown(), entry);
+        const int session = model.SessionOf(model.PuzzleNum());
+        EXPECT_EQ(session, p >= 2 ? 2 : 1);
+        EXPECT_NEAR(sync.PositionAt(model.ClockTime, session), 12 + inClass, 0.1) << "puzzle " << p + 1;
+        // And back: the recording's moment finds the entry in its own session.
+        EXPECT_EQ(model.EntryDueAt(sync.ClockAt(12 + inClass + 0.5, session), session), entry);
+    }
+    // A moment between two puzzles of the second session stays with the one before it.
+    const int lastOfThird = puzzles[3].first - 3;  // "Continue" before the fourth's separator
+    EXPECT_EQ(model.EntryDueAt(sync.ClockAt(12 + 1500 + 20 * 60, 2), 2), lastOfThird);
+    EXPECT_EQ(model.EntryDueAt(0, 3), -1) << "no third session";
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ public:
     std::deque<QString> getDirAnswers;
     // Runs while the Retry/Cancel box is "open", before it is answered (a signal arriving).
     std::function<void()> whileRetryCancelOpen;
-    // Runs while a message box is "open" (the time it stays on the screen).
+    // Runs while a message box is "open", before OK is pressed: a modal box runs the event
+    // loop, and a test can do the same here.
     std::function<void()> whileMessageOpen;
 
     std::vector<Shown> shown;

@@ -5,6 +5,7 @@
 // sync them there. The offset and the recording's path are kept beside the log.
 #pragma once
 
+#include "log/codes.h"
 #include "log/recordingsync.h"
 #include "log/replay.h"
 #include "log/ui/recordingplayer.h"
@@ -15,6 +16,9 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QTimer;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -29,10 +33,11 @@ public:
     RecordingPane(Session& session, ReplayModel& model, QWidget* parent = nullptr);
     ~RecordingPane() override;
 
-    // Opens the recording at path; in step at offset when one is given, out of step at 0
+    // Opens the recording at path; in step at the offsets kept when given, out of step at 0
     // otherwise. A missing or unplayable recording is named in a message and the replay
-    // goes on without it. False when it cannot be opened.
-    bool Open(const QString& path, std::optional<double> offset = std::nullopt);
+    // goes on without it. False when it cannot be opened. While a recording is open the
+    // replay runs on the log's own time.
+    bool Open(const QString& path, const std::optional<RecordingSettings>& kept = std::nullopt);
     // Stops and forgets the recording.
     void Close();
     bool HasRecording() const { return player_ != nullptr; }
@@ -49,6 +54,29 @@ public:
     bool InStep() const;
     void SetInStep(bool inStep);
 
+    // Moves the recording by seconds (in step, the replay with it); the keyboard focus stays
+    // in the pane whatever screens the replay opens on the way.
+    void StepBy(double seconds);
+    // Moves by frames whole frames from the one on screen.
+    void StepFrames(int frames);
+    // What the pane says of the picture: empty while it shows the moment asked.
+    QString Notice() const;
+
+    // --- Codes marked while replaying -----------------------------------------------------
+    // Marks the moment on screen with code index of the list (the key index + 1), with note.
+    void MarkCode(int index, const QString& note = QString());
+    // Moves mark i to the moment at position of the recording; deletes it; gives it note.
+    void MoveMark(int i, double position);
+    void DeleteMark(int i);
+    void NoteMark(int i, const QString& note);
+    const CodeBook& Codes() const { return codes_; }
+    // The mark the strip has selected (-1: none).
+    int SelectedMark() const { return selectedMark_; }
+    void SelectMark(int i);
+    // Where mark i stands in the recording, in seconds.
+    double PositionOfMark(int i) const;
+    QWidget* CodeStrip() const { return strip_; }
+
     RecordingSync& Sync() { return sync_; }
     RecordingPlayer* Player() const { return player_.get(); }
     QSlider* PositionSlider() const { return slider_; }
@@ -56,6 +84,8 @@ public:
 protected:
     // The window's close box closes the recording.
     void closeEvent(QCloseEvent* event) override;
+    // The keys that place the recording, and the slider's slow drag with Shift.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A recording was opened (the pane wants showing) or closed; the title changed.
@@ -69,6 +99,16 @@ private:
     void Seek(double seconds, bool playing);
     void KeepSettings();
     void ShowPlayFace();
+    void ShowTimeBase();
+    void ShowNotice();
+    void KeepCodes();
+    void ShowCodes();
+    void EditCodes();
+    void AskNote();
+    // Gives the keyboard focus back to had (or the slider) once the replay moved.
+    void KeepFocus(QWidget* had);
+    // The session of the section the replay stands in.
+    int SessionShown() const;
 
     Session& session_;
     ReplayModel& model_;
@@ -89,6 +129,22 @@ private:
     QPushButton* play_;
     QPushButton* syncHere_;
     QCheckBox* inStep_;
+    QLabel* timeBase_;
+    QLabel* notice_;
+    QPushButton* frameBack_;
+    QPushButton* frameForward_;
+    QComboBox* speed_;
+    QSlider* volume_;
+    QTimer* looking_;
+    CodeBook codes_;
+    int selectedMark_ = -1;
+    bool codesReadable_ = true;
+    QWidget* strip_;
+    QHBoxLayout* codeButtons_;
+    QList<QPushButton*> codeButtonList_;
+    int dragX_ = 0;           // where the mouse was at the slider's last move
+    double dragValue_ = 0;    // the slider's position while dragged slowly, in milliseconds
+                              // (NaN until a slow drag begins)
 };
 
 }  // namespace tarvelon

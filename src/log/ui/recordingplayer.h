@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -31,12 +32,19 @@ public:
     // Seconds.
     virtual double Position() const = 0;
     virtual double Duration() const = 0;
+    // The moment of the frame on screen, in seconds; none before the first frame, after the
+    // framework withdrew its picture, or for sound alone.
+    virtual std::optional<double> FrameTime() const = 0;
     virtual bool Playing() const = 0;
     // Moves to seconds; asked before the recording is ready, it moves there once it is.
     virtual void Seek(double seconds) = 0;
     // Plays on at rate times the speed it was recorded at.
     virtual void Play(double rate) = 0;
     virtual void Pause() = 0;
+    // The length of one frame in seconds (1/25 where the recording does not say).
+    virtual double FrameLength() const = 0;
+    // The sound's volume, 0 to 1.
+    virtual void SetVolume(double volume) = 0;
 
     // Told on the windows' thread: the recording was opened (its length and whether it has
     // video are known); it cannot be played, with the framework's reason; its position moved.

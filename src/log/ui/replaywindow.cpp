@@ -383,7 +383,7 @@ void Replay::VideoButton_Click()
     const QString path = session_.dialogs.OpenFile(
         tr("Open a class recording"), start,
         //: The file chooser's filter: each description, then | and its patterns split by ;.
-        tr("Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*"),
+        tr("Recordings|*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.ogv;*.avi;*.mts;*.m2ts;*.ts;*.mp3;*.m4a;*.ogg;*.opus;*.wav|All files|*"),
         QString(), true);
     if (!path.isEmpty()) {
         OpenRecording(path);
@@ -393,14 +393,14 @@ void Replay::VideoButton_Click()
 bool Replay::OpenRecording(const QString& path)
 {
     RecordingPane& pane = RecordingPaneMade();
-    std::optional<double> offset;
+    std::optional<RecordingSettings> kept;
     if (!model_->LogPath.isEmpty()) {
-        const auto kept = ReadRecordingSettings(model_->LogPath);
-        if (kept && QFileInfo(kept->recording) == QFileInfo(path)) {
-            offset = kept->offset;
+        kept = ReadRecordingSettings(model_->LogPath);
+        if (kept && QFileInfo(kept->recording) != QFileInfo(path)) {
+            kept.reset();
         }
     }
-    return pane.Open(path, offset);
+    return pane.Open(path, kept);
 }
 
 // What a screen reader says about the counters, and the keys that calibrate the clock
