@@ -1,7 +1,8 @@
 // Replaying research logs as `tarvelon report` does, on the windows' models, against the
-// same replay on never-shown windows: entries re-executed a second on a 4999-entry log of
-// many puzzles, and the memory held after 1000 replayed puzzles against the memory after 100
-// (screens closed must be freed).
+// same replay on never-shown windows: entries read and re-executed a second, each run on a
+// fresh replay of a 4999-entry log it has never seen, whose puzzles are all different; and
+// the memory held after 1000 replayed puzzles against the memory after 100 (screens closed
+// must be freed).
 #include "app/headlesswindows.h"
 #include "app/ui/mainwindow.h"
 #include "log/logclock.h"
@@ -24,8 +25,9 @@ namespace {
 
 // A research log of many puzzles: balance puzzles (level 3) played with a take-off, a wrong
 // and a right guess, and algebra puzzles (level 9); with giveUps, every puzzle is given up
-// at once (four entries a puzzle).
-QString MakeLog(int puzzles, bool giveUps, int maxEntries)
+// at once (four entries a puzzle). From a firstPuzzle of zero or more, every puzzle's
+// constant is its number counted on from firstPuzzle, so that no two puzzles are the same.
+QString MakeLog(int puzzles, bool giveUps, int maxEntries, int firstPuzzle = -1)
 {
     QStringList lines;
     int stamp = 0;
@@ -42,7 +44,7 @@ QString MakeLog(int puzzles, bool giveUps, int maxEntries)
         const int x = 1 + p % 17;
         const int a = 1 + p % 4;
         const int d = a + 1 + p % 3;
-        const int e = 1 + p % 9;
+        const int e = firstPuzzle >= 0 ? 1 + firstPuzzle + p : 1 + p % 9;
         const int c = (d - a) * x + e;
         const bool algebra = p % 3 == 2;
         const QString letter = algebra ? QStringLiteral("x") : QStringLiteral("b");
@@ -129,25 +131,38 @@ struct Replayer {
 };
 
 QTemporaryDir* gDir = nullptr;
-QString gLongLog;
 
+// Each run: a fresh replay loads a log no run before it has read and replays it as the report
+// does; the log is written with the clock stopped.
 void ReplayReport(benchmark::State& state, bool onWindows)
 {
-    Replayer r(onWindows);
-    r.replay->LoadLog(gLongLog);
-    const int entries = r.replay->EntryCount();
+    static int logsWritten = 0;
+    qint64 entries = 0;
+    int sections = 0;
     for (auto _ : state) {
-        const auto rows = ReplaySections(r.replay->Player());
+        state.PauseTiming();
+        const int first = 2000 * logsWritten++;
+        const QString path = WriteLog(*gDir, QStringLiteral("cold%1.txt").arg(logsWritten),
+                                      MakeLog(2000, false, 4999, first));
+        auto r = std::make_unique<Replayer>(onWindows);
+        state.ResumeTiming();
+        r->replay->LoadLog(path);
+        const auto rows = ReplaySections(r->replay->Player());
         benchmark::DoNotOptimize(rows.data());
+        entries += r->replay->EntryCount();
+        sections = r->replay->Sections().SectionCount;
+        state.PauseTiming();
+        r.reset();
+        QFile::remove(path);
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * entries);
-    state.counters["entries"] = entries;
-    state.counters["sections"] = r.replay->Sections().SectionCount;
+    state.SetItemsProcessed(entries);
+    state.counters["sections"] = sections;
 }
 void BM_ReportOnModels(benchmark::State& state) { ReplayReport(state, false); }
 void BM_ReplayOnWindows(benchmark::State& state) { ReplayReport(state, true); }
-BENCHMARK(BM_ReportOnModels)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ReplayOnWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReportOnModels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ReplayOnWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Memory after 100 and after 1000 replayed puzzles of one long replay.
 void MemoryCheck()
@@ -193,7 +208,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     tarvelon::gDir = &dir;
-    const QString path = dir.filePath(QStringLiteral("long.txt"));
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--write-log")) {
         // Only writes a log to standard output, for timing the command itself: 4999 entries,
         // or as many as the next argument says.
@@ -201,8 +215,6 @@ int main(int argc, char** argv)
         std::fputs(tarvelon::MakeLog(entries / 2, false, entries).toUtf8().constData(), stdout);
         return 0;
     }
-    tarvelon::gLongLog = tarvelon::WriteLog(dir, QStringLiteral("long.txt"),
-                                            tarvelon::MakeLog(2000, false, 4999));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     tarvelon::MemoryCheck();
