@@ -9,8 +9,9 @@
 #include "log/replay.h"
 #include "log/sectionreport.h"
 #include "app/ui/replaywindows.h"
+#include "platform/dialogs.h"
 #include "platform/random.h"
-#include "platform/unattendeddialogs.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QFile>
@@ -98,11 +99,29 @@ double ResidentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
+// Dialogs that answer nothing but the search's question, which gets `find`.
+class BenchDialogs final : public Dialogs {
+public:
+    void Message(const QString&, const QString&) override {}
+    bool RetryCancel(const QString&, const QString&) override { return false; }
+    std::optional<QString> Input(const QString&, const QString&, const QString&) override
+    {
+        return find.isEmpty() ? std::nullopt : std::optional<QString>(find);
+    }
+    QString OpenFile(const QString&, const QString&, const QString&, const QString&, bool) override
+    {
+        return {};
+    }
+    QString GetDir(const QString&) override { return {}; }
+    void Beep() override {}
+    QString find;
+};
+
 struct Replayer {
     SystemClock system;
     LogFollowingClock clock{system};
     SeededRandom random{1};
-    UnattendedDialogs dialogs;
+    BenchDialogs dialogs;
     Session session{clock, random, dialogs};
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ReplayHost> host;
@@ -153,6 +172,7 @@ void ReplayReport(benchmark::State& state, bool onWindows)
         sections = r->replay->Sections().SectionCount;
         state.PauseTiming();
         r.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QFile::remove(path);
         state.ResumeTiming();
     }
@@ -196,6 +216,50 @@ void MemoryCheck()
                 (done >= 1000 && growth <= 10) ? "OK" : "FAILED");
 }
 
+// The replay window's jumps on the real windows of a 4999-entry log: to the last section by
+// the list, the next and the previous section, the search for the last puzzle, and the
+// recording's jump to the log's last entry; each against the goal of 100 ms and beside
+// stepping from the first entry to the last section.
+void JumpCheck()
+{
+    Replayer r(true);
+    const QString path = WriteLog(*gDir, QStringLiteral("jumps.txt"), MakeLog(2000, false, 4999, 0));
+    auto timed = [](const auto& jump) {
+        const long long start = MonotonicNanoseconds();
+        jump();
+        QCoreApplication::processEvents();
+        return double(MonotonicNanoseconds() - start) / 1e6;
+    };
+    const double plain = timed([&] { r.replay->LoadLog(path); });
+    // As the program opens a log: what stepping leaves at each section is worked out with it.
+    r.replay->SectionStarts = SectionStarts;
+    const double loaded = timed([&] { r.replay->LoadLog(path); });
+    std::printf("replay, loading the log: %.1f ms, of which %.1f ms working out what stepping "
+                "leaves at each section\n", loaded, loaded - plain);
+    const int last = r.replay->Sections().SectionCount;
+    auto line = [](const char* what, double ms) {
+        std::printf("replay jump, %s: %.1f ms (goal within 100 ms: %s)\n", what, ms,
+                    ms <= 100 ? "OK" : "NOT MET");
+    };
+    r.replay->ResetReplay();
+    line("the list, to the last section", timed([&] { r.replay->PuzzleScroll_Change(last); }));
+    line("previous section", timed([&] { r.replay->PuzzleScroll_Change(last - 1); }));
+    line("next section", timed([&] { r.replay->PuzzleScroll_Change(last); }));
+    r.replay->ResetReplay();
+    r.dialogs.find = r.session.Log.LogTexts[r.replay->Sections().SectionStart[last - 1] + 3];
+    line("the search, to the last puzzle", timed([&] { r.replay->FindButton_Click(); }));
+    r.replay->ResetReplay();
+    line("to the log's last entry", timed([&] { r.replay->GoToEntry(r.replay->EntryCount() - 1); }));
+    r.replay->ResetReplay();
+    const double stepped = timed([&] {
+        while (r.replay->PuzzleNum() < last && r.replay->NextEntry() < r.replay->EntryCount()) {
+            r.replay->RStepButton_Click();
+        }
+    });
+    std::printf("replay, stepping from the first entry to the last section (for comparison): "
+                "%.1f ms, %d entries\n", stepped, r.replay->Sections().SectionStart[last]);
+}
+
 }  // namespace
 }  // namespace tarvelon
 
@@ -218,5 +282,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     tarvelon::MemoryCheck();
+    tarvelon::JumpCheck();
     return 0;
 }

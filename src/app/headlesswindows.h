@@ -5,7 +5,9 @@
 
 #include "app/mainmenumodel.h"
 #include "log/logclock.h"
+#include "log/replay.h"
 #include "log/replayhost.h"
+#include "log/sections.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/unattendeddialogs.h"
@@ -91,5 +93,11 @@ struct ReplaySession {
     UnattendedDialogs dialogs;
     Session session{clock, random, dialogs};
 };
+
+// What each section of a loaded log starts with when the log is stepped through from its first
+// entry, replayed here on never-shown windows: element s for section s (element 0 unused).
+// The replay window's jumps start a section with it, as stepping there would have.
+std::vector<SectionStartState> SectionStarts(const LogBuffer& log, int entryCount,
+                                             const SectionIndex& sections);
 
 }  // namespace tarvelon

@@ -87,8 +87,12 @@ bool ReplayModel::LoadLog(const QString& path)
         }
     }
     LogPath = path;
+    starts_.clear();
     if (result.entryCount > 0) {
         player_.Load(result.entryCount, IndexSections(session_.Log, result.entryCount));
+        if (SectionStarts) {
+            starts_ = SectionStarts(session_.Log, result.entryCount, Sections());
+        }
         Students = Sections().Students;
         SessionDate = Sections().SessionDate;
         Caption = ReplayCaption(SessionDate, Students, LogPath);
@@ -157,8 +161,28 @@ void ReplayModel::GoToSection()
     if (Section() == 0) {
         return;
     }
-    player_.GoToSection(Section());
+    EnterSection(Section());
     ShowSection();
+}
+
+void ReplayModel::EnterSection(int s)
+{
+    player_.GoToSection(s);
+    if (s < 1 || std::size_t(s) >= starts_.size()) {
+        return;
+    }
+    const SectionStartState& start = starts_[std::size_t(s)];
+    session_.Score = start.score;
+    // The main menu that the section before left shown comes in front with the section's
+    // score and level, as the last entries before the separator showed it.
+    // The first section starts as the replay does, with every window closed.
+    if (start.mainMenuShown && session_.shell) {
+        session_.shell->DisplayMainMenu();
+    } else if (!start.mainMenuLoaded) {
+        host_.CloseAll();
+    } else if (host_.MainMenuVisible()) {
+        host_.HideMainMenu();
+    }
 }
 
 void ReplayModel::ShowSection()
@@ -182,7 +206,7 @@ void ReplayModel::PuzzleScroll_Change(int section)
     if (Playing() && !InTick) {
         PausePlay();
     }
-    player_.GoToSection(section);
+    EnterSection(section);
     ShowSection();
     if (ResumeAfter) {
         ResumePlay();
@@ -250,7 +274,7 @@ void ReplayModel::GoToEntry(int entry)
         PausePlay();
     }
     if (s != Section() || entry < EntryShown() || NextEntry() != EntryShown()) {
-        player_.GoToSection(s);
+        EnterSection(s);
         ShowSection();
     }
     while (EntryShown() < entry && NextEntry() < EntryCount()) {

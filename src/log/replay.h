@@ -14,8 +14,20 @@
 #include <QFlags>
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace tarvelon {
+
+// What stepping through a log from its first entry leaves at a section's first step beyond
+// what the section itself sets (its level): the score, and whether the main menu is loaded
+// and shows.
+struct SectionStartState {
+    std::int16_t score = 0;
+    bool mainMenuLoaded = false;
+    bool mainMenuShown = false;
+};
 
 class ReplayModel : public QObject {
     Q_OBJECT
@@ -87,6 +99,14 @@ public:
     // Moves the replay onto entry: its section entered and the entries before it played.
     void GoToEntry(int entry);
 
+    // What each section starts with when the log is stepped through from its first entry
+    // (element s for section s), worked out when a log is loaded by replaying it where nothing
+    // is shown. With it, going to a section by the list, the search or the recording leaves
+    // the score and the main menu as stepping there would, at once; without it they stand.
+    std::function<std::vector<SectionStartState>(const LogBuffer& log, int entryCount,
+                                                 const SectionIndex& sections)>
+        SectionStarts;
+
     // --- State --------------------------------------------------------------------------
     bool ScriptShown = false;
     bool Simplified = true;
@@ -138,6 +158,9 @@ private:
     void BeginPlay();
     void Notify(Changes what = Change::Everything) { emit changed(what); }
     void MoveOn(EntryPlayer::Moved moved);
+    // Enters section s as stepping there from the first entry would: its level, and its
+    // starting score and main menu when known.
+    void EnterSection(int s);
     // What the window shows of the section the player entered.
     void ShowSection();
     int Section() const { return player_.Section(); }
@@ -146,6 +169,7 @@ private:
     Session& session_;
     ReplayHost& host_;
     EntryPlayer player_;
+    std::vector<SectionStartState> starts_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ReplayModel::Changes)
