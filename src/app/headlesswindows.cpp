@@ -51,6 +51,7 @@ void HeadlessWindows::ShowMainMenu()
 {
     if (menuLoaded_) {
         menuShown_ = true;
+        ++menuShows_;
     }
 }
 
@@ -152,13 +153,22 @@ std::vector<SectionStartState> SectionStarts(const LogBuffer& log, int entryCoun
     EntryPlayer player(session, windows, &replaying.clock);
     player.Load(entryCount, sections);
     player.Rewind();
+    int shows = windows.MainMenuShows();
+    auto now = [&] {
+        const MainMenuModel& menu = windows.Menu();
+        return SectionStartState{session.Score, windows.MainMenuLoaded(), windows.MainMenuVisible(),
+                                 static_cast<std::int16_t>(menu.ScoreDisplay.toInt()),
+                                 static_cast<std::int16_t>(menu.LevelScrollValue),
+                                 windows.MainMenuShows() != shows};
+    };
     int section = player.Section();
-    starts[std::size_t(section)] = {session.Score, windows.MainMenuLoaded(), windows.MainMenuVisible()};
+    starts[std::size_t(section)] = now();
     while (!player.Done()) {
+        shows = windows.MainMenuShows();
         player.Step();
         // A step can pass over sections that hold nothing but their separator.
         for (; section < player.Section(); ++section) {
-            starts[std::size_t(section) + 1] = {session.Score, windows.MainMenuLoaded(), windows.MainMenuVisible()};
+            starts[std::size_t(section) + 1] = now();
         }
     }
     player.Clear();

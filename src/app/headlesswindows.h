@@ -30,6 +30,8 @@ public:
     MainMenuModel& Menu() { return menu_; }
     bool MainMenuLoaded() const { return menuLoaded_; }
     bool AboutOpen() const { return aboutOpen_; }
+    // How many times the main menu was brought up.
+    int MainMenuShows() const { return menuShows_; }
     // The enter-an-equation dialog while it is open, else null.
     EnterEquationModel* EquationDialog() const;
 
@@ -69,6 +71,7 @@ private:
     bool menuLoaded_ = false;
     bool menuShown_ = false;
     bool aboutOpen_ = false;
+    int menuShows_ = 0;
     std::unique_ptr<PuzzleScreen> screen_;
     std::unique_ptr<EnterEquationModel> dialog_;
     std::vector<std::unique_ptr<PuzzleScreen>> closedScreens_;

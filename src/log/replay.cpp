@@ -168,21 +168,26 @@ void ReplayModel::GoToSection()
 void ReplayModel::EnterSection(int s)
 {
     player_.GoToSection(s);
-    if (s < 1 || std::size_t(s) >= starts_.size()) {
+    if (steppingOn_ || s < 1 || std::size_t(s) >= starts_.size()) {
         return;
     }
     const SectionStartState& start = starts_[std::size_t(s)];
-    session_.Score = start.score;
-    // The main menu that the section before left shown comes in front with the section's
-    // score and level, as the last entries before the separator showed it.
-    // The first section starts as the replay does, with every window closed.
+    const std::int16_t level = session_.Level;
     if (start.mainMenuShown && session_.shell) {
+        // Brought up as the last entries before the separator brought it up: in front, with
+        // the score and level of then.
+        session_.Score = start.menuScore;
+        session_.Level = start.menuLevel;
         session_.shell->DisplayMainMenu();
+        host_.KeepReplayInSight(!start.menuBroughtUp);
     } else if (!start.mainMenuLoaded) {
+        // The first section starts as the replay does, with every window closed.
         host_.CloseAll();
     } else if (host_.MainMenuVisible()) {
         host_.HideMainMenu();
     }
+    session_.Level = level;
+    session_.Score = start.score;
 }
 
 void ReplayModel::ShowSection()
@@ -392,7 +397,9 @@ void ReplayModel::MoveOn(EntryPlayer::Moved moved)
         ++StepInSection;
         RefreshCounters();
     } else if (moved == EntryPlayer::Moved::SectionEnded) {
+        steppingOn_ = true;
         PuzzleScroll_Change(Section() + 1);
+        steppingOn_ = false;
     }
 }
 

@@ -27,6 +27,11 @@ struct SectionStartState {
     std::int16_t score = 0;
     bool mainMenuLoaded = false;
     bool mainMenuShown = false;
+    // The score and level the main menu showed when it was last brought up, and whether the
+    // step into the section brought it up (else the replay window, clicked since, has the focus).
+    std::int16_t menuScore = 0;
+    std::int16_t menuLevel = 1;
+    bool menuBroughtUp = false;
 };
 
 class ReplayModel : public QObject {
@@ -159,7 +164,7 @@ private:
     void Notify(Changes what = Change::Everything) { emit changed(what); }
     void MoveOn(EntryPlayer::Moved moved);
     // Enters section s as stepping there from the first entry would: its level, and its
-    // starting score and main menu when known.
+    // starting score and main menu when known (a step past a section's end is already there).
     void EnterSection(int s);
     // What the window shows of the section the player entered.
     void ShowSection();
@@ -170,6 +175,7 @@ private:
     ReplayHost& host_;
     EntryPlayer player_;
     std::vector<SectionStartState> starts_;
+    bool steppingOn_ = false;  // a step went on into the next section
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ReplayModel::Changes)
