@@ -344,6 +344,7 @@ TEST_F(ReplayWindowTest, GoingToASectionLeavesWhatSteppingThereLeaves)
     dialogs.inputAnswers = {QStringLiteral("2x + 1")};
     QTest::mouseClick(Button(replay, "FindButton"), Qt::LeftButton);
     expectSame(3, "the search");
+    Save(window.get(), "replay_jumped.png");
 }
 
 }  // namespace
