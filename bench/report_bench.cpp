@@ -1,6 +1,6 @@
 // Replaying research logs as `tarvelon report` does, on the windows' models, against the
 // same replay on never-shown windows: entries read and re-executed a second, each run on a
-// fresh replay of a 4999-entry log it has never seen, whose puzzles are all different; and
+// 4999-entry log it has never seen, whose puzzles are all different; and
 // the memory held after 1000 replayed puzzles against the memory after 100 (screens closed
 // must be freed).
 #include "app/headlesswindows.h"
@@ -151,27 +151,27 @@ struct Replayer {
 
 QTemporaryDir* gDir = nullptr;
 
-// Each run: a fresh replay loads a log no run before it has read and replays it as the report
-// does; the log is written with the clock stopped.
+// Each run: the replay loads a log no run before it has read and replays it as the report
+// does; the log is written with the clock stopped. The windows are made once, as the replay
+// window keeps its own while one log after another is opened.
 void ReplayReport(benchmark::State& state, bool onWindows)
 {
     static int logsWritten = 0;
     qint64 entries = 0;
     int sections = 0;
+    Replayer r(onWindows);
     for (auto _ : state) {
         state.PauseTiming();
         const int first = 2000 * logsWritten++;
         const QString path = WriteLog(*gDir, QStringLiteral("cold%1.txt").arg(logsWritten),
                                       MakeLog(2000, false, 4999, first));
-        auto r = std::make_unique<Replayer>(onWindows);
         state.ResumeTiming();
-        r->replay->LoadLog(path);
-        const auto rows = ReplaySections(r->replay->Player());
+        r.replay->LoadLog(path);
+        const auto rows = ReplaySections(r.replay->Player());
         benchmark::DoNotOptimize(rows.data());
-        entries += r->replay->EntryCount();
-        sections = r->replay->Sections().SectionCount;
+        entries += r.replay->EntryCount();
+        sections = r.replay->Sections().SectionCount;
         state.PauseTiming();
-        r.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QFile::remove(path);
         state.ResumeTiming();
