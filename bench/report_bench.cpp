@@ -1,15 +1,17 @@
 // Replaying research logs as `tarvelon report` does, on the windows' models, against the
-// same replay on never-shown windows: entries re-executed a second on a 4999-entry log of
-// many puzzles, and the memory held after 1000 replayed puzzles against the memory after 100
-// (screens closed must be freed).
+// same replay on never-shown windows: entries read and re-executed a second, each run on a
+// 4999-entry log it has never seen, whose puzzles are all different; and
+// the memory held after 1000 replayed puzzles against the memory after 100 (screens closed
+// must be freed).
 #include "app/headlesswindows.h"
 #include "app/ui/mainwindow.h"
 #include "log/logclock.h"
 #include "log/replay.h"
 #include "log/sectionreport.h"
 #include "app/ui/replaywindows.h"
+#include "platform/dialogs.h"
 #include "platform/random.h"
-#include "platform/unattendeddialogs.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,8 +26,9 @@ namespace {
 
 // A research log of many puzzles: balance puzzles (level 3) played with a take-off, a wrong
 // and a right guess, and algebra puzzles (level 9); with giveUps, every puzzle is given up
-// at once (four entries a puzzle).
-QString MakeLog(int puzzles, bool giveUps, int maxEntries)
+// at once (four entries a puzzle). From a firstPuzzle of zero or more, every puzzle's
+// constant is its number counted on from firstPuzzle, so that no two puzzles are the same.
+QString MakeLog(int puzzles, bool giveUps, int maxEntries, int firstPuzzle = -1)
 {
     QStringList lines;
     int stamp = 0;
@@ -42,7 +45,7 @@ QString MakeLog(int puzzles, bool giveUps, int maxEntries)
         const int x = 1 + p % 17;
         const int a = 1 + p % 4;
         const int d = a + 1 + p % 3;
-        const int e = 1 + p % 9;
+        const int e = firstPuzzle >= 0 ? 1 + firstPuzzle + p : 1 + p % 9;
         const int c = (d - a) * x + e;
         const bool algebra = p % 3 == 2;
         const QString letter = algebra ? QStringLiteral("x") : QStringLiteral("b");
@@ -96,11 +99,29 @@ double ResidentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
+// Dialogs that answer nothing but the search's question, which gets `find`.
+class BenchDialogs final : public Dialogs {
+public:
+    void Message(const QString&, const QString&) override {}
+    bool RetryCancel(const QString&, const QString&) override { return false; }
+    std::optional<QString> Input(const QString&, const QString&, const QString&) override
+    {
+        return find.isEmpty() ? std::nullopt : std::optional<QString>(find);
+    }
+    QString OpenFile(const QString&, const QString&, const QString&, const QString&, bool) override
+    {
+        return {};
+    }
+    QString GetDir(const QString&) override { return {}; }
+    void Beep() override {}
+    QString find;
+};
+
 struct Replayer {
     SystemClock system;
     LogFollowingClock clock{system};
     SeededRandom random{1};
-    UnattendedDialogs dialogs;
+    BenchDialogs dialogs;
     Session session{clock, random, dialogs};
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ReplayHost> host;
@@ -129,25 +150,39 @@ struct Replayer {
 };
 
 QTemporaryDir* gDir = nullptr;
-QString gLongLog;
 
+// Each run: the replay loads a log no run before it has read and replays it as the report
+// does; the log is written with the clock stopped. The windows are made once, as the replay
+// window keeps its own while one log after another is opened.
 void ReplayReport(benchmark::State& state, bool onWindows)
 {
+    static int logsWritten = 0;
+    qint64 entries = 0;
+    int sections = 0;
     Replayer r(onWindows);
-    r.replay->LoadLog(gLongLog);
-    const int entries = r.replay->EntryCount();
     for (auto _ : state) {
+        state.PauseTiming();
+        const int first = 2000 * logsWritten++;
+        const QString path = WriteLog(*gDir, QStringLiteral("cold%1.txt").arg(logsWritten),
+                                      MakeLog(2000, false, 4999, first));
+        state.ResumeTiming();
+        r.replay->LoadLog(path);
         const auto rows = ReplaySections(r.replay->Player());
         benchmark::DoNotOptimize(rows.data());
+        entries += r.replay->EntryCount();
+        sections = r.replay->Sections().SectionCount;
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QFile::remove(path);
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * entries);
-    state.counters["entries"] = entries;
-    state.counters["sections"] = r.replay->Sections().SectionCount;
+    state.SetItemsProcessed(entries);
+    state.counters["sections"] = sections;
 }
 void BM_ReportOnModels(benchmark::State& state) { ReplayReport(state, false); }
 void BM_ReplayOnWindows(benchmark::State& state) { ReplayReport(state, true); }
-BENCHMARK(BM_ReportOnModels)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ReplayOnWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReportOnModels)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ReplayOnWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Memory after 100 and after 1000 replayed puzzles of one long replay.
 void MemoryCheck()
@@ -181,6 +216,50 @@ void MemoryCheck()
                 (done >= 1000 && growth <= 10) ? "OK" : "FAILED");
 }
 
+// The replay window's jumps on the real windows of a 4999-entry log: to the last section by
+// the list, the next and the previous section, the search for the last puzzle, and the
+// recording's jump to the log's last entry; each against the goal of 100 ms and beside
+// stepping from the first entry to the last section.
+void JumpCheck()
+{
+    Replayer r(true);
+    const QString path = WriteLog(*gDir, QStringLiteral("jumps.txt"), MakeLog(2000, false, 4999, 0));
+    auto timed = [](const auto& jump) {
+        const long long start = MonotonicNanoseconds();
+        jump();
+        QCoreApplication::processEvents();
+        return double(MonotonicNanoseconds() - start) / 1e6;
+    };
+    const double plain = timed([&] { r.replay->LoadLog(path); });
+    // As the program opens a log: what stepping leaves at each section is worked out with it.
+    r.replay->SectionStarts = SectionStarts;
+    const double loaded = timed([&] { r.replay->LoadLog(path); });
+    std::printf("replay, loading the log: %.1f ms, of which %.1f ms working out what stepping "
+                "leaves at each section\n", loaded, loaded - plain);
+    const int last = r.replay->Sections().SectionCount;
+    auto line = [](const char* what, double ms) {
+        std::printf("replay jump, %s: %.1f ms (goal within 100 ms: %s)\n", what, ms,
+                    ms <= 100 ? "OK" : "NOT MET");
+    };
+    r.replay->ResetReplay();
+    line("the list, to the last section", timed([&] { r.replay->PuzzleScroll_Change(last); }));
+    line("previous section", timed([&] { r.replay->PuzzleScroll_Change(last - 1); }));
+    line("next section", timed([&] { r.replay->PuzzleScroll_Change(last); }));
+    r.replay->ResetReplay();
+    r.dialogs.find = r.session.Log.LogTexts[r.replay->Sections().SectionStart[last - 1] + 3];
+    line("the search, to the last puzzle", timed([&] { r.replay->FindButton_Click(); }));
+    r.replay->ResetReplay();
+    line("to the log's last entry", timed([&] { r.replay->GoToEntry(r.replay->EntryCount() - 1); }));
+    r.replay->ResetReplay();
+    const double stepped = timed([&] {
+        while (r.replay->PuzzleNum() < last && r.replay->NextEntry() < r.replay->EntryCount()) {
+            r.replay->RStepButton_Click();
+        }
+    });
+    std::printf("replay, stepping from the first entry to the last section (for comparison): "
+                "%.1f ms, %d entries\n", stepped, r.replay->Sections().SectionStart[last]);
+}
+
 }  // namespace
 }  // namespace tarvelon
 
@@ -193,7 +272,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     tarvelon::gDir = &dir;
-    const QString path = dir.filePath(QStringLiteral("long.txt"));
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--write-log")) {
         // Only writes a log to standard output, for timing the command itself: 4999 entries,
         // or as many as the next argument says.
@@ -201,10 +279,9 @@ int main(int argc, char** argv)
         std::fputs(tarvelon::MakeLog(entries / 2, false, entries).toUtf8().constData(), stdout);
         return 0;
     }
-    tarvelon::gLongLog = tarvelon::WriteLog(dir, QStringLiteral("long.txt"),
-                                            tarvelon::MakeLog(2000, false, 4999));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     tarvelon::MemoryCheck();
+    tarvelon::JumpCheck();
     return 0;
 }

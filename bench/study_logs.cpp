@@ -3,7 +3,10 @@
 // their puzzles, levels, mistakes and length as the logs of a real study do. Each class plays
 // as many puzzles as take it to about ENTRIES entries at the rate of the classes before it.
 //
-// usage: study_logs FOLDER LOGS ENTRIES
+// The logs belong to as many learners as there are logs, or to LEARNERS, log i to learner
+// i modulo LEARNERS (the learner's later sessions).
+//
+// usage: study_logs FOLDER LOGS ENTRIES [LEARNERS]
 #include "scriptedclass.h"
 #include "session/scoring.h"
 
@@ -31,16 +34,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "usage: study_logs FOLDER LOGS ENTRIES\n");
+    if (args.size() != 4 && args.size() != 5) {
+        std::fprintf(stderr, "usage: study_logs FOLDER LOGS ENTRIES [LEARNERS]\n");
         return 2;
     }
     const QString folder = args[1];
     const int logs = args[2].toInt();
     const int entries = args[3].toInt();
-    if (logs < 1 || entries < 10 || !QDir().mkpath(folder)) {
-        std::fprintf(stderr, "study_logs: LOGS must be at least 1, ENTRIES at least 10, FOLDER "
-                             "writable\n");
+    const int learners = args.size() == 5 ? args[4].toInt() : logs;
+    if (logs < 1 || entries < 10 || learners < 1 || !QDir().mkpath(folder)) {
+        std::fprintf(stderr, "study_logs: LOGS and LEARNERS must be at least 1, ENTRIES at least "
+                             "10, FOLDER writable\n");
         return 2;
     }
     // The tunes of a level change are not waited for.
@@ -52,8 +56,12 @@ int main(int argc, char** argv)
     for (int i = 0; i < logs; ++i) {
         tarvelon::testing::ScriptedClassOptions options;
         options.seed = 1000 + std::uint64_t(i);
-        options.className = QStringLiteral("%1%2").arg(4 + i % 3).arg(QChar(u'a' + i % 5));
-        options.students = QString::fromUtf8(students[i % std::size(students)]);
+        // A learner is a class and its students: the students' names carry the learner's number.
+        const int learner = i % learners;
+        options.className = QStringLiteral("%1%2").arg(4 + learner % 3).arg(QChar(u'a' + learner % 5));
+        options.students = QStringLiteral("%1 %2")
+                               .arg(QString::fromUtf8(students[learner % std::size(students)]))
+                               .arg(learner + 1);
         // About twelve and a half entries a puzzle until the classes before tell better.
         const double perPuzzle = played > 0 ? double(written) / double(played) : 12.5;
         options.puzzles = std::max(1, int(entries / perPuzzle + 0.5));

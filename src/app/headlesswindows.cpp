@@ -1,6 +1,7 @@
 // The program's windows as models alone.
 #include "app/headlesswindows.h"
 
+#include "log/entryplayer.h"
 #include "screens/algebrapicturemodel.h"
 #include "screens/balancepicturemodel.h"
 
@@ -50,6 +51,7 @@ void HeadlessWindows::ShowMainMenu()
 {
     if (menuLoaded_) {
         menuShown_ = true;
+        ++menuShows_;
     }
 }
 
@@ -131,6 +133,46 @@ void HeadlessWindows::CloseAll()
     }
     CloseAbout();
     menu_.Unload();
+}
+
+std::vector<SectionStartState> SectionStarts(const LogBuffer& log, int entryCount,
+                                             const SectionIndex& sections)
+{
+    std::vector<SectionStartState> starts(std::size_t(std::max(sections.SectionCount, 0) + 1));
+    if (entryCount <= 0 || sections.SectionCount <= 0) {
+        return starts;
+    }
+    ReplaySession replaying;
+    Session& session = replaying.session;
+    session.EndProgram = [](int) {};
+    const std::size_t held = std::min(log.LogTexts.size(), std::size_t(entryCount) + 1);
+    std::copy_n(log.LogTexts.begin(), held, session.Log.LogTexts.begin());
+    std::copy_n(log.LogTimes.begin(), held, session.Log.LogTimes.begin());
+    session.Log.LogCount = log.LogCount;
+    HeadlessWindows windows(session);
+    EntryPlayer player(session, windows, &replaying.clock);
+    player.Load(entryCount, sections);
+    player.Rewind();
+    int shows = windows.MainMenuShows();
+    auto now = [&] {
+        const MainMenuModel& menu = windows.Menu();
+        return SectionStartState{session.Score, windows.MainMenuLoaded(), windows.MainMenuVisible(),
+                                 static_cast<std::int16_t>(menu.ScoreDisplay.toInt()),
+                                 static_cast<std::int16_t>(menu.LevelScrollValue),
+                                 windows.MainMenuShows() != shows};
+    };
+    int section = player.Section();
+    starts[std::size_t(section)] = now();
+    while (!player.Done()) {
+        shows = windows.MainMenuShows();
+        player.Step();
+        // A step can pass over sections that hold nothing but their separator.
+        for (; section < player.Section(); ++section) {
+            starts[std::size_t(section) + 1] = now();
+        }
+    }
+    player.Clear();
+    return starts;
 }
 
 }  // namespace tarvelon

@@ -5,7 +5,9 @@
 
 #include "app/mainmenumodel.h"
 #include "log/logclock.h"
+#include "log/replay.h"
 #include "log/replayhost.h"
+#include "log/sections.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/unattendeddialogs.h"
@@ -28,6 +30,8 @@ public:
     MainMenuModel& Menu() { return menu_; }
     bool MainMenuLoaded() const { return menuLoaded_; }
     bool AboutOpen() const { return aboutOpen_; }
+    // How many times the main menu was brought up.
+    int MainMenuShows() const { return menuShows_; }
     // The enter-an-equation dialog while it is open, else null.
     EnterEquationModel* EquationDialog() const;
 
@@ -69,6 +73,7 @@ private:
     bool menuLoaded_ = false;
     bool menuShown_ = false;
     bool aboutOpen_ = false;
+    int menuShows_ = 0;
     std::unique_ptr<PuzzleScreen> screen_;
     std::unique_ptr<EnterEquationModel> dialog_;
     std::vector<std::unique_ptr<PuzzleScreen>> closedScreens_;
@@ -93,5 +98,11 @@ struct ReplaySession {
     UnattendedDialogs dialogs;
     Session session{clock, random, dialogs};
 };
+
+// What each section of a loaded log starts with when the log is stepped through from its first
+// entry, replayed here on never-shown windows: element s for section s (element 0 unused).
+// The replay window's jumps start a section with it, as stepping there would have.
+std::vector<SectionStartState> SectionStarts(const LogBuffer& log, int entryCount,
+                                             const SectionIndex& sections);
 
 }  // namespace tarvelon

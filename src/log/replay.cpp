@@ -94,6 +94,7 @@ bool ReplayModel::LoadLog(const QString& path)
         }
     }
     LogPath = path;
+    starts_.clear();
     sessionStarts_.clear();
     QDateTime first;
     for (int i = 1; i <= result.entryCount; ++i) {
@@ -112,6 +113,9 @@ bool ReplayModel::LoadLog(const QString& path)
     }
     if (result.entryCount > 0) {
         player_.Load(result.entryCount, IndexSections(session_.Log, result.entryCount));
+        if (SectionStarts) {
+            starts_ = SectionStarts(session_.Log, result.entryCount, Sections());
+        }
         Students = Sections().Students;
         SessionDate = Sections().SessionDate;
         Caption = ReplayCaption(SessionDate, Students, LogPath);
@@ -180,8 +184,33 @@ void ReplayModel::GoToSection()
     if (Section() == 0) {
         return;
     }
-    player_.GoToSection(Section());
+    EnterSection(Section());
     ShowSection();
+}
+
+void ReplayModel::EnterSection(int s)
+{
+    player_.GoToSection(s);
+    if (steppingOn_ || s < 1 || std::size_t(s) >= starts_.size()) {
+        return;
+    }
+    const SectionStartState& start = starts_[std::size_t(s)];
+    const std::int16_t level = session_.Level;
+    if (start.mainMenuShown && session_.shell) {
+        // Brought up as the last entries before the separator brought it up: in front, with
+        // the score and level of then.
+        session_.Score = start.menuScore;
+        session_.Level = start.menuLevel;
+        session_.shell->DisplayMainMenu();
+        host_.KeepReplayInSight(!start.menuBroughtUp);
+    } else if (!start.mainMenuLoaded) {
+        // The first section starts as the replay does, with every window closed.
+        host_.CloseAll();
+    } else if (host_.MainMenuVisible()) {
+        host_.HideMainMenu();
+    }
+    session_.Level = level;
+    session_.Score = start.score;
 }
 
 void ReplayModel::ShowSection()
@@ -205,7 +234,7 @@ void ReplayModel::PuzzleScroll_Change(int section)
     if (Playing() && !InTick) {
         PausePlay();
     }
-    player_.GoToSection(section);
+    EnterSection(section);
     ShowSection();
     if (ResumeAfter) {
         ResumePlay();
@@ -381,7 +410,7 @@ void ReplayModel::GoToEntry(int entry)
         PausePlay();
     }
     if (s != Section() || entry < EntryShown() || NextEntry() != EntryShown()) {
-        player_.GoToSection(s);
+        EnterSection(s);
         ShowSection();
     }
     while (EntryShown() < entry && NextEntry() < EntryCount()) {
@@ -499,7 +528,9 @@ void ReplayModel::MoveOn(EntryPlayer::Moved moved)
         ++StepInSection;
         RefreshCounters();
     } else if (moved == EntryPlayer::Moved::SectionEnded) {
+        steppingOn_ = true;
         PuzzleScroll_Change(Section() + 1);
+        steppingOn_ = false;
     }
 }
 

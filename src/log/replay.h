@@ -15,9 +15,25 @@
 #include <QFlags>
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tarvelon {
+
+// What stepping through a log from its first entry leaves at a section's first step beyond
+// what the section itself sets (its level): the score, and whether the main menu is loaded
+// and shows.
+struct SectionStartState {
+    std::int16_t score = 0;
+    bool mainMenuLoaded = false;
+    bool mainMenuShown = false;
+    // The score and level the main menu showed when it was last brought up, and whether the
+    // step into the section brought it up (else the replay window, clicked since, has the focus).
+    std::int16_t menuScore = 0;
+    std::int16_t menuLevel = 1;
+    bool menuBroughtUp = false;
+};
 
 class ReplayModel : public QObject {
     Q_OBJECT
@@ -121,6 +137,14 @@ public:
     // The clock seconds 100 log units stand for: the log's own time, or the calibration.
     double TimeFactor() const { return followsLogTime_ ? LogSecondsPer100Units : double(LogTimeFactor); }
 
+    // What each section starts with when the log is stepped through from its first entry
+    // (element s for section s), worked out when a log is loaded by replaying it where nothing
+    // is shown. With it, going to a section by the list, the search or the recording leaves
+    // the score and the main menu as stepping there would, at once; without it they stand.
+    std::function<std::vector<SectionStartState>(const LogBuffer& log, int entryCount,
+                                                 const SectionIndex& sections)>
+        SectionStarts;
+
     // --- State --------------------------------------------------------------------------
     bool ScriptShown = false;
     bool Simplified = true;
@@ -172,6 +196,9 @@ private:
     void BeginPlay();
     void Notify(Changes what = Change::Everything) { emit changed(what); }
     void MoveOn(EntryPlayer::Moved moved);
+    // Enters section s as stepping there from the first entry would: its level, and its
+    // starting score and main menu when known (a step past a section's end is already there).
+    void EnterSection(int s);
     // What the window shows of the section the player entered.
     void ShowSection();
     int Section() const { return player_.Section(); }
@@ -182,6 +209,8 @@ private:
     EntryPlayer player_;
     bool followsLogTime_ = false;
     std::vector<double> sessionStarts_;
+    std::vector<SectionStartState> starts_;
+    bool steppingOn_ = false;  // a step went on into the next section
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ReplayModel::Changes)

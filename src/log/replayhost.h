@@ -46,6 +46,10 @@ public:
     // Width of a text in the replay window's font (the script's column padding).
     virtual double TextWidth(const QString& text) const { return double(text.size()); }
 
+    // The replay window comes back in front of what an entry brought up, as after every step;
+    // active, it takes the focus too, as a click in it does.
+    virtual void KeepReplayInSight(bool active) { (void)active; }
+
     // The replay window closes (Quit); the program carries on with the main menu.
     virtual void CloseReplay() {}
 };

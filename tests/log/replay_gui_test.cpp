@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "screens/ui/balancepicture.h"
 #include "session/puzzlescreen.h"
+#include "widgetstates.h"
 
 #include <QApplication>
 #include <QFile>
@@ -283,6 +284,67 @@ TEST_F(ReplayWindowTest, PlayRunsOnTheTimerAndTheScrollBarChoosesTheSection)
     QTest::mouseClick(Button(replay, "RPlayButton"), Qt::LeftButton);
     EXPECT_FALSE(replay->PlayTimer()->isActive());
     EXPECT_NE(Button(replay, "RPlayButton")->text(), "||");
+}
+
+// Going to a section by the scroll bar, from before it or from after it, or by the search,
+// leaves the windows, the score and the level as stepping there from the first entry does.
+TEST_F(ReplayWindowTest, GoingToASectionLeavesWhatSteppingThereLeaves)
+{
+    Replay* replay = OpenReplay(*window, logPath);
+    ReplayModel& model = replay->Model();
+    const int sections = model.Sections().SectionCount;
+    ASSERT_EQ(sections, 4);
+    QScrollBar* scroll = qobject_cast<QScrollBar*>(replay->Control(QStringLiteral("PuzzleScroll")));
+    ASSERT_NE(scroll, nullptr);
+    struct Seen {
+        QStringList windows;
+        int score;
+        int level;
+    };
+    auto seen = [&] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Seen{testing::WidgetStates(window.get()), session.Score, session.Level};
+    };
+    std::vector<Seen> stepped(std::size_t(sections) + 1);
+    model.ResetReplay();
+    stepped[1] = seen();
+    for (int s = 2; s <= sections; ++s) {
+        while (model.PuzzleNum() < s) {
+            QTest::mouseClick(Button(replay, "RStepButton"), Qt::LeftButton);
+        }
+        stepped[std::size_t(s)] = seen();
+    }
+    EXPECT_EQ(stepped[3].score, 810);  // two puzzles solved before the give-up's section
+    auto expectSame = [&](int s, const char* how) {
+        const Seen jumped = seen();
+        EXPECT_EQ(model.PuzzleNum(), s) << how;
+        EXPECT_EQ(jumped.score, stepped[std::size_t(s)].score) << how << " to section " << s;
+        EXPECT_EQ(jumped.level, stepped[std::size_t(s)].level) << how << " to section " << s;
+        EXPECT_EQ(testing::StateDifferences(stepped[std::size_t(s)].windows, jumped.windows),
+                  QStringList())
+            << how << " to section " << s;
+    };
+    // A click on the scroll bar brings the replay window in front before it moves.
+    auto jump = [&](int s) {
+        window->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(replay->parentWidget()));
+        scroll->setValue(-s);  // the top end is the last section
+    };
+    for (int s = 1; s <= sections; ++s) {
+        model.ResetReplay();
+        jump(s);
+        expectSame(s, "the list, from the first section");
+        // From the middle of another section, later or earlier.
+        jump(s < sections ? sections : 2);
+        QTest::mouseClick(Button(replay, "RStepButton"), Qt::LeftButton);
+        jump(s);
+        expectSame(s, "the list, from the middle of another section");
+    }
+    model.ResetReplay();
+    dialogs.inputAnswers = {QStringLiteral("2x + 1")};
+    QTest::mouseClick(Button(replay, "FindButton"), Qt::LeftButton);
+    expectSame(3, "the search");
+    Save(window.get(), "replay_jumped.png");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The replay's hold on the main window.
 #include "app/ui/replaywindows.h"
+#include "app/headlesswindows.h"
 
 #include "app/ui/mainmenuwindow.h"
 #include "app/ui/mainwindow.h"
@@ -92,6 +93,8 @@ Replay* OpenReplay(MainWindow& window, const QString& logFile, const QString& vi
     auto* host = new ReplayWindows(window);
     auto* replay = Replay::Open(session, *host, dynamic_cast<LogFollowingClock*>(&session.clock),
                                 window.Area());
+    // A jump to a section leaves what stepping there would have.
+    replay->Model().SectionStarts = SectionStarts;
     // The host lives as long as the replay window.
     QObject::connect(replay, &QObject::destroyed, [host] { delete host; });
     if (!logFile.isEmpty()) {

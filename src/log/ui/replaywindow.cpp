@@ -102,6 +102,14 @@ public:
     {
         return ExactTextWidth(replay_.font(), text);
     }
+    void KeepReplayInSight(bool active) override
+    {
+        replay_.KeepInSight();
+        QMdiSubWindow* sub = SubWindowOf(&replay_);
+        if (active && sub && replay_.area_) {
+            replay_.area_->setActiveSubWindow(sub);
+        }
+    }
     void CloseReplay() override { replay_.CloseWindow(); }
 
 private:
