@@ -9,10 +9,12 @@
 #include "log/logstart.h"
 #include "session/logwords.h"
 
+#include <QFileInfo>
 #include <cmath>
 #include <limits>
 
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace tarvelon {
@@ -46,7 +48,11 @@ ReplayModel::ReplayModel(Session& session, ReplayHost& host, LogFollowingClock* 
 void ReplayModel::Start()
 {
     ScriptShown = false;
-    OpenDirectory = session_.ProgramDirectory;
+    // The first Open starts where the research logs are written, when that folder is there;
+    // an installed program's own folder holds no logs.
+    OpenDirectory = !session_.LogDirectory.isEmpty() && QFileInfo(session_.LogDirectory).isDir()
+                        ? session_.LogDirectory
+                        : session_.ProgramDirectory;
     ScrollMinimum = 1;
     ScrollMaximum = 0;
     TimerEnabled = false;

@@ -10,6 +10,7 @@
 #include "printers.h"
 #include "replayfakes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -102,6 +103,23 @@ TEST_F(ReplayTest, OpeningALogZeroesTheCounters)
     model.OpenLogFileButton_Click();
     EXPECT_NE(dialogs.shown.back().text, session.ProgramDirectory);
     EXPECT_EQ(model.ClockText, "0:00:00");  // a cancelled dialog rewinds the loaded log
+}
+
+// The first Open starts in the folder the research logs are written to, when it is there, not
+// in the folder of the program, which for an installed program is a system folder.
+TEST_F(ReplayTest, TheFirstOpenStartsInTheLogFolder)
+{
+    const QString logs = dir.path() + QStringLiteral("/logs/");
+    ASSERT_TRUE(QDir().mkpath(logs));
+    session.LogDirectory = logs;
+    model.Start();
+    model.OpenLogFileButton_Click();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, logs);
+    session.LogDirectory = dir.path() + QStringLiteral("/missing/");
+    model.Start();
+    model.OpenLogFileButton_Click();
+    EXPECT_EQ(dialogs.shown.back().text, session.ProgramDirectory);
 }
 
 TEST_F(ReplayTest, StepsThroughASectionAndOnToTheNext)
