@@ -95,8 +95,7 @@ int main(int argc, char** argv)
     }
     // The windows' library: in the installation's private library folder, or beside the
     // program in a build tree.
-    const QString programFolder =
-        QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    const QString programFolder = tarvelon::ProgramFolder();
     return tarvelon::RunWindowsLibrary(
         {programFolder + QStringLiteral("/" TARVELON_WINDOWS_FOLDER), programFolder}, TARVELON_VERSION,
         argc, argv, options);

@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace tarvelon;
 using tarvelon::testing::FakeDialogs;
@@ -251,6 +253,9 @@ TEST_F(TwoProcessesTest, ALockLeftByACopyThatDiedIsTakenOver)
     EXPECT_TRUE(copy->dialogs.shown.empty());
 }
 
+#ifndef _WIN32
+// File modes and the set-group-ID bit are POSIX's: Windows files take their access lists
+// from their folder.
 // Modes are read back as the system keeps them: the umask is set so that it would take the
 // group's bits away.
 class LogModeTest : public LogLockTest {
@@ -333,5 +338,7 @@ TEST_F(LogModeTest, FoldersTheProgramMakesAreTheOwnersAndOthersKeepTheirModes)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     EXPECT_FALSE(MakePrivateFolder(blocker.fileName() + QStringLiteral("/logs")));
 }
+
+#endif
 
 }  // namespace
