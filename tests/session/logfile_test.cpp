@@ -159,8 +159,10 @@ protected:
     static QString UntilReady(QProcess& copy)
     {
         QByteArray out;
+        // Line ends as the copy's console writes them: "\r\n" on Windows.
         while (!out.contains("ready\n") && copy.waitForReadyRead(20000)) {
             out += copy.readAllStandardOutput();
+            out.replace("\r\n", "\n");
         }
         return QString::fromUtf8(out);
     }
