@@ -49,9 +49,23 @@ QDate InThisCentury(QDate date)
     return date;
 }
 
+// A locale's short and long date formats; with fourDigitYears the short format with its year
+// written out ("M/d/yyyy" for "M/d/yy"), as Windows writes dates in most of the locales.
+QStringList Formats(const QLocale& locale, bool fourDigitYears)
+{
+    QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (fourDigitYears) {
+        if (shortFormat.contains(QLatin1String("yyyy")) || !shortFormat.contains(QLatin1String("yy"))) {
+            return {};
+        }
+        return {shortFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"))};
+    }
+    return {shortFormat, locale.dateFormat(QLocale::LongFormat)};
+}
+
 // The date as the locales whose clock matches the time's read it. A date that two of them
 // read differently is not read; one that none of them reads is tried in the others.
-QDate ReadDate(const QString& text, bool twelveHour)
+QDate ReadDate(const QString& text, bool twelveHour, bool fourDigitYears = false)
 {
     const QDate iso = QDate::fromString(text, Qt::ISODate);
     if (iso.isValid()) {
@@ -65,7 +79,7 @@ QDate ReadDate(const QString& text, bool twelveHour)
             if ((WritesTwelveHour(locale) == twelveHour) != matching) {
                 continue;
             }
-            for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            for (const QString& format : Formats(locale, fourDigitYears)) {
                 const QDate date = InThisCentury(locale.toDate(text, format));
                 if (!date.isValid()) {
                     continue;
@@ -83,7 +97,8 @@ QDate ReadDate(const QString& text, bool twelveHour)
             return found;
         }
     }
-    return {};
+    // Read the way Windows writes a short date, only once no locale's own formats read it.
+    return fourDigitYears ? QDate() : ReadDate(text, twelveHour, true);
 }
 
 // UTC, GMT or Z alone or with an offset, or an offset alone: seconds east of UTC.
