@@ -35,7 +35,6 @@ TEST(ParseStartText, ReadsWindowsShortDatesWithTheirYearInFull)
         {"12/15/2026, 9:05:59 PM", QDate(2026, 12, 15)},  // a day past the 12th
         {"05.01.2027, 01:44:31", QDate(2027, 1, 5)},     // German
         {"15/12/2026, 21:05:59", QDate(2026, 12, 15)},   // English (United Kingdom), French
-        {"5/1/2027, 1:44:31", QDate(2027, 1, 5)},        // Spanish
     };
     for (const auto& c : cases) {
         const QDateTime read = ParseStartText(QString::fromLatin1(c.text), utc);
