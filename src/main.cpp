@@ -17,7 +17,9 @@
 #include <QTextStream>
 #include <cstdio>
 
-int main(int argc, char** argv)
+namespace {
+
+int Run(int argc, char** argv)
 {
     // Past the file-size limit a write fails and is reported (the log's disk-error box, a
     // command's write error) instead of killing the program in the middle of a line.
@@ -104,4 +106,12 @@ int main(int argc, char** argv)
     return tarvelon::RunWindowsLibrary(
         {programFolder + QStringLiteral("/" TARVELON_WINDOWS_FOLDER), programFolder}, TARVELON_VERSION,
         argc, argv, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Everything the run made is closed and destroyed when Run returns.
+    tarvelon::EndProcess(Run(argc, argv));
 }

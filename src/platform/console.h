@@ -14,4 +14,10 @@ void UseBinaryOutput();
 // from a desktop gets no terminal.
 void ReleaseOwnConsole();
 
+// Ends the process with status once the program has closed everything it wrote: standard
+// streams are flushed, and on Windows the process ends at once, without the libraries' own
+// detach routines, where the C++ run-time's thread bookkeeping can hang the end of a process
+// that ran threads. On POSIX systems an ordinary exit.
+[[noreturn]] void EndProcess(int status);
+
 }  // namespace tarvelon

@@ -24,4 +24,11 @@ void ReleaseOwnConsole()
     }
 }
 
+void EndProcess(int status)
+{
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), UINT(status));
+    std::_Exit(status);
+}
+
 }  // namespace tarvelon

@@ -64,13 +64,17 @@ TEST(HomeTest, AnInstallationsProgramFolderIsNotWritableEvenForRoot)
     QDir(prefix.path()).mkpath(QStringLiteral("bin"));
     const QString bin = prefix.filePath(QStringLiteral("bin"));
     EXPECT_TRUE(IsWritableProgramDirectory(bin));
+    EXPECT_FALSE(IsWritableProgramDirectory(prefix.filePath(QStringLiteral("missing"))));
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows installation is the folder its MSI recorded in the machine's "
+                    "registry (tests/windows/check-msi.sh)";
+#endif
 
     QDir(prefix.path()).mkpath(QStringLiteral("share/applications"));
     QFile entry(prefix.filePath(QStringLiteral("share/applications/%1.desktop").arg(QLatin1String(kProgramId))));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     entry.close();
     EXPECT_FALSE(IsWritableProgramDirectory(bin));
-    EXPECT_FALSE(IsWritableProgramDirectory(prefix.filePath(QStringLiteral("missing"))));
 }
 
 class InstalledHomeTest : public ::testing::Test {
