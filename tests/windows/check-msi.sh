@@ -24,7 +24,7 @@ printf '"Settings of the lab"\r\n""\r\n"FEEDBACK=Y"\r\n""\r\n""\r\n' >"$shared/t
 # The Start-menu entry: the machine's (Windows) or, as Wine's installer places it for a
 # per-machine package, the installing account's.
 menus="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs
-$prefix/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+$prefix/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 shortcut() { echo "$menus" | while read -r m; do [ -f "$m/TARVELON.lnk" ] && echo "$m/TARVELON.lnk"; done; }
 [ -n "$(shortcut)" ] || fail "no Start-menu entry"
 [ -f "$prefix/drive_c/ProgramData/tarvelon/tarvelon.ini" ] || fail "no system-wide settings"
