@@ -7,7 +7,10 @@ set -eu
 msi=$1
 here=$(cd "$(dirname "$0")/../.." && pwd)
 run="$here/packaging/windows/wine-run"
-prefix=$WINE_BUILD_DIR/wineprefix
+# A Windows of its own, fresh each time: nothing installed before, nothing left over after.
+export WINE_PREFIX=msi-prefix
+prefix=$WINE_BUILD_DIR/$WINE_PREFIX
+rm -rf "$prefix"
 installed="$prefix/drive_c/Program Files/TARVELON"
 fail() { echo "MSI under Wine: $*" >&2; exit 1; }
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
