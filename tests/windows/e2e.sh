@@ -4,6 +4,8 @@
 # research mode, a balance puzzle played by keyboard, Quit; then the log it wrote replayed by
 # tarvelon.exe report and compared with the Linux program's report of the same log.
 # Screenshots of the main menu and the puzzle go to SCREENS.
+# Then a second run ended by the end of the Windows session (logoff, shutdown: Wine's
+# wineboot --end-session sends WM_QUERYENDSESSION and WM_ENDSESSION), which ends it as Quit does.
 # Usage: e2e.sh FOLDER SCREENS LINUX-TARVELON   (WINE_BUILD_DIR and QT_WINDOWS as wine-run wants)
 set -eu
 folder=$1 screens=$2
@@ -123,4 +125,23 @@ grep -q '"Quit"' "$work/TARVELON/logfile.txt" || fail "no Quit in the log"
 cmp -s "$work/windows-report.txt" "$work/linux-report.txt" ||
   fail "the replays differ: $(diff "$work/linux-report.txt" "$work/windows-report.txt" | head)"
 [ -s "$work/windows-report.txt" ] || fail "the replay shows nothing"
-echo "Wine end to end: research run by keyboard ($puzzle), Quit, the log beside the program replayed the same as on Linux; screenshots in $screens"
+# The session ends under a second run: the log records Quit and the program ends with 0.
+rm -f "$work/TARVELON/logfile.txt"
+(cd "$work/TARVELON" && exec "$run" tarvelon.exe --mode research --lang en --mute) >"$work/program.out" 2>&1 &
+program=$!
+pids="$pids $program"
+window '^TARVELON Research Mode$' >/dev/null
+xdotool type --delay 40 5b
+xdotool key Return
+sleep 1.5
+window '^TARVELON Research Mode$' >/dev/null
+xdotool type --delay 40 Cy
+xdotool key Return
+logged "====================="
+"$run" wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session failed"
+wait "$program" || fail "the program ended with status $? at the session's end"
+pids=${pids% *}
+logged ""
+tail -n 2 "$work/TARVELON/logfile.txt" | head -n 1 | grep -q '"Quit"' || fail "no Quit at the session's end"
+
+echo "Wine end to end: research run by keyboard ($puzzle), Quit, the log beside the program replayed the same as on Linux; the session's end logged as Quit; screenshots in $screens"
