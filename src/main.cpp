@@ -8,6 +8,8 @@
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "cli/output.h"
+#include "platform/console.h"
+#include "platform/library.h"
 #include "platform/shutdownsignals.h"
 
 #include <QCoreApplication>
@@ -41,13 +43,13 @@ bool EditFileArgument(const QStringList& args, QTextStream& err, QString& file)
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     // Past the file-size limit a write fails and is reported (the log's disk-error box, a
     // command's write error) instead of killing the program in the middle of a line.
     tarvelon::IgnoreFileSizeSignal();
+    // The command-line forms write the same bytes on every system.
+    tarvelon::UseBinaryOutput();
     QStringList args;
     for (int i = 1; i < argc; ++i) {
         args << QString::fromLocal8Bit(argv[i]);
@@ -137,9 +139,17 @@ int main(int argc, char** argv)
     }
     // The windows' library: in the installation's private library folder, or beside the
     // program in a build tree.
-    const QString programFolder =
-        QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    const QString programFolder = tarvelon::ProgramFolder();
+    tarvelon::ReleaseOwnConsole();
     return tarvelon::RunWindowsLibrary(
         {programFolder + QStringLiteral("/" TARVELON_WINDOWS_FOLDER), programFolder}, TARVELON_VERSION,
         argc, argv, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Everything the run made is closed and destroyed when Run returns.
+    tarvelon::EndProcess(Run(argc, argv));
 }

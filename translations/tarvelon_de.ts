@@ -336,6 +336,13 @@ Diese Kopie schreibt ihr Protokoll nach %2 im selben Ordner.</translation>
     </message>
 </context>
 <context>
+    <name>RecordingPlayer</name>
+    <message>
+        <source>recordings are not available in this build of TARVELON</source>
+        <translation>Aufnahmen sind in dieser Ausgabe von TARVELON nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Congratulations!</source>

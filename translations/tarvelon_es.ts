@@ -336,6 +336,13 @@ Esta copia escribe su registro en %2, en la misma carpeta.</translation>
     </message>
 </context>
 <context>
+    <name>RecordingPlayer</name>
+    <message>
+        <source>recordings are not available in this build of TARVELON</source>
+        <translation>las grabaciones no están disponibles en esta versión de TARVELON</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Congratulations!</source>

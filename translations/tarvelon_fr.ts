@@ -336,6 +336,13 @@ Cette copie écrit son journal dans %2, dans le même dossier.</translation>
     </message>
 </context>
 <context>
+    <name>RecordingPlayer</name>
+    <message>
+        <source>recordings are not available in this build of TARVELON</source>
+        <translation>les enregistrements ne sont pas disponibles dans cette version de TARVELON</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Congratulations!</source>

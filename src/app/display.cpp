@@ -31,10 +31,4 @@ QString NoDisplayMessage(const QString& platform, const QString& display, const 
         "under xvfb-run -a, or set QT_QPA_PLATFORM=offscreen to run it without showing anything");
 }
 
-QString NoDisplayMessage()
-{
-    return NoDisplayMessage(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"),
-                            qEnvironmentVariable("WAYLAND_DISPLAY"));
-}
-
 }  // namespace tarvelon

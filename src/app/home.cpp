@@ -3,6 +3,7 @@
 
 #include "app/programid.h"
 #include "app/startup.h"
+#include "platform/adminsettings.h"
 #include "session/sessionlog.h"
 
 #include <QDir>
@@ -15,6 +16,10 @@ UserFolders StandardUserFolders()
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QStringList system;
+    // The folder an administrator named when deploying the program comes first.
+    if (const QString admin = AdministratorSettingsFolder(); !admin.isEmpty()) {
+        system << admin;
+    }
     for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation)) {
         if (QDir::cleanPath(folder) != QDir::cleanPath(config)) {
             system << folder;
@@ -66,9 +71,7 @@ bool IsWritableProgramDirectory(const QString& directory)
     if (!info.isDir() || !info.isWritable()) {
         return false;
     }
-    const QString desktopEntry = QStringLiteral("../share/applications/%1.desktop")
-                                     .arg(QLatin1String(kProgramId));
-    return !QFileInfo::exists(QDir(directory).filePath(desktopEntry));
+    return !IsInstalledProgramFolder(directory, QLatin1String(kProgramId));
 }
 
 Home ResolveHome(const QString& homeOption, const QString& executableDirectory)

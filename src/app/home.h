@@ -47,9 +47,9 @@ Home HomeFor(const QString& homeOption, const QString& executableDirectory,
              bool executableDirectoryWritable, const UserFolders& user);
 
 // Whether a running program may write into its directory: the file system lets it, and the
-// directory is not the program folder of an installation (one with the desktop entry in
-// ../share/applications). The second test holds for administrators too, whom permission bits
-// do not stop.
+// directory is not the program folder of an installation (IsInstalledProgramFolder: the
+// desktop entry in ../share/applications, or the MSI's folder on Windows). The second test
+// holds for administrators too, whom permission bits do not stop.
 bool IsWritableProgramDirectory(const QString& directory);
 
 // HomeFor with the directory's real writability and the standard user folders.

@@ -1,10 +1,11 @@
 // Loading the windows' library.
 #include "app/windowslibrary.h"
 
+#include "platform/library.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
-#include <dlfcn.h>
 
 namespace tarvelon {
 
@@ -19,12 +20,14 @@ int RunWindowsLibrary(const QStringList& folders, const char* version, int& argc
             continue;
         }
         // Never unloaded: the windows run until the program ends.
-        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        QString error;
+        void* library = OpenLibrary(path, error);
         if (library == nullptr) {
-            std::fprintf(stderr, "tarvelon: the windows cannot be opened: %s\n", dlerror());
+            std::fprintf(stderr, "tarvelon: the windows cannot be opened: %s\n", qPrintable(error));
             return 2;
         }
-        const auto entry = reinterpret_cast<WindowsEntry>(dlsym(library, kWindowsEntryName));
+        const auto entry =
+            reinterpret_cast<WindowsEntry>(LibraryFunction(library, kWindowsEntryName, error));
         if (entry == nullptr) {
             std::fprintf(stderr, "tarvelon: the windows cannot be opened: %s has no %s\n",
                          qPrintable(path), kWindowsEntryName);

@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -752,7 +753,10 @@ public:
     {
         if (jobs_ > 1) {
             for (int j = 0; j < jobs_; ++j) {
-                workers_.emplace_back([this] { Work(); });
+                // Qt's own threads: Qt tidies up after them in order on every system, where
+                // a plain thread that used Qt can fault at its end (Windows).
+                workers_.emplace_back(QThread::create([this] { Work(); }));
+                workers_.back()->start();
             }
         }
     }
@@ -802,8 +806,8 @@ public:
 
     void Join()
     {
-        for (std::thread& worker : workers_) {
-            worker.join();
+        for (const std::unique_ptr<QThread>& worker : workers_) {
+            worker->wait();
         }
         workers_.clear();
     }
@@ -861,7 +865,7 @@ private:
     std::atomic<int> next_{0};
     int head_ = 0;            // the log being printed
     bool abandoned_ = false;  // standard output failed: no more logs are started
-    std::vector<std::thread> workers_;
+    std::vector<std::unique_ptr<QThread>> workers_;
 };
 
 // What the report needs of a session before any log is replayed: when it started, so that

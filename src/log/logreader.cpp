@@ -9,6 +9,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace tarvelon {
 
@@ -30,8 +31,8 @@ qsizetype FirstOf(QByteArrayView line, char c, qsizetype from)
 }
 qsizetype LastOf(QByteArrayView line, char c)
 {
-    const void* at = memrchr(line.data(), c, std::size_t(line.size()));
-    return at ? static_cast<const char*>(at) - line.data() : -1;
+    const std::size_t at = std::string_view(line.data(), std::size_t(line.size())).rfind(c);
+    return at == std::string_view::npos ? -1 : qsizetype(at);
 }
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 char16_t Unit(char c) { return static_cast<unsigned char>(c); }

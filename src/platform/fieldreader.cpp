@@ -21,11 +21,19 @@ QString DecodeText(const QByteArray& bytes)
         }
         return text;
     }
-    QStringDecoder cp1252("windows-1252");
-    if (cp1252.isValid()) {
-        return cp1252.decode(bytes);
+    // Windows-1252: Latin-1 but for the printable characters at 0x80 to 0x9F, decoded here
+    // rather than by the system's converters, which not every build of Qt has.
+    static constexpr char16_t High[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    text = QString::fromLatin1(bytes);
+    for (QChar& c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) {
+            c = QChar(High[c.unicode() - 0x80]);
+        }
     }
-    return QString::fromLatin1(bytes);
+    return text;
 }
 
 bool FieldReader::Fill()

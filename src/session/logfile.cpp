@@ -2,6 +2,8 @@
 // modes of the files and folders the program creates.
 #include "session/logfile.h"
 
+#include "platform/foldermode.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,13 +25,6 @@ constexpr int MaxLogNumber = 999;
 constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions OwnerAndGroup =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
-
-bool IsGroupSharedFolder(const QString& folder)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           (info.st_mode & S_ISGID) != 0;
-}
 
 // Gives a file the program has just created its mode: 0660 in a group-shared folder, else
 // 0600. Set after creating, because the umask would take the group's bits away.

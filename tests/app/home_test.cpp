@@ -64,13 +64,17 @@ TEST(HomeTest, AnInstallationsProgramFolderIsNotWritableEvenForRoot)
     QDir(prefix.path()).mkpath(QStringLiteral("bin"));
     const QString bin = prefix.filePath(QStringLiteral("bin"));
     EXPECT_TRUE(IsWritableProgramDirectory(bin));
+    EXPECT_FALSE(IsWritableProgramDirectory(prefix.filePath(QStringLiteral("missing"))));
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows installation is the folder its MSI recorded in the machine's "
+                    "registry (tests/windows/check-msi.sh)";
+#endif
 
     QDir(prefix.path()).mkpath(QStringLiteral("share/applications"));
     QFile entry(prefix.filePath(QStringLiteral("share/applications/%1.desktop").arg(QLatin1String(kProgramId))));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     entry.close();
     EXPECT_FALSE(IsWritableProgramDirectory(bin));
-    EXPECT_FALSE(IsWritableProgramDirectory(prefix.filePath(QStringLiteral("missing"))));
 }
 
 class InstalledHomeTest : public ::testing::Test {
@@ -147,7 +151,9 @@ TEST_F(InstalledHomeTest, TheLogGoesToTheDataFolderAndNothingIsWrittenBesideTheP
     EXPECT_TRUE(log.readAll().contains("\"Students: Ann\""));
     EXPECT_EQ(Contents(programDirectory), before);
     EXPECT_EQ(dialogs.Count(QStringLiteral("retrycancel")), 0);
-    // The folders made for the log (data/tarvelon and data) and the log are the user's alone.
+#ifndef _WIN32
+    // The folders made for the log (data/tarvelon and data) and the log are the user's alone
+    // (POSIX modes; on Windows they inherit the user's profile's access list).
     const auto mode = [](const QString& path) {
         struct stat info {};
         ::stat(QFile::encodeName(path).constData(), &info);
@@ -156,6 +162,7 @@ TEST_F(InstalledHomeTest, TheLogGoesToTheDataFolderAndNothingIsWrittenBesideTheP
     EXPECT_EQ(mode(user.data), 0700u);
     EXPECT_EQ(mode(root.filePath(QStringLiteral("data"))), 0700u);
     EXPECT_EQ(mode(log.fileName()), 0600u);
+#endif
 }
 
 TEST_F(InstalledHomeTest, SettingsBesideTheProgramComeBeforeTheUsers)
@@ -186,9 +193,12 @@ TEST_F(InstalledHomeTest, TheSystemWideSettingsCountWhenTheUserHasNone)
     bool failed = true;
     const QString text = ConfigurationText(HomeFor({}, programDirectory, false, user), clock, failed);
     EXPECT_FALSE(failed);
-    EXPECT_TRUE(text.contains(QDir(user.systemConfig.first()).filePath(QStringLiteral("tarvelon.ini"))))
+    // The paths as the system writes them: with "\\" on Windows.
+    EXPECT_TRUE(text.contains(
+        QDir::toNativeSeparators(QDir(user.systemConfig.first()).filePath(QStringLiteral("tarvelon.ini")))))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Research log:       %1").arg(QDir(shared).filePath(name))))
+    EXPECT_TRUE(text.contains(QStringLiteral("Research log:       %1")
+                                  .arg(QDir::toNativeSeparators(QDir(shared).filePath(name)))))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("Feedback:           on")));
 }
@@ -202,8 +212,10 @@ TEST_F(InstalledHomeTest, TheUsersSettingsComeBeforeTheSystemWideOnes)
 
     bool failed = true;
     const QString text = ConfigurationText(HomeFor({}, programDirectory, false, user), clock, failed);
-    EXPECT_TRUE(text.contains(QDir(user.config).filePath(QStringLiteral("tarvelon.ini")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Research log:       %1logfile.txt").arg(user.data + QLatin1Char('/'))))
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QDir(user.config).filePath(QStringLiteral("tarvelon.ini")))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Research log:       %1logfile.txt")
+                                  .arg(QDir::toNativeSeparators(user.data + QLatin1Char('/')))))
         << text.toStdString();
 }
 

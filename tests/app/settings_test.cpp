@@ -131,17 +131,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsTest, ::testing::ValuesIn(kCases),
                              return name;
                          });
 
+#ifdef _WIN32
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+
 TEST_F(StartupTest, FindsTheSettingsFileInAnyLetterCaseEvenWhenItIsADirectory)
 {
     EXPECT_EQ(FindSettingsFile(home.path()), QString());
     EXPECT_EQ(FindSettingsFile(home.filePath(QStringLiteral("missing"))), QString());
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Tarvelon.ini")));
-    EXPECT_EQ(FindSettingsFile(home.path()), home.filePath(QStringLiteral("Tarvelon.ini")));
+    EXPECT_EQ(FindSettingsFile(home.path()).compare(home.filePath(QStringLiteral("Tarvelon.ini")), kFileNameCase), 0);
     ASSERT_TRUE(QDir(home.path()).rmdir(QStringLiteral("Tarvelon.ini")));
     QFile upper(home.filePath(QStringLiteral("TARVELON.INI")));
     ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
     upper.close();
-    EXPECT_EQ(FindSettingsFile(home.path()), upper.fileName());
+    // Windows names files without regard to case: any spelling finds the same file there.
+    EXPECT_EQ(FindSettingsFile(home.path()).compare(upper.fileName(), kFileNameCase), 0);
 }
 
 // A link to nothing is listed but cannot be opened, even by root; nor can a directory.

@@ -118,7 +118,10 @@ TEST_F(RecordingSettingsTest, RoundTripKeepsPathAndOffset)
         ASSERT_TRUE(WriteRecordingSettings(LogPath(), {c.recording, -12.345}, &error)) << error.toStdString();
         QFile file(RecordingSettingsPath(LogPath()));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).contains(c.written)) << c.name;
+        // Written as a text file: its lines end in "\r\n" on Windows.
+        const QString content = QString::fromUtf8(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        EXPECT_TRUE(content.split(QLatin1Char('\n')).contains(c.written)) << c.name << ":\n"
+                                                                           << content.toStdString();
         const auto read = ReadRecordingSettings(LogPath(), &error);
         ASSERT_TRUE(read) << c.name << ": " << error.toStdString();
         EXPECT_EQ(read->recording, c.recording) << c.name;

@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace tarvelon;
 using tarvelon::testing::FakeDialogs;
@@ -227,8 +229,10 @@ protected:
     static QString UntilReady(QProcess& copy)
     {
         QByteArray out;
+        // Line ends as the copy's console writes them: "\r\n" on Windows.
         while (!out.contains("ready\n") && copy.waitForReadyRead(20000)) {
             out += copy.readAllStandardOutput();
+            out.replace("\r\n", "\n");
         }
         return QString::fromUtf8(out);
     }
@@ -322,6 +326,9 @@ TEST_F(TwoProcessesTest, ALockLeftByACopyThatDiedIsTakenOver)
     EXPECT_TRUE(copy->dialogs.shown.empty());
 }
 
+#ifndef _WIN32
+// File modes and the set-group-ID bit are POSIX's: Windows files take their access lists
+// from their folder.
 // Modes are read back as the system keeps them: the umask is set so that it would take the
 // group's bits away.
 class LogModeTest : public LogLockTest {
@@ -404,5 +411,7 @@ TEST_F(LogModeTest, FoldersTheProgramMakesAreTheOwnersAndOthersKeepTheirModes)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     EXPECT_FALSE(MakePrivateFolder(blocker.fileName() + QStringLiteral("/logs")));
 }
+
+#endif
 
 }  // namespace

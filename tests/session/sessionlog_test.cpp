@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 using namespace tarvelon;
 using tarvelon::testing::FakeDialogs;
@@ -227,6 +229,8 @@ void LogSecondBatch(Session& session)
     LogInput(session, LogSeparator());
 }
 
+#ifndef _WIN32
+// A file-size limit is POSIX's (RLIMIT_FSIZE); Windows has none to make a write fail.
 // The file size limit makes a write fail part-way, as a full disk does.
 class FileSizeLimit {
 public:
@@ -301,6 +305,8 @@ TEST_F(FileSizeLimitTest, AWritePastTheLimitIsADiskErrorAndLeavesOnlyWholeLines)
     EXPECT_EXIT(WritePastTheLimit(), ::testing::ExitedWithCode(7), "");
     EXPECT_EQ(FileBytes(LogPath()), kFirstBatch);
 }
+
+#endif
 
 TEST_F(SessionLogTest, ARemovedDirectoryIsChosenAgainAndGetsTheWholeBatch)
 {

@@ -2,12 +2,11 @@
 #include "app/ui/programicon.h"
 
 #include "app/programid.h"
+#include "platform/ui/artwork.h"
 
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
-#include <QSvgRenderer>
-#include <memory>
 
 namespace tarvelon {
 
@@ -18,25 +17,18 @@ QString IconFile()
     return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(kProgramId));
 }
 
-QPixmap Draw(QSvgRenderer& renderer, int pixels)
+QPixmap Draw(int pixels)
 {
-    QPixmap pixmap(pixels, pixels);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    return pixmap;
+    return QPixmap::fromImage(ArtImage(IconFile(), QSize(pixels, pixels)));
 }
 
-// Draws the icon at the sizes the windows ask for, each once: the SVG is read when the first
-// size is asked for, and each size kept once drawn. Drawn here rather than by Qt's SVG icon
-// plugin, which a system may lack.
+// Draws the icon at the sizes the windows ask for, each once, and keeps each size once drawn.
+// Drawn here rather than by Qt's SVG icon plugin, which a system may lack.
 class ProgramIconEngine final : public QIconEngine {
 public:
     ProgramIconEngine() = default;
     ProgramIconEngine(const ProgramIconEngine& other)
-        : QIconEngine(other), renderer_(other.renderer_), drawn_(other.drawn_)
+        : QIconEngine(other), drawn_(other.drawn_)
     {
     }
 
@@ -48,10 +40,7 @@ public:
         }
         QPixmap& normal = drawn_[pixels];
         if (normal.isNull()) {
-            if (!renderer_) {
-                renderer_ = std::make_shared<QSvgRenderer>(IconFile());
-            }
-            normal = Draw(*renderer_, pixels);
+            normal = Draw(pixels);
         }
         // A disabled or selected icon as Qt derives it from the normal one.
         return mode == QIcon::Normal ? normal : QIcon(normal).pixmap(normal.size(), mode, state);
@@ -74,7 +63,6 @@ public:
     QString key() const override { return QStringLiteral("TarvelonProgramIcon"); }
 
 private:
-    std::shared_ptr<QSvgRenderer> renderer_;
     QHash<int, QPixmap> drawn_;
 };
 
@@ -82,8 +70,7 @@ private:
 
 QPixmap ProgramIconPixmap(int size, qreal devicePixelRatio)
 {
-    QSvgRenderer renderer(IconFile());
-    QPixmap pixmap = Draw(renderer, qRound(size * devicePixelRatio));
+    QPixmap pixmap = Draw(qRound(size * devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }

@@ -1,9 +1,11 @@
 // Loading the player of a class recording.
 #include "log/ui/recordingplayer.h"
 
+#include "platform/library.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <dlfcn.h>
 
 namespace tarvelon {
 
@@ -20,22 +22,24 @@ const Loaded& LoadVideo()
 {
     static const Loaded loaded = [] {
         Loaded result;
-        Dl_info self{};
-        if (dladdr(reinterpret_cast<void*>(&LoadVideo), &self) == 0 || self.dli_fname == nullptr) {
+#ifdef TARVELON_NO_RECORDING_PLAYER
+        // Built without a media framework (the Windows build): no player library to look for.
+        result.unavailable = QCoreApplication::translate(
+            "RecordingPlayer", "recordings are not available in this build of TARVELON");
+        return result;
+#endif
+        const QString folder = FolderOfCode(reinterpret_cast<const void*>(&LoadVideo));
+        if (folder.isEmpty()) {
             result.unavailable = QStringLiteral("the program's folder is not known");
             return result;
         }
-        const QString path = QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath() +
-                             QLatin1Char('/') + QLatin1String(kVideoLibraryFile);
-        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(kVideoLibraryFile);
+        void* library = OpenLibrary(path, result.unavailable);
         if (library == nullptr) {
-            result.unavailable = QString::fromLocal8Bit(dlerror());
             return result;
         }
-        result.entry = reinterpret_cast<VideoEntry>(dlsym(library, kVideoEntryName));
-        if (result.entry == nullptr) {
-            result.unavailable = QString::fromLocal8Bit(dlerror());
-        }
+        result.entry = reinterpret_cast<VideoEntry>(
+            LibraryFunction(library, kVideoEntryName, result.unavailable));
         return result;
     }();
     return loaded;

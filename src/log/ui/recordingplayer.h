@@ -1,11 +1,13 @@
 // The player of a class recording beside the replay: video with its sound, or sound alone,
 // in whatever formats the system's media framework plays.
 //
-// The player is a library of its own (libtarvelon-video.so, beside the code that opens it),
+// The player is a library of its own (libtarvelon-video.so, .dll on Windows, beside the code that opens it),
 // loaded when the replay window first asks whether recordings can be played: the windows
 // start without the media libraries, and the program runs on without them where they are
 // missing.
 #pragma once
+
+#include "platform/library.h"
 
 #include <QString>
 #include <functional>
@@ -17,7 +19,7 @@ class QWidget;
 namespace tarvelon {
 
 // The video library's file name, and the name it exports its entry point under.
-inline constexpr char kVideoLibraryFile[] = "libtarvelon-video.so";
+inline constexpr char kVideoLibraryFile[] = TARVELON_LIBRARY_FILE("tarvelon-video");
 inline constexpr char kVideoEntryName[] = "tarvelon_make_recording_player";
 
 class RecordingPlayer {

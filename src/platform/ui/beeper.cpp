@@ -2,11 +2,11 @@
 #include "platform/ui/beeper.h"
 
 #include "platform/beeps.h"
+#include "platform/library.h"
 
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
-#include <dlfcn.h>
 #include <utility>
 
 namespace tarvelon {
@@ -20,19 +20,19 @@ constexpr int SampleRate = 22050;
 SoundEntry LoadSound()
 {
     static const SoundEntry entry = [] {
-        Dl_info self{};
-        if (dladdr(reinterpret_cast<void*>(&LoadSound), &self) == 0 || self.dli_fname == nullptr) {
+        const QString folder = FolderOfCode(reinterpret_cast<const void*>(&LoadSound));
+        if (folder.isEmpty()) {
             return SoundEntry{};
         }
-        const QString path = QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath()
-                             + QLatin1Char('/') + QLatin1String(kSoundLibraryFile);
-        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(kSoundLibraryFile);
+        QString error;
+        void* library = OpenLibrary(path, error);
         if (library == nullptr) {
             std::fprintf(stderr, "tarvelon: the program's sound library could not be loaded (%s).\n",
-                         dlerror());
+                         qPrintable(error));
             return SoundEntry{};
         }
-        return reinterpret_cast<SoundEntry>(dlsym(library, kSoundEntryName));
+        return reinterpret_cast<SoundEntry>(LibraryFunction(library, kSoundEntryName, error));
     }();
     return entry;
 }

@@ -3,9 +3,11 @@
 // Every sound plays to its end. Muted, or without an audio device, it is silent; without a
 // device it says so once, on standard error, at the first beep.
 //
-// The sound output is a library of its own (libtarvelon-sound.so, beside the code that beeps),
+// The sound output is a library of its own (libtarvelon-sound.so, .dll on Windows, beside the code that beeps),
 // loaded at the first beep: until then no sound library is loaded and no device opened.
 #pragma once
+
+#include "platform/library.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -15,7 +17,7 @@
 namespace tarvelon {
 
 // The sound library's file name, and the name it exports its entry point under.
-inline constexpr char kSoundLibraryFile[] = "libtarvelon-sound.so";
+inline constexpr char kSoundLibraryFile[] = TARVELON_LIBRARY_FILE("tarvelon-sound");
 inline constexpr char kSoundEntryName[] = "tarvelon_play_samples";
 
 // The entry point: plays mono 16-bit samples at sampleRate on the default output, with the

@@ -2,6 +2,7 @@
 // handler.
 #include "screens/ui/algebrapicture.h"
 
+#include "platform/ui/artwork.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/textmetrics.h"
 #include "screens/ui/entrypanelwidget.h"
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSvgWidget>
 
 #include <algorithm>
 
@@ -80,8 +80,8 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     feedbackBox_ = MakeFeedbackBox(this, L::FeedbackBox.left, L::FeedbackBox.top);
 
     LoadArt();
-    if (QFile::exists(CorrectArt)) {
-        correctPic_ = new QSvgWidget(CorrectArt, this);
+    if (ArtExists(CorrectArt)) {
+        correctPic_ = new ArtWidget(CorrectArt, this);
     } else {
         correctPic_ = new QWidget(this);
     }

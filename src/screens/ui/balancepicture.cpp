@@ -1,7 +1,8 @@
-// The balance picture widget: the scales, weights and barrels drawn from SVG artwork at their
+// The balance picture widget: the scales, weights and barrels drawn from the artwork at their
 // template sizes, and every control at its twips, synced from the model after each handler.
 #include "screens/ui/balancepicture.h"
 
+#include "platform/ui/artwork.h"
 #include "platform/ui/forms.h"
 #include "screens/ui/entrypanelwidget.h"
 #include "screens/ui/puzzlecontrols.h"
@@ -13,32 +14,10 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace tarvelon {
 
 namespace {
-
-// A picture box showing one piece of artwork stretched to its size.
-class ArtPicture final : public QWidget {
-public:
-    ArtPicture(const QString& path, QWidget* parent) : QWidget(parent), renderer_(ArtRenderer(path))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        renderer_->render(&painter, QRectF(rect()));
-    }
-
-private:
-    QSvgRenderer* renderer_;
-};
 
 QString ArtPath(BalancePictureKind kind)
 {
@@ -58,17 +37,6 @@ QString ArtPath(BalancePictureKind kind)
 }
 
 }  // namespace
-
-QSvgRenderer* ArtRenderer(const QString& path)
-{
-    LoadArt();
-    static std::map<QString, QSvgRenderer*> renderers;
-    QSvgRenderer*& renderer = renderers[path];
-    if (renderer == nullptr) {
-        renderer = new QSvgRenderer(path);
-    }
-    return renderer;
-}
 
 BalancePicture::BalancePicture(Session& session, QWidget* parent)
     : QWidget(parent), session_(session), screen_(session)
@@ -177,7 +145,8 @@ QPushButton* BalancePicture::MakeButton(const QString& name, const QString& capt
 QWidget* BalancePicture::MakeArt(const QString& name, const QString& path, const TwipRect& rect,
                                  bool hiddenFromReaders)
 {
-    auto* picture = new ArtPicture(path, this);
+    LoadArt();
+    auto* picture = new ArtWidget(path, this);
     picture->setObjectName(name);
     if (hiddenFromReaders) {
         HideFromReaders(picture);
@@ -230,7 +199,7 @@ void BalancePicture::SyncPictures()
             widget = found->second;
             elements_.erase(found);
         } else {
-            widget = new ArtPicture(ArtPath(placed.picture), this);
+            widget = new ArtWidget(ArtPath(placed.picture), this);
             HideFromReaders(widget);
             widget->setObjectName(QStringLiteral("%1(%2)").arg(PictureArrayName(placed.picture))
                                       .arg(placed.element));

@@ -13,14 +13,10 @@
 class QLabel;
 class QMdiArea;
 class QPushButton;
-class QSvgRenderer;
 
 namespace tarvelon {
 
 class EntryPanelWidget;
-
-// The shared renderer of a piece of artwork, e.g. ":/art/scales.svg".
-QSvgRenderer* ArtRenderer(const QString& path);
 
 class BalancePicture : public QWidget, public BalancePictureView {
     Q_OBJECT

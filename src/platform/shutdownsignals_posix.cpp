@@ -26,6 +26,10 @@ extern "C" void WriteSignal(int number)
 
 }  // namespace
 
+struct ShutdownSignals::Watch {
+    QSocketNotifier* notifier = nullptr;
+};
+
 QString SignalName(int signal)
 {
     switch (signal) {
@@ -46,8 +50,14 @@ ShutdownSignals::ShutdownSignals(std::function<void(int)> onSignal, QObject* par
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) {
         return;
     }
-    notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { Receive(); });
+    watch_ = std::make_unique<Watch>();
+    watch_->notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(watch_->notifier, &QSocketNotifier::activated, this, [this] {
+        unsigned char byte = 0;
+        if (::read(signalSockets[1], &byte, 1) == 1) {
+            Deliver(byte);
+        }
+    });
 
     struct sigaction action {};
     action.sa_handler = WriteSignal;
@@ -60,13 +70,13 @@ ShutdownSignals::ShutdownSignals(std::function<void(int)> onSignal, QObject* par
 
 ShutdownSignals::~ShutdownSignals()
 {
-    if (!notifier_) {
+    if (!watch_) {
         return;
     }
     for (int i = 0; i < 3; ++i) {
         ::sigaction(kSignals[i], &previous[i], nullptr);
     }
-    delete notifier_;
+    delete watch_->notifier;
     ::close(signalSockets[0]);
     ::close(signalSockets[1]);
     signalSockets[0] = signalSockets[1] = -1;
@@ -80,14 +90,15 @@ void IgnoreFileSizeSignal()
     ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
-void ShutdownSignals::Receive()
+void ShutdownSignals::Deliver(int number)
 {
-    unsigned char byte = 0;
-    if (::read(signalSockets[1], &byte, 1) != 1) {
-        return;
-    }
+    Receive(number);
+}
+
+void ShutdownSignals::Receive(int number)
+{
     if (onSignal_) {
-        onSignal_(byte);
+        onSignal_(number);
     }
 }
 

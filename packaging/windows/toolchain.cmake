@@ -1,0 +1,13 @@
+# Cross-building for 64-bit Windows with Debian's MinGW-w64 compilers (the POSIX thread model,
+# which std::thread and std::mutex need).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(TARVELON_MINGW x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${TARVELON_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TARVELON_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${TARVELON_MINGW}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${TARVELON_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)

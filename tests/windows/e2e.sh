@@ -1,0 +1,147 @@
+#!/bin/sh
+# The Windows program end to end under Wine, on Xvfb with a window manager: a copy of the
+# program's folder (which it may write, so the log goes beside the program) started in
+# research mode, a balance puzzle played by keyboard, Quit; then the log it wrote replayed by
+# tarvelon.exe report and compared with the Linux program's report of the same log.
+# Screenshots of the main menu and the puzzle go to SCREENS.
+# Then a second run ended by the end of the Windows session (logoff, shutdown: Wine's
+# wineboot --end-session sends WM_QUERYENDSESSION and WM_ENDSESSION), which ends it as Quit does.
+# Usage: e2e.sh FOLDER SCREENS LINUX-TARVELON   (WINE_BUILD_DIR and QT_WINDOWS as wine-run wants)
+set -eu
+folder=$1 screens=$2
+linux=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+here=$(cd "$(dirname "$0")/../.." && pwd)
+run="$here/packaging/windows/wine-run"
+work=$WINE_BUILD_DIR/e2e
+rm -rf "$work"
+mkdir -p "$work" "$screens"
+cp -r "$folder" "$work/TARVELON"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+pids=
+cleanup() {
+  for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+fail() {
+  echo "Wine end to end: $*" >&2
+  [ -f "$work/TARVELON/logfile.txt" ] && { echo "== the log:"; cat "$work/TARVELON/logfile.txt"; } >&2
+  [ -f "$work/program.out" ] && { echo "== the program's output:"; tail -20 "$work/program.out"; } >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids="$!"
+tries=0
+until [ -s "$work/display" ] && DISPLAY=":$(cat "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1; do
+  tries=$((tries + 1)); [ $tries -lt 100 ] || fail "the X server did not start"; sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")"
+openbox >/dev/null 2>&1 &
+pids="$pids $!"
+sleep 1
+
+# Waits for a window whose title matches, activates it and prints its id.
+window() {
+  tries=0
+  while :; do
+    wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$wid" ] && break
+    tries=$((tries + 1)); [ $tries -lt 600 ] || fail "no window \"$1\""
+    sleep 0.1
+  done
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+  xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
+  sleep 1.5
+  echo "$wid"
+}
+# Presses keys, one at a time, and gives the program a moment after them. (Activating the
+# window again before each would have Wine hand the keyboard back to the main window.)
+keys() {
+  xdotool key --delay 250 "$@"
+  sleep 1.2
+}
+# Presses a key until the screen changes (Wine may not have handed the keyboard to the
+# window yet when the first press comes).
+press_until_changed() {
+  import -window root "$work/before.png"
+  tries=0
+  while :; do
+    keys "$1"
+    import -window root "$work/after.png"
+    cmp -s "$work/before.png" "$work/after.png" || break
+    tries=$((tries + 1)); [ $tries -lt 5 ] || fail "$1 changed nothing on the screen"
+  done
+}
+# Waits until the log's last line is the text given.
+logged() {
+  tries=0
+  until [ -f "$work/TARVELON/logfile.txt" ] &&
+        tail -n 1 "$work/TARVELON/logfile.txt" | tr -d '\r' | grep -q ",\"$1\"\$"; do
+    tries=$((tries + 1)); [ $tries -lt 150 ] || fail "the log does not end in \"$1\""
+    sleep 0.1
+  done
+}
+
+(cd "$work/TARVELON" && exec "$run" tarvelon.exe --mode research --lang en --mute) >"$work/program.out" 2>&1 &
+program=$!
+pids="$pids $program"
+window '^TARVELON Research Mode$' >/dev/null
+xdotool type --delay 40 4a
+xdotool key Return
+# The log is written at each separator: the students' prompt is a second window of the title.
+sleep 1.5
+window '^TARVELON Research Mode$' >/dev/null
+xdotool type --delay 40 Ann
+xdotool key Return
+logged "====================="
+main=$(window '^TARVELON$')
+import -window root "$screens/windows-main-menu.png"
+# Solve a puzzle has the focus: Return opens the balance puzzle of level 1.
+press_until_changed Return
+sleep 1
+import -window root "$screens/windows-balance-puzzle.png"
+# Guess has the focus; a wrong weight first (no barrel of level 1 weighs 99), then Give up.
+keys Return
+keys 9 9 Return
+import -window root "$screens/windows-wrong-guess.png"
+keys Tab Return
+logged "====================="
+grep -q '"Puzzle: ' "$work/TARVELON/logfile.txt" || fail "no puzzle was played"
+puzzle=$(grep '"Puzzle: ' "$work/TARVELON/logfile.txt" | tail -n 1 | tr -d '\r' | sed 's/^[0-9]*,//')
+# Quit is the fifth button of the main menu.
+keys Tab Tab Tab Tab Return
+wait "$program" || fail "the program ended with status $?"
+pids=${pids% *}
+logged ""
+grep -q '"Quit"' "$work/TARVELON/logfile.txt" || fail "no Quit in the log"
+
+# The log it wrote, replayed by the Windows program and by the Linux program: the same report.
+# The log's start has the time as Windows' locale writes it, without a time zone: the report
+# is told which.
+(cd "$work/TARVELON" && "$run" tarvelon.exe report --timezone UTC logfile.txt) >"$work/windows-report.txt" 2>&1 ||
+  fail "tarvelon.exe report failed: $(cat "$work/windows-report.txt")"
+(cd "$work/TARVELON" && "$linux" report --timezone UTC logfile.txt) >"$work/linux-report.txt" 2>&1 ||
+  fail "the Linux report failed"
+cmp -s "$work/windows-report.txt" "$work/linux-report.txt" ||
+  fail "the replays differ: $(diff "$work/linux-report.txt" "$work/windows-report.txt" | head)"
+[ -s "$work/windows-report.txt" ] || fail "the replay shows nothing"
+# The session ends under a second run: the log records Quit and the program ends with 0.
+rm -f "$work/TARVELON/logfile.txt"
+(cd "$work/TARVELON" && exec "$run" tarvelon.exe --mode research --lang en --mute) >"$work/program.out" 2>&1 &
+program=$!
+pids="$pids $program"
+window '^TARVELON Research Mode$' >/dev/null
+xdotool type --delay 40 5b
+xdotool key Return
+sleep 1.5
+window '^TARVELON Research Mode$' >/dev/null
+xdotool type --delay 40 Cy
+xdotool key Return
+logged "====================="
+"$run" wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session failed"
+wait "$program" || fail "the program ended with status $? at the session's end"
+pids=${pids% *}
+logged ""
+tail -n 2 "$work/TARVELON/logfile.txt" | head -n 1 | grep -q '"Quit"' || fail "no Quit at the session's end"
+
+echo "Wine end to end: research run by keyboard ($puzzle), Quit, the log beside the program replayed the same as on Linux; the session's end logged as Quit; screenshots in $screens"
