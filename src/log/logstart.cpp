@@ -42,19 +42,8 @@ QString Shape(const QString& text)
     return shape;
 }
 
-// A short date format with its two-digit year written in full ("M/d/yyyy" for "M/d/yy"), as
-// Windows writes dates in most locales; empty for a format without a two-digit year.
-QString WithFullYear(QString format)
-{
-    if (format.contains(QLatin1String("yyyy")) || !format.contains(QLatin1String("yy"))) {
-        return {};
-    }
-    return format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-}
-
 // Every short date form the locale data knows, each once, the C locale's first: the dates the
-// program writes, in whatever locale it runs, and each with its year in full, as Windows
-// writes them.
+// program writes, in whatever locale it runs.
 const std::vector<DateForm>& DateForms()
 {
     static const std::vector<DateForm> forms = [] {
@@ -70,14 +59,10 @@ const std::vector<DateForm>& DateForms()
             if (format.contains(QLatin1String("MMM"))) {
                 key += QLatin1Char('|') + locale.name();
             }
-            for (const QString& written : {format, WithFullYear(format)}) {
-                const QString writtenKey = written + key.mid(format.size());
-                if (written.isEmpty() || seen.contains(writtenKey)) {
-                    continue;
-                }
-                seen.insert(writtenKey);
-                const bool names = written.contains(QLatin1String("MMM"));
-                list.push_back({locale, written, names ? QString() : Shape(locale.toString(QDate(2027, 12, 28), written))});
+            if (!seen.contains(key)) {
+                seen.insert(key);
+                const bool names = format.contains(QLatin1String("MMM"));
+                list.push_back({locale, format, names ? QString() : Shape(locale.toString(QDate(2027, 12, 28), format))});
             }
         }
         return list;
@@ -395,13 +380,10 @@ StartReading ReadStart(const QString& text, const QTimeZone& fallback, const QLo
     QList<QDate> dates = ReadDates(dateText);
     if (dates.size() > 1 && dateLocale != nullptr) {
         // The researcher names the locale the logs were written in: its form decides.
-        const QString own = dateLocale->dateFormat(QLocale::ShortFormat);
-        for (const QString& format : {own, WithFullYear(own)}) {
-            const QDate date = format.isEmpty() ? QDate() : InThisCentury(dateLocale->toDate(dateText, format));
-            if (date.isValid() && dateLocale->toString(date, format) == dateText) {
-                dates = {date};
-                break;
-            }
+        const QString format = dateLocale->dateFormat(QLocale::ShortFormat);
+        const QDate date = InThisCentury(dateLocale->toDate(dateText, format));
+        if (date.isValid() && dateLocale->toString(date, format) == dateText) {
+            dates = {date};
         }
     }
     if (!clock || dates.isEmpty()) {

@@ -53,14 +53,32 @@ double SystemClock::SteadySeconds() const
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+
+// The user's locale with the forms of the locale data: on Linux the system's locale is that
+// already; on Windows it takes the forms the user set in the system's settings, which no
+// reader of logs knows (the short date with its year in full, a long time without its zone),
+// so the program writes its starts there as the same locale writes them on Linux, and a log
+// reads alike whichever system wrote it.
+QLocale WritingLocale()
+{
+#ifdef Q_OS_WIN
+    return QLocale(QLocale::system().name());
+#else
+    return QLocale::system();
+#endif
+}
+
+}  // namespace
+
 QString ShortDateText(DateTime value)
 {
-    return QLocale::system().toString(FromDateTime(value).date(), QLocale::ShortFormat);
+    return WritingLocale().toString(FromDateTime(value).date(), QLocale::ShortFormat);
 }
 
 QString LongTimeText(DateTime value)
 {
-    return QLocale::system().toString(FromDateTime(value).time(), QLocale::LongFormat);
+    return WritingLocale().toString(FromDateTime(value).time(), QLocale::LongFormat);
 }
 
 }  // namespace tarvelon

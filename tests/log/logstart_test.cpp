@@ -22,31 +22,6 @@ QString StartText(const QLocale& locale, const QDateTime& when, const QString& z
            locale.toString(when.time(), format);
 }
 
-// Windows writes the short date with the year in full in most locales, and its long time
-// without a zone: the date is read all the same, the zone is the one the report is given. A
-// date that reads two ways so ("1/5/2027": 5 January in the United States, 1 May in
-// Australia) is read only with the logs' locale named.
-TEST(ParseStartText, ReadsWindowsShortDatesWithTheirYearInFull)
-{
-    const QTimeZone utc = QTimeZone::utc();
-    const struct {
-        const char* text;
-        QDate date;
-    } cases[] = {
-        {"12/15/2026, 9:05:59 PM", QDate(2026, 12, 15)},  // a day past the 12th
-        {"05.01.2027, 01:44:31", QDate(2027, 1, 5)},     // German
-        {"15/12/2026, 21:05:59", QDate(2026, 12, 15)},   // English (United Kingdom), French
-    };
-    for (const auto& c : cases) {
-        const QDateTime read = ParseStartText(QString::fromLatin1(c.text), utc);
-        EXPECT_EQ(read.date(), c.date) << c.text;
-    }
-    const QString american = QStringLiteral("1/5/2027, 1:44:31 AM");
-    EXPECT_FALSE(ParseStartText(american, utc).isValid());
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(ParseStartText(american, utc, &us).date(), QDate(2027, 1, 5));
-}
-
 TEST(ParseStartText, ReadsEveryZoneThatSchoolsUse)
 {
     const char* locales[] = {"C", "en_GB", "en_US", "de_DE", "fr_FR", "es_ES", "nl_NL", "en_AU", "ja_JP"};
