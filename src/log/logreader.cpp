@@ -233,8 +233,7 @@ bool LogStreamReader::Next(LogEntry& entry)
             // Damage, as a power cut leaves it: the line cut off, a run of NUL bytes, and what
             // was written after them (often a new session, appended to the damaged end). The
             // bytes up to the last NUL are passed over and the rest of the line is read.
-            const char* last = static_cast<const char*>(memrchr(bytes.data(), '\0', std::size_t(bytes.size())));
-            const qsizetype cut = last - bytes.data() + 1;
+            const qsizetype cut = bytes.lastIndexOf('\0') + 1;
             if (damagedRuns_++ == 0) {
                 firstDamagedLine_ = lineNumber_;
                 firstDamagedBytes_ = cut;

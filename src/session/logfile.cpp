@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStringList>
+#ifndef Q_OS_WIN
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace tarvelon {
 
@@ -60,6 +62,16 @@ QString ForeignLogText(const QString& foreignName, const QString& name)
         .arg(foreignName, name);
 }
 
+#ifdef Q_OS_WIN
+// Windows: a log reached through a link (a symbolic link or a junction) is never continued.
+// Who owns a file is the share's and the folder's access lists' to rule there: a drop box on
+// a Windows share lets each pupil create files, not write into another's.
+bool IsForeignLog(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() || info.isJunction();
+}
+#else
 // POSIX: a log this user may append to is a plain file of their own with one name, which
 // nobody else may write. A symbolic link, another account's file (one a classmate made ready
 // under this user's log name in a shared folder, a FIFO included) or a file open to everybody
@@ -83,6 +95,7 @@ bool IsForeignLog(const QString& path)
     }
     return !S_ISDIR(info.st_mode) && (S_ISLNK(info.st_mode) || !IsOwnLog(info));
 }
+#endif
 
 }  // namespace
 
@@ -177,6 +190,26 @@ bool OpenLogForAppend(QFile& file, QString* refusal)
 {
     constexpr QIODevice::OpenMode append =
         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+#ifdef Q_OS_WIN
+    // Windows: a link is not followed; the file is created for its user alone, or continued.
+    if (IsForeignLog(file.fileName())) {
+        if (refusal) {
+            *refusal = QStringLiteral("The log is a symbolic link, which is not followed");
+        }
+        return false;
+    }
+    if (file.open(append | QIODevice::NewOnly, OwnerOnly)) {
+        SetNewFileMode(file.fileName());
+        return true;
+    }
+    if (!file.open(append, OwnerOnly)) {
+        if (refusal) {
+            *refusal = file.errorString();
+        }
+        return false;
+    }
+    return true;
+#else
     // POSIX: the log is opened by hand, so that a symbolic link is never followed and the
     // file that is open is the one whose owner and mode are checked. Not blocking on the
     // opening itself, a FIFO without a reader cannot hold the program.
@@ -220,6 +253,7 @@ bool OpenLogForAppend(QFile& file, QString* refusal)
         return refuse(file.errorString());
     }
     return true;
+#endif
 }
 
 bool OpenPrivateFile(QFile& file, QIODevice::OpenMode mode)

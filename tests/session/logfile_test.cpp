@@ -117,6 +117,9 @@ TEST_F(LogLockTest, CopiesOnOneLogTakeTheNextFreeNameAndSaySo)
     EXPECT_TRUE(fourth->dialogs.shown.empty());
 }
 
+#ifndef _WIN32
+// Modes, owners and symbolic links as POSIX has them; a Windows share rules these through its
+// access lists, and QFile::link makes a shortcut there, no link.
 // In a shared folder a classmate can make the log's name ready before the pupil starts: a
 // symbolic link to a file of theirs, a file of theirs open to everybody, or one of the pupil's
 // own that others may write. The pupil's copy passes it by, says so and writes the next name;
@@ -184,6 +187,8 @@ TEST_F(LogLockTest, ALinkMadeAfterTheStartIsNeverFollowed)
     EXPECT_TRUE(copy->dialogs.shown.back().text.contains(QLatin1String("symbolic link")))
         << copy->dialogs.shown.back().text.toStdString();
 }
+
+#endif
 
 // A folder "below" a regular file can hold no lock, even for root.
 TEST_F(LogLockTest, WhereNoLockCanBeMadeTheFirstWriteReportsTheDiskError)
