@@ -26,8 +26,6 @@ public:
     ~HeadlessWindows() override;
 
     MainMenuModel& Menu() { return menu_; }
-    bool MainMenuLoaded() const { return menuLoaded_; }
-    bool AboutOpen() const { return aboutOpen_; }
     // The enter-an-equation dialog while it is open, else null.
     EnterEquationModel* EquationDialog() const;
 

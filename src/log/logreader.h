@@ -70,7 +70,6 @@ public:
     qint64 FirstBackwardLine() const { return firstBackwardLine_; }
     std::int32_t FirstBackwardFrom() const { return firstBackwardFrom_; }
     std::int32_t FirstBackwardTo() const { return firstBackwardTo_; }
-    qint64 LinesRead() const { return lineNumber_; }
     // Why the reading stopped before the end (empty when it reached the end): the file could
     // not be opened or read, a line was too long, or the file is not text.
     const QString& Error() const { return error_; }

@@ -35,7 +35,6 @@ public:
     double SecondsSinceMidnight() const override { return seconds_; }
     void Set(DateTime now) { now_ = now; }
     void AdvanceSeconds(double seconds) { now_ += seconds / 86400.0; seconds_ += seconds; }
-    void SetSecondsSinceMidnight(double seconds) { seconds_ = seconds; }
 
 private:
     DateTime now_;

@@ -17,8 +17,6 @@ public:
     explicit ShutdownSignals(std::function<void(int)> onSignal, QObject* parent = nullptr);
     ~ShutdownSignals() override;
 
-    void SetHandler(std::function<void(int)> onSignal) { onSignal_ = std::move(onSignal); }
-
 private:
     void Receive();
 

@@ -160,11 +160,6 @@ BalancePicture* BalancePicture::Open(Session& session, QMdiArea* area)
     return picture;
 }
 
-PuzzleScreen* OpenBalancePicture(Session& session, QMdiArea* area)
-{
-    return &BalancePicture::Open(session, area)->Screen();
-}
-
 QPushButton* BalancePicture::MakeButton(const QString& name, const QString& caption,
                                         const TwipRect& rect, void (BalancePictureModel::*handler)())
 {
