@@ -7,11 +7,13 @@
 #include "screens/ui/puzzlecontrols.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
 
@@ -62,12 +64,13 @@ QString ArtPath(BalancePictureKind kind)
 QSvgRenderer* ArtRenderer(const QString& path)
 {
     LoadArt();
-    static std::map<QString, QSvgRenderer*> renderers;
-    QSvgRenderer*& renderer = renderers[path];
-    if (renderer == nullptr) {
-        renderer = new QSvgRenderer(path);
+    // Kept by the application, which deletes them as it ends; a later application parses anew.
+    static std::map<QString, QPointer<QSvgRenderer>> renderers;
+    QPointer<QSvgRenderer>& renderer = renderers[path];
+    if (renderer.isNull()) {
+        renderer = new QSvgRenderer(path, QCoreApplication::instance());
     }
-    return renderer;
+    return renderer.data();
 }
 
 BalancePicture::BalancePicture(Session& session, QWidget* parent)

@@ -19,7 +19,8 @@ namespace tarvelon {
 
 class EntryPanelWidget;
 
-// The shared renderer of a piece of artwork, e.g. ":/art/scales.svg".
+// The shared renderer of a piece of artwork, e.g. ":/art/scales.svg", for as long as the
+// application runs.
 QSvgRenderer* ArtRenderer(const QString& path);
 
 class BalancePicture : public QWidget, public BalancePictureView {
