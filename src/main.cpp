@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/startoptions.h"
 #include "app/windowslibrary.h"
+#include "cli/commandforms.h"
 #include "cli/commands.h"
 #include "cli/help.h"
 #include "cli/output.h"
@@ -23,24 +24,27 @@ namespace {
 // The one file of `tarvelon edit FILE`, as an absolute path; false after naming a usage error.
 bool EditFileArgument(const QStringList& args, QTextStream& err, QString& file)
 {
-    QStringList files;
-    bool optionsEnded = false;
-    for (const QString& arg : args) {
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg.startsWith(QLatin1String("-"))) {
-            err << "tarvelon edit: unknown option " << arg << "\nusage: tarvelon edit FILE\n";
-            return false;
-        } else {
-            files << arg;
-        }
-    }
-    if (files.size() != 1) {
-        err << "tarvelon edit: give one file of equations\nusage: tarvelon edit FILE\n";
+    const tarvelon::cli::CommandDeclaration& edit = *tarvelon::cli::FindCommand(QStringLiteral("edit"));
+    tarvelon::CommandLine line;
+    if (!tarvelon::cli::ReadCommand(edit, args, err, line)) {
         return false;
     }
-    file = QFileInfo(files.first()).absoluteFilePath();
+    if (line.operands.size() != 1) {
+        err << "tarvelon edit: give one file of equations\n" << tarvelon::cli::UsageAfterError(edit) << '\n';
+        return false;
+    }
+    file = QFileInfo(line.operands.first()).absoluteFilePath();
     return true;
+}
+
+// The usage lines of the commands, as their --help begins.
+QStringList CommandUsages()
+{
+    QStringList usages;
+    for (const char* command : {"simplify", "analyse", "generate", "check", "report", "edit"}) {
+        usages << tarvelon::UsageLine(tarvelon::cli::FindCommand(QLatin1String(command))->form, 94);
+    }
+    return usages;
 }
 
 int Run(int argc, char** argv)
@@ -100,7 +104,7 @@ int Run(int argc, char** argv)
             if (command == QLatin1String("check")) {
                 return finish(tarvelon::cli::Check(args, io));
             }
-            err << "tarvelon: unknown command " << command << "\n\n" << tarvelon::UsageText();
+            err << "tarvelon: unknown command " << command << "\n\n" << tarvelon::UsageText(CommandUsages());
             return 2;
         }
     }
@@ -108,12 +112,12 @@ int Run(int argc, char** argv)
     tarvelon::StartOptions options;
     QString error;
     if (!tarvelon::ParseStartOptions(args, options, error)) {
-        err << "tarvelon: " << error << "\n\n" << tarvelon::UsageText();
+        err << "tarvelon: " << error << "\n\n" << tarvelon::UsageText(CommandUsages());
         return 2;
     }
     options.editFile = editFile;
     if (options.help) {
-        out << tarvelon::UsageText();
+        out << tarvelon::UsageText(CommandUsages());
         return finish(0);
     }
     if (options.version) {

@@ -16,7 +16,6 @@ public:
 
     bool IsFailure() const { return kind_ == Kind::Failure; }
     bool IsNumber() const { return kind_ == Kind::Number; }
-    bool IsText() const { return kind_ == Kind::Text; }
     int ErrorNumber() const { return IsFailure() ? 1 : 0; }
 
     double NumberValue() const { return number_; }

@@ -98,7 +98,7 @@ bool SplitLinear(std::string_view text, std::string& coefficient, std::string& l
     std::string letterTerm;
     if (terms.Count() == 1) {
         if (IsConstantTerm(terms[1].text)) {
-            coefficient = "0";
+            coefficient.assign(1, '0');  // not = "0": GCC 12 sees a false overlap there (-Wrestrict)
             letter.clear();
             constant = terms[1].text;
             return true;

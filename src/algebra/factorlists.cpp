@@ -141,7 +141,7 @@ Value JoinFactors(TermList& list, std::string& message)
         }
     }
     if (p.empty()) {
-        p = "1";
+        p.assign(1, '1');  // not = "1": GCC 12 sees a false overlap there (-Wrestrict)
     }
     return Value::Text(negative ? "-" + p : p);
 }

@@ -185,26 +185,6 @@ bool IsLetter(std::string_view text)
     return text.size() == 1 && IsLetterChar(text[0]);
 }
 
-bool IsAllLetters(std::string_view text)
-{
-    for (char c : text) {
-        if (!IsLetterChar(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool IsOperandChars(std::string_view text)
-{
-    for (char c : text) {
-        if (!IsOperandChar(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool HasOnlyLinearChars(std::string_view text)
 {
     for (char c : text) {

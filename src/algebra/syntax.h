@@ -69,8 +69,6 @@ bool IsWholeNumber(std::string_view text);
 // The value of a number literal (0 for a text that is none).
 double DecimalValue(std::string_view text);
 bool IsLetter(std::string_view text);
-bool IsAllLetters(std::string_view text);
-bool IsOperandChars(std::string_view text);
 bool HasOnlyLinearChars(std::string_view text);
 inline bool StartsWithMinus(std::string_view text) { return !text.empty() && text[0] == '-'; }
 std::string Negate(std::string_view text);

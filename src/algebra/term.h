@@ -69,7 +69,6 @@ public:
         count_ = 0;
         rest_.clear();
     }
-    bool IsFull() const { return count_ >= Capacity; }
     // Appends a piece; false (and nothing appended) when the list already holds 100.
     bool Append(Value v)
     {

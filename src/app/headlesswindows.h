@@ -29,7 +29,6 @@ public:
 
     MainMenuModel& Menu() { return menu_; }
     bool MainMenuLoaded() const { return menuLoaded_; }
-    bool AboutOpen() const { return aboutOpen_; }
     // How many times the main menu was brought up.
     int MainMenuShows() const { return menuShows_; }
     // The enter-an-equation dialog while it is open, else null.

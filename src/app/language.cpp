@@ -26,11 +26,6 @@ QStringList AvailableLanguages()
     return languages;
 }
 
-QString LanguageOf(const QString& code)
-{
-    return code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
-}
-
 QString ChooseLanguage(const QString& requested, const QStringList& preferred,
                        const QStringList& available)
 {

@@ -3,6 +3,8 @@
 // the command-line forms and the reports stay English.
 #pragma once
 
+#include "platform/languagecode.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -11,9 +13,6 @@ namespace tarvelon {
 
 // "en" and the languages whose translation is built into the program, sorted.
 QStringList AvailableLanguages();
-
-// The language part of a locale or language code: "de_AT", "de-CH" and "DE" give "de".
-QString LanguageOf(const QString& code);
 
 // The language to show: the requested one (from --lang) when given, else the first of the
 // user's preferred languages (QLocale::uiLanguages()) the program has, else English.

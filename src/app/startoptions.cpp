@@ -3,79 +3,76 @@
 
 #include "app/language.h"
 #include "app/settings.h"
+#include "platform/commandline.h"
 
-#include <QCommandLineParser>
 
 namespace tarvelon {
 
 namespace {
 
-// The argument as typed that the parser reported as the unknown option name.
-QString TypedOption(const QStringList& args, const QString& name)
+// The windowed program's own options.
+const CommandLineForm& StartForm()
 {
-    for (const QString& arg : args) {
-        const QString bare = arg.section(QLatin1Char('='), 0, 0);
-        if (bare == QLatin1String("--") + name || bare == QLatin1String("-") + name) {
-            return arg;
-        }
-    }
-    return QLatin1String("--") + name;
-}
-
-// Today's wording for what the parser found wrong.
-QString ParseError(const QCommandLineParser& parser, const QStringList& args)
-{
-    if (!parser.unknownOptionNames().isEmpty()) {
-        return QStringLiteral("unknown argument %1").arg(TypedOption(args, parser.unknownOptionNames().first()));
-    }
-    const QString text = parser.errorText();
-    const qsizetype open = text.indexOf(QLatin1Char('\''));
-    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
-    if (text.startsWith(QLatin1String("Missing value")) && open >= 0 && close > open) {
-        return QStringLiteral("%1 needs a value").arg(text.mid(open + 1, close - open - 1));
-    }
-    if (text.startsWith(QLatin1String("Unexpected value")) && open >= 0 && close > open) {
-        return QStringLiteral("%1 takes no value").arg(text.mid(open + 1, close - open - 1));
-    }
-    return text;
+    static const CommandLineForm form = [] {
+        CommandLineForm f;
+        f.usage = QStringLiteral("tarvelon");
+        f.takesOperands = false;
+        f.singleDash = true;
+        const auto option = [](const char* name, const char* value, const char* help) {
+            return CommandOption{QLatin1String(name), QLatin1String(value), QLatin1String(help), {}, false, true};
+        };
+        CommandOption mode = option("--mode", "standard|free|research|replay",
+                                    "standard (default), free (choose the level), research (log every action),\n"
+                                    "replay (replay a research log)");
+        CommandOption printConfig = option("--print-config", "",
+                                           "say which settings file is read, where the research log goes, which\n"
+                                           "mode and language a run with the options uses and what the administrator\n"
+                                           "locked");
+        printConfig.inUsage = false;
+        CommandOption help = option("--help", "", "this text");
+        help.aliases = {QStringLiteral("-h")};
+        help.inUsage = false;
+        CommandOption version = option("--version", "", "the program's version");
+        version.inUsage = false;
+        f.options = {
+            mode,
+            option("--home", "DIR", "the program's directory: tarvelon.ini and the default log live there"),
+            option("--log", "FILE", "open this log at once in replay mode"),
+            option("--video", "FILE",
+                   "open this class recording (video or sound) beside the replay; with\n"
+                   "--mode replay or --log"),
+            option("--mute", "", "play no sounds"),
+            option("--lang", "CODE",
+                   "the windows' language, e.g. de or en; default: the user's own (the log and\n"
+                   "the reports stay English)"),
+            printConfig,
+            help,
+            version,
+        };
+        return f;
+    }();
+    return form;
 }
 
 }  // namespace
 
 bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& error)
 {
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption mode(QStringLiteral("mode"), {}, QStringLiteral("MODE"));
-    const QCommandLineOption home(QStringLiteral("home"), {}, QStringLiteral("DIR"));
-    const QCommandLineOption log(QStringLiteral("log"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption video(QStringLiteral("video"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption mute(QStringLiteral("mute"));
-    const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
-    const QCommandLineOption printConfig(QStringLiteral("print-config"));
-    QCommandLineParser parser;
-    parser.addOptions({help, version, mode, home, log, video, mute, lang, printConfig});
-    if (!parser.parse(QStringList{QStringLiteral("tarvelon")} + args)) {
-        error = ParseError(parser, args);
+    CommandLine line;
+    if (!ReadCommandLine(StartForm(), args, line, error)) {
         return false;
     }
-    for (const QCommandLineOption* withValue : {&mode, &home, &log, &video, &lang}) {
-        if (parser.isSet(*withValue) && parser.value(*withValue).isEmpty()) {
-            error = QStringLiteral("--%1 has an empty value").arg(withValue->names().first());
-            return false;
-        }
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("unknown argument %1").arg(parser.positionalArguments().first());
-        return false;
-    }
-    options.help = parser.isSet(help);
-    options.version = parser.isSet(version);
-    options.mute = parser.isSet(mute);
-    options.printConfig = parser.isSet(printConfig);
-    options.modeGiven = parser.isSet(mode) || parser.isSet(log);
-    if (parser.isSet(mode)) {
-        const QString name = parser.value(mode);
+    const QString mode = QStringLiteral("--mode"), home = QStringLiteral("--home"), log = QStringLiteral("--log"),
+                  video = QStringLiteral("--video"), lang = QStringLiteral("--lang");
+    const QString help = QStringLiteral("--help"), version = QStringLiteral("--version"),
+                  mute = QStringLiteral("--mute"), printConfig = QStringLiteral("--print-config");
+    options.help = line.Has(help);
+    options.version = line.Has(version);
+    options.mute = line.Has(mute);
+    options.printConfig = line.Has(printConfig);
+    options.modeGiven = line.Has(mode) || line.Has(log);
+    if (line.Has(mode)) {
+        const QString name = line.Value(mode);
         if (name == QLatin1String("standard")) {
             options.mode = OperatingMode::StandardMode;
         } else if (name == QLatin1String("free")) {
@@ -89,30 +86,30 @@ bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& 
             return false;
         }
     }
-    if (parser.isSet(home)) {
-        options.home = parser.value(home);
+    if (line.Has(home)) {
+        options.home = line.Value(home);
     }
-    if (parser.isSet(log)) {
-        options.logFile = parser.value(log);
+    if (line.Has(log)) {
+        options.logFile = line.Value(log);
     }
-    if (parser.isSet(video)) {
-        options.videoFile = parser.value(video);
+    if (line.Has(video)) {
+        options.videoFile = line.Value(video);
         if (options.mode != OperatingMode::ReplayMode && options.logFile.isEmpty()) {
             error = QStringLiteral("--video opens a recording beside a replay; it goes with --mode replay");
             return false;
         }
     }
-    if (parser.isSet(lang)) {
+    if (line.Has(lang)) {
         const QStringList available = AvailableLanguages();
-        options.language = ChooseLanguage(parser.value(lang), {}, available);
+        options.language = ChooseLanguage(line.Value(lang), {}, available);
         if (options.language.isEmpty()) {
             error = QStringLiteral("no translation for %1 (%2)")
-                        .arg(parser.value(lang), available.join(QLatin1String(", ")));
+                        .arg(line.Value(lang), available.join(QLatin1String(", ")));
             return false;
         }
     }
     if (!options.logFile.isEmpty()) {
-        if (parser.isSet(mode) && options.mode != OperatingMode::ReplayMode) {
+        if (line.Has(mode) && options.mode != OperatingMode::ReplayMode) {
             error = QStringLiteral("--log opens a log in replay mode; it goes with --mode replay");
             return false;
         }
@@ -177,38 +174,22 @@ QStringList ApplySettingsToOptions(StartOptions& options, const Home& home)
     return notes;
 }
 
-QString UsageText()
+QString UsageText(const QStringList& commandUsages)
 {
-    return QStringLiteral(
-        "Usage:\n"
-        "  tarvelon [--mode standard|free|research|replay] [--home DIR] [--log FILE]\n"
-        "           [--video FILE] [--mute] [--lang CODE]\n"
-        "  tarvelon simplify [--json] EXPRESSION...\n"
-        "  tarvelon analyse  [--json] EQUATION...\n"
-        "  tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n"
-        "  tarvelon check    [--json] FILE|-\n"
-        "  tarvelon report   [--json | --csv | --steps [--json] | --datashop | --codes] [--html FILE]\n"
-        "                    [--summary FILE] [--jobs N] [--pseudonymise KEY] [--idle SECONDS]\n"
-        "                    [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n"
-        "  tarvelon edit     FILE\n"
-        "  tarvelon COMMAND --help\n"
-        "  tarvelon --print-config [--home DIR] [--mode MODE] [--lang CODE]\n"
-        "  tarvelon --help | --version\n"
-        "\n"
-        "Without a command TARVELON opens its windows.\n"
-        "  --mode     standard (default), free (choose the level), research (log every action),\n"
-        "             replay (replay a research log)\n"
-        "  --home     the program's directory: tarvelon.ini and the default log live there\n"
-        "  --log      open this log at once in replay mode\n"
-        "  --video    open this class recording (video or sound) beside the replay; with\n"
-        "             --mode replay or --log\n"
-        "  --mute     play no sounds\n"
-        "  --lang     the windows' language, e.g. de or en; default: the user's own (the log and\n"
-        "             the reports stay English)\n"
-        "  --print-config  say which settings file is read, where the research log goes, which\n"
-        "             mode and language a run with the options uses and what the administrator\n"
-        "             locked\n"
-        "An option's value follows it as the next argument or after \"=\": --mode=free.\n");
+    QString text = QStringLiteral("Usage:\n  ")
+        + UsageLine(StartForm()).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) + QLatin1Char('\n');
+    for (const QString& usage : commandUsages) {
+        text += QStringLiteral("  ") + QString(usage).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) + QLatin1Char('\n');
+    }
+    return text
+        + QStringLiteral(
+              "  tarvelon COMMAND --help\n"
+              "  tarvelon --print-config [--home DIR] [--mode MODE] [--lang CODE]\n"
+              "  tarvelon --help | --version\n"
+              "\n"
+              "Without a command TARVELON opens its windows.\n")
+        + OptionsHelp(StartForm())
+        + QStringLiteral("An option's value follows it as the next argument or after \"=\": --mode=free.\n");
 }
 
 }  // namespace tarvelon

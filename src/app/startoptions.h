@@ -35,6 +35,8 @@ QStringList ApplySettingsToOptions(StartOptions& options, const Home& home);
 // The name of the mode as --mode takes it.
 QString ModeName(OperatingMode mode);
 
-QString UsageText();
+// The program's usage: its own options, then each command's usage line as given, then the
+// help of its own options.
+QString UsageText(const QStringList& commandUsages);
 
 }  // namespace tarvelon

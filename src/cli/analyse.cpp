@@ -1,5 +1,6 @@
 // tarvelon analyse: what the equation analysis decides for each equation, with level and answer.
 #include "cli/commands.h"
+#include "cli/commandforms.h"
 
 #include "session/session.h"
 #include "platform/numbers.h"
@@ -37,13 +38,11 @@ QString JsonLine(const Analysis& a)
 
 int Analyse(const QStringList& args, Streams& io)
 {
-    const QString usage = QStringLiteral("usage: tarvelon analyse [--json] EQUATION...");
     InputOptions options;
-    QString error;
-    if (!ParseInputOptions(args, io, options, error)) {
-        io.err << "tarvelon analyse: " << error << "\n" << usage << "\n";
+    if (!ParseInputOptions(QStringLiteral("analyse"), args, io, options)) {
         return 2;
     }
+    const QString usage = UsageAfterError(*FindCommand(QStringLiteral("analyse")));
     const bool json = options.json;
     return AnswerInputs(options, io, QStringLiteral("analyse"), usage, [json](const QString& equation) {
         Analysis a;

@@ -1,5 +1,6 @@
 // tarvelon check: what the program will do with each entry of a file of equations.
 #include "cli/commands.h"
+#include "cli/commandforms.h"
 
 #include "session/session.h"
 #include "platform/clock.h"
@@ -66,23 +67,15 @@ QString Shortened(QString text, qsizetype length)
 
 int Check(const QStringList& args, Streams& io)
 {
-    bool json = false;
-    QStringList files;
-    bool optionsEnded = false;
-    for (const QString& arg : args) {
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg == QLatin1String("--json")) {
-            json = true;
-        } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            io.err << "tarvelon check: unknown option " << arg << "\nusage: tarvelon check [--json] FILE|-\n";
-            return 2;
-        } else {
-            files << arg;
-        }
+    const CommandDeclaration& declaration = *FindCommand(QStringLiteral("check"));
+    CommandLine line;
+    if (!ReadCommand(declaration, args, io.err, line)) {
+        return 2;
     }
+    const bool json = line.Has(QStringLiteral("--json"));
+    const QStringList& files = line.operands;
     if (files.size() != 1) {
-        io.err << "tarvelon check: give exactly one file of equations\nusage: tarvelon check [--json] FILE|-\n";
+        io.err << "tarvelon check: give exactly one file of equations\n" << UsageAfterError(declaration) << '\n';
         return 2;
     }
     const QString path = files.first();

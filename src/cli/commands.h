@@ -28,7 +28,8 @@ struct InputOptions {
     bool json = false;
     QStringList inputs;  // the arguments; none: the lines of standard input
 };
-bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& options, QString& error);
+// False after printing the mistake and the usage of command on standard error.
+bool ParseInputOptions(const QString& command, const QStringList& args, Streams& io, InputOptions& options);
 
 // What simplify or analyse makes of one input: whether it is accepted, and its JSON line or
 // what the table shows after the input, whichever the output is.

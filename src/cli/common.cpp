@@ -1,5 +1,6 @@
 // Helpers shared by the command-line forms.
 #include "cli/commands.h"
+#include "cli/commandforms.h"
 #include "cli/output.h"
 
 #include "platform/linereader.h"
@@ -19,23 +20,17 @@ const char kNothingToRead[] = "nothing to read: give inputs as arguments or on s
 
 }  // namespace
 
-bool ParseInputOptions(const QStringList& args, Streams& io, InputOptions& options, QString& error)
+bool ParseInputOptions(const QString& command, const QStringList& args, Streams& io, InputOptions& options)
 {
-    bool optionsEnded = false;
-    for (const QString& arg : args) {
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg == QLatin1String("--json")) {
-            options.json = true;
-        } else if (!optionsEnded && arg.startsWith(QLatin1String("--"))) {
-            error = QStringLiteral("unknown option %1").arg(arg);
-            return false;
-        } else {
-            options.inputs << arg;
-        }
+    const CommandDeclaration& declaration = *FindCommand(command);
+    CommandLine line;
+    if (!ReadCommand(declaration, args, io.err, line)) {
+        return false;
     }
+    options.json = line.Has(QStringLiteral("--json"));
+    options.inputs = line.operands;
     if (options.inputs.isEmpty() && io.in == nullptr) {
-        error = QLatin1String(kNothingToRead);
+        io.err << declaration.form.usage << ": " << kNothingToRead << '\n' << UsageAfterError(declaration) << '\n';
         return false;
     }
     return true;

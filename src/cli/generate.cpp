@@ -1,5 +1,6 @@
 // tarvelon generate: puzzles of a level as "Solve a puzzle" makes them.
 #include "cli/commands.h"
+#include "cli/commandforms.h"
 #include "cli/output.h"
 
 #include "platform/numbers.h"
@@ -9,6 +10,7 @@
 
 #include <QList>
 #include <QRandomGenerator>
+#include <limits>
 
 namespace tarvelon::cli {
 
@@ -35,36 +37,9 @@ QString JsonLine(const Puzzle& p)
         + QStringLiteral(", ") + JsonNumber(p.shape.Weights[2]) + QStringLiteral("]}");
 }
 
-// The value of an option given as "--name VALUE" or "--name=VALUE". False, with the reason,
-// when it has none or an empty one: "--level=" gives a value, only an empty one.
-bool TakeValue(const QStringList& args, qsizetype& i, const QString& name, QString& value, bool& found,
-               QString& reason)
-{
-    const QString& arg = args.at(i);
-    if (arg == name) {
-        found = true;
-        if (i + 1 >= args.size()) {
-            reason = name + QStringLiteral(" needs a value");
-            return false;
-        }
-        value = args.at(++i);
-    } else if (arg.startsWith(name + QLatin1Char('='))) {
-        found = true;
-        value = arg.mid(name.size() + 1);
-    } else {
-        return true;
-    }
-    if (value.isEmpty()) {
-        reason = name + QStringLiteral(" has an empty value");
-        return false;
-    }
-    return true;
-}
-
 int Usage(Streams& io, const QString& reason)
 {
-    io.err << "tarvelon generate: " << reason << "\n"
-           << "usage: tarvelon generate [--json] --level N [--count K] [--seed S] [--lang CODE]\n";
+    io.err << "tarvelon generate: " << reason << '\n' << UsageAfterError(*FindCommand(QStringLiteral("generate"))) << '\n';
     return 2;
 }
 
@@ -72,52 +47,33 @@ int Usage(Streams& io, const QString& reason)
 
 int Generate(const QStringList& args, Streams& io)
 {
-    bool json = false;
-    QString levelText;
-    QString countText = QStringLiteral("1");
-    QString seedText;
-    QString languageText = QStringLiteral("en");
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--json")) {
-            json = true;
-            continue;
-        }
-        bool found = false;
-        for (const auto& [name, value] : {std::pair<QString, QString*>{QStringLiteral("--level"), &levelText},
-                                          {QStringLiteral("--count"), &countText},
-                                          {QStringLiteral("--seed"), &seedText},
-                                          {QStringLiteral("--lang"), &languageText}}) {
-            QString reason;
-            if (!found && !TakeValue(args, i, name, *value, found, reason)) {
-                return Usage(io, reason);
-            }
-        }
-        if (!found) {
-            return Usage(io, (arg.startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option ")
-                                                                : QStringLiteral("unexpected argument "))
-                                 + arg);
-        }
+    CommandLine line;
+    QString error;
+    if (!ReadCommandLine(FindCommand(QStringLiteral("generate"))->form, args, line, error)) {
+        return Usage(io, error);
     }
-    bool ok = false;
-    const int level = levelText.toInt(&ok);
+    const bool json = line.Has(QStringLiteral("--json"));
+    const QString levelText = line.Value(QStringLiteral("--level"));
+    const QString countText = line.Value(QStringLiteral("--count"), QStringLiteral("1"));
+    const QString seedText = line.Value(QStringLiteral("--seed"));
+    const QString languageText = line.Value(QStringLiteral("--lang"), QStringLiteral("en"));
     if (levelText.isEmpty()) {
         return Usage(io, QStringLiteral("--level is required"));
     }
-    if (!ok || level < 1 || level > 18) {
-        return Usage(io, QStringLiteral("the level must be a whole number from 1 to 18, not ") + levelText);
-    }
-    const qint64 count = countText.toLongLong(&ok);
-    if (!ok || count < 1) {
-        return Usage(io, QStringLiteral("the count must be a whole number of at least 1, not ") + countText);
+    qint64 level = 0;
+    qint64 count = 0;
+    if (!ReadNumber(QStringLiteral("--level"), levelText, 1, 18, level, error)
+        || !ReadNumber(QStringLiteral("--count"), countText, 1, std::numeric_limits<qint64>::max(), count, error)) {
+        return Usage(io, error);
     }
     std::uint64_t seed = 0;
     if (seedText.isEmpty()) {
         seed = QRandomGenerator::system()->generate64();
     } else {
+        bool ok = false;
         seed = seedText.toULongLong(&ok);
         if (!ok) {
-            return Usage(io, QStringLiteral("the seed must be a whole number from 0 upwards, not ") + seedText);
+            return Usage(io, QStringLiteral("--seed takes a whole number of at least 0, not ") + seedText);
         }
     }
     // The stories' language; equations read the same in every language.
@@ -149,15 +105,15 @@ int Generate(const QStringList& args, Streams& io)
     };
     for (qint64 n = 0; n < count && !OutputFailed(io); ++n) {
         Puzzle p;
-        p.level = level;
+        p.level = int(level);
         if (level <= 12) {
-            GeneratedPuzzle made = MakePuzzle(level, random);
+            GeneratedPuzzle made = MakePuzzle(int(level), random);
             p.text = made.Text;
             p.answer = made.Answer;
             p.shape = made.Shape;
             p.equation = true;
         } else {
-            const WordProblem made = MakeWordProblem(level, random, language);
+            const WordProblem made = MakeWordProblem(int(level), random, language);
             p.text = made.Text;
             p.answer = made.Answer;
         }

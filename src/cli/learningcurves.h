@@ -44,9 +44,6 @@ public:
         int steps = 0;  // first attempts at this opportunity
         int wrong = 0;  // of them wrong or given up
     };
-    // Per kind of work, the points by opportunity (index 0 is opportunity 1).
-    const std::map<Skill, std::vector<Point>>& Curves() const { return curves_; }
-
     // The page's part: a heading, one small chart per kind of work and the table behind them.
     QString Part() const;
 

@@ -6,6 +6,7 @@
 
 #include "app/headlesswindows.h"
 #include "cli/codebook.h"
+#include "cli/commandforms.h"
 #include "cli/htmlreport.h"
 #include "cli/pseudonyms.h"
 #include "cli/reportforms.h"
@@ -47,11 +48,6 @@
 namespace tarvelon::cli {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: tarvelon report [--json | --csv | --steps [--json] | --datashop | --codes] [--html FILE]\n"
-    "                       [--summary FILE] [--jobs N] [--pseudonymise KEY] [--idle SECONDS]\n"
-    "                       [--timezone ZONE] [--date-locale LOCALE] [--strict] LOG|FOLDER|- ...\n";
 
 struct Options {
     Form form = Form::Table;
@@ -513,134 +509,72 @@ private:
 
 bool ParseOptions(const QStringList& args, Streams& io, Options& options)
 {
-    bool optionsEnded = false;
-    bool json = false, csv = false, steps = false, datashop = false, codes = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        // An option's value follows it as the next argument or after "=" (--html=charts.html).
-        const qsizetype equals = optionsEnded || !args[i].startsWith(QLatin1String("--")) ? -1 : args[i].indexOf(QLatin1Char('='));
-        const QString arg = equals > 0 ? args[i].left(equals) : args[i];
-        bool attached = equals > 0;
-        auto value = [&](QString& into) {
-            if (!attached && i + 1 >= args.size()) {
-                io.err << "tarvelon report: " << arg << " needs a value\n" << kUsage;
-                return false;
-            }
-            into = attached ? args[i].mid(equals + 1) : args[++i];
-            attached = false;
-            if (into.isEmpty()) {
-                io.err << "tarvelon report: " << arg << " has an empty value\n" << kUsage;
-                return false;
-            }
-            return true;
-        };
-        if (optionsEnded || arg == QLatin1String("-") || !arg.startsWith(QLatin1String("--"))) {
-            options.inputs << arg;
-        } else if (arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (arg == QLatin1String("--json")) {
-            json = true;
-        } else if (arg == QLatin1String("--csv")) {
-            csv = true;
-        } else if (arg == QLatin1String("--steps")) {
-            steps = true;
-        } else if (arg == QLatin1String("--datashop")) {
-            datashop = true;
-        } else if (arg == QLatin1String("--codes")) {
-            codes = true;
-        } else if (arg == QLatin1String("--html")) {
-            if (!value(options.html)) {
-                return false;
-            }
-        } else if (arg == QLatin1String("--summary")) {
-            if (!value(options.summary)) {
-                return false;
-            }
-        } else if (arg == QLatin1String("--jobs")) {
-            QString text;
-            if (!value(text)) {
-                return false;
-            }
-            bool ok = false;
-            options.jobs = text.toInt(&ok);
-            if (!ok || options.jobs < 1 || options.jobs > 256) {
-                io.err << "tarvelon report: --jobs takes a number from 1 to 256\n";
-                return false;
-            }
-        } else if (arg == QLatin1String("--pseudonymise") || arg == QLatin1String("--pseudonymize")) {
-            QString key;
-            if (!value(key)) {
-                return false;
-            }
-            options.names = Pseudonyms(key.toUtf8());
-        } else if (arg == QLatin1String("--strict")) {
-            options.strict = true;
-        } else if (arg == QLatin1String("--idle")) {
-            QString text;
-            if (!value(text)) {
-                return false;
-            }
-            bool ok = false;
-            options.idle = text.toDouble(&ok);
-            if (!ok || options.idle <= 0 || options.idle > 86400) {
-                io.err << "tarvelon report: --idle takes seconds above 0, at most 86400\n";
-                return false;
-            }
-        } else if (arg == QLatin1String("--date-locale")) {
-            QString name;
-            if (!value(name)) {
-                return false;
-            }
-            const QLocale locale(name);
-            // QLocale takes any name and falls back to C: only a name it knows is taken.
-            if (locale == QLocale::c() && name != QLatin1String("C")) {
-                io.err << "tarvelon report: --date-locale takes a locale name such as es_ES or en_AU, not "
-                       << name << '\n' << kUsage;
-                return false;
-            }
-            options.dateLocale = locale;
-        } else if (arg == QLatin1String("--timezone")) {
-            QString zone;
-            if (!value(zone)) {
-                return false;
-            }
-            options.zone = ZoneFromText(zone);
-            if (!options.zone.isValid()) {
-                io.err << "tarvelon report: --timezone takes a zone name such as Europe/Berlin, "
-                          "UTC or an offset such as +01:00, not "
-                       << zone << '\n' << kUsage;
-                return false;
-            }
-        } else {
-            io.err << "tarvelon report: unknown option " << arg << '\n';
-            return false;
-        }
-        if (attached) {
-            io.err << "tarvelon report: " << arg << " takes no value\n" << kUsage;
-            return false;
-        }
-    }
-    if (int(json) + int(csv) + int(datashop) > 1 || (steps && (csv || datashop))) {
-        io.err << "tarvelon report: choose one of --json, --csv and --datashop (--steps takes "
-                  "--json)\n";
+    const CommandDeclaration& declaration = *FindCommand(QStringLiteral("report"));
+    CommandLine line;
+    if (!ReadCommand(declaration, args, io.err, line)) {
         return false;
     }
-    if (codes && (json || csv || datashop || steps)) {
-        io.err << "tarvelon report: --codes is a form of its own\n";
+    const auto mistake = [&](const QString& error) {
+        io.err << "tarvelon report: " << error << '\n' << UsageAfterError(declaration) << '\n';
         return false;
+    };
+    if (line.Has(QStringLiteral("--codebook"))) {
+        return mistake(QStringLiteral("--codebook goes alone"));
     }
-    if (codes) {
+    options.inputs = line.operands;
+    options.html = line.Value(QStringLiteral("--html"));
+    options.summary = line.Value(QStringLiteral("--summary"));
+    options.strict = line.Has(QStringLiteral("--strict"));
+    QString error;
+    if (line.Has(QStringLiteral("--jobs"))) {
+        qint64 jobs = 0;
+        if (!ReadNumber(QStringLiteral("--jobs"), line.Value(QStringLiteral("--jobs")), 1, 256, jobs, error)) {
+            return mistake(error);
+        }
+        options.jobs = int(jobs);
+    }
+    if (line.Has(QStringLiteral("--pseudonymise"))) {
+        options.names = Pseudonyms(line.Value(QStringLiteral("--pseudonymise")).toUtf8());
+    }
+    if (line.Has(QStringLiteral("--idle"))) {
+        const QString text = line.Value(QStringLiteral("--idle"));
+        bool ok = false;
+        options.idle = text.toDouble(&ok);
+        if (!ok || options.idle <= 0 || options.idle > 86400) {
+            return mistake(QStringLiteral("--idle takes seconds above 0, at most 86400, not ") + text);
+        }
+    }
+    if (line.Has(QStringLiteral("--date-locale"))) {
+        const QString name = line.Value(QStringLiteral("--date-locale"));
+        const QLocale locale(name);
+        // QLocale takes any name and falls back to C: only a name it knows is taken.
+        if (locale == QLocale::c() && name != QLatin1String("C")) {
+            return mistake(QStringLiteral("--date-locale takes a locale name such as es_ES or en_AU, not ") + name);
+        }
+        options.dateLocale = locale;
+    }
+    if (line.Has(QStringLiteral("--timezone"))) {
+        const QString zone = line.Value(QStringLiteral("--timezone"));
+        options.zone = ZoneFromText(zone);
+        if (!options.zone.isValid()) {
+            return mistake(QStringLiteral("--timezone takes a zone name such as Europe/Berlin, UTC or an offset "
+                                          "such as +01:00, not ") + zone);
+        }
+    }
+    const bool json = line.Has(QStringLiteral("--json"));
+    if (line.Has(QStringLiteral("--codes"))) {
         options.form = Form::Codes;
-    } else if (steps) {
+    } else if (line.Has(QStringLiteral("--steps"))) {
         options.form = json ? Form::StepsJson : Form::StepsCsv;
     } else if (json) {
         options.form = Form::Json;
-    } else if (csv) {
+    } else if (line.Has(QStringLiteral("--csv"))) {
         options.form = Form::Csv;
-    } else if (datashop) {
+    } else if (line.Has(QStringLiteral("--datashop"))) {
         options.form = Form::DataShop;
     }
     if (options.inputs.isEmpty()) {
-        io.err << kUsage;
+        io.err << UsageAfterError(declaration) << '\n';
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // tarvelon simplify: what each expression simplifies to, or the engine's message.
 #include "cli/commands.h"
+#include "cli/commandforms.h"
 
 #include "algebra/engineresult.h"
 #include "algebra/equation.h"
@@ -10,13 +11,11 @@ namespace tarvelon::cli {
 
 int Simplify(const QStringList& args, Streams& io)
 {
-    const QString usage = QStringLiteral("usage: tarvelon simplify [--json] EXPRESSION...");
     InputOptions options;
-    QString error;
-    if (!ParseInputOptions(args, io, options, error)) {
-        io.err << "tarvelon simplify: " << error << "\n" << usage << "\n";
+    if (!ParseInputOptions(QStringLiteral("simplify"), args, io, options)) {
         return 2;
     }
+    const QString usage = UsageAfterError(*FindCommand(QStringLiteral("simplify")));
     const bool json = options.json;
     return AnswerInputs(options, io, QStringLiteral("simplify"), usage, [json](const QString& expression) {
         QString message;

@@ -59,9 +59,6 @@ public:
     void SetNextEntry(int entry) { nextEntry_ = entry; }
     // True once every entry the replay plays has been played.
     bool Done() const { return nextEntry_ >= entryCount_; }
-    // The menu or dialog the learners were in ("" for the main menu, "Solve", "About", ...).
-    const QString& MenuContext() const { return menuContext_; }
-    bool PuzzleScreenOpen() const { return puzzleScreenOpen_; }
 
     // --- Playing -------------------------------------------------------------------------
     // Enters section s: closes the puzzle screen and the menu's dialog that the section

@@ -79,7 +79,6 @@ public:
     qint64 FirstDamagedLine() const { return firstDamagedLine_; }
     qint64 FirstDamagedBytes() const { return firstDamagedBytes_; }
     qint64 DamagedBytes() const { return damagedBytes_; }
-    qint64 LinesRead() const { return lineNumber_; }
     // Why the reading stopped before the end (empty when it reached the end): the file could
     // not be opened or read, or a line was too long.
     const QString& Error() const { return error_; }

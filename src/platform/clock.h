@@ -48,7 +48,6 @@ public:
         seconds_ += seconds;
         steady_ += seconds;
     }
-    void SetSecondsSinceMidnight(double seconds) { seconds_ = seconds; }
 
 private:
     DateTime now_;

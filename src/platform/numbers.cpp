@@ -22,21 +22,6 @@ std::optional<std::int16_t> ToInt16(double x)
     return static_cast<std::int16_t>(r);
 }
 
-std::int32_t ToInt32(double x)
-{
-    if (std::isnan(x)) {
-        return 0;
-    }
-    const double r = std::nearbyint(x);
-    if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(r);
-}
-
 void AppendWhole(QString& out, long long value)
 {
     char digits[24];
@@ -98,13 +83,6 @@ bool UsesDecimalComma(const QString& language)
 {
     return language != QLatin1String("en") &&
            QLocale(language).decimalPoint() == QLatin1String(",");
-}
-
-QString WithDecimalPoint(const QString& typed)
-{
-    QString text = typed.trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text;
 }
 
 QString WithDecimalPoints(const QString& equation)

@@ -17,9 +17,6 @@ inline double RoundHalfEven(double x) { return std::nearbyint(x); }
 // Conversion to a 16-bit integer, halves to even; nullopt outside -32768..32767.
 std::optional<std::int16_t> ToInt16(double x);
 
-// Conversion to a 32-bit integer, halves to even, saturating at the ends of the range.
-std::int32_t ToInt32(double x);
-
 // A single-precision number as text: shortest decimal form with at most 7 significant
 // digits, no leading blank, "-" for negatives (0.5, 2.5, -4, 0.3333333, 1E+07).
 QString SingleText(float value);
@@ -32,10 +29,6 @@ void AppendWhole(QString& out, long long value);
 
 // True for a language that writes a decimal comma (de, fr, es: 2,5).
 bool UsesDecimalComma(const QString& language);
-
-// A typed number with its commas made points ("2,5" -> "2.5"), blanks trimmed: the one form
-// the program reads and logs, whichever separator the learner typed.
-QString WithDecimalPoint(const QString& typed);
 
 // A typed equation with each comma between two digits made a point ("2,5x = 5" ->
 // "2.5x = 5"). The engine gives a comma no meaning, so any other comma is left for it to

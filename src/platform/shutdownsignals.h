@@ -21,8 +21,6 @@ public:
     explicit ShutdownSignals(std::function<void(int)> onSignal, QObject* parent = nullptr);
     ~ShutdownSignals() override;
 
-    void SetHandler(std::function<void(int)> onSignal) { onSignal_ = std::move(onSignal); }
-
     // The number a Windows session's end (logoff, shutdown) is reported with.
     static constexpr int kSessionEnding = 0x10000;
 

@@ -16,6 +16,7 @@
 
 #include "algebra/syntax.h"
 #include "session/session.h"
+#include "platform/languagecode.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 
@@ -53,19 +54,6 @@ const StoryLanguage& LanguageFor(const QString& language)
     return Languages().front();
 }
 
-// The language's part of a code: "de" of "de_AT", "de-CH" and "DE".
-QString BaseCode(const QString& language)
-{
-    qsizetype end = language.size();
-    for (const QChar separator : {QLatin1Char('_'), QLatin1Char('-')}) {
-        const qsizetype at = language.indexOf(separator);
-        if (at >= 0 && at < end) {
-            end = at;
-        }
-    }
-    return language.left(end).toLower();
-}
-
 }  // namespace
 
 QStringList WordProblemLanguages()
@@ -79,12 +67,12 @@ QStringList WordProblemLanguages()
 
 bool HasWordProblemLanguage(const QString& language)
 {
-    return WordProblemLanguages().contains(BaseCode(language));
+    return WordProblemLanguages().contains(LanguageOf(language));
 }
 
 QString WordProblemLanguage(const QString& language)
 {
-    return HasWordProblemLanguage(language) ? BaseCode(language) : Languages().front().code;
+    return HasWordProblemLanguage(language) ? LanguageOf(language) : Languages().front().code;
 }
 
 const QStringList& FemaleNames(const QString& language) { return LanguageFor(language).femaleNames; }

@@ -45,11 +45,6 @@ void EntryPanelModel::AddAction(const QString& tag, FocusTarget button, std::fun
     actions_.push_back({tag, button, std::move(apply)});
 }
 
-bool EntryPanelModel::KnowsTag(const QString& tag) const
-{
-    return Find(tag) != nullptr;
-}
-
 const EntryPanelModel::Action* EntryPanelModel::Find(const QString& tag) const
 {
     for (const Action& action : actions_) {

@@ -95,9 +95,6 @@ public:
     // their plain forms (platform/typedtext.h), a decimal comma as a point.
     QString Read() const;
 
-    // Whether a tag has been registered.
-    bool KnowsTag(const QString& tag) const;
-
     // Changes made by the screen itself.
     void SetSpace(const QString& text);
     void MoveTo(int left);

@@ -1,6 +1,7 @@
 // Choosing the windows' language: --lang, the user's preferred languages, and what is built in.
 #include "app/language.h"
 #include "app/startoptions.h"
+#include "puzzles/wordproblems.h"
 #include "printers.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,15 @@ using namespace tarvelon;
 TEST(LanguageTest, TheTranslationsAreBuiltIn)
 {
     EXPECT_EQ(AvailableLanguages(), (QStringList{"de", "en", "es", "fr"}));
+}
+
+// A language added to the windows alone would tell its word problems in English without a
+// word; a story table without a translation would never be shown.
+TEST(LanguageTest, EveryWindowLanguageHasItsStoriesAndEveryStoryTableItsWindows)
+{
+    QStringList stories = WordProblemLanguages();
+    stories.sort();
+    EXPECT_EQ(AvailableLanguages(), stories);
 }
 
 TEST(LanguageTest, ChoosesTheRequestedOrTheFirstPreferredLanguageItHas)

@@ -38,9 +38,9 @@ TEST(StartOptionsTest, MistakesAreNamed)
     const std::pair<QStringList, const char*> cases[] = {
         {{"--mode"}, "--mode needs a value"},
         {{"--mode=fast"}, "unknown mode fast (standard, free, research or replay)"},
-        {{"--colour=red"}, "unknown argument --colour=red"},
-        {{"-x"}, "unknown argument -x"},
-        {{"stray"}, "unknown argument stray"},
+        {{"--colour=red"}, "unknown option --colour=red"},
+        {{"-x"}, "unknown option -x"},
+        {{"stray"}, "unexpected argument stray"},
         {{"--version=2"}, "--version takes no value"},
         {{"--mute=yes"}, "--mute takes no value"},
         {{"--home="}, "--home has an empty value"},

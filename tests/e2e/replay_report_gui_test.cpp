@@ -480,8 +480,8 @@ TEST(ReportCommand, UsageErrors)
         const char* message;
     } cases[] = {
         {{}, "usage: tarvelon report"},
-        {{QStringLiteral("--json"), QStringLiteral("--csv"), QStringLiteral("x")}, "choose one"},
-        {{QStringLiteral("--steps"), QStringLiteral("--datashop"), QStringLiteral("x")}, "choose one"},
+        {{QStringLiteral("--json"), QStringLiteral("--csv"), QStringLiteral("x")}, "only one of --json and --csv"},
+        {{QStringLiteral("--steps"), QStringLiteral("--datashop"), QStringLiteral("x")}, "only one of --steps and --datashop"},
         {{QStringLiteral("--xml"), QStringLiteral("x")}, "unknown option --xml"},
         {{QStringLiteral("--jobs"), QStringLiteral("0"), QStringLiteral("x")}, "--jobs takes"},
         {{QStringLiteral("--pseudonymise")}, "needs a value"},

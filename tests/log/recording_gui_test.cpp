@@ -277,14 +277,23 @@ TEST_F(RecordingTest, AfterSyncHereSteppingAndTheSliderKeepBothAtOneMoment)
     model.RPlayButton_Click();
 }
 
-TEST_F(RecordingTest, TenSecondsOfPlayStayInStepAndSpacePausesBoth)
-{
+// Play in step over time. The sanitizers slow the program several times over while the media
+// framework's own threads run at full speed, so the two clocks part for reasons of the build,
+// not of the program; the plain build checks the timing, and the sanitizer build skips before
+// it makes the recordings and the window.
+class RecordingTimingTest : public RecordingTest {
+protected:
+    void SetUp() override
+    {
 #if defined(__SANITIZE_ADDRESS__)
-    // The sanitizers slow the program several times over while the media framework's own
-    // threads run at full speed, so the two clocks part for reasons of the build, not of the
-    // program; the plain build checks the timing.
-    GTEST_SKIP() << "timing in step is checked in the build without sanitizers";
+        GTEST_SKIP() << "timing in step is checked in the build without sanitizers";
 #endif
+        RecordingTest::SetUp();
+    }
+};
+
+TEST_F(RecordingTimingTest, TenSecondsOfPlayStayInStepAndSpacePausesBoth)
+{
     ASSERT_TRUE(WriteRecordingSettings(logPath, {Recordings::Get().Path("class.mp4"), 2.5}));
     Replay* replay = OpenReplay(*window, logPath);
     RecordingPane* pane = replay->Recording();

@@ -22,11 +22,6 @@ struct GermanCase {
     const char* text;  // UTF-8; null where only the answer is compared with English
 };
 
-bool IsGermanName(const QString& name)
-{
-    return FemaleNames(QStringLiteral("de")).contains(name) || MaleNames(QStringLiteral("de")).contains(name);
-}
-
 }  // namespace
 
 // The draws of the English scripted cases, and one that picks a name ending in s.

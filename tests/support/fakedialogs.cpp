@@ -37,8 +37,14 @@ std::optional<QString> FakeDialogs::Input(const QString& prompt, const QString& 
     if (inputAnswers.empty()) {
         return std::nullopt;
     }
-    auto answer = inputAnswers.front();
+    // Taken out as a QString, not a copied optional: GCC 12 falsely warns of the latter that
+    // its empty string may be used uninitialised (-Wmaybe-uninitialized).
+    const bool cancelled = !inputAnswers.front().has_value();
+    QString answer = cancelled ? QString() : *std::move(inputAnswers.front());
     inputAnswers.pop_front();
+    if (cancelled) {
+        return std::nullopt;
+    }
     return answer;
 }
 

@@ -1,5 +1,7 @@
-// Helpers for windows laid out in twips: pixels at the widget's DPI, placing controls, and
-// the fonts the windows use.
+// Helpers for windows laid out in twips: pixels at the widget's DPI, placing controls, the
+// fonts the windows use, buttons and keys, captions fitted into their buttons, what screen
+// readers are told and read out, and child windows. One header; the definitions live by job in
+// forms.cpp, buttons.cpp, buttonfit.cpp, readers.cpp, announcements.cpp and childwindows.cpp.
 #pragma once
 
 #include "platform/twips.h"

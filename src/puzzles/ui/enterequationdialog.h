@@ -37,7 +37,6 @@ public:
     QLabel* MessageLabel() const { return messageLabel_; }
     QLineEdit* EquationEntryEdit() const { return equationEntry_; }
     QPushButton* OKButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -8,11 +8,13 @@
 #include "screens/ui/puzzlecontrols.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tarvelon {
@@ -126,11 +128,6 @@ BalancePicture* BalancePicture::Open(Session& session, QMdiArea* area)
     picture->entry_->Sync(picture->screen_.Entry);
     picture->Refresh();
     return picture;
-}
-
-PuzzleScreen* OpenBalancePicture(Session& session, QMdiArea* area)
-{
-    return &BalancePicture::Open(session, area)->Screen();
 }
 
 QPushButton* BalancePicture::MakeButton(const QString& name, const QString& caption,

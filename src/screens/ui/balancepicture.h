@@ -78,8 +78,4 @@ private:
     bool inCloseEvent_ = false;
 };
 
-// Opens the balance picture for the session's puzzle inside area; the screen becomes
-// session.CurrentPuzzleScreen().
-PuzzleScreen* OpenBalancePicture(Session& session, QMdiArea* area);
-
 }  // namespace tarvelon

@@ -55,11 +55,8 @@ public:
     void InstallKeys(QWidget* screen);
 
     QWidget* Control(const QString& name) const;
-    QLabel* TitleLabel() const { return title_; }
     QLabel* MessageLabel() const { return message_; }
-    QLineEdit* SpaceEdit() const { return space_; }
     QPushButton* OKButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
 
 signals:
     void okClicked();
