@@ -7,6 +7,7 @@
 # trap stays empty. The teacher reads pupil1's log and then clears the drop box.
 # Usage: capture_trap.sh TARVELON
 set -eu
+. "$(dirname "$0")/desktop.sh"
 exe=$1
 [ "$(id -u)" -eq 0 ] || { echo "capture trap: needs root to make two accounts; skipped"; exit 77; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -59,35 +60,8 @@ trap_file=$drop/$pupil1-log.txt
 runuser -u "$pupil2" -- sh -c "umask 0; : >'$trap_file'; chmod 0666 '$trap_file'"
 [ "$(stat -c %U "$trap_file")" = "$pupil2" ] || fail "pupil2 could not lay the trap"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids="$!"
-tries=0
-until [ -s "$work/display" ] && DISPLAY=":$(cat "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1; do
-  tries=$((tries + 1)); [ $tries -lt 100 ] || fail "the X server did not start"; sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-pids="$pids $!"
-sleep 1
+start_desktop
 
-# Waits for the copy's window titled "TARVELON Research Mode", types the text and presses Enter.
-answer() {
-  text=$1 tries=0
-  while :; do
-    wid=$(xdotool search --onlyvisible --pid "$copy" --name '^TARVELON Research Mode$' 2>/dev/null | head -n 1) || true
-    [ -n "$wid" ] && break
-    tries=$((tries + 1)); [ $tries -lt 200 ] || fail "pupil1's copy showed no window for \"$text\""
-    sleep 0.1
-  done
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-  [ -z "$text" ] || xdotool type --delay 30 "$text"
-  xdotool key Return
-  tries=0
-  while xdotool search --onlyvisible --pid "$copy" --name '^TARVELON Research Mode$' 2>/dev/null | grep -qx "$wid"; do
-    tries=$((tries + 1)); [ $tries -lt 100 ] || fail "the window for \"$text\" did not close"
-    sleep 0.1
-  done
-}
 
 # setpriv runs the program itself as pupil1, so that its process is the one signalled below.
 setpriv --reuid="$pupil1" --regid="$group" --init-groups \
@@ -96,9 +70,9 @@ setpriv --reuid="$pupil1" --regid="$group" --init-groups \
 copy=$!
 pids="$pids $copy"
 # The copy first says that the log is not pupil1's own; Enter closes that message.
-answer ""
-answer 7a
-answer Ann
+answer_prompt "$copy" ""
+answer_prompt "$copy" 7a
+answer_prompt "$copy" Ann
 kill -TERM "$copy"; wait "$copy" || fail "pupil1's copy ended with status $?"
 
 [ ! -s "$trap_file" ] || fail "pupil1's session was written into pupil2's file"

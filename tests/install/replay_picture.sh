@@ -3,6 +3,7 @@
 # installed here: the Step, Play and Find buttons show their symbols, not empty boxes.
 # Usage: replay_picture.sh TARVELON LOG PICTURE.png
 set -eu
+. "$(dirname "$0")/desktop.sh"
 exe=$1 log=$2 picture=$3
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 work=$(mktemp -d)
@@ -14,17 +15,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "replay picture: $*" >&2; [ -f "$work/out" ] && cat "$work/out" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids="$!"
-tries=0
-until [ -s "$work/display" ] && DISPLAY=":$(cat "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1; do
-  tries=$((tries + 1)); [ $tries -lt 100 ] || fail "the X server did not start"; sleep 0.1
-done
-display=":$(cat "$work/display")"
-export DISPLAY="$display"
-openbox >/dev/null 2>&1 &
-pids="$pids $!"
-sleep 1
+start_desktop
+display=$DISPLAY
 
 HOME=$work XDG_CONFIG_HOME= XDG_DATA_HOME= "$exe" --log "$log" --lang en --mute >"$work/out" 2>&1 &
 copy=$!

@@ -3,6 +3,7 @@
 # whatever box is open: the class prompt, or the disk-error box of a log that cannot be
 # written. Usage: shutdown_with_box.sh TARVELON
 set -eu
+. "$(dirname "$0")/desktop.sh"
 exe=$1
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 if [ -n "${ASAN_OPTIONS:-}" ]; then
@@ -17,16 +18,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "shutdown with a box: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids="$!"
-tries=0
-until [ -s "$work/display" ] && DISPLAY=":$(cat "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1; do
-  tries=$((tries + 1)); [ $tries -lt 100 ] || fail "the X server did not start"; sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-pids="$pids $!"
-sleep 1
+start_desktop
 
 # Waits for the copy's window with the title, types the text (if any) and presses Enter.
 waitfor() {

@@ -3,6 +3,7 @@
 # with a window manager: the second copy finds the log in use, says so and writes a log of its
 # own, and each log holds one whole session. Usage: two_copies.sh TARVELON
 set -eu
+. "$(dirname "$0")/desktop.sh"
 exe=$1
 # The copies run on the X server below, whatever platform the caller's tests use.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -25,52 +26,23 @@ fail() {
   exit 1
 }
 
-# The server picks a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids="$!"
-tries=0
-until [ -s "$work/display" ] && DISPLAY=":$(cat "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1; do
-  tries=$((tries + 1)); [ $tries -lt 100 ] || fail "the X server did not start"; sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-pids="$pids $!"
-sleep 1
+start_desktop
 
-# Waits for a window titled "TARVELON Research Mode" of the copy (a prompt, or the message
-# that the log is in use), types the text and presses Enter.
-answer() {
-  pid=$1 text=$2 tries=0
-  while :; do
-    wid=$(xdotool search --onlyvisible --pid "$pid" --name '^TARVELON Research Mode$' 2>/dev/null | head -n 1) || true
-    [ -n "$wid" ] && break
-    tries=$((tries + 1)); [ $tries -lt 200 ] || fail "copy $pid showed no window for \"$text\""
-    sleep 0.1
-  done
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-  [ -z "$text" ] || xdotool type --delay 30 "$text"
-  xdotool key Return
-  tries=0
-  while xdotool search --onlyvisible --pid "$pid" --name '^TARVELON Research Mode$' 2>/dev/null | grep -qx "$wid"; do
-    tries=$((tries + 1)); [ $tries -lt 100 ] || fail "the prompt for \"$text\" did not close"
-    sleep 0.1
-  done
-}
 
 "$exe" --mode research --home "$work" --lang en --mute >"$work/first.out" 2>&1 &
 first=$!
 pids="$pids $first"
-answer "$first" 7a
-answer "$first" Ann
+answer_prompt "$first" 7a
+answer_prompt "$first" Ann
 
 "$exe" --mode research --home "$work" --lang en --mute >"$work/second.out" 2>&1 &
 second=$!
 pids="$pids $second"
 # The second copy first says that the log is in use; Enter closes that message. (Were the
 # log not locked, this Enter would meet an empty class prompt, which asks again.)
-answer "$second" ""
-answer "$second" 7b
-answer "$second" Ben
+answer_prompt "$second" ""
+answer_prompt "$second" 7b
+answer_prompt "$second" Ben
 
 # A shutdown ends each copy in order: the log records Quit and is written whole.
 kill -TERM "$second"; wait "$second" || fail "the second copy ended with status $?"
