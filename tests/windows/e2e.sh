@@ -108,8 +108,8 @@ keys Tab Return
 logged "====================="
 grep -q '"Puzzle: ' "$work/TARVELON/logfile.txt" || fail "no puzzle was played"
 puzzle=$(grep '"Puzzle: ' "$work/TARVELON/logfile.txt" | tail -n 1 | tr -d '\r' | sed 's/^[0-9]*,//')
-# Quit is the fifth button of the main menu.
-keys Tab Tab Tab Tab Return
+# Quit is the sixth button of the main menu, after Make a file of equations and About.
+keys Tab Tab Tab Tab Tab Return
 wait "$program" || fail "the program ended with status $?"
 pids=${pids% *}
 logged ""
