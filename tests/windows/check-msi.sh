@@ -51,4 +51,4 @@ version=$(cd "$installed" && WINE_INSTALLED=1 "$run" ./tarvelon.exe --version)
 "$run" msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x failed with status $?"
 [ ! -e "$installed/tarvelon.exe" ] || fail "tarvelon.exe is still there after the uninstall"
 [ -z "$(shortcut)" ] || fail "the Start-menu entry is still there"
-echo "MSI under Wine: installed with msiexec /qn, started from Program Files ($version), the lab's settings read, uninstalled"
+echo "MSI under Wine: installed with msiexec /qn, started from Program Files ($version), the lab's settings and locks read, uninstalled"
