@@ -25,16 +25,20 @@ UserFolders StandardUserFolders()
             system << folder;
         }
     }
-    return {config, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), system, {LabFolder()}};
+    return {config, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), system, LabFolders()};
 }
 
-QString LabFolder()
+QStringList LabFolders()
 {
-#ifdef TARVELON_LAB_FOLDER
-    return WithDirectorySeparator(QStringLiteral(TARVELON_LAB_FOLDER));
-#else
-    return WithDirectorySeparator(QStringLiteral("/etc/xdg/tarvelon"));
-#endif
+    QStringList folders;
+    if (const QString admin = AdministratorSettingsFolder(); !admin.isEmpty()) {
+        folders << WithDirectorySeparator(QDir::cleanPath(admin));
+    }
+    const QString machine = WithDirectorySeparator(QDir::cleanPath(MachineSettingsFolder()));
+    if (!folders.contains(machine, Qt::CaseInsensitive)) {
+        folders << machine;
+    }
+    return folders;
 }
 
 Home HomeIn(const QString& programDirectory)

@@ -27,9 +27,11 @@ struct UserFolders {
     QStringList lab;           // the administrator's folders, whose locks bind every run
 };
 
-// The administrator's folder built into the program (/etc/xdg/tarvelon for an installation
-// in /usr); no setting of the environment moves it.
-QString LabFolder();
+// The administrator's folders, whose locks bind every run: the folder named when the program
+// was deployed (Windows' MSI), if any, then the machine's settings folder (/etc/xdg/tarvelon
+// for an installation in /usr, %ProgramData%\tarvelon on Windows); no setting of the
+// environment moves them.
+QStringList LabFolders();
 
 // The application's configuration and data folders from QStandardPaths; the system-wide ones
 // follow XDG_CONFIG_DIRS (default /etc/xdg), each with the program's folder name.

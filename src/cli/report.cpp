@@ -39,7 +39,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -869,13 +868,16 @@ StudyOrder OrderByTime(const std::vector<LogName>& given, const Options& options
         }
     };
     {
-        std::vector<std::thread> readers;
+        // Qt's threads, as for the replay: a plain thread that used Qt can fault at its end
+        // (Windows).
+        std::vector<std::unique_ptr<QThread>> readers;
         for (int j = 1; j < jobs; ++j) {
-            readers.emplace_back(read);
+            readers.emplace_back(QThread::create(read));
+            readers.back()->start();
         }
         read();
-        for (std::thread& reader : readers) {
-            reader.join();
+        for (const std::unique_ptr<QThread>& reader : readers) {
+            reader->wait();
         }
     }
     std::vector<std::vector<QDateTime>> starts(given.size());

@@ -13,6 +13,12 @@ namespace tarvelon {
 // (/etc/xdg/tarvelon/tarvelon.ini), which the configuration folders already name.
 QString AdministratorSettingsFolder();
 
+// The machine's folder of the program's settings for every user, which the program compiles
+// in and no setting of the environment moves: on Linux the system's configuration folder the
+// program was built for (/etc/xdg/tarvelon for an installation in /usr); on Windows
+// %ProgramData%\tarvelon, where the MSI installs the system's tarvelon.ini.
+QString MachineSettingsFolder();
+
 // Whether directory holds an installed copy of the program: on Linux one with its desktop
 // entry in ../share/applications (programId.desktop); on Windows the folder the MSI recorded
 // (HKEY_LOCAL_MACHINE\Software\TARVELON, value InstallFolder). Administrators may write

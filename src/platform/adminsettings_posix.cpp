@@ -11,6 +11,15 @@ QString AdministratorSettingsFolder()
     return {};
 }
 
+QString MachineSettingsFolder()
+{
+#ifdef TARVELON_LAB_FOLDER
+    return QStringLiteral(TARVELON_LAB_FOLDER);
+#else
+    return QStringLiteral("/etc/xdg/tarvelon");
+#endif
+}
+
 bool IsInstalledProgramFolder(const QString& directory, const QString& programId)
 {
     const QString desktopEntry = QStringLiteral("../share/applications/%1.desktop").arg(programId);

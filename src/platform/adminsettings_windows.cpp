@@ -1,8 +1,12 @@
-// The folder of settings the installer recorded in the machine's registry.
+// The folders of settings for every user: the one the installer recorded in the machine's
+// registry and the machine's ProgramData.
 #include "platform/adminsettings.h"
 
 #include <QDir>
 #include <QSettings>
+
+#include <windows.h>
+#include <shlobj.h>
 
 namespace tarvelon {
 
@@ -21,6 +25,21 @@ QString MachineValue(const QString& name)
 QString AdministratorSettingsFolder()
 {
     return MachineValue(QStringLiteral("SettingsFolder"));
+}
+
+QString MachineSettingsFolder()
+{
+    // The system's own ProgramData, not the environment's %ProgramData%, which a user may set.
+    QString folder;
+    PWSTR path = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_ProgramData, 0, nullptr, &path))) {
+        folder = QDir::fromNativeSeparators(QString::fromWCharArray(path));
+    }
+    CoTaskMemFree(path);
+    if (folder.isEmpty()) {
+        folder = QStringLiteral("C:/ProgramData");
+    }
+    return QDir(folder).filePath(QStringLiteral("tarvelon"));
 }
 
 bool IsInstalledProgramFolder(const QString& directory, const QString&)

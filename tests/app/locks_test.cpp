@@ -150,7 +150,8 @@ TEST_F(LocksTest, PrintConfigSaysWhatIsLockedAndWhere)
     Write(Path("lab"), kLab);
     bool failed = true;
     const QString text = ConfigurationText(PupilsHome(), clock, failed);
-    const QString lab = QDir(Path("lab")).filePath(QStringLiteral("tarvelon.ini"));
+    // Paths as the system writes them (with "\\" on Windows).
+    const QString lab = QDir::toNativeSeparators(QDir(Path("lab")).filePath(QStringLiteral("tarvelon.ini")));
     EXPECT_FALSE(failed);
     for (const QString& line :
          {QStringLiteral("Locked:             feedback \"FEEDBACK=N\" by %1").arg(lab),

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -225,18 +226,53 @@ TEST_F(MainMenuTest, AFileOfEquationsIsPlayedInOrderSkippingUnusableEntries)
               (QStringList{QStringLiteral("GetFile"), QStringLiteral("ESC"), kSeparator}));
 }
 
+// A program folder as the system knows an installed one: on Linux a bin folder with the desktop
+// entry in ../share/applications, on Windows the folder the MSI records in the machine's
+// registry (put back as it was afterwards).
+struct InstalledProgram {
+    explicit InstalledProgram(const QString& root) : bin(QDir(root).filePath(QStringLiteral("bin")) + QLatin1Char('/'))
+    {
+        QDir(root).mkpath(QStringLiteral("bin"));
+#ifdef Q_OS_WIN
+        QSettings machine(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\TARVELON"), QSettings::NativeFormat);
+        previous = machine.value(QStringLiteral("InstallFolder"));
+        machine.setValue(QStringLiteral("InstallFolder"), QDir::toNativeSeparators(bin));
+        machine.sync();
+        marked = machine.status() == QSettings::NoError;
+#else
+        QDir(root).mkpath(QStringLiteral("share/applications"));
+        QFile entry(QDir(root).filePath(QStringLiteral("share/applications/org.tarvelon.Tarvelon.desktop")));
+        marked = entry.open(QIODevice::WriteOnly);
+#endif
+    }
+    ~InstalledProgram()
+    {
+#ifdef Q_OS_WIN
+        QSettings machine(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\TARVELON"), QSettings::NativeFormat);
+        if (previous.isValid()) {
+            machine.setValue(QStringLiteral("InstallFolder"), previous);
+        } else {
+            machine.remove(QStringLiteral("InstallFolder"));
+        }
+#endif
+    }
+    InstalledProgram(const InstalledProgram&) = delete;
+    InstalledProgram& operator=(const InstalledProgram&) = delete;
+
+    QString bin;
+    bool marked = false;
+    QVariant previous;
+};
+
 // The file chooser never opens in an installation's bin folder: an installed program starts in
 // the user's documents (or home); a copy in a folder of its own starts there; after a choice,
 // the folder of the file chosen.
 TEST_F(MainMenuTest, TheFileChooserStartsWhereTheUsersFilesAre)
 {
     QTemporaryDir installation;
-    QDir(installation.path()).mkpath(QStringLiteral("bin"));
-    QDir(installation.path()).mkpath(QStringLiteral("share/applications"));
-    QFile entry(installation.filePath(QStringLiteral("share/applications/org.tarvelon.Tarvelon.desktop")));
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.close();
-    session.ProgramDirectory = installation.filePath(QStringLiteral("bin")) + QLatin1Char('/');
+    const InstalledProgram installed(installation.path());
+    ASSERT_TRUE(installed.marked);
+    session.ProgramDirectory = installed.bin;
     menu.Load();
     menu.GetAFileOfEquations_Click();
     ASSERT_EQ(dialogs.shown.back().kind, QStringLiteral("openfile"));

@@ -95,13 +95,16 @@ TEST(EquationFileEditorModel, SavesTheFileFormatAndOpensItAgain)
     QString error;
     ASSERT_TRUE(model.Save(path, error)) << error.toStdString();
     EXPECT_FALSE(model.Modified());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("3b + 5 = 2b + 9\r\n"
-                                         "mp,14,\"M\xc3\xbcller has 3 apples, buys 4 more. How many?\",7\r\n"
-                                         "\"x + 1,5 = 3\"\r\n"
-                                         "mp,15,Half,2,5\r\n"
-                                         "mp,16,Two,\"1, 2\"\r\n"));
+    {
+        // Closed before the file is saved over again: Windows replaces no file that is open.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("3b + 5 = 2b + 9\r\n"
+                                             "mp,14,\"M\xc3\xbcller has 3 apples, buys 4 more. How many?\",7\r\n"
+                                             "\"x + 1,5 = 3\"\r\n"
+                                             "mp,15,Half,2,5\r\n"
+                                             "mp,16,Two,\"1, 2\"\r\n"));
+    }
 
     EquationFileEditorModel opened;
     ASSERT_TRUE(opened.Open(path, error));

@@ -18,7 +18,8 @@ windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 shared=$WINE_BUILD_DIR/msi-shared
 rm -rf "$shared"
 mkdir -p "$shared"
-printf '"Settings of the lab"\r\n""\r\n"FEEDBACK=Y"\r\n""\r\n""\r\n' >"$shared/tarvelon.ini"
+# Feedback locked off for every user.
+printf '"Settings of the lab"\r\n""\r\n"FEEDBACK=N" [$i]\r\n""\r\n""\r\n' >"$shared/tarvelon.ini"
 
 "$run" msiexec /i "$(windows_path "$msi")" /qn SETTINGSFOLDER="$(windows_path "$shared")" ||
   fail "msiexec /i failed with status $?"
@@ -39,6 +40,10 @@ config=$(cd "$installed" && WINE_INSTALLED=1 "$run" ./tarvelon.exe --print-confi
   fail "the installed program did not start: $config"
 printf '%s\n' "$config" | grep -qF 'msi-shared\tarvelon.ini' ||
   fail "the installed program does not read the administrator's settings: $(printf "%s" "$config")"
+printf '%s\n' "$config" | grep -q '^Locked: *feedback "FEEDBACK=N" by .*msi-shared.tarvelon.ini' ||
+  fail "the installed program does not keep the administrator's lock: $(printf "%s" "$config")"
+printf '%s\n' "$config" | grep -q '^Locks read from: .*msi-shared.*, C:.ProgramData.tarvelon.' ||
+  fail "the installed program does not read locks in ProgramData: $(printf "%s" "$config")"
 printf "%s\n" "$config" | grep -q "^Research log: *C:.users.*AppData" ||
   fail "the installed program does not log into the user's AppData: $(printf "%s" "$config")"
 version=$(cd "$installed" && WINE_INSTALLED=1 "$run" ./tarvelon.exe --version)
@@ -46,4 +51,4 @@ version=$(cd "$installed" && WINE_INSTALLED=1 "$run" ./tarvelon.exe --version)
 "$run" msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x failed with status $?"
 [ ! -e "$installed/tarvelon.exe" ] || fail "tarvelon.exe is still there after the uninstall"
 [ -z "$(shortcut)" ] || fail "the Start-menu entry is still there"
-echo "MSI under Wine: installed with msiexec /qn, started from Program Files ($version), the lab's settings read, uninstalled"
+echo "MSI under Wine: installed with msiexec /qn, started from Program Files ($version), the lab's settings and locks read, uninstalled"

@@ -108,19 +108,20 @@ keys Tab Return
 logged "====================="
 grep -q '"Puzzle: ' "$work/TARVELON/logfile.txt" || fail "no puzzle was played"
 puzzle=$(grep '"Puzzle: ' "$work/TARVELON/logfile.txt" | tail -n 1 | tr -d '\r' | sed 's/^[0-9]*,//')
-# Quit is the fifth button of the main menu.
-keys Tab Tab Tab Tab Return
+# Quit is the sixth button of the main menu, after Make a file of equations and About.
+keys Tab Tab Tab Tab Tab Return
 wait "$program" || fail "the program ended with status $?"
 pids=${pids% *}
 logged ""
 grep -q '"Quit"' "$work/TARVELON/logfile.txt" || fail "no Quit in the log"
 
 # The log it wrote, replayed by the Windows program and by the Linux program: the same report.
-# The log's start has the time as Windows' locale writes it, without a time zone: the report
-# is told which.
-(cd "$work/TARVELON" && "$run" tarvelon.exe report --timezone UTC logfile.txt) >"$work/windows-report.txt" 2>&1 ||
+# The log's start has the date and time as Windows' locale writes them (Wine's, from the
+# environment's C or English locale: en-US, where "1/5/27" could be either day first or month
+# first), without a time zone: the report is told both.
+(cd "$work/TARVELON" && "$run" tarvelon.exe report --timezone UTC --date-locale en_US logfile.txt) >"$work/windows-report.txt" 2>&1 ||
   fail "tarvelon.exe report failed: $(cat "$work/windows-report.txt")"
-(cd "$work/TARVELON" && "$linux" report --timezone UTC logfile.txt) >"$work/linux-report.txt" 2>&1 ||
+(cd "$work/TARVELON" && "$linux" report --timezone UTC --date-locale en_US logfile.txt) >"$work/linux-report.txt" 2>&1 ||
   fail "the Linux report failed"
 cmp -s "$work/windows-report.txt" "$work/linux-report.txt" ||
   fail "the replays differ: $(diff "$work/linux-report.txt" "$work/windows-report.txt" | head)"
