@@ -8,6 +8,7 @@
 # wineboot --end-session sends WM_QUERYENDSESSION and WM_ENDSESSION), which ends it as Quit does.
 # Usage: e2e.sh FOLDER SCREENS LINUX-TARVELON   (WINE_BUILD_DIR and QT_WINDOWS as wine-run wants)
 set -eu
+. "$(dirname "$0")/../install/desktop.sh"
 folder=$1 screens=$2
 linux=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -29,16 +30,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids="$!"
-tries=0
-until [ -s "$work/display" ] && DISPLAY=":$(cat "$work/display")" xdotool getdisplaygeometry >/dev/null 2>&1; do
-  tries=$((tries + 1)); [ $tries -lt 100 ] || fail "the X server did not start"; sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-pids="$pids $!"
-sleep 1
+start_desktop
 
 # Waits for a window whose title matches, activates it and prints its id.
 window() {
