@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "puzzles/numberreading.h"
 #include "session/logwords.h"
+#include "session/puzzleactions.h"
 #include "session/puzzlescreen.h"
 #include "session/sessionlog.h"
 #include "session/shell.h"
@@ -25,17 +26,10 @@ std::optional<PuzzleAction> ButtonPressed(const QString& entry, int level)
         return level == 8 ? PuzzleAction::TakeAway
                           : level > 11 ? PuzzleAction::Subtract1 : PuzzleAction::Subtract0;
     }
-    static const std::pair<QLatin1String, PuzzleAction> buttons[] = {
-        {LogWords::Guess, PuzzleAction::Guess},
-        {LogWords::TakeOffWeights, PuzzleAction::TakeOffWeights},
-        {LogWords::TakeOffBarrels, PuzzleAction::TakeOffBarrels},
-        {LogWords::Add, PuzzleAction::Add},
-        {LogWords::Model, PuzzleAction::EnterEq},
-    };
-    for (const auto& [caption, action] : buttons) {
-        if (entry == caption) {
-            return action;
-        }
+    // Every other button that writes its word and opens a panel: the working steps.
+    if (const PuzzleActionInfo* const button = ActionLogging(entry);
+        button != nullptr && button->onNumbers != Skill::None) {
+        return button->action;
     }
     return std::nullopt;
 }

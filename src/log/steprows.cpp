@@ -2,6 +2,7 @@
 #include "log/steprows.h"
 
 #include "session/logwords.h"
+#include "session/puzzleactions.h"
 #include "session/puzzlescreen.h"
 #include "session/scoring.h"
 #include "log/logreader.h"
@@ -13,21 +14,15 @@ namespace tarvelon {
 
 namespace {
 
+// The verbs a row begins with: the main menu's and the puzzle screens' buttons'.
 bool IsVerb(const QString& text)
 {
-    static const QLatin1String verbs[] = {
-        LogWords::Solve,          LogWords::Guess,    LogWords::TakeOffWeights,
-        LogWords::TakeOffBarrels, LogWords::Subtract, LogWords::Add,
-        LogWords::Model,          LogWords::Continue, LogWords::EnterAnEquation,
-        LogWords::GetFile,        LogWords::About,    LogWords::Quit,
-        LogWords::Escape,
-    };
-    for (const QLatin1String verb : verbs) {
+    for (const QLatin1String verb : LogWords::MenuVerbs) {
         if (text == verb) {
             return true;
         }
     }
-    return LogWords::IsGiveUp(text);
+    return ActionLogging(text) != nullptr || LogWords::IsGiveUp(text);
 }
 
 }  // namespace
@@ -45,13 +40,6 @@ QString ShownReply(const StepRow& row, bool feedbackOff)
     return feedbackOff ? QString() : row.feedback;
 }
 
-bool IsWorkingStep(const QString& action)
-{
-    return action == LogWords::Guess || action == LogWords::TakeOffWeights ||
-           action == LogWords::TakeOffBarrels || action == LogWords::Subtract ||
-           action == LogWords::Add || action == LogWords::Model;
-}
-
 Skill SkillOf(const StepRow& row)
 {
     const QString& action = row.action;
@@ -66,46 +54,17 @@ Skill SkillOf(const StepRow& row)
     if (row.outcome == QLatin1String("gave up") && row.wordProblem && row.state.isEmpty()) {
         return Skill::Model;
     }
-    if (action == LogWords::Guess || row.outcome == QLatin1String("gave up")) {
+    if (row.outcome == QLatin1String("gave up")) {
         return Skill::Solve;
     }
-    if (action == LogWords::TakeOffBarrels) {
-        return Skill::RemoveUnknowns;
+    const PuzzleActionInfo* const button = ActionLogging(action);
+    if (button == nullptr) {
+        return Skill::None;
     }
-    if (action == LogWords::TakeOffWeights) {
-        return Skill::RemoveNumbers;
+    if (button->onNumbers == button->onUnknowns) {
+        return button->onNumbers;
     }
-    if (action == LogWords::Subtract) {
-        return letter() ? Skill::RemoveUnknowns : Skill::RemoveNumbers;
-    }
-    if (action == LogWords::Add) {
-        return letter() ? Skill::AddUnknowns : Skill::AddNumbers;
-    }
-    if (action == LogWords::Model) {
-        return Skill::Model;
-    }
-    return Skill::None;
-}
-
-QLatin1String SkillName(Skill skill)
-{
-    switch (skill) {
-    case Skill::RemoveUnknowns:
-        return QLatin1String("take unknowns off both sides");
-    case Skill::RemoveNumbers:
-        return QLatin1String("take numbers off both sides");
-    case Skill::AddUnknowns:
-        return QLatin1String("add unknowns to both sides");
-    case Skill::AddNumbers:
-        return QLatin1String("add numbers to both sides");
-    case Skill::Model:
-        return QLatin1String("model a word problem");
-    case Skill::Solve:
-        return QLatin1String("find the unknown");
-    case Skill::None:
-        break;
-    }
-    return QLatin1String();
+    return letter() ? button->onUnknowns : button->onNumbers;
 }
 
 std::optional<StepAttempt> StepAttempts::Take(const StepRow& row)

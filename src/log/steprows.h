@@ -3,6 +3,7 @@
 // the score and level after it.
 #pragma once
 
+#include "session/puzzleactions.h"
 #include "session/session.h"
 
 #include <QString>
@@ -55,24 +56,9 @@ QString ShownMessage(const StepRow& row, bool feedbackOff);
 // The same for the whole reply to the row: its message, or else the screen's feedback line.
 QString ShownReply(const StepRow& row, bool feedbackOff);
 
-// True for the verbs that change the equation or make a guess.
-bool IsWorkingStep(const QString& action);
-
-// The kind of work an action does, which a learner gets better at with practice: the
-// knowledge component of a tutor's transaction log. Taking away or adding reads what was
-// typed: a number works on the numbers, anything with a letter on the unknowns.
-enum class Skill {
-    None,            // not a working step
-    RemoveUnknowns,  // take barrels or unknowns off both sides
-    RemoveNumbers,   // take weights or numbers off both sides
-    AddUnknowns,     // add unknowns to both sides
-    AddNumbers,      // add numbers to both sides
-    Model,           // write the equation of a word problem
-    Solve,           // find the unknown: a guess, or giving up on one
-};
+// The kind of work an action does (Skill, session/puzzleactions.h). Taking away or adding
+// reads what was typed: a number works on the numbers, anything with a letter on the unknowns.
 Skill SkillOf(const StepRow& row);
-// "take unknowns off both sides", "model a word problem", ...; empty for None.
-QLatin1String SkillName(Skill skill);
 
 // One row as an attempt at a step: the step is named by what it works on and the kind of
 // work ("15 + 2x = 7 + 3x: take unknowns off both sides"), so that another try at the same

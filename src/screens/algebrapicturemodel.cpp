@@ -392,7 +392,10 @@ void AlgebraPictureModel::Perform(PuzzleAction action)
     case PuzzleAction::EnterEq: EnterEq_Click(); break;
     case PuzzleAction::ModelOK: ModelOK_Click(); break;
     case PuzzleAction::ModelCancel: ModelCancel_Click(); break;
-    default: break;  // the balance picture's buttons
+    // The balance picture's buttons.
+    case PuzzleAction::TakeOffWeights:
+    case PuzzleAction::TakeOffBarrels:
+    case PuzzleAction::TakeAway: break;
     }
 }
 

@@ -13,7 +13,7 @@
 #include "screens/algebraequation.h"
 #include "screens/entrypanelmodel.h"
 #include "screens/puzzlescreenview.h"
-#include "screens/focustarget.h"
+#include "session/puzzleactions.h"
 #include "screens/modelpanel.h"
 #include "session/puzzlescreen.h"
 #include "session/session.h"

@@ -98,6 +98,9 @@ BalancePictureModel::BalancePictureModel(Session& session)
     Entry.AddAction(GuessTag, FocusTarget::Guess, [this] { CheckGuess(); });
     Entry.GiveFocus = [this](FocusTarget control) { Focus = control; };
     Entry.RunEntryOK = [this] { EntryOK_Click(); };
+    // Hidden until the level (the "-" of level 8) or a solved puzzle (Continue) shows them.
+    Button(PuzzleAction::TakeAway).visible = false;
+    Button(PuzzleAction::Continue).visible = false;
 }
 
 BalancePictureModel::~BalancePictureModel()
@@ -134,19 +137,19 @@ void BalancePictureModel::Open()
 
     const int level = session_.Level;
     const bool takeOffButtons = level >= 2 && level <= 7;
-    TakeOffBarrels.visible = takeOffButtons;
-    TakeOffWeights.visible = takeOffButtons;
-    TakeAway.visible = level == 8;
-    if (level == 8 && !TakeOffBarrels.enabled && !TakeOffWeights.enabled) {
-        TakeAway.enabled = false;
+    Button(PuzzleAction::TakeOffBarrels).visible = takeOffButtons;
+    Button(PuzzleAction::TakeOffWeights).visible = takeOffButtons;
+    Button(PuzzleAction::TakeAway).visible = level == 8;
+    if (level == 8 && !Button(PuzzleAction::TakeOffBarrels).enabled && !Button(PuzzleAction::TakeOffWeights).enabled) {
+        Button(PuzzleAction::TakeAway).enabled = false;
     }
 
     // The first action the learner can take has the focus.
-    if (TakeOffWeights.visible && TakeOffWeights.enabled) {
+    if (Button(PuzzleAction::TakeOffWeights).visible && Button(PuzzleAction::TakeOffWeights).enabled) {
         Focus = FocusTarget::TakeOffWeights;
-    } else if (TakeOffBarrels.visible && TakeOffBarrels.enabled) {
+    } else if (Button(PuzzleAction::TakeOffBarrels).visible && Button(PuzzleAction::TakeOffBarrels).enabled) {
         Focus = FocusTarget::TakeOffBarrels;
-    } else if (TakeAway.visible && TakeAway.enabled) {
+    } else if (Button(PuzzleAction::TakeAway).visible && Button(PuzzleAction::TakeAway).enabled) {
         Focus = FocusTarget::TakeAway;
     } else {
         Focus = FocusTarget::Guess;
@@ -169,7 +172,7 @@ void BalancePictureModel::DrawWeights()
 {
     for (int pan = 1; pan <= 2; ++pan) {
         if (session_.Weights[pan] <= 0) {
-            TakeOffWeights.enabled = false;
+            Button(PuzzleAction::TakeOffWeights).enabled = false;
             continue;
         }
         if (!pictures_) {
@@ -207,7 +210,7 @@ void BalancePictureModel::DrawBarrels()
             }
         }
         if (session_.Barrels[pan] <= 0) {
-            TakeOffBarrels.enabled = false;
+            Button(PuzzleAction::TakeOffBarrels).enabled = false;
         }
     }
 }
@@ -228,7 +231,7 @@ void BalancePictureModel::RemoveWeights(std::int16_t takeoff)
     for (int pan = 1; pan <= 2; ++pan) {
         session_.Weights[pan] -= takeoff;
         if (session_.Weights[pan] <= 0) {
-            TakeOffWeights.enabled = false;
+            Button(PuzzleAction::TakeOffWeights).enabled = false;
         }
         if (!pictures_) {
             continue;
@@ -263,7 +266,7 @@ void BalancePictureModel::RemoveBarrels(std::int16_t count)
     session_.Barrels[1] -= count;
     session_.Barrels[2] -= count;
     if (session_.Barrels[1] <= 0 || session_.Barrels[2] <= 0) {
-        TakeOffBarrels.enabled = false;
+        Button(PuzzleAction::TakeOffBarrels).enabled = false;
     }
 }
 
@@ -296,8 +299,8 @@ void BalancePictureModel::ApplyTakeOffWeights()
         return;
     }
     RemoveWeights(*n);
-    if (!TakeOffWeights.enabled) {
-        Focus = TakeOffBarrels.enabled ? FocusTarget::TakeOffBarrels : FocusTarget::Guess;
+    if (!Button(PuzzleAction::TakeOffWeights).enabled) {
+        Focus = Button(PuzzleAction::TakeOffBarrels).enabled ? FocusTarget::TakeOffBarrels : FocusTarget::Guess;
     }
 }
 
@@ -315,8 +318,8 @@ void BalancePictureModel::ApplyTakeOffBarrels()
         return;
     }
     RemoveBarrels(*n);
-    if (!TakeOffBarrels.enabled) {
-        Focus = TakeOffWeights.enabled ? FocusTarget::TakeOffWeights : FocusTarget::Guess;
+    if (!Button(PuzzleAction::TakeOffBarrels).enabled) {
+        Focus = Button(PuzzleAction::TakeOffWeights).enabled ? FocusTarget::TakeOffWeights : FocusTarget::Guess;
     }
 }
 
@@ -352,8 +355,8 @@ void BalancePictureModel::ApplyTakeAway()
         }
         RemoveBarrels(*n);
     }
-    if (!TakeOffBarrels.enabled && !TakeOffWeights.enabled) {
-        TakeAway.enabled = false;
+    if (!Button(PuzzleAction::TakeOffBarrels).enabled && !Button(PuzzleAction::TakeOffWeights).enabled) {
+        Button(PuzzleAction::TakeAway).enabled = false;
         Focus = FocusTarget::Guess;
     }
 }
@@ -375,13 +378,13 @@ void BalancePictureModel::ShowCorrect()
 {
     CorrectPicVisible = true;
     CorrectMsgVisible = true;
-    Guess.visible = false;
-    GiveUp.visible = false;
-    Continue.visible = true;
+    Button(PuzzleAction::Guess).visible = false;
+    Button(PuzzleAction::GiveUp).visible = false;
+    Button(PuzzleAction::Continue).visible = true;
     Focus = FocusTarget::Continue;
-    TakeOffBarrels.visible = false;
-    TakeOffWeights.visible = false;
-    TakeAway.visible = false;
+    Button(PuzzleAction::TakeOffBarrels).visible = false;
+    Button(PuzzleAction::TakeOffWeights).visible = false;
+    Button(PuzzleAction::TakeAway).visible = false;
     Changed(Change::Buttons | Change::Focus);
 }
 
@@ -413,7 +416,13 @@ void BalancePictureModel::Perform(PuzzleAction action)
     case PuzzleAction::TakeOffWeights: TakeOffWeights_Click(); break;
     case PuzzleAction::TakeOffBarrels: TakeOffBarrels_Click(); break;
     case PuzzleAction::TakeAway: TakeAway_Click(); break;
-    default: break;  // the algebra picture's buttons
+    // The algebra picture's buttons.
+    case PuzzleAction::Add:
+    case PuzzleAction::Subtract0:
+    case PuzzleAction::Subtract1:
+    case PuzzleAction::EnterEq:
+    case PuzzleAction::ModelOK:
+    case PuzzleAction::ModelCancel: break;
     }
 }
 

@@ -140,12 +140,10 @@ public:
     // State shown by the widget.
     QString Caption;
     QString Feedback;
-    ButtonState Guess;
-    ButtonState TakeOffBarrels;
-    ButtonState TakeAway{false, true};
-    ButtonState TakeOffWeights;
-    ButtonState GiveUp;
-    ButtonState Continue{false, true};
+    // The screen's buttons as shown and enabled, by action (those of the panels and of the
+    // algebra picture are kept but never shown).
+    ButtonState& Button(PuzzleAction action) { return buttons_[static_cast<int>(action)]; }
+    const ButtonState& Button(PuzzleAction action) const { return buttons_[static_cast<int>(action)]; }
     bool CorrectPicVisible = false;
     bool CorrectMsgVisible = false;
     std::array<bool, 3> WeightPicVisible{false, false, false};   // pans 1 and 2
@@ -186,6 +184,7 @@ private:
     BalancePictureView* view_ = nullptr;
     bool closed_ = false;
     bool pictures_ = true;
+    std::array<ButtonState, PuzzleActionCount> buttons_;
     // The last standing text and the pans it was made from: a replay asks after every entry,
     // and most entries leave the pans as they were.
     struct Standing {

@@ -34,7 +34,7 @@
 #pragma once
 
 #include "platform/twips.h"
-#include "screens/focustarget.h"
+#include "session/puzzleactions.h"
 #include "session/session.h"
 
 #include <QFlags>

@@ -2,7 +2,7 @@
 #include "screens/puzzletexts.h"
 
 #include "platform/numbers.h"
-#include "session/logwords.h"
+#include "session/puzzleactions.h"
 
 #include <QCoreApplication>
 
@@ -14,22 +14,11 @@ namespace tarvelon {
 
 QString ActionTitle(const QString& logWord)
 {
-    if (logWord == LogWords::Guess) {
-        return QCoreApplication::translate("PuzzleScreen", "Guess");
+    const PuzzleActionInfo* const button = ActionLogging(logWord);
+    if (button == nullptr || button->title == nullptr) {
+        return logWord;
     }
-    if (logWord == LogWords::TakeOffWeights) {
-        return QCoreApplication::translate("PuzzleScreen", "Take off weights");
-    }
-    if (logWord == LogWords::TakeOffBarrels) {
-        return QCoreApplication::translate("PuzzleScreen", "Take off barrels");
-    }
-    if (logWord == LogWords::Subtract) {
-        return QCoreApplication::translate("PuzzleScreen", "Subtract");
-    }
-    if (logWord == LogWords::Add) {
-        return QCoreApplication::translate("PuzzleScreen", "Add");
-    }
-    return logWord;
+    return QCoreApplication::translate("PuzzleScreen", button->title);
 }
 
 QString NotANumber(const QString& language, const QString& typed)

@@ -94,28 +94,12 @@ inline bool IsGiveUp(QStringView text)
     return text.size() == AlgebraGiveUp.size() && text.compare(AlgebraGiveUp, Qt::CaseInsensitive) == 0;
 }
 
-// True for a text the program writes: one of the words above, a text that begins with one
-// of those that take a value, or the empty entry after "Quit".
-inline bool IsKnownEntry(QStringView text)
-{
-    if (text.isEmpty() || IsGiveUp(text)) {
-        return true;
-    }
-    for (const QLatin1String word : {Separator, Solve, EnterAnEquation, GetFile, About, Quit,
-                                     Escape, Guess, TakeOffWeights, TakeOffBarrels, Subtract,
-                                     Add, Model, Continue}) {
-        if (text == word) {
-            return true;
-        }
-    }
-    for (const QLatin1String word : {Start, Class, Students, Feedback, Language, Version, Mode, Ended,
-                                     LevelLogged, LevelChanged, Puzzle, Answer, File,
-                                     PuzzleCount, Entry, EquationError, PassedBy}) {
-        if (Begins(text, word)) {
-            return true;
-        }
-    }
-    return false;
-}
+// The main menu's verbs, besides the puzzle screens' buttons.
+inline constexpr QLatin1String MenuVerbs[] = {Solve, EnterAnEquation, GetFile, About, Quit};
+
+// True for a text the program writes: one of the words above or of the puzzle screens'
+// buttons, a text that begins with one of those that take a value, or the empty entry after
+// "Quit".
+bool IsKnownEntry(QStringView text);
 
 }  // namespace tarvelon::LogWords

@@ -8,30 +8,11 @@
 // handlers through LogInput (session/sessionlog.h); nothing here writes it.
 #pragma once
 
+#include "session/puzzleactions.h"
+
 #include <QString>
 
 namespace tarvelon {
-
-// The buttons of both screens. A screen without the button does nothing.
-enum class PuzzleAction {
-    EntryOK,
-    EntryCancel,
-    Guess,
-    GiveUp,
-    Continue,
-    // Balance picture.
-    TakeOffWeights,
-    TakeOffBarrels,
-    TakeAway,
-    // Algebra picture: "+", "-" (levels 9 to 11: Subtract0; 12 and above: Subtract1), the
-    // model panel.
-    Add,
-    Subtract0,
-    Subtract1,
-    EnterEq,
-    ModelOK,
-    ModelCancel,
-};
 
 class PuzzleScreen;
 

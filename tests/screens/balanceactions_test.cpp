@@ -54,9 +54,9 @@ TEST_P(ActionTable, MessageAndPansAfter)
 
     // The report's screen, which places no pictures, ends the same in all else.
     const auto buttons = [](const BalancePictureModel& m) {
-        return std::vector<bool>{m.TakeOffWeights.visible, m.TakeOffWeights.enabled, m.TakeOffBarrels.visible,
-                                 m.TakeOffBarrels.enabled, m.TakeAway.visible,       m.TakeAway.enabled,
-                                 m.Guess.enabled,          m.Entry.Visible};
+        return std::vector<bool>{m.Button(PuzzleAction::TakeOffWeights).visible, m.Button(PuzzleAction::TakeOffWeights).enabled, m.Button(PuzzleAction::TakeOffBarrels).visible,
+                                 m.Button(PuzzleAction::TakeOffBarrels).enabled, m.Button(PuzzleAction::TakeAway).visible,       m.Button(PuzzleAction::TakeAway).enabled,
+                                 m.Button(PuzzleAction::Guess).enabled,          m.Entry.Visible};
     };
     const std::vector<bool> drawnButtons = buttons(*screen);
     const QString drawnStanding = screen->StandingText();
@@ -117,7 +117,7 @@ TEST_F(BalanceActions, FocusAfterTheLastWeights)
     // Barrels can still come off: the focus goes there.
     Open(3, 2, 12, 3, 30);
     Enter(Weights, "12");
-    EXPECT_FALSE(screen->TakeOffWeights.enabled);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeOffWeights).enabled);
     EXPECT_EQ(screen->Focus, FocusTarget::TakeOffBarrels);
 
     // No barrel can come off: to Guess.
@@ -135,7 +135,7 @@ TEST_F(BalanceActions, FocusAfterTheLastBarrels)
 {
     Open(3, 2, 12, 3, 30);
     Enter(Barrels, "2");
-    EXPECT_FALSE(screen->TakeOffBarrels.enabled);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeOffBarrels).enabled);
     EXPECT_EQ(screen->Focus, FocusTarget::TakeOffWeights);
 
     Open(3, 2, 0, 3, 30);
@@ -152,11 +152,11 @@ TEST_F(BalanceActions, MinusIsDisabledOnceNothingCanComeOff)
 {
     Open(8, 3, 10, 5, 20);
     Enter(Minus, "3b");
-    EXPECT_TRUE(screen->TakeAway.enabled);
+    EXPECT_TRUE(screen->Button(PuzzleAction::TakeAway).enabled);
     EXPECT_EQ(screen->Focus, FocusTarget::TakeAway);
-    EXPECT_FALSE(screen->TakeOffBarrels.enabled);   // judged while hidden
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeOffBarrels).enabled);   // judged while hidden
     Enter(Minus, "10");
-    EXPECT_FALSE(screen->TakeAway.enabled);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeAway).enabled);
     EXPECT_EQ(screen->Focus, FocusTarget::Guess);
 }
 
@@ -203,7 +203,7 @@ TEST_P(GuessTable, CostAndMessage)
     EXPECT_EQ(session.Score, c.scoreAfter);
     EXPECT_EQ(session.PuzzleSolved, c.solved);
     EXPECT_EQ(screen->Feedback, QString::fromUtf8(c.message));
-    EXPECT_EQ(screen->Continue.visible, c.solved);
+    EXPECT_EQ(screen->Button(PuzzleAction::Continue).visible, c.solved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,12 +224,12 @@ TEST_F(BalanceActions, ARightGuessShowsTheCorrectAnswerDisplay)
     Enter(&BalancePictureModel::Guess_Click, "5");
     EXPECT_TRUE(screen->CorrectPicVisible);
     EXPECT_TRUE(screen->CorrectMsgVisible);
-    EXPECT_FALSE(screen->Guess.visible);
-    EXPECT_FALSE(screen->GiveUp.visible);
-    EXPECT_FALSE(screen->TakeAway.visible);
-    EXPECT_FALSE(screen->TakeOffWeights.visible);
-    EXPECT_FALSE(screen->TakeOffBarrels.visible);
-    EXPECT_TRUE(screen->Continue.visible);
+    EXPECT_FALSE(screen->Button(PuzzleAction::Guess).visible);
+    EXPECT_FALSE(screen->Button(PuzzleAction::GiveUp).visible);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeAway).visible);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeOffWeights).visible);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeOffBarrels).visible);
+    EXPECT_TRUE(screen->Button(PuzzleAction::Continue).visible);
     EXPECT_EQ(screen->Focus, FocusTarget::Continue);
     EXPECT_EQ(dialogs.beeps, 1);
 }

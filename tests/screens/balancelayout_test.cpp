@@ -166,14 +166,14 @@ TEST_F(BalancePictures, TakingTwelveOffFortySevenAndFiftyNineRedrawsBothPans)
     ASSERT_EQ(fives.size(), 2u);
     EXPECT_EQ(fives[0].element, 4);
     EXPECT_EQ(fives[1].element, 9);
-    EXPECT_TRUE(screen->TakeOffWeights.enabled);
+    EXPECT_TRUE(screen->Button(PuzzleAction::TakeOffWeights).enabled);
 }
 
 TEST_F(BalancePictures, EmptyPanHasNoPiecesAndTakeOffWeightsIsDisabled)
 {
     Open(2, 3, 0, 1, 12);
-    EXPECT_FALSE(screen->TakeOffWeights.enabled);
-    EXPECT_TRUE(screen->TakeOffBarrels.enabled);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeOffWeights).enabled);
+    EXPECT_TRUE(screen->Button(PuzzleAction::TakeOffBarrels).enabled);
     for (const PlacedPicture& p : screen->Pictures) {
         if (p.picture <= Kind::Weight500) {
             EXPECT_GE(p.rect.left, 6120);
@@ -192,7 +192,7 @@ TEST_F(BalancePictures, BarrelsPlacedLastComeOffFirst)
     // Pan 1 keeps 1 and 2 of 1..4; pan 2 keeps 5 of 5..7.
     EXPECT_EQ(left, (std::vector<int>{1, 2, 5}));
     screen->RemoveBarrels(1);
-    EXPECT_FALSE(screen->TakeOffBarrels.enabled);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeOffBarrels).enabled);
     EXPECT_EQ(PicturesOf(Kind::BigBarrel).size(), 1u);
 }
 
@@ -209,7 +209,7 @@ TEST_F(BalancePictures, SingleWeightAtLevelsSevenAndEight)
     EXPECT_FALSE(screen->WeightLabel[1].visible);
     EXPECT_EQ(screen->WeightLabel[2].text, "125 kg");
     EXPECT_TRUE(screen->WeightLabel[2].visible);
-    EXPECT_FALSE(screen->TakeOffWeights.enabled);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeOffWeights).enabled);
 }
 
 TEST_F(BalancePictures, OpeningSetsCaptionTimeAndButtonsByLevel)
@@ -224,12 +224,12 @@ TEST_F(BalancePictures, OpeningSetsCaptionTimeAndButtonsByLevel)
         Open(c.level, 2, 4, 1, 8);
         EXPECT_EQ(screen->Caption,
                   QStringLiteral("Level %1 - Find the weight of a barrel").arg(c.level));
-        EXPECT_EQ(screen->TakeOffWeights.visible, c.takeOff) << c.level;
-        EXPECT_EQ(screen->TakeOffBarrels.visible, c.takeOff) << c.level;
-        EXPECT_EQ(screen->TakeAway.visible, c.takeAway) << c.level;
-        EXPECT_TRUE(screen->Guess.visible);
-        EXPECT_TRUE(screen->GiveUp.visible);
-        EXPECT_FALSE(screen->Continue.visible);
+        EXPECT_EQ(screen->Button(PuzzleAction::TakeOffWeights).visible, c.takeOff) << c.level;
+        EXPECT_EQ(screen->Button(PuzzleAction::TakeOffBarrels).visible, c.takeOff) << c.level;
+        EXPECT_EQ(screen->Button(PuzzleAction::TakeAway).visible, c.takeAway) << c.level;
+        EXPECT_TRUE(screen->Button(PuzzleAction::Guess).visible);
+        EXPECT_TRUE(screen->Button(PuzzleAction::GiveUp).visible);
+        EXPECT_FALSE(screen->Button(PuzzleAction::Continue).visible);
         EXPECT_FALSE(screen->Entry.Visible);
         EXPECT_EQ(session.CurrentPuzzleScreen(), screen.get());
         EXPECT_FALSE(session.PuzzleSolved);
@@ -238,7 +238,7 @@ TEST_F(BalancePictures, OpeningSetsCaptionTimeAndButtonsByLevel)
     EXPECT_EQ(PicturesOf(Kind::BigBBarrel).size(), 3u);
     // Level 8 with nothing that can come off: "-" disabled at once.
     Open(8, 3, 0, 0, 12);
-    EXPECT_FALSE(screen->TakeAway.enabled);
+    EXPECT_FALSE(screen->Button(PuzzleAction::TakeAway).enabled);
     EXPECT_EQ(screen->Focus, FocusTarget::Guess);
 }
 

@@ -61,21 +61,15 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     };
 
     namespace L = AlgebraPictureLayout;
-    guess_ = MakeButton(QStringLiteral("Guess"), tr("Guess"), L::Guess);
-    add_ = MakeButton(QStringLiteral("Add"), QStringLiteral("+"), L::Add, 13.5);
-    subtract_[0] = MakeButton(QStringLiteral("Subtract(0)"), QStringLiteral("-"), L::Subtract0, 13.5);
-    subtract_[1] = MakeButton(QStringLiteral("Subtract(1)"), QStringLiteral("-"), L::Subtract1, 13.5);
+    guess_ = MakeButton(PuzzleAction::Guess, tr("Guess"), L::Guess);
+    add_ = MakeButton(PuzzleAction::Add, QStringLiteral("+"), L::Add, 13.5);
+    subtract_[0] = MakeButton(PuzzleAction::Subtract0, QStringLiteral("-"), L::Subtract0, 13.5);
+    subtract_[1] = MakeButton(PuzzleAction::Subtract1, QStringLiteral("-"), L::Subtract1, 13.5);
     Describe(add_, tr("Add to both sides"));
     Describe(subtract_[0], tr("Subtract from both sides"));
     Describe(subtract_[1], tr("Subtract from both sides"));
-    giveUp_ = MakeButton(QStringLiteral("GiveUp"), tr("Give up"), L::GiveUp);
-    continue_ = MakeButton(QStringLiteral("Continue"), tr("Continue"), L::Continue);
-    connect(guess_, &QPushButton::clicked, this, [this] { screen_.Guess_Click(); });
-    connect(add_, &QPushButton::clicked, this, [this] { screen_.Add_Click(); });
-    connect(subtract_[0], &QPushButton::clicked, this, [this] { screen_.Subtract_Click(0); });
-    connect(subtract_[1], &QPushButton::clicked, this, [this] { screen_.Subtract_Click(1); });
-    connect(giveUp_, &QPushButton::clicked, this, [this] { screen_.GiveUp_Click(); });
-    connect(continue_, &QPushButton::clicked, this, [this] { screen_.Continue_Click(); });
+    giveUp_ = MakeButton(PuzzleAction::GiveUp, tr("Give up"), L::GiveUp);
+    continue_ = MakeButton(PuzzleAction::Continue, tr("Continue"), L::Continue);
 
     feedbackBox_ = MakeFeedbackBox(this, L::FeedbackBox.left, L::FeedbackBox.top);
 
@@ -110,9 +104,8 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     TwipRect problemPlace = L::ProblemLabel;
     problemPlace.width = L::EnterEq.left - 60 - problemPlace.left;
     SetTwipGeometry(problemLabel_, problemPlace);
-    enterEq_ = MakeButton(QStringLiteral("EnterEq"), tr("Model"), L::EnterEq);
+    enterEq_ = MakeButton(PuzzleAction::EnterEq, tr("Model"), L::EnterEq);
     Describe(enterEq_, tr("Model the problem with an equation"));
-    connect(enterEq_, &QPushButton::clicked, this, [this] { screen_.EnterEq_Click(); });
     enteredEqLabel_ = new QLabel(this);
     enteredEqLabel_->setObjectName(QStringLiteral("EnteredEqLabel"));
     enteredEqLabel_->setWordWrap(true);
@@ -189,10 +182,11 @@ AlgebraPicture* AlgebraPicture::Open(Session& session, QMdiArea* area)
     return picture;
 }
 
-QPushButton* AlgebraPicture::MakeButton(const QString& name, const QString& caption,
+QPushButton* AlgebraPicture::MakeButton(PuzzleAction action, const QString& caption,
                                         const TwipRect& rect, double boldPointSize)
 {
-    QPushButton* button = MakePushButton(this, name, caption);
+    QPushButton* button = MakePushButton(this, ActionInfo(action).objectName, caption);
+    connect(button, &QPushButton::clicked, this, [this, action] { screen_.Perform(action); });
     if (boldPointSize > 0) {
         button->setFont(SizedFont(font(), boldPointSize, true));
     }

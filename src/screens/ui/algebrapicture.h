@@ -59,7 +59,8 @@ private:
     // Shows the model panel's message whole, on as many lines as it needs.
     void FitModelMessage(const QString& message);
 
-    QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
+    // The action's button, named as the actions are and hidden; a click performs the action.
+    QPushButton* MakeButton(PuzzleAction action, const QString& caption, const TwipRect& rect,
                             double boldPointSize = 0);
     QLabel* MakeEquationLabel(const QString& name, const QColor& colour);
     void InstallKeys();

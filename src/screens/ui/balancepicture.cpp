@@ -77,20 +77,15 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
     correctMsg_ = MakeCorrectMsg(this, BalanceLayout::CorrectMsg.left, BalanceLayout::CorrectMsg.top);
     correctMsg_->hide();
 
-    guess_ = MakeButton(QStringLiteral("Guess"), tr("Guess"), BalanceLayout::Guess,
-                        &BalancePictureModel::Guess_Click);
-    takeOffBarrels_ = MakeButton(QStringLiteral("TakeOffBarrels"), tr("Take off barrels"),
-                                 BalanceLayout::TakeOffBarrels, &BalancePictureModel::TakeOffBarrels_Click);
-    takeAway_ = MakeButton(QStringLiteral("TakeAway"), QStringLiteral("-"), BalanceLayout::TakeAway,
-                           &BalancePictureModel::TakeAway_Click);
-    takeAway_->setFont(SizedFont(font(), 13.5, true));
-    Describe(takeAway_, tr("Subtract from both pans"));
-    takeOffWeights_ = MakeButton(QStringLiteral("TakeOffWeights"), tr("Take off weights"),
-                                 BalanceLayout::TakeOffWeights, &BalancePictureModel::TakeOffWeights_Click);
-    giveUp_ = MakeButton(QStringLiteral("GiveUp"), tr("Give up"), BalanceLayout::GiveUp,
-                         &BalancePictureModel::GiveUp_Click);
-    continue_ = MakeButton(QStringLiteral("Continue"), tr("Continue"),
-                           BalanceLayout::Continue, &BalancePictureModel::Continue_Click);
+    MakeButton(PuzzleAction::Guess, tr("Guess"), BalanceLayout::Guess);
+    MakeButton(PuzzleAction::TakeOffBarrels, tr("Take off barrels"), BalanceLayout::TakeOffBarrels);
+    QPushButton* const takeAway =
+        MakeButton(PuzzleAction::TakeAway, QStringLiteral("-"), BalanceLayout::TakeAway);
+    takeAway->setFont(SizedFont(font(), 13.5, true));
+    Describe(takeAway, tr("Subtract from both pans"));
+    MakeButton(PuzzleAction::TakeOffWeights, tr("Take off weights"), BalanceLayout::TakeOffWeights);
+    MakeButton(PuzzleAction::GiveUp, tr("Give up"), BalanceLayout::GiveUp);
+    MakeButton(PuzzleAction::Continue, tr("Continue"), BalanceLayout::Continue);
 
     entry_ = new EntryPanelWidget(screen_.Entry.Layout(), this);
     screen_.Entry.MeasureText = [this](const QString& text, bool bold) {
@@ -130,12 +125,12 @@ BalancePicture* BalancePicture::Open(Session& session, QMdiArea* area)
     return picture;
 }
 
-QPushButton* BalancePicture::MakeButton(const QString& name, const QString& caption,
-                                        const TwipRect& rect, void (BalancePictureModel::*handler)())
+QPushButton* BalancePicture::MakeButton(PuzzleAction action, const QString& caption, const TwipRect& rect)
 {
-    QPushButton* button = MakePushButton(this, name, caption);
+    QPushButton* button = MakePushButton(this, ActionInfo(action).objectName, caption);
     SetTwipGeometry(button, rect);
-    connect(button, &QPushButton::clicked, this, [this, handler] { (screen_.*handler)(); });
+    connect(button, &QPushButton::clicked, this, [this, action] { screen_.Perform(action); });
+    buttons_.emplace_back(action, button);
     return button;
 }
 
@@ -155,13 +150,14 @@ QWidget* BalancePicture::MakeArt(const QString& name, const QString& path, const
 
 QWidget* BalancePicture::Control(const QString& name) const
 {
+    if (const std::optional<PuzzleAction> action = ActionNamed(name)) {
+        for (const auto& [made, button] : buttons_) {
+            if (made == *action) {
+                return button;
+            }
+        }
+    }
     const std::pair<const char*, QWidget*> controls[] = {
-        {"Guess", guess_},
-        {"TakeOffWeights", takeOffWeights_},
-        {"TakeOffBarrels", takeOffBarrels_},
-        {"TakeAway", takeAway_},
-        {"GiveUp", giveUp_},
-        {"Continue", continue_},
         {"FeedbackBox", feedbackBox_},
         {"CorrectPic", correctPic_},
         {"CorrectMsg", correctMsg_},
@@ -225,7 +221,7 @@ void BalancePicture::Restack()
                             static_cast<QWidget*>(feedbackBox_), static_cast<QWidget*>(correctMsg_)}) {
         widget->raise();
     }
-    for (QPushButton* button : {guess_, takeOffBarrels_, takeAway_, takeOffWeights_, giveUp_, continue_}) {
+    for (const auto& [action, button] : buttons_) {
         button->raise();
     }
     entry_->RaiseIfShown();
@@ -269,14 +265,9 @@ void BalancePicture::Refresh(BalancePictureModel::Changes what)
         if (nowCorrect) {
             Announce(correctMsg_, correctMsg_->text());
         }
-        const std::pair<QPushButton*, const BalancePictureModel::ButtonState*> buttons[] = {
-            {guess_, &m.Guess},         {takeOffBarrels_, &m.TakeOffBarrels},
-            {takeAway_, &m.TakeAway},   {takeOffWeights_, &m.TakeOffWeights},
-            {giveUp_, &m.GiveUp},       {continue_, &m.Continue},
-        };
-        for (const auto& [button, state] : buttons) {
-            button->setVisible(state->visible);
-            button->setEnabled(state->enabled);
+        for (const auto& [action, button] : buttons_) {
+            button->setVisible(m.Button(action).visible);
+            button->setEnabled(m.Button(action).enabled);
         }
     }
     // Whatever changed, the controls are stacked again and the focus goes where the model has

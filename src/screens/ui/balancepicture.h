@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <map>
 #include <utility>
+#include <vector>
 
 class QLabel;
 class QMdiArea;
@@ -49,8 +50,8 @@ protected:
 private:
     // Shows the parts of the model's state that what names.
     void Refresh(BalancePictureModel::Changes what = BalancePictureModel::Change::Everything);
-    QPushButton* MakeButton(const QString& name, const QString& caption, const TwipRect& rect,
-                            void (BalancePictureModel::*handler)());
+    // The action's button, named as the actions are; a click performs the action.
+    QPushButton* MakeButton(PuzzleAction action, const QString& caption, const TwipRect& rect);
     // Screen readers pass over the artwork but the scales, whose description speaks for the
     // whole picture.
     QWidget* MakeArt(const QString& name, const QString& path, const TwipRect& rect,
@@ -67,12 +68,8 @@ private:
     QWidget* correctPic_;
     QLabel* feedbackBox_;
     QLabel* correctMsg_;
-    QPushButton* guess_;
-    QPushButton* takeOffBarrels_;
-    QPushButton* takeAway_;
-    QPushButton* takeOffWeights_;
-    QPushButton* giveUp_;
-    QPushButton* continue_;
+    // The buttons in the order they were made, which is the order of the keyboard's Tab.
+    std::vector<std::pair<PuzzleAction, QPushButton*>> buttons_;
     EntryPanelWidget* entry_;
     std::map<std::pair<BalancePictureKind, int>, QWidget*> elements_;
     bool inCloseEvent_ = false;
