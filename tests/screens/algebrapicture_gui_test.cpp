@@ -149,6 +149,27 @@ TEST_F(AlgebraPictureGui, Level10DisablesSubtractWhenOnlyTheGuessIsLeft)
     EXPECT_EQ(QApplication::focusWidget(), Get("Guess"));
 }
 
+// Every button of the algebra picture and of its panels is a push button of the action's name,
+// which is how the focus and the tests find it.
+TEST_F(AlgebraPictureGui, EveryButtonOfTheScreenIsFoundByItsName)
+{
+    session.Level = 15;
+    session.PuzzleText = SeesawProblem();
+    session.PuzzleAnswer = 12;
+    Open();
+    for (const PuzzleActionInfo& info : PuzzleActions) {
+        const QString name = info.objectName;
+        auto* button = Get<QPushButton>(name);
+        if (OnScreen(info, ActionPlace::Algebra) || info.place == ActionPlace::EntryPanel ||
+            info.place == ActionPlace::ModelPanel) {
+            ASSERT_NE(button, nullptr) << name.toStdString();
+            EXPECT_EQ(button->objectName(), name);
+        } else {
+            EXPECT_EQ(button, nullptr) << name.toStdString();
+        }
+    }
+}
+
 TEST_F(AlgebraPictureGui, APuzzleThatOnlyNeedsAGuessOpensWithTheFocusOnGuess)
 {
     OpenEquation(9, 3, 0, 0, 15, 5);

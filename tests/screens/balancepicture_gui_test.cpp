@@ -156,6 +156,23 @@ TEST_F(BalancePictureGui, PlaysALevel3PuzzleWithClicksAndKeys)
                                      "Entry: 24/2", "Continue"}));
 }
 
+// Every button of the balance and of its entry panel is a push button of the action's name,
+// which is how the focus and the tests find it.
+TEST_F(BalancePictureGui, EveryButtonOfTheScreenIsFoundByItsName)
+{
+    BalancePicture* picture = Open(8, 2, 17, 3, 5, 12);
+    for (const PuzzleActionInfo& info : PuzzleActions) {
+        const QString name = info.objectName;
+        QPushButton* button = Button(picture, info.objectName.data());
+        if (OnScreen(info, ActionPlace::Balance) || info.place == ActionPlace::EntryPanel) {
+            ASSERT_NE(button, nullptr) << name.toStdString();
+            EXPECT_EQ(button->objectName(), name);
+        } else {
+            EXPECT_EQ(button, nullptr) << name.toStdString();
+        }
+    }
+}
+
 TEST_F(BalancePictureGui, TheCloseBoxGivesUp)
 {
     session.Score = 420;
