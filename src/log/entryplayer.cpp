@@ -26,9 +26,11 @@ std::optional<PuzzleAction> ButtonPressed(const QString& entry, int level)
         return level == 8 ? PuzzleAction::TakeAway
                           : level > 11 ? PuzzleAction::Subtract1 : PuzzleAction::Subtract0;
     }
-    // Every other button that writes its word and opens a panel: the working steps.
+    // Any other button of the screens themselves that writes its word (the panels' buttons
+    // write what was typed or "ESC", which the player reads by the panel that is open).
     if (const PuzzleActionInfo* const button = ActionLogging(entry);
-        button != nullptr && button->onNumbers != Skill::None) {
+        button != nullptr && button->place != ActionPlace::EntryPanel &&
+        button->place != ActionPlace::ModelPanel) {
         return button->action;
     }
     return std::nullopt;
