@@ -18,6 +18,9 @@
 
 namespace tarvelon {
 
+// The buttons by their actions: Button(TakeOffWeights).
+using enum PuzzleAction;
+
 namespace {
 
 const QString TakeOffWeightsTag = QStringLiteral("TakeOffWeights_Action");
@@ -99,8 +102,8 @@ BalancePictureModel::BalancePictureModel(Session& session)
     Entry.GiveFocus = [this](FocusTarget control) { Focus = control; };
     Entry.RunEntryOK = [this] { EntryOK_Click(); };
     // Hidden until the level (the "-" of level 8) or a solved puzzle (Continue) shows them.
-    Button(PuzzleAction::TakeAway).visible = false;
-    Button(PuzzleAction::Continue).visible = false;
+    Button(TakeAway).visible = false;
+    Button(Continue).visible = false;
 }
 
 BalancePictureModel::~BalancePictureModel()
@@ -137,19 +140,19 @@ void BalancePictureModel::Open()
 
     const int level = session_.Level;
     const bool takeOffButtons = level >= 2 && level <= 7;
-    Button(PuzzleAction::TakeOffBarrels).visible = takeOffButtons;
-    Button(PuzzleAction::TakeOffWeights).visible = takeOffButtons;
-    Button(PuzzleAction::TakeAway).visible = level == 8;
-    if (level == 8 && !Button(PuzzleAction::TakeOffBarrels).enabled && !Button(PuzzleAction::TakeOffWeights).enabled) {
-        Button(PuzzleAction::TakeAway).enabled = false;
+    Button(TakeOffBarrels).visible = takeOffButtons;
+    Button(TakeOffWeights).visible = takeOffButtons;
+    Button(TakeAway).visible = level == 8;
+    if (level == 8 && !Button(TakeOffBarrels).enabled && !Button(TakeOffWeights).enabled) {
+        Button(TakeAway).enabled = false;
     }
 
     // The first action the learner can take has the focus.
-    if (Button(PuzzleAction::TakeOffWeights).visible && Button(PuzzleAction::TakeOffWeights).enabled) {
+    if (Button(TakeOffWeights).visible && Button(TakeOffWeights).enabled) {
         Focus = FocusTarget::TakeOffWeights;
-    } else if (Button(PuzzleAction::TakeOffBarrels).visible && Button(PuzzleAction::TakeOffBarrels).enabled) {
+    } else if (Button(TakeOffBarrels).visible && Button(TakeOffBarrels).enabled) {
         Focus = FocusTarget::TakeOffBarrels;
-    } else if (Button(PuzzleAction::TakeAway).visible && Button(PuzzleAction::TakeAway).enabled) {
+    } else if (Button(TakeAway).visible && Button(TakeAway).enabled) {
         Focus = FocusTarget::TakeAway;
     } else {
         Focus = FocusTarget::Guess;
@@ -172,7 +175,7 @@ void BalancePictureModel::DrawWeights()
 {
     for (int pan = 1; pan <= 2; ++pan) {
         if (session_.Weights[pan] <= 0) {
-            Button(PuzzleAction::TakeOffWeights).enabled = false;
+            Button(TakeOffWeights).enabled = false;
             continue;
         }
         if (!pictures_) {
@@ -210,7 +213,7 @@ void BalancePictureModel::DrawBarrels()
             }
         }
         if (session_.Barrels[pan] <= 0) {
-            Button(PuzzleAction::TakeOffBarrels).enabled = false;
+            Button(TakeOffBarrels).enabled = false;
         }
     }
 }
@@ -231,7 +234,7 @@ void BalancePictureModel::RemoveWeights(std::int16_t takeoff)
     for (int pan = 1; pan <= 2; ++pan) {
         session_.Weights[pan] -= takeoff;
         if (session_.Weights[pan] <= 0) {
-            Button(PuzzleAction::TakeOffWeights).enabled = false;
+            Button(TakeOffWeights).enabled = false;
         }
         if (!pictures_) {
             continue;
@@ -266,7 +269,7 @@ void BalancePictureModel::RemoveBarrels(std::int16_t count)
     session_.Barrels[1] -= count;
     session_.Barrels[2] -= count;
     if (session_.Barrels[1] <= 0 || session_.Barrels[2] <= 0) {
-        Button(PuzzleAction::TakeOffBarrels).enabled = false;
+        Button(TakeOffBarrels).enabled = false;
     }
 }
 
@@ -299,8 +302,8 @@ void BalancePictureModel::ApplyTakeOffWeights()
         return;
     }
     RemoveWeights(*n);
-    if (!Button(PuzzleAction::TakeOffWeights).enabled) {
-        Focus = Button(PuzzleAction::TakeOffBarrels).enabled ? FocusTarget::TakeOffBarrels : FocusTarget::Guess;
+    if (!Button(TakeOffWeights).enabled) {
+        Focus = Button(TakeOffBarrels).enabled ? FocusTarget::TakeOffBarrels : FocusTarget::Guess;
     }
 }
 
@@ -318,8 +321,8 @@ void BalancePictureModel::ApplyTakeOffBarrels()
         return;
     }
     RemoveBarrels(*n);
-    if (!Button(PuzzleAction::TakeOffBarrels).enabled) {
-        Focus = Button(PuzzleAction::TakeOffWeights).enabled ? FocusTarget::TakeOffWeights : FocusTarget::Guess;
+    if (!Button(TakeOffBarrels).enabled) {
+        Focus = Button(TakeOffWeights).enabled ? FocusTarget::TakeOffWeights : FocusTarget::Guess;
     }
 }
 
@@ -355,8 +358,8 @@ void BalancePictureModel::ApplyTakeAway()
         }
         RemoveBarrels(*n);
     }
-    if (!Button(PuzzleAction::TakeOffBarrels).enabled && !Button(PuzzleAction::TakeOffWeights).enabled) {
-        Button(PuzzleAction::TakeAway).enabled = false;
+    if (!Button(TakeOffBarrels).enabled && !Button(TakeOffWeights).enabled) {
+        Button(TakeAway).enabled = false;
         Focus = FocusTarget::Guess;
     }
 }
@@ -378,13 +381,13 @@ void BalancePictureModel::ShowCorrect()
 {
     CorrectPicVisible = true;
     CorrectMsgVisible = true;
-    Button(PuzzleAction::Guess).visible = false;
-    Button(PuzzleAction::GiveUp).visible = false;
-    Button(PuzzleAction::Continue).visible = true;
+    Button(Guess).visible = false;
+    Button(GiveUp).visible = false;
+    Button(Continue).visible = true;
     Focus = FocusTarget::Continue;
-    Button(PuzzleAction::TakeOffBarrels).visible = false;
-    Button(PuzzleAction::TakeOffWeights).visible = false;
-    Button(PuzzleAction::TakeAway).visible = false;
+    Button(TakeOffBarrels).visible = false;
+    Button(TakeOffWeights).visible = false;
+    Button(TakeAway).visible = false;
     Changed(Change::Buttons | Change::Focus);
 }
 
