@@ -18,6 +18,9 @@
 
 namespace tarvelon {
 
+// The buttons by their actions: Button(Subtract0).
+using enum PuzzleAction;
+
 namespace {
 
 // Width of a text in the equation's font when no widget measures it.
@@ -47,6 +50,10 @@ AlgebraPictureModel::AlgebraPictureModel(Session& session)
     Entry.GiveFocus = [this](FocusTarget control) { focus_ = control; };
     Entry.RunEntryOK = [this] { EntryOK_Click(); };
     Entry.BeforeDispatch = [this] { ClearFeedback(); };
+    // Guess and Give up are shown from the start; the others as the level and puzzle have them.
+    for (const PuzzleAction hidden : {Add, Subtract0, Subtract1, EnterEq, Continue}) {
+        Button(hidden).visible = false;
+    }
 }
 
 AlgebraPictureModel::~AlgebraPictureModel()
@@ -88,16 +95,16 @@ void AlgebraPictureModel::Load()
     QString caption = tr("Find the value of the unknown");
     const int level = session_.Level;
     if (level <= 11) {
-        Subtract0Visible = true;
+        Button(Subtract0).visible = true;
     } else if (level == 12) {
-        Subtract1Visible = true;
-        AddVisible = true;
+        Button(Subtract1).visible = true;
+        Button(Add).visible = true;
     } else {
         caption = tr("Solve the problem using an equation");
         LinearEqVisible = false;
         ProblemText = session_.PuzzleText;
         ProblemVisible = true;
-        EnterEqVisible = true;
+        Button(EnterEq).visible = true;
         Entry.MoveTo(RightEdgeLeft(Entry.Place.width));
         // The star goes to the right edge between the learner's model and the equation drawn
         // from it, a little smaller, so that it covers neither.
@@ -133,9 +140,9 @@ void AlgebraPictureModel::DrawLinearEq()
     if (pictures_) {
         Layout = LayoutLinearEq(widths[1], widths[2], MeasureEquationText(QStringLiteral("=")));
     }
-    if (!AddVisible) {
-        Subtract0Enabled = tarvelon::Subtract0Enabled(Equation);
-        if (!Subtract0Enabled) {
+    if (!Button(Add).visible) {
+        Button(Subtract0).enabled = tarvelon::Subtract0Enabled(Equation);
+        if (!Button(Subtract0).enabled) {
             focus_ = FocusTarget::Guess;
         }
     }
@@ -298,8 +305,8 @@ void AlgebraPictureModel::ModelOK_Click()
         }
         DrawLinearEq();
         LinearEqVisible = true;
-        Subtract1Visible = true;
-        AddVisible = true;
+        Button(Subtract1).visible = true;
+        Button(Add).visible = true;
     });
 }
 
@@ -357,14 +364,14 @@ void AlgebraPictureModel::ShowCorrect()
 {
     Run(Change::Buttons | Change::Focus, [this] {
         CorrectVisible = true;
-        GuessVisible = false;
-        GiveUpVisible = false;
-        ContinueVisible = true;
+        Button(Guess).visible = false;
+        Button(GiveUp).visible = false;
+        Button(Continue).visible = true;
         focus_ = FocusTarget::Continue;
-        Subtract0Visible = false;
-        Subtract1Visible = false;
-        AddVisible = false;
-        EnterEqVisible = false;
+        Button(Subtract0).visible = false;
+        Button(Subtract1).visible = false;
+        Button(Add).visible = false;
+        Button(EnterEq).visible = false;
     });
 }
 

@@ -145,16 +145,12 @@ public:
     bool LinearEqVisible = true;
     bool ProblemVisible = false;
     QString ProblemText;
-    bool EnterEqVisible = false;
     bool EnteredEqVisible = false;
     QString EnteredEq;
-    bool GuessVisible = true;
-    bool AddVisible = false;
-    bool Subtract0Visible = false;
-    bool Subtract0Enabled = true;
-    bool Subtract1Visible = false;
-    bool GiveUpVisible = true;
-    bool ContinueVisible = false;
+    // The screen's buttons as shown and enabled, by action (those of the panels and of the
+    // balance picture are kept but never shown).
+    ButtonState& Button(PuzzleAction action) { return buttons_[static_cast<int>(action)]; }
+    const ButtonState& Button(PuzzleAction action) const { return buttons_[static_cast<int>(action)]; }
     bool CorrectVisible = false;
     QString Feedback;
     TwipRect CorrectPicPlace = AlgebraPictureLayout::CorrectPic;
@@ -189,6 +185,7 @@ private:
     AlgebraPictureView* view_ = nullptr;
     bool closed_ = false;
     FocusTarget focus_ = FocusTarget::None;
+    ButtonStates buttons_;
     bool pictures_ = true;
     // The standing text of the sides as drawn last (DrawLinearEq forgets it): a replay asks
     // after every entry, and most entries leave the equation as it was.

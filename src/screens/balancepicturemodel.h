@@ -69,10 +69,6 @@ public:
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
-    struct ButtonState {
-        bool visible = true;
-        bool enabled = true;
-    };
     struct LabelState {
         bool visible = false;
         QString text;
@@ -184,7 +180,7 @@ private:
     BalancePictureView* view_ = nullptr;
     bool closed_ = false;
     bool pictures_ = true;
-    std::array<ButtonState, PuzzleActionCount> buttons_;
+    ButtonStates buttons_;
     // The last standing text and the pans it was made from: a replay asks after every entry,
     // and most entries leave the pans as they were.
     struct Standing {

@@ -1,13 +1,22 @@
 // What a puzzle screen's model asks of its window besides redrawing it (the model's changed
-// signal does that), and the closing steps both screens share.
+// signal does that), and what both screens share: their buttons' states, the closing steps.
 #pragma once
 
 #include "session/puzzlescreen.h"
 #include "session/session.h"
 
 #include <QString>
+#include <array>
 
 namespace tarvelon {
+
+// A button as a screen's model has it: shown or hidden, enabled or not.
+struct ButtonState {
+    bool visible = true;
+    bool enabled = true;
+};
+// The states of a screen's buttons, by action; a screen shows only its own.
+using ButtonStates = std::array<ButtonState, PuzzleActionCount>;
 
 class PuzzleScreenView {
 public:

@@ -96,10 +96,10 @@ TEST_F(AlgebraPictureModelTest, ButtonsAndCaptionByLevel)
         session.Weights = {0, 15, 7};
         m.Open();
         EXPECT_EQ(m.Caption, QString::fromUtf8(c.caption));
-        EXPECT_EQ(m.Subtract0Visible, c.subtract0) << c.level;
-        EXPECT_EQ(m.Subtract1Visible, c.subtract1) << c.level;
-        EXPECT_EQ(m.AddVisible, c.add) << c.level;
-        EXPECT_EQ(m.EnterEqVisible, c.enterEq) << c.level;
+        EXPECT_EQ(m.Button(PuzzleAction::Subtract0).visible, c.subtract0) << c.level;
+        EXPECT_EQ(m.Button(PuzzleAction::Subtract1).visible, c.subtract1) << c.level;
+        EXPECT_EQ(m.Button(PuzzleAction::Add).visible, c.add) << c.level;
+        EXPECT_EQ(m.Button(PuzzleAction::EnterEq).visible, c.enterEq) << c.level;
         EXPECT_EQ(m.ProblemVisible, c.enterEq) << c.level;
         EXPECT_EQ(m.LinearEqVisible, c.equation) << c.level;
         // Word problems move the entry panel and the correct-answer picture to the right edge,
@@ -138,10 +138,10 @@ TEST_F(AlgebraPictureModelTest, Level9SubtractionRedrawsAndLogs)
 TEST_F(AlgebraPictureModelTest, Level10SubtractionDisablesSubtractAndFocusesGuess)
 {
     OpenEquation(10, 3, 7, 0, 22, 5);
-    EXPECT_TRUE(model.Subtract0Enabled);
+    EXPECT_TRUE(model.Button(PuzzleAction::Subtract0).enabled);
     Subtract(0, QStringLiteral("7"));
     EXPECT_EQ(Drawn(), QStringLiteral("3b = 15"));
-    EXPECT_FALSE(model.Subtract0Enabled);
+    EXPECT_FALSE(model.Button(PuzzleAction::Subtract0).enabled);
     EXPECT_EQ(model.TakeFocus(), FocusTarget::Guess);
 }
 
@@ -158,7 +158,7 @@ TEST_F(AlgebraPictureModelTest, WithoutPicturesNothingIsMeasuredAndAllElseFollow
         screen.Subtract_Click(0);
         screen.Entry.Space = QStringLiteral("7");
         screen.EntryOK_Click();
-        return std::tuple{before, screen.StandingText(), screen.Subtract0Enabled, screen.TakeFocus()};
+        return std::tuple{before, screen.StandingText(), screen.Button(PuzzleAction::Subtract0).enabled, screen.TakeFocus()};
     };
     const auto drawn = play(model);
     EXPECT_EQ(play(bare), drawn);
@@ -219,7 +219,7 @@ TEST_F(AlgebraPictureModelTest, Level12AddsAndSubtracts)
     Subtract(1, QStringLiteral("2b"));
     EXPECT_EQ(Drawn(), QStringLiteral("- b = 8 - 2b"));
     // Subtract(0) stays as it was: its rule does not apply while "+" is shown.
-    EXPECT_TRUE(model.Subtract0Enabled);
+    EXPECT_TRUE(model.Button(PuzzleAction::Subtract0).enabled);
 }
 
 TEST_F(AlgebraPictureModelTest, GuessCostsAPointAndWinsWhenRight)
@@ -236,9 +236,9 @@ TEST_F(AlgebraPictureModelTest, GuessCostsAPointAndWinsWhenRight)
     Act(&AlgebraPictureModel::Guess_Click, QStringLiteral("16/2"));
     EXPECT_TRUE(session.PuzzleSolved);
     EXPECT_TRUE(model.CorrectVisible);
-    EXPECT_TRUE(model.ContinueVisible);
-    EXPECT_FALSE(model.GuessVisible || model.GiveUpVisible || model.Subtract0Visible ||
-                 model.Subtract1Visible || model.AddVisible || model.EnterEqVisible);
+    EXPECT_TRUE(model.Button(PuzzleAction::Continue).visible);
+    EXPECT_FALSE(model.Button(PuzzleAction::Guess).visible || model.Button(PuzzleAction::GiveUp).visible || model.Button(PuzzleAction::Subtract0).visible ||
+                 model.Button(PuzzleAction::Subtract1).visible || model.Button(PuzzleAction::Add).visible || model.Button(PuzzleAction::EnterEq).visible);
     EXPECT_EQ(model.TakeFocus(), FocusTarget::Continue);
     const int score = session.Score;
     model.Continue_Click();
@@ -321,8 +321,8 @@ TEST_F(AlgebraPictureModelTest, AcceptedModelIsDrawnAndNamesItsLetter)
     EXPECT_TRUE(model.EnteredEqVisible);
     EXPECT_EQ(model.EnteredEq, QStringLiteral("3x + 4 = 19"));
     EXPECT_TRUE(model.LinearEqVisible);
-    EXPECT_TRUE(model.AddVisible);
-    EXPECT_TRUE(model.Subtract1Visible);
+    EXPECT_TRUE(model.Button(PuzzleAction::Add).visible);
+    EXPECT_TRUE(model.Button(PuzzleAction::Subtract1).visible);
     EXPECT_EQ(Drawn(), QStringLiteral("4 + 3x = 19"));
     EXPECT_EQ(model.TakeFocus(), FocusTarget::EnterEq);
     model.Add_Click();

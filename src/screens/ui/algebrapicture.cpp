@@ -61,15 +61,14 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     };
 
     namespace L = AlgebraPictureLayout;
-    guess_ = MakeButton(PuzzleAction::Guess, tr("Guess"), L::Guess);
-    add_ = MakeButton(PuzzleAction::Add, QStringLiteral("+"), L::Add, 13.5);
-    subtract_[0] = MakeButton(PuzzleAction::Subtract0, QStringLiteral("-"), L::Subtract0, 13.5);
-    subtract_[1] = MakeButton(PuzzleAction::Subtract1, QStringLiteral("-"), L::Subtract1, 13.5);
-    Describe(add_, tr("Add to both sides"));
-    Describe(subtract_[0], tr("Subtract from both sides"));
-    Describe(subtract_[1], tr("Subtract from both sides"));
-    giveUp_ = MakeButton(PuzzleAction::GiveUp, tr("Give up"), L::GiveUp);
-    continue_ = MakeButton(PuzzleAction::Continue, tr("Continue"), L::Continue);
+    MakeButton(PuzzleAction::Guess, tr("Guess"), L::Guess);
+    Describe(MakeButton(PuzzleAction::Add, QStringLiteral("+"), L::Add, 13.5), tr("Add to both sides"));
+    Describe(MakeButton(PuzzleAction::Subtract0, QStringLiteral("-"), L::Subtract0, 13.5),
+             tr("Subtract from both sides"));
+    Describe(MakeButton(PuzzleAction::Subtract1, QStringLiteral("-"), L::Subtract1, 13.5),
+             tr("Subtract from both sides"));
+    MakeButton(PuzzleAction::GiveUp, tr("Give up"), L::GiveUp);
+    MakeButton(PuzzleAction::Continue, tr("Continue"), L::Continue);
 
     feedbackBox_ = MakeFeedbackBox(this, L::FeedbackBox.left, L::FeedbackBox.top);
 
@@ -104,8 +103,8 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     TwipRect problemPlace = L::ProblemLabel;
     problemPlace.width = L::EnterEq.left - 60 - problemPlace.left;
     SetTwipGeometry(problemLabel_, problemPlace);
-    enterEq_ = MakeButton(PuzzleAction::EnterEq, tr("Model"), L::EnterEq);
-    Describe(enterEq_, tr("Model the problem with an equation"));
+    Describe(MakeButton(PuzzleAction::EnterEq, tr("Model"), L::EnterEq),
+             tr("Model the problem with an equation"));
     enteredEqLabel_ = new QLabel(this);
     enteredEqLabel_->setObjectName(QStringLiteral("EnteredEqLabel"));
     enteredEqLabel_->setWordWrap(true);
@@ -192,6 +191,7 @@ QPushButton* AlgebraPicture::MakeButton(PuzzleAction action, const QString& capt
     }
     SetTwipGeometry(button, rect);
     button->hide();
+    buttons_.emplace_back(action, button);
     return button;
 }
 
@@ -318,17 +318,13 @@ void AlgebraPicture::Refresh(AlgebraPictureModel::Changes what)
         FitStory();
     }
     if (what & Change::Buttons) {
-        enterEq_->setVisible(m.EnterEqVisible);
+        for (const auto& [action, button] : buttons_) {
+            button->setVisible(m.Button(action).visible);
+            button->setEnabled(m.Button(action).enabled);
+        }
         enteredEqLabel_->setText(m.EnteredEq);
         enteredEqLabel_->setAccessibleName(tr("Your equation: %1").arg(m.EnteredEq));
         enteredEqLabel_->setVisible(m.EnteredEqVisible);
-        guess_->setVisible(m.GuessVisible);
-        add_->setVisible(m.AddVisible);
-        subtract_[0]->setVisible(m.Subtract0Visible);
-        subtract_[0]->setEnabled(m.Subtract0Enabled);
-        subtract_[1]->setVisible(m.Subtract1Visible);
-        giveUp_->setVisible(m.GiveUpVisible);
-        continue_->setVisible(m.ContinueVisible);
     }
     if (what & Change::Feedback) {
         ShowFeedback(feedbackBox_, m.Feedback);

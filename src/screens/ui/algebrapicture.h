@@ -8,6 +8,8 @@
 
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -78,18 +80,14 @@ private:
     std::array<QLabel*, 3> unkNumPic_{};
     std::array<QLabel*, 3> unkPic_{};
     QLabel* equals_;
-    QPushButton* guess_;
-    QPushButton* add_;
-    std::array<QPushButton*, 2> subtract_{};
-    QPushButton* giveUp_;
-    QPushButton* continue_;
+    // The buttons in the order they were made, which is the order of the keyboard's Tab.
+    std::vector<std::pair<PuzzleAction, QPushButton*>> buttons_;
     QLabel* feedbackBox_;
     QWidget* correctPic_;
     QLabel* correctMsg_;
     QPlainTextEdit* problemLabel_;
     // Pixels the screen and everything below the story have grown by for it.
     int storyExtra_ = 0;
-    QPushButton* enterEq_;
     QLabel* enteredEqLabel_;
     QFrame* modelControls_;
     QLabel* modelTitle_;
