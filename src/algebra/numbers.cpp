@@ -209,6 +209,33 @@ Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value&
     return Value::Text(std::move(text));
 }
 
+Value DivideMagnitudes(const std::string& a, const std::string& b, bool negative,
+                       std::string& message, Value& numerator, Value& denominator)
+{
+    Value r = DivideNumbers(Value::Text(a), Value::Text(b), message, numerator, denominator);
+    if (r.IsFailure()) {
+        return r;
+    }
+    if (negative) {
+        // A zero has no sign of its own to carry the minus: its numerator is written.
+        numerator = numerator.number == 0 ? Value::Text("-" + r.Str())
+                                          : Value::Number(-numerator.number);
+        return Value::Text("-" + r.Str());
+    }
+    return r;
+}
+
+Value KeptProduct(double value, std::string& message)
+{
+    const Value product = FiniteNumber(value, message);
+    if (product.IsFailure()) {
+        return product;
+    }
+    Value n;
+    Value d;
+    return RoundNumber(product, n, d, &message);
+}
+
 Value RoundNumber(const Value& x, Value& numerator, Value& denominator, std::string* message)
 {
     const std::string& text = x.Str();
