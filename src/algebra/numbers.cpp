@@ -236,6 +236,22 @@ Value KeptProduct(double value, std::string& message)
     return RoundNumber(product, n, d, &message);
 }
 
+bool RoundedText(double value, std::string& text, std::string* message)
+{
+    if (!std::isfinite(value)) {
+        if (message) {
+            *message = kNotFinite;
+        }
+        return false;
+    }
+    const double rounded = RoundToPlaces(value);
+    if (message && !IsWritableNumber(rounded, *message)) {
+        return false;
+    }
+    text = NumberText(rounded);
+    return true;
+}
+
 Value RoundNumber(const Value& x, Value& numerator, Value& denominator, std::string* message)
 {
     const std::string& text = x.Str();
@@ -247,18 +263,11 @@ Value RoundNumber(const Value& x, Value& numerator, Value& denominator, std::str
         denominator = Value::Text("1");
         return x;
     }
-    const double v = x.IsNumber() ? x.number : DecimalValue(text);
-    if (!std::isfinite(v)) {
-        if (message) {
-            *message = kNotFinite;
-        }
+    std::string rounded;
+    if (!RoundedText(x.IsNumber() ? x.number : DecimalValue(text), rounded, message)) {
         return Value::Failure();
     }
-    const double rounded = RoundToPlaces(v);
-    if (message && !IsWritableNumber(rounded, *message)) {
-        return Value::Failure();
-    }
-    Value r = Value::Text(NumberText(rounded));
+    Value r = Value::Text(std::move(rounded));
     numerator = r;
     denominator = Value::Text("1");
     return r;

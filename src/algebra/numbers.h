@@ -37,6 +37,10 @@ Value DivideMagnitudes(const std::string& a, const std::string& b, bool negative
 // whole, else its text rounded to DecimalPlaces; a failure, with the message, when it cannot
 // be written.
 Value KeptProduct(double value, std::string& message);
+// A number whose text is not whole, as the engine keeps it: its value rounded to
+// DecimalPlaces, as a number text. False when the value is not finite (kNotFinite) or, when a
+// message is given, when the rounding cannot be written (the message says why).
+bool RoundedText(double value, std::string& text, std::string* message);
 // x unchanged when whole, else rounded; numerator out the same value, denominator out "1".
 // A non-number fails with the message untouched; a number too large to hold fails with
 // kNotFinite when a message is given.

@@ -588,14 +588,13 @@ private:
             SetText(result, text);
             return true;
         }
+        // Not whole: rounded as RoundNumber rounds it.
+        std::string rounded;
         std::string unused;
-        Value numerator;
-        Value denominator;
-        const Value rounded = RoundNumber(Value::Text(std::string(text)), numerator, denominator, &unused);
-        if (rounded.IsFailure()) {
+        if (!RoundedText(DecimalValue(text), rounded, &unused)) {
             return false;
         }
-        SetText(result, rounded.text);
+        SetText(result, rounded);
         return true;
     }
 
