@@ -7,8 +7,8 @@
 //   2+3 -> 5; x+x -> 2x; x-x -> 0; x/2+x/4 -> 0.75x; a+0 -> a     (Add)
 //   a+b          -> a+b when at most two unlike terms are left, else the general steps
 // The sums, products and quotients of numbers, the sum of two letters, the coefficient of
-// like terms and the writing of unlike ones are the engine's own rules (algebra/sums,
-// algebra/numbers), applied here to terms kept in place; this reading only recognises the
+// like terms, the writing of unlike ones and of a number before a letter are the engine's own
+// rules (algebra/sums, algebra/numbers, algebra/normalise), applied here to terms kept in place; this reading only recognises the
 // shapes. Any number that could not be written plainly leaves the text to the general
 // steps, which start a fresh outermost call and so do not inherit its failure.
 #include "algebra/quickpath.h"
@@ -287,15 +287,18 @@ private:
             return Simple::Yes;
         }
         const std::string_view c = coefficient.View();
-        const std::string_view magnitude = StripSign(c);
         const std::string_view l = term.substr(i, 1);
-        if (magnitude == "0") {
+        switch (NumberBeforeLetter(c)) {
+        case BeforeLetter::Zero:
             SetText(result, "0");
-        } else if (magnitude == "1") {
+            break;
+        case BeforeLetter::Letter:
             SetJoined(result, StartsWithMinus(c) ? "-" : "", l);
-        } else {
+            break;
+        case BeforeLetter::Beside:
             unlike = true;
             SetJoined(result, c, l);
+            break;
         }
         return Simple::Yes;
     }
@@ -529,11 +532,12 @@ private:
         const std::string_view magnitude = StripSign(c);
         const std::string_view letter = top.substr(letterAt, 1);
         const std::string_view sign = negative ? "-" : "";
-        if (magnitude == "0") {
+        const BeforeLetter before = NumberBeforeLetter(c);
+        if (before == BeforeLetter::Zero) {
             SetText(result, "0");
             return true;
         }
-        if (magnitude == "1") {
+        if (before == BeforeLetter::Letter) {
             if (d == "1") {
                 SetJoined(result, sign, letter);
             } else {
@@ -693,14 +697,17 @@ private:
             }
             const std::string_view pt = product.View();
             QuickTerm r;
-            if (pt == "0") {
+            switch (NumberBeforeLetter(pt)) {
+            case BeforeLetter::Zero:
                 SetText(r, "0");
-            } else if (pt == "1") {
+                break;
+            case BeforeLetter::Letter:
                 SetText(r, letter);
-            } else {
-                // The number and the letter do not combine when the factors are paired.
+                break;
+            case BeforeLetter::Beside:
                 unlike = true;
                 SetJoined(r, pt, letter);
+                break;
             }
             if (minus) {
                 SetNegated(result, r.View());
