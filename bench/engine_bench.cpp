@@ -96,6 +96,16 @@ void SimplifyBothSides(const Equation& e)
     benchmark::DoNotOptimize(right);
 }
 
+// The same through the general steps alone, without the fast reading of the commonest shapes.
+void GeneralStepsBothSides(const Equation& e)
+{
+    QString message;
+    tarvelon::EngineResult left = tarvelon::SimplifyExpressionStepByStep(e.left, message);
+    tarvelon::EngineResult right = tarvelon::SimplifyExpressionStepByStep(e.right, message);
+    benchmark::DoNotOptimize(left);
+    benchmark::DoNotOptimize(right);
+}
+
 void GinacBothSides(const Equation& e)
 {
     for (const std::string* side : {&e.explicitLeft, &e.explicitRight}) {
@@ -160,6 +170,13 @@ int main(int argc, char** argv)
             }
         }
     })->MinTime(0.5);
+    benchmark::RegisterBenchmark("general/corpus", [](benchmark::State& state) {
+        for (auto _ : state) {
+            for (const Equation& e : equations) {
+                GeneralStepsBothSides(e);
+            }
+        }
+    })->MinTime(0.5);
     benchmark::RegisterBenchmark("ginac/corpus", [](benchmark::State& state) {
         for (auto _ : state) {
             for (const Equation& e : equations) {
@@ -200,6 +217,11 @@ int main(int argc, char** argv)
         std::printf("whole corpus, per equation: engine %.3f us, GiNaC %.3f us, ratio %.1fx\n",
                     engineAll->second / 1000.0 / count, ginacAll->second / 1000.0 / count,
                     ginacAll->second / engineAll->second);
+        const auto generalAll = collector.nanoseconds.find("general/corpus");
+        if (generalAll != collector.nanoseconds.end()) {
+            std::printf("whole corpus, per equation: the general steps alone %.3f us, ratio %.1fx\n",
+                        generalAll->second / 1000.0 / count, ginacAll->second / generalAll->second);
+        }
     }
     benchmark::Shutdown();
     return 0;

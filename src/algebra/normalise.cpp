@@ -235,21 +235,34 @@ bool SimpleTerm(std::string_view term, std::string& message, Value& result)
         return true;
     }
     const std::string& c = coefficient.Str();
-    const std::string_view magnitude = StripSign(c);
-    if (magnitude == "0") {
+    switch (NumberBeforeLetter(c)) {
+    case BeforeLetter::Zero:
         result = Value::Text("0");
-    } else if (magnitude == "1") {
+        break;
+    case BeforeLetter::Letter: {
         std::string text = StartsWithMinus(c) ? "-" : "";
         text += term[i];
         result = Value::Text(std::move(text));
-    } else {
+        break;
+    }
+    case BeforeLetter::Beside:
         message = kUnlike;
         result = Value::Text(c + term[i]);
+        break;
     }
     return true;
 }
 
 }  // namespace
+
+BeforeLetter NumberBeforeLetter(std::string_view number)
+{
+    const std::string_view magnitude = StripSign(number);
+    if (magnitude == "0") {
+        return BeforeLetter::Zero;
+    }
+    return magnitude == "1" ? BeforeLetter::Letter : BeforeLetter::Beside;
+}
 
 Value SimplifyTerm(std::string_view term, std::string& message, bool shortcut)
 {

@@ -27,6 +27,12 @@ Value SimplifyExpression(std::string_view text, std::string& message, TermList* 
 // shortcut: the commonest terms (a whole number, a letter, a whole number and a letter, each
 // with an optional minus) are read directly, with the result and message the general steps give.
 Value SimplifyTerm(std::string_view term, std::string& message, bool shortcut = true);
+// How a number (a coefficient as kept, or a product of numbers) is written before a letter
+// when the two factors of a term are paired: 0x -> 0 (Zero), 1x -> x and -1x -> -x (Letter,
+// with the number's sign), any other number beside the letter, the pairing leaving "Terms are
+// unlike" in the message (Beside).
+enum class BeforeLetter { Zero, Letter, Beside };
+BeforeLetter NumberBeforeLetter(std::string_view number);
 bool SimplifyFactorList(TermList& list, TermList& other, std::string& message);
 // kind, numerator and denominator are written when given.
 Value SimplifyFactor(std::string_view factor, std::string& message, Value* numerator = nullptr,

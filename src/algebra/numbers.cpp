@@ -209,6 +209,49 @@ Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value&
     return Value::Text(std::move(text));
 }
 
+Value DivideMagnitudes(const std::string& a, const std::string& b, bool negative,
+                       std::string& message, Value& numerator, Value& denominator)
+{
+    Value r = DivideNumbers(Value::Text(a), Value::Text(b), message, numerator, denominator);
+    if (r.IsFailure()) {
+        return r;
+    }
+    if (negative) {
+        // A zero has no sign of its own to carry the minus: its numerator is written.
+        numerator = numerator.number == 0 ? Value::Text("-" + r.Str())
+                                          : Value::Number(-numerator.number);
+        return Value::Text("-" + r.Str());
+    }
+    return r;
+}
+
+Value KeptProduct(double value, std::string& message)
+{
+    const Value product = FiniteNumber(value, message);
+    if (product.IsFailure()) {
+        return product;
+    }
+    Value n;
+    Value d;
+    return RoundNumber(product, n, d, &message);
+}
+
+bool RoundedText(double value, std::string& text, std::string* message)
+{
+    if (!std::isfinite(value)) {
+        if (message) {
+            *message = kNotFinite;
+        }
+        return false;
+    }
+    const double rounded = RoundToPlaces(value);
+    if (message && !IsWritableNumber(rounded, *message)) {
+        return false;
+    }
+    text = NumberText(rounded);
+    return true;
+}
+
 Value RoundNumber(const Value& x, Value& numerator, Value& denominator, std::string* message)
 {
     const std::string& text = x.Str();
@@ -220,18 +263,11 @@ Value RoundNumber(const Value& x, Value& numerator, Value& denominator, std::str
         denominator = Value::Text("1");
         return x;
     }
-    const double v = x.IsNumber() ? x.number : DecimalValue(text);
-    if (!std::isfinite(v)) {
-        if (message) {
-            *message = kNotFinite;
-        }
+    std::string rounded;
+    if (!RoundedText(x.IsNumber() ? x.number : DecimalValue(text), rounded, message)) {
         return Value::Failure();
     }
-    const double rounded = RoundToPlaces(v);
-    if (message && !IsWritableNumber(rounded, *message)) {
-        return Value::Failure();
-    }
-    Value r = Value::Text(NumberText(rounded));
+    Value r = Value::Text(std::move(rounded));
     numerator = r;
     denominator = Value::Text("1");
     return r;

@@ -28,6 +28,19 @@ double ConstantValue(std::string_view text);
 // a / b as a number text; numerator out the quotient as a number, denominator out the number 1.
 Value DivideNumbers(const Value& a, const Value& b, std::string& message, Value& numerator,
                     Value& denominator);
+// a / b for two unsigned number texts as the division of terms gives it: their quotient as
+// DivideNumbers keeps it, with a minus in front of it and of its numerator when negative, a
+// zero's included (-0/5 -> -0).
+Value DivideMagnitudes(const std::string& a, const std::string& b, bool negative,
+                       std::string& message, Value& numerator, Value& denominator);
+// A computed product of numbers as the engine keeps it: the number itself when its text is
+// whole, else its text rounded to DecimalPlaces; a failure, with the message, when it cannot
+// be written.
+Value KeptProduct(double value, std::string& message);
+// A number whose text is not whole, as the engine keeps it: its value rounded to
+// DecimalPlaces, as a number text. False when the value is not finite (kNotFinite) or, when a
+// message is given, when the rounding cannot be written (the message says why).
+bool RoundedText(double value, std::string& text, std::string* message);
 // x unchanged when whole, else rounded; numerator out the same value, denominator out "1".
 // A non-number fails with the message untouched; a number too large to hold fails with
 // kNotFinite when a message is given.

@@ -142,13 +142,7 @@ Value MultiplyNumbers(const Operands& o, std::string& message)
     if (o.s == "-") {
         v = -v;
     }
-    const Value product = FiniteNumber(v, message);
-    if (product.IsFailure()) {
-        return product;
-    }
-    Value n;
-    Value d;
-    return RoundNumber(product, n, d, &message);
+    return KeptProduct(v, message);
 }
 
 // x*x -> x^2, and in the normal mode y*x -> xy. False when the letters are left to be
@@ -276,17 +270,7 @@ namespace {
 Value DivideDecimals(const Operands& o, std::string& message, Value& numerator,
                      Value& denominator)
 {
-    Value r = DivideNumbers(Value::Text(o.ap), Value::Text(o.bp), message, numerator, denominator);
-    if (r.IsFailure()) {
-        return r;
-    }
-    if (o.s == "-") {
-        // A zero has no sign of its own to carry the minus: its numerator is written.
-        numerator = numerator.number == 0 ? Value::Text("-" + r.Str())
-                                          : Value::Number(-numerator.number);
-        return Value::Text("-" + r.Str());
-    }
-    return r;
+    return DivideMagnitudes(o.ap, o.bp, o.s == "-", message, numerator, denominator);
 }
 
 // x/x -> 1, x/y -> x/y

@@ -2,12 +2,15 @@
 // read it, with these rules, in this order (Reader):
 //   a+b-c        -> its terms, cut before each sign outside brackets, each simplified (Term)
 //   a+(b-c)      -> a bracket term opened: its first term in its place, the others at the end
-//   2x+3+5x      -> like terms combined anywhere in the list, 0s dropped (SumTerms)
+//   2x+3+5x      -> like terms combined anywhere in the list, 0s dropped, in the order the
+//                   engine sums a list (SumInOrder, algebra/sums)
 //   2+3 -> 5; x+x -> 2x; x-x -> 0; x/2+x/4 -> 0.75x; a+0 -> a     (Add)
 //   a+b          -> a+b when at most two unlike terms are left, else the general steps
-// Numbers are kept as the engine keeps them (algebra/numbers): typed numbers as typed or
-// rounded, quotients whole or rounded, and any number that could not be written plainly
-// leaves the text to the general steps.
+// The sums, products and quotients of numbers, the sum of two letters, the coefficient of
+// like terms, the writing of unlike ones and of a number before a letter are the engine's own
+// rules (algebra/sums, algebra/numbers, algebra/normalise), applied here to terms kept in place; this reading only recognises the
+// shapes. Any number that could not be written plainly leaves the text to the general
+// steps, which start a fresh outermost call and so do not inherit its failure.
 #include "algebra/quickpath.h"
 
 #include <cmath>
@@ -16,6 +19,7 @@
 
 #include "algebra/normalise.h"
 #include "algebra/numbers.h"
+#include "algebra/sums.h"
 #include "algebra/syntax.h"
 
 namespace tarvelon::engine {
@@ -283,15 +287,18 @@ private:
             return Simple::Yes;
         }
         const std::string_view c = coefficient.View();
-        const std::string_view magnitude = StripSign(c);
         const std::string_view l = term.substr(i, 1);
-        if (magnitude == "0") {
+        switch (NumberBeforeLetter(c)) {
+        case BeforeLetter::Zero:
             SetText(result, "0");
-        } else if (magnitude == "1") {
+            break;
+        case BeforeLetter::Letter:
             SetJoined(result, StartsWithMinus(c) ? "-" : "", l);
-        } else {
+            break;
+        case BeforeLetter::Beside:
             unlike = true;
             SetJoined(result, c, l);
+            break;
         }
         return Simple::Yes;
     }
@@ -525,11 +532,12 @@ private:
         const std::string_view magnitude = StripSign(c);
         const std::string_view letter = top.substr(letterAt, 1);
         const std::string_view sign = negative ? "-" : "";
-        if (magnitude == "0") {
+        const BeforeLetter before = NumberBeforeLetter(c);
+        if (before == BeforeLetter::Zero) {
             SetText(result, "0");
             return true;
         }
-        if (magnitude == "1") {
+        if (before == BeforeLetter::Letter) {
             if (d == "1") {
                 SetJoined(result, sign, letter);
             } else {
@@ -545,14 +553,17 @@ private:
             return true;
         }
         // The number over the divisor, as a number (rounded when not whole).
-        double q = 0;
-        std::string text;
-        if (!KeptQuotient(DecimalValue(magnitude), DecimalValue(d), q, text) || !IsPlainNumber(q)) {
+        std::string unused;
+        Value numerator;
+        Value denominator;
+        const Value q = DivideMagnitudes(std::string(magnitude), std::string(d), false, unused,
+                                         numerator, denominator);
+        if (q.IsFailure()) {
             return false;
         }
         // The minus stays in front of a quotient of 0 too: -00x/10000 -> -0x.
         QuickTerm quotient;
-        SetText(quotient, text);
+        SetText(quotient, q.text);
         const std::string_view rest = quotient.View();
         SetJoined(result, sign, rest == "1" ? "" : rest, letter);
         return true;
@@ -581,30 +592,27 @@ private:
             SetText(result, text);
             return true;
         }
-        const double rounded = RoundToPlaces(DecimalValue(text));
-        if (!IsPlainNumber(rounded)) {
+        // Not whole: rounded as RoundNumber rounds it.
+        std::string rounded;
+        std::string unused;
+        if (!RoundedText(DecimalValue(text), rounded, &unused)) {
             return false;
         }
-        SetText(result, NumberText(rounded));
+        SetText(result, rounded);
         return true;
     }
 
-    // A computed product of numbers: the number itself when its text is whole, else the
-    // rounded text.
+    // A computed product of numbers as the engine keeps it.
     bool RoundComputed(double v, QuickTerm& result)
     {
-        if (!IsPlainNumber(v)) {
+        std::string unused;
+        const Value kept = KeptProduct(v, unused);
+        if (kept.IsFailure()) {
             return false;
         }
-        SetNumber(result, v);
-        if (IsWholeNumber(result.View())) {
-            return true;
-        }
-        const double rounded = RoundToPlaces(v);
-        if (!IsPlainNumber(rounded)) {
-            return false;
-        }
-        SetText(result, NumberText(rounded));
+        SetText(result, kept.Str());
+        result.isNumber = kept.IsNumber();
+        result.number = result.isNumber ? kept.number : 0;
         return true;
     }
 
@@ -689,14 +697,17 @@ private:
             }
             const std::string_view pt = product.View();
             QuickTerm r;
-            if (pt == "0") {
+            switch (NumberBeforeLetter(pt)) {
+            case BeforeLetter::Zero:
                 SetText(r, "0");
-            } else if (pt == "1") {
+                break;
+            case BeforeLetter::Letter:
                 SetText(r, letter);
-            } else {
-                // The number and the letter do not combine when the factors are paired.
+                break;
+            case BeforeLetter::Beside:
                 unlike = true;
                 SetJoined(r, pt, letter);
+                break;
             }
             if (minus) {
                 SetNegated(result, r.View());
@@ -757,11 +768,12 @@ private:
         }
         const double av = x.term.isNumber ? x.term.number : DecimalValue(x.text);
         const double bv = y.term.isNumber ? y.term.number : DecimalValue(y.text);
-        const double sum = SumOfNumbers(av, bv);
-        if (!IsPlainNumber(sum)) {
+        std::string unused;
+        const Value sum = NumberSum(av, bv, unused);
+        if (sum.IsFailure()) {
             return Step::Leave;
         }
-        SetNumber(result, sum);
+        SetNumber(result, sum.number);
         return Step::Done;
     }
 
@@ -771,13 +783,15 @@ private:
         if (x.shape != Shape::Letter || y.shape != Shape::Letter) {
             return Step::Next;
         }
-        if (x.text == y.text) {
+        switch (AddLetterTexts(x.text, y.text)) {
+        case LetterSum::Doubled:
             SetJoined(result, StartsWithMinus(x.text) ? "-2" : "2", StripSign(x.text));
             return Step::Done;
-        }
-        if (StripSign(x.text) == StripSign(y.text)) {
+        case LetterSum::Cancelled:
             SetText(result, "0");
             return Step::Done;
+        case LetterSum::Apart:
+            break;
         }
         return Step::Written;
     }
@@ -798,17 +812,10 @@ private:
         auto denominator = [](const Addend& t) {
             return t.shape == Shape::Quotient ? DecimalValue(t.text.substr(t.letterAt + 2)) : 1.0;
         };
-        const double c1 = coefficient(x);
-        const double c2 = coefficient(y);
-        const double e1 = denominator(x);
-        const double e2 = denominator(y);
-        const double top = SumOfNumbers(c1 * e2, c2 * e1);
-        const double bottom = e1 * e2;
-        if (!IsPlainNumber(top) || !IsPlainNumber(bottom)) {
-            return Step::Leave;
-        }
-        std::string k = NumberText(top);
-        if (bottom != 1 && !DivideNumberTexts(k, NumberText(bottom), k)) {
+        std::string k;
+        std::string unused;
+        if (!LikeCoefficient(coefficient(x), denominator(x), coefficient(y), denominator(y), k,
+                             unused)) {
             return Step::Leave;
         }
         const std::string_view letter = x.text.substr(x.letterAt, 1);
@@ -827,42 +834,22 @@ private:
 
     Step AddWritten(const Addend& x, const Addend& y, bool likeOnly, QuickTerm& result)
     {
-        if (x.text != "0" && !x.text.empty()) {
-            if (IsZero(y.term) || y.text.empty()) {
-                result = x.term;
-                return Step::Done;
-            }
-            if (likeOnly) {
-                unlike = true;
-                return Step::Unlike;
-            }
-            SetJoined(result, x.text, StartsWithMinus(y.text) ? "" : "+", y.text);
+        switch (WrittenAs(x.text, IsZero(y.term) || y.text.empty(),
+                          likeOnly ? SimplifyMode::LikeOnly : SimplifyMode::Normal)) {
+        case Written::First:
+            result = x.term;
             return Step::Done;
+        case Written::Second:
+            result = y.term;
+            return Step::Done;
+        case Written::Unlike:
+            unlike = true;
+            return Step::Unlike;
+        case Written::Joined:
+            break;
         }
-        result = y.term;
+        SetJoined(result, x.text, StartsWithMinus(y.text) ? "" : "+", y.text);
         return Step::Done;
-    }
-
-    // A number text over another, as the division of two terms gives it.
-    static bool DivideNumberTexts(const std::string& a, const std::string& b, std::string& out)
-    {
-        if (b == "1") {
-            out = a;
-            return true;
-        }
-        const bool minus = StartsWithMinus(a) != StartsWithMinus(b);
-        const double bv = DecimalValue(StripSign(b));
-        const double av = DecimalValue(StripSign(a));
-        if (bv == 0) {
-            return false;
-        }
-        double q = 0;
-        std::string text;
-        if (!KeptQuotient(av, bv, q, text) || !IsPlainNumber(q)) {
-            return false;
-        }
-        out = minus ? "-" + text : text;
-        return true;
     }
 
     // A term of a bracket divided by a number (a text, unsigned, not "1").
@@ -874,11 +861,15 @@ private:
         }
         switch (ShapeOf(t)) {
         case Shape::Number: {
-            std::string q;
-            if (!DivideNumberTexts(std::string(t), std::string(divisor), q)) {
+            std::string unused;
+            Value numerator;
+            Value denominator;
+            const Value q = DivideMagnitudes(std::string(StripSign(t)), std::string(divisor),
+                                             StartsWithMinus(t), unused, numerator, denominator);
+            if (q.IsFailure()) {
                 return false;
             }
-            SetText(result, q);
+            SetText(result, q.text);
             return true;
         }
         case Shape::Letter:
@@ -917,81 +908,69 @@ private:
         }
     }
 
-    // Like terms combined anywhere in the list, then the survivors (at most two) added.
+    // The sum of a list as the engine sums one (SumInOrder); more than two unlike survivors
+    // are left to the general steps.
     bool SumTerms(QuickTermList& list, QuickTerm& result)
     {
-        const int count = list.count;
-        if (count == 0) {
-            SetText(result, "0");
-            return true;
+        QuickTerms terms{*this, list};
+        return SumInOrder(terms, result);
+    }
+
+    // The quick reading's list as SumInOrder works on it.
+    struct QuickTerms {
+        using Term = QuickTerm;
+
+        Reader& reader;
+        QuickTermList& list;
+
+        int Count() const { return list.count; }
+        QuickTerm& At(int i) { return list[i]; }
+        static bool IsLive(const QuickTerm& t) { return Reader::IsLive(t); }
+        static bool IsZero(const QuickTerm& t) { return Reader::IsZero(t); }
+        QuickTerm ZeroText()
+        {
+            QuickTerm zero;
+            reader.SetText(zero, "0");
+            return zero;
         }
-        if (count == 1) {
-            result = list[1];
-            return true;
+        static bool IsZeroText(const QuickTerm& t) { return t.View() == "0"; }
+
+        Paired AddLike(int j, int i, QuickTerm& sum)
+        {
+            const Step step = reader.Add(list[j], list[i], true, sum);
+            return step == Step::Leave ? Paired::Abandon
+                : step == Step::Done   ? Paired::Combined
+                                       : Paired::Apart;
         }
-        bool alive[QuickTermList::Room + 1];
-        for (int i = 1; i <= count; ++i) {
-            alive[i] = IsLive(list[i]);
+
+        void Took(int j, QuickTerm&& sum, int i)
+        {
+            list[j] = sum;
+            reader.SetText(list[i], "");
         }
-        for (int j = 1; j <= count; ++j) {
-            if (!alive[j]) {
-                continue;
-            }
-            for (int i = j + 1; i <= count; ++i) {
-                if (!alive[i]) {
-                    continue;
-                }
-                QuickTerm r;
-                const Step step = Add(list[j], list[i], true, r);
-                if (step == Step::Leave) {
-                    return false;
-                }
-                if (step == Step::Done) {
-                    list[j] = r;
-                    SetText(list[i], "");
-                    alive[i] = false;
-                    alive[j] = IsLive(list[j]);
-                    if (IsZero(list[j])) {
-                        break;
-                    }
-                }
-            }
-        }
-        int kept = 0;
-        for (int j = 1; j <= count; ++j) {
-            if (alive[j]) {
-                ++kept;
-                if (kept != j) {
-                    list[kept] = list[j];
-                }
-            }
-        }
-        list.count = kept;
-        if (kept == 0) {
+
+        void Keep(int to, int from) { list[to] = list[from]; }
+        void Truncate(int n) { list.count = n; }
+
+        void HoldZero()
+        {
             list.count = 1;
-            SetNumber(list[1], 0);
-            SetText(result, "0");
-            return true;
+            reader.SetNumber(list[1], 0);
         }
-        if (kept > 2) {
-            return false;
-        }
-        QuickTerm s = list[1];
-        if (kept == 2) {
+
+        static bool MaySum(int survivors) { return survivors <= 2; }
+
+        bool Add(QuickTerm& sum, int j, int)
+        {
             QuickTerm r;
-            if (Add(s, list[2], false, r) != Step::Done) {
+            if (reader.Add(sum, list[j], false, r) != Step::Done) {
                 return false;
             }
-            s = r;
-            s.isNumber = false;
+            sum = r;
+            sum.isNumber = false;
+            return true;
         }
-        if (s.View() == "0") {
-            list.count = 1;
-            SetNumber(list[1], 0);
-        }
-        result = s;
-        return true;
-    }
+    };
 };
 
 bool IsQuickChar(char c)

@@ -23,6 +23,54 @@ bool IsZeroValue(const Value& v)
     return IsDecimal(v.text) && DecimalValue(v.text) == 0;
 }
 
+Value NumberSum(double a, double b, std::string& message)
+{
+    return FiniteNumber(SumOfNumbers(a, b), message);
+}
+
+LetterSum AddLetterTexts(std::string_view a, std::string_view b)
+{
+    if (a == b) {
+        return LetterSum::Doubled;
+    }
+    // a is b negated: b with its minus taken off, or with one put in front.
+    const bool negated = !b.empty() && b[0] == '-'
+        ? a == b.substr(1)
+        : a.size() == b.size() + 1 && a[0] == '-' && a.substr(1) == b;
+    return negated ? LetterSum::Cancelled : LetterSum::Apart;
+}
+
+Written WrittenAs(std::string_view a, bool bZero, SimplifyMode mode)
+{
+    if (a == "0" || a.empty()) {
+        return Written::Second;
+    }
+    if (bZero) {
+        return Written::First;
+    }
+    return mode == SimplifyMode::LikeOnly ? Written::Unlike : Written::Joined;
+}
+
+bool LikeCoefficient(double c1, double e1, double c2, double e2, std::string& k,
+                     std::string& message)
+{
+    const double top = SumOfNumbers(c1 * e2, c2 * e1);
+    const double bottom = e1 * e2;
+    if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
+        return false;
+    }
+    if (bottom == 1) {
+        k = NumberText(top);
+        return true;
+    }
+    Value q = DivideTerms(Value::Text(NumberText(top)), Value::Text(NumberText(bottom)), message);
+    if (q.IsFailure()) {
+        return false;
+    }
+    k = q.Str();
+    return true;
+}
+
 namespace {
 
 bool IsNumberOne(std::string_view text) { return IsDecimal(text) && DecimalValue(text) == 1; }
@@ -130,7 +178,7 @@ Value AddNumbers(const Value& a, const Value& b, std::string& message)
 {
     const double av = a.IsNumber() ? a.number : DecimalValue(a.Str());
     const double bv = b.IsNumber() ? b.number : DecimalValue(b.Str());
-    return FiniteNumber(SumOfNumbers(av, bv), message);
+    return NumberSum(av, bv, message);
 }
 
 // 1/2+1/3 -> 5/6 divided out
@@ -168,13 +216,15 @@ Ruled AddLetters(const std::string& at, const std::string& bt, Value& result)
     if (!IsLetter(at) || !IsLetter(bt)) {
         return Ruled::Next;
     }
-    if (at == bt) {
+    switch (AddLetterTexts(at, bt)) {
+    case LetterSum::Doubled:
         result = Value::Text(StartsWithMinus(at) ? "-2" + at.substr(1) : "2" + at);
         return Ruled::Done;
-    }
-    if (at == Negate(bt)) {
+    case LetterSum::Cancelled:
         result = Value::Text("0");
         return Ruled::Done;
+    case LetterSum::Apart:
+        break;
     }
     return Ruled::Written;
 }
@@ -205,21 +255,13 @@ Value TimesBase(const Value& k, const Decomposition& d, std::string& message)
 // c1/e1 x^n + c2/e2 x^n -> (c1*e2 + c2*e1)/(e1*e2) x^n
 Value AddLikeTerms(const Decomposition& d1, const Decomposition& d2, std::string& message)
 {
-    const double c1 = DecimalValue(d1.Coefficient);
-    const double c2 = DecimalValue(d2.Coefficient);
-    const double e1 = DecimalValue(d1.DenominatorText);
-    const double e2 = DecimalValue(d2.DenominatorText);
-    const double top = SumOfNumbers(c1 * e2, c2 * e1);
-    const double bottom = e1 * e2;
-    if (!IsWritableNumber(top, message) || !IsWritableNumber(bottom, message)) {
+    std::string coefficient;
+    if (!LikeCoefficient(DecimalValue(d1.Coefficient), DecimalValue(d1.DenominatorText),
+                         DecimalValue(d2.Coefficient), DecimalValue(d2.DenominatorText),
+                         coefficient, message)) {
         return Value::Failure();
     }
-    Value k = bottom == 1 ? Value::Text(NumberText(top))
-                          : DivideTerms(Value::Text(NumberText(top)),
-                                        Value::Text(NumberText(bottom)), message);
-    if (k.IsFailure()) {
-        return k;
-    }
+    Value k = Value::Text(std::move(coefficient));
     if (d1.ExponentText == "0" || IsZeroValue(k)) {
         return k;
     }
@@ -250,15 +292,16 @@ Value WrittenSum(const Value& a, const Value& b, std::string& message, SimplifyM
 {
     const std::string& at = a.Str();
     const std::string& bt = b.Str();
-    if (at == "0" || at.empty()) {
+    switch (WrittenAs(at, IsZeroValue(b) || bt.empty(), mode)) {
+    case Written::Second:
         return b;
-    }
-    if (IsZeroValue(b) || bt.empty()) {
+    case Written::First:
         return a;
-    }
-    if (mode == SimplifyMode::LikeOnly) {
+    case Written::Unlike:
         message = kUnlike;
         return Value::Failure();
+    case Written::Joined:
+        break;
     }
     std::string out = at;
     if (!StartsWithMinus(bt)) {
@@ -313,82 +356,93 @@ Value SubtractTerms(const Value& a, const Value& b, std::string& message, Simpli
     return AddTerms(a, Value::Text(Negate(b.Str())), message, mode);
 }
 
+namespace {
+
+// The engine's term list summed: each place keeps its term's decomposition while the term
+// stays, so that a term added to many others is decomposed once.
+class EngineTerms {
+public:
+    using Term = Value;
+
+    EngineTerms(TermList& list, std::string& message)
+        : list_(list), message_(message),
+          shapes_(list.Count() >= 2 ? static_cast<size_t>(list.Count()) + 1 : 0)
+    {
+    }
+
+    int Count() const { return list_.Count(); }
+    Value& At(int i) { return list_[i]; }
+    static bool IsLive(const Value& v) { return !v.Str().empty() && !IsZeroValue(v); }
+    static bool IsZero(const Value& v) { return IsZeroValue(v); }
+    static Value ZeroText() { return Value::Text("0"); }
+    static bool IsZeroText(const Value& v) { return v.Str() == "0"; }
+
+    Paired AddLike(int j, int i, Value& sum)
+    {
+        sum = AddShaped(list_[j], list_[i], message_, SimplifyMode::LikeOnly, Place(j), Place(i));
+        if (DepthGuard::Tripped()) {
+            return Paired::Abandon;
+        }
+        return sum.IsFailure() ? Paired::Apart : Paired::Combined;
+    }
+
+    void Took(int j, Value&& sum, int i)
+    {
+        list_[j] = std::move(sum);
+        Place(j) = Shape();
+        list_[i] = Value::Text(std::string());
+    }
+
+    void Keep(int to, int from)
+    {
+        list_[to] = std::move(list_[from]);
+        Place(to) = std::move(Place(from));
+    }
+
+    void Truncate(int n) { list_.Truncate(n); }
+
+    void HoldZero()
+    {
+        list_.Truncate(0);
+        list_.Append(Value::Number(0));
+    }
+
+    static bool MaySum(int) { return true; }
+
+    bool Add(Value& sum, int j, int)
+    {
+        Shape fresh;
+        const Value r = AddShaped(sum, list_[j], message_, SimplifyMode::Normal,
+                                  j == 2 ? Place(1) : fresh, Place(j));
+        if (r.IsFailure()) {
+            return false;
+        }
+        sum = Value::Text(r.Str());
+        return true;
+    }
+
+private:
+    Shape& Place(int i) { return shapes_[static_cast<size_t>(i)]; }
+
+    TermList& list_;
+    std::string& message_;
+    std::vector<Shape> shapes_;
+};
+
+}  // namespace
+
 Value SumTerms(TermList& list, std::string& message)
 {
     DepthGuard guard;
     if (guard.Exceeded(message)) {
         return Value::Failure();
     }
-    const int count = list.Count();
-    if (count == 0) {
-        return Value::Text("0");
+    EngineTerms terms(list, message);
+    Value sum;
+    if (!SumInOrder(terms, sum)) {
+        return Value::Failure();
     }
-    if (count == 1) {
-        return list[1];
-    }
-    auto isLive = [&list](int i) { return !list[i].Str().empty() && !IsZeroValue(list[i]); };
-    std::vector<Shape> shapes(static_cast<size_t>(count) + 1);
-    std::vector<char> alive(static_cast<size_t>(count) + 1);
-    for (int i = 1; i <= count; ++i) {
-        alive[static_cast<size_t>(i)] = isLive(i);
-    }
-    auto live = [&alive](int i) { return alive[static_cast<size_t>(i)] != 0; };
-    for (int j = 1; j <= count; ++j) {
-        if (!live(j)) {
-            continue;
-        }
-        for (int i = j + 1; i <= count; ++i) {
-            if (!live(i)) {
-                continue;
-            }
-            Value r = AddShaped(list[j], list[i], message, SimplifyMode::LikeOnly,
-                                shapes[static_cast<size_t>(j)], shapes[static_cast<size_t>(i)]);
-            if (DepthGuard::Tripped()) {
-                return Value::Failure();
-            }
-            if (!r.IsFailure()) {
-                list[j] = std::move(r);
-                shapes[static_cast<size_t>(j)] = Shape();
-                list[i] = Value::Text(std::string());
-                alive[static_cast<size_t>(i)] = 0;
-                alive[static_cast<size_t>(j)] = isLive(j);
-                if (IsZeroValue(list[j])) {
-                    break;
-                }
-            }
-        }
-    }
-    int kept = 0;
-    for (int j = 1; j <= count; ++j) {
-        if (live(j)) {
-            ++kept;
-            if (kept != j) {
-                list[kept] = std::move(list[j]);
-                shapes[static_cast<size_t>(kept)] = std::move(shapes[static_cast<size_t>(j)]);
-            }
-        }
-    }
-    list.Truncate(kept);
-    if (kept == 0) {
-        list.Append(Value::Number(0));
-        return Value::Text("0");
-    }
-    Value s = list[1];
-    Shape sumShape;
-    for (int j = 2; j <= kept; ++j) {
-        Value r = AddShaped(s, list[j], message, SimplifyMode::Normal, j == 2 ? shapes[1] : sumShape,
-                            shapes[static_cast<size_t>(j)]);
-        sumShape = Shape();
-        if (r.IsFailure()) {
-            return r;
-        }
-        s = Value::Text(r.Str());
-    }
-    if (s.Str() == "0") {
-        list.Truncate(0);
-        list.Append(Value::Number(0));
-    }
-    return s;
+    return sum;
 }
 
 }  // namespace tarvelon::engine

@@ -135,10 +135,12 @@ struct Person {
     bool operator==(const Person&) const = default;
 };
 
-class Story {
+// The random source as the stories draw from it.
+class Draws {
 public:
-    Story(int level, Random& random, const StoryLanguage& language)
-        : level_(level), random_(random), language_(language) {}
+    explicit Draws(Random& random) : random_(random) {}
+
+    double Next() { return random_.Next(); }
 
     // A whole number drawn as Int(n * rnd()).
     float Draw(double n) { return static_cast<float>(Int(n * random_.Next())); }
@@ -151,6 +153,7 @@ public:
         return person;
     }
 
+    // count people, each after the first drawn again while it is an earlier one.
     std::vector<Person> DrawPeople(int count)
     {
         std::vector<Person> people;
@@ -167,10 +170,6 @@ public:
         return people;
     }
 
-    const ObjectWords& WeighingObject() { return language_.weighingObjects.at(static_cast<int>(Draw(6))); }
-
-    const ObjectWords& PileObject() { return language_.pileObjects.at(static_cast<int>(Draw(6))); }
-
     // A ratio 0.1 to 10 in tenths; 1 and 2 are replaced by larger ones. A story that needs a
     // factor of at least 2 draws it again.
     float DriveRatio()
@@ -185,65 +184,501 @@ public:
         return t;
     }
 
-    void Make()
+    // Counts p and q bought or thrown away, and the two sums that leave both sides equal;
+    // the result is what each side keeps.
+    float EqualAfter(float x, float& p, float& q, float& m1, float& m2)
     {
-        switch (level_) {
-        case 13:
-            Weighing();
-            break;
-        case 14:
-            switch (static_cast<int>(Draw(4)) + 1) {
-            case 1: NumberOne(); break;
-            case 2: SecretNumber(); break;
-            case 3: AlbumSale(); break;
-            default: SeesawOne(); break;
-            }
-            break;
-        case 15:
-        case 17: {
-            const bool easier = level_ == 15;
-            switch (static_cast<int>(Draw(5)) + 1) {
-            case 1: Cinema(easier); break;
-            case 2: Band(easier ? 2 : 1); break;
-            case 3: Drive(easier); break;
-            case 4: Auction(easier ? 2 : 1); break;
-            default: SeesawTwo(easier ? 1 : 2); break;
-            }
-            break;
+        p = Draw(11) + 2;
+        q = Draw(11) + 2;
+        if (q == p) {
+            q = 5 * Draw(5) + 20;
         }
-        case 16:
-            switch (static_cast<int>(Draw(7)) + 1) {
-            case 1: PilesOne(3); break;
-            case 2: PilesTwo(1); break;
-            case 3: Field(false); break;
-            case 4: Ages(); break;
-            case 5: NumberTwo(); break;
-            case 6: Wallet(2); break;
-            default: Chocolates(1); break;
-            }
-            break;
-        default:  // 18
-            switch (static_cast<int>(Draw(6)) + 1) {
-            case 1: PilesOne(static_cast<int>(Draw(2)) + 1); break;
-            case 2: PilesTwo(static_cast<int>(Draw(2)) + 2); break;
-            case 3: Field(true); break;
-            case 4: Theatre(static_cast<int>(Draw(2)) + 1); break;
-            case 5: Wallet(static_cast<int>(2 * Draw(2)) + 1); break;
-            default: Chocolates(static_cast<int>(Draw(2)) + 2); break;
-            }
-            break;
+        const float v = x * (p - q);
+        if (v < 0) {
+            m1 = Draw(100) + p * x;
+            m2 = m1 - v;
+        } else {
+            m2 = Draw(100) + q * x;
+            m1 = m2 + v;
         }
+        return m1 - p * x;
+    }
+
+private:
+    Random& random_;
+};
+
+// The numbers of a story, by the names its recipe gives them.
+struct Numbers {
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, m = 0, n = 0, p = 0, q = 0, t = 0, u = 0, v = 0,
+          x = 0;
+    float m1 = 0, m2 = 0, w1 = 0, w2 = 0, kept = 0, note = 0, total = 0, perimeter = 0, front = 0,
+          rear = 0;
+    int word = 0;  // which of the recipe's words the story shows
+};
+
+// How a number is shown in a template: "{a}", "{a}" as money, "{a_objects}", "{a_years}".
+enum class Shown { Number, Money, Count, Years };
+
+struct Shows {
+    const char* key;
+    float Numbers::*value;
+    Shown as = Shown::Number;
+};
+
+// The object a story counts, drawn after its numbers.
+enum class Objects { None, Weighing, Piles };
+
+using Template = const char* StoryTexts::*;
+
+// One kind of story: how many people it draws and whether its question asks about one of them,
+// the numbers it draws (once, and again while they break its rules), what it works out from
+// the numbers kept, the template and questions it is told by, the numbers and words the
+// template shows, and its answer. asked is the question the story is drawn for, 1 for the first.
+struct Recipe {
+    int people = 0;
+    bool asksPerson = false;  // "{asked}" is the asked-th person
+    Objects objects = Objects::None;
+    void (*draw)(Draws&, Numbers&) = nullptr;
+    bool (*broken)(const Numbers&) = nullptr;  // null: every draw can be true
+    void (*work)(Numbers&, int asked) = nullptr;
+    Template text = nullptr;
+    std::vector<Template> questions = {};  // the asked-th replaces "{question}"
+    std::vector<Shows> shows = {};
+    const char* wordKey = nullptr;  // "{pile}", "{factor}": the template's words[Numbers::word]
+    const char* (StoryTexts::*words)[3] = nullptr;
+    float (*answer)(const Numbers&, int asked) = nullptr;
+};
+
+// The stories, one recipe each. Each draw keeps the order its story has always drawn in, and
+// each rule is one a story that can be true keeps.
+const Recipe Weighing = {
+    .objects = Objects::Weighing,
+    .draw = [](Draws& r, Numbers& n) {
+        n.x = static_cast<float>(Int(10 * r.Next() + 40));
+        n.u = r.Draw(12) + 1;
+        n.a = r.Draw(20) + 2;
+        n.c = r.Draw(200);
+    },
+    .broken = [](const Numbers& n) { return n.c < 1; },  // no "plus 0 g"
+    .work = [](Numbers& n, int) {
+        n.v = n.x * n.u;
+        n.b = n.a + n.u;
+        n.d = n.v + n.c;
+    },
+    .text = &StoryTexts::weighing,
+    .shows = {{"a", &Numbers::a}, {"b", &Numbers::b}, {"a", &Numbers::a, Shown::Count},
+              {"b", &Numbers::b, Shown::Count}, {"c", &Numbers::c}, {"d", &Numbers::d}},
+    .answer = [](const Numbers& n, int) { return n.x; },
+};
+
+const Recipe NumberOne = {
+    .people = 1,
+    .draw = [](Draws& r, Numbers& n) {
+        n.x = r.Draw(200) + 1;
+        n.u = r.Draw(12) + 1;
+        n.v = n.x * n.u;
+        n.a = r.Draw(n.v - 1) + 1;
+        n.c = n.v - n.a;
+    },
+    .broken = [](const Numbers& n) { return n.c < 1; },  // adds or subtracts no 0
+    .work = [](Numbers& n, int) { n.b = n.u + 2; },
+    .text = &StoryTexts::numberOne,
+    .shows = {{"a", &Numbers::a}, {"b", &Numbers::b}, {"c", &Numbers::c}},
+    .answer = [](const Numbers& n, int) { return n.x; },
+};
+
+// The number may come out negative, and the story says that it may be.
+const Recipe SecretNumber = {
+    .people = 1,
+    .draw = [](Draws& r, Numbers& n) {
+        n.x = r.Draw(201) - 100;
+        n.u = r.Draw(12) + 2;
+        n.v = n.x * n.u;
+        n.a = r.Draw(200) + 1;
+        n.b = n.a - n.v;
+    },
+    .text = &StoryTexts::secretNumber,
+    .shows = {{"u", &Numbers::u}, {"a", &Numbers::a}, {"b", &Numbers::b}},
+    .answer = [](const Numbers& n, int) { return n.x; },
+};
+
+const Recipe AlbumSale = {
+    .people = 2,
+    .draw = [](Draws& r, Numbers& n) {
+        n.x = r.Draw(9) + 6;
+        n.kept = r.EqualAfter(n.x, n.p, n.q, n.m1, n.m2);
+    },
+    .text = &StoryTexts::albumSale,
+    .shows = {{"m1", &Numbers::m1}, {"m2", &Numbers::m2}, {"p", &Numbers::p}, {"q", &Numbers::q}},
+    .answer = [](const Numbers& n, int) { return n.x; },
+};
+
+const Recipe SeesawOne = {
+    .people = 2,
+    .draw = [](Draws& r, Numbers& n) {
+        n.x = r.Draw(18) + 3;
+        n.kept = r.EqualAfter(n.x, n.p, n.q, n.w1, n.w2);
+    },
+    .broken = [](const Numbers& n) { return n.kept < 25; },  // what each side keeps holds the person
+    .text = &StoryTexts::seesawOne,
+    .shows = {{"w1", &Numbers::w1}, {"w2", &Numbers::w2}, {"p", &Numbers::p}, {"q", &Numbers::q}},
+    .answer = [](const Numbers& n, int) { return n.x; },
+};
+
+bool FactorBelowTwo(const Numbers& n) { return n.t < 2; }
+
+// The smallest n from n on that the factor t + 1 divides into a whole number.
+void WholeShares(Numbers& n, int)
+{
+    while (!IsWhole(n.n / (n.t + 1))) {
+        n.n += 1;
+    }
+}
+
+// asked: 1 the expensive seats, 2 the cheap ones.
+const Recipe Cinema = {
+    .draw = [](Draws& r, Numbers& n) {
+        n.t = (r.Draw(100) + 1) / 10;
+        n.n = r.Draw(1500) + 100;
+    },
+    .broken = FactorBelowTwo,
+    .work = [](Numbers& n, int asked) {
+        WholeShares(n, asked);
+        n.e = n.n / (n.t + 1);
+    },
+    .text = &StoryTexts::cinema,
+    .questions = {&StoryTexts::cinemaExpensive, &StoryTexts::cinemaCheap},
+    .shows = {{"t", &Numbers::t}, {"n", &Numbers::n}},
+    .answer = [](const Numbers& n, int asked) { return Round(asked == 1 ? n.e : n.t * n.e); },
+};
+
+const Recipe Band = {
+    .people = 2,
+    .asksPerson = true,
+    .draw = [](Draws& r, Numbers& n) {
+        n.t = (r.Draw(90) + 11) / 10;
+        if (n.t == 2.0f) {
+            n.t = 2 + (r.Draw(90) + 11) / 10;
+        }
+        n.n = r.Draw(14500) + 500;
+    },
+    .broken = FactorBelowTwo,
+    .work = [](Numbers& n, int asked) {
+        WholeShares(n, asked);
+        n.n = n.n / 100;
+        n.e = n.n / (n.t + 1);
+    },
+    .text = &StoryTexts::band,
+    .shows = {{"t", &Numbers::t}, {"n", &Numbers::n, Shown::Money}},
+    .answer = [](const Numbers& n, int asked) { return Round((asked == 1 ? n.t * n.e : n.e) * 100) / 100; },
+};
+
+// asked: 1 before lunch, 2 after.
+const Recipe Drive = {
+    .people = 1,
+    .draw = [](Draws& r, Numbers& n) {
+        n.t = r.DriveRatio();
+        n.n = r.Draw(500) + 100;
+    },
+    .broken = FactorBelowTwo,
+    .work = WholeShares,
+    .text = &StoryTexts::drive,
+    .questions = {&StoryTexts::driveBeforeLunch, &StoryTexts::driveAfterLunch},
+    .shows = {{"n", &Numbers::n}, {"t", &Numbers::t}},
+    .answer = [](const Numbers& n, int asked) {
+        return asked == 1 ? Round(n.n / (n.t + 1)) : Round(10 * n.t * n.n / (n.t + 1)) / 10;
+    },
+};
+
+const Recipe Auction = {
+    .people = 2,
+    .asksPerson = true,
+    .draw = [](Draws& r, Numbers& n) {
+        n.e = r.Draw(9) + 6;
+        n.m = r.Draw(12) + 2;
+        n.v = n.e * (n.m - 1);
+        n.c = r.Draw(100) + 30;
+        n.a = n.c + n.v;
+    },
+    .text = &StoryTexts::auction,
+    .shows = {{"a", &Numbers::a}, {"c", &Numbers::c}, {"m", &Numbers::m}},
+    .answer = [](const Numbers& n, int asked) { return asked == 1 ? n.m * n.e : n.e; },
+};
+
+const Recipe SeesawTwo = {
+    .people = 2,
+    .asksPerson = true,
+    .draw = [](Draws& r, Numbers& n) {
+        n.e = r.Draw(9) + 6;
+        n.m = r.Draw(12) + 2;
+        n.v = n.e * (n.m - 1);
+        n.a = r.Draw(100) + 50;
+        n.c = n.a + n.v;
+    },
+    .text = &StoryTexts::seesawTwo,
+    .shows = {{"a", &Numbers::a}, {"c", &Numbers::c}, {"m", &Numbers::m}},
+    .answer = [](const Numbers& n, int asked) { return asked == 1 ? n.e : n.m * n.e; },
+};
+
+// asked: the pile, 1 to 3.
+const Recipe PilesOne = {
+    .objects = Objects::Piles,
+    .draw = [](Draws& r, Numbers& n) {
+        n.e = r.Draw(100) + 1;
+        n.b = r.Draw(20) + 1;
+        n.a = r.Draw(n.e + n.b - 1) + 1;
+    },
+    .broken = [](const Numbers& n) { return n.e - n.a < 1; },  // the first pile holds at least one
+    .work = [](Numbers& n, int asked) {
+        n.total = 3 * n.e + n.b - n.a;
+        n.word = asked - 1;
+    },
+    .text = &StoryTexts::pilesOne,
+    .shows = {{"a", &Numbers::a}, {"b", &Numbers::b}, {"a", &Numbers::a, Shown::Count},
+              {"b", &Numbers::b, Shown::Count}, {"total", &Numbers::total},
+              {"total", &Numbers::total, Shown::Count}},
+    .wordKey = "pile",
+    .words = &StoryTexts::pileWords,
+    .answer = [](const Numbers& n, int asked) { return asked == 1 ? n.e - n.a : asked == 2 ? n.e + n.b : n.e; },
+};
+
+const Recipe PilesTwo = {
+    .objects = Objects::Piles,
+    .draw = [](Draws& r, Numbers& n) {
+        n.e = r.Draw(100) + 1;
+        n.a = r.Draw(20) + 1;
+        n.c = r.Draw(12) + 3;
+    },
+    .work = [](Numbers& n, int asked) {
+        n.total = n.e * (2 + n.c) + n.a;
+        n.word = asked - 1;
+    },
+    .text = &StoryTexts::pilesTwo,
+    .shows = {{"a", &Numbers::a}, {"c", &Numbers::c}, {"a", &Numbers::a, Shown::Count},
+              {"total", &Numbers::total}, {"total", &Numbers::total, Shown::Count}},
+    .wordKey = "pile",
+    .words = &StoryTexts::pileWords,
+    .answer = [](const Numbers& n, int asked) { return asked == 1 ? n.e : asked == 2 ? n.e + n.a : n.c * n.e; },
+};
+
+// asked: 1 the length, 2 the width.
+const Recipe Field = {
+    .draw = [](Draws& r, Numbers& n) {
+        n.t = r.DriveRatio();
+        n.a = r.Draw(98) + 2;
+    },
+    .broken = FactorBelowTwo,  // the length is at least the width
+    .work = [](Numbers& n, int) {
+        while (!IsWhole(2 * n.a * (n.t + 1))) {
+            n.a += 1;
+        }
+        n.perimeter = Round(2 * n.a * (n.t + 1));
+    },
+    .text = &StoryTexts::field,
+    .questions = {&StoryTexts::fieldLength, &StoryTexts::fieldWidth},
+    .shows = {{"perimeter", &Numbers::perimeter}, {"t", &Numbers::t}},
+    .answer = [](const Numbers& n, int asked) { return Round((asked == 1 ? n.t * n.a : n.a) * 10) / 10; },
+};
+
+const Recipe Ages = {
+    .people = 1,
+    .draw = [](Draws& r, Numbers& n) {
+        n.a = r.Draw(18) + 1;
+        float g = 3;
+        if (18 / n.a - 1 < g) {
+            g = 18 / n.a - 1;
+        }
+        n.c = r.Draw(g) + 2;
+        n.x = static_cast<float>(Int(22 * r.Next() / (n.c - 1) + 19 / (n.c - 1))) - n.a;
+    },
+    .broken = [](const Numbers& n) { return n.x < 1; },  // the years asked for are at least one
+    .work = [](Numbers& n, int) {
+        n.b = n.x * (n.c - 1) + n.a * n.c;
+        n.word = n.c == 2 ? 0 : n.c == 3 ? 1 : 2;
+    },
+    .text = &StoryTexts::ages,
+    .shows = {{"a", &Numbers::a}, {"b", &Numbers::b}, {"a", &Numbers::a, Shown::Years}},
+    .wordKey = "factor",
+    .words = &StoryTexts::ageFactors,
+    .answer = [](const Numbers& n, int) { return n.x; },
+};
+
+const Recipe NumberTwo = {
+    .people = 1,
+    .draw = [](Draws& r, Numbers& n) {
+        n.x = r.Draw(200) + 1;
+        n.u = r.Draw(12) + 1;
+        n.v = n.x * n.u;
+        n.c = n.u + 2;
+        n.b = r.Draw(n.v / n.c - 1) + 1;
+        n.a = n.v - n.b * n.c;
+    },
+    .broken = [](const Numbers& n) { return n.a < 1 || n.b < 1; },
+    .text = &StoryTexts::numberTwo,
+    .shows = {{"a", &Numbers::a}, {"b", &Numbers::b}, {"c", &Numbers::c}},
+    .answer = [](const Numbers& n, int) { return n.x; },
+};
+
+// asked: 1 the notes of 5, 2 those of 10, 3 those of 20.
+const Recipe Wallet = {
+    .draw = [](Draws& r, Numbers& n) {
+        n.e = r.Draw(20) + 1;
+        n.a = r.Draw(5) + 1;
+        n.b = r.Draw(n.e - 1) + 1;
+    },
+    .broken = [](const Numbers& n) { return n.e - n.b < 1; },  // at least one note of 20
+    .work = [](Numbers& n, int asked) {
+        n.total = 5 * (2 * n.e + n.a) + 10 * n.e + 20 * (n.e - n.b);
+        n.note = asked == 1 ? 5 : asked == 2 ? 10 : 20;
+    },
+    .text = &StoryTexts::wallet,
+    .shows = {{"total", &Numbers::total}, {"a", &Numbers::a}, {"b", &Numbers::b}, {"note", &Numbers::note}},
+    .answer = [](const Numbers& n, int asked) {
+        return asked == 1 ? 2 * n.e + n.a : asked == 2 ? n.e : n.e - n.b;
+    },
+};
+
+const Recipe Chocolates = {
+    .people = 3,
+    .asksPerson = true,
+    .draw = [](Draws& r, Numbers& n) {
+        n.e = r.Draw(40) + 1;
+        n.a = r.Draw(20) + 1;
+        n.b = r.Draw(5) + 2;
+    },
+    .work = [](Numbers& n, int) { n.total = n.e + (n.e + n.a) + n.b * (n.e + n.a); },
+    .text = &StoryTexts::chocolates,
+    .shows = {{"total", &Numbers::total}, {"a", &Numbers::a}, {"b", &Numbers::b}},
+    .answer = [](const Numbers& n, int asked) {
+        return asked == 1 ? n.e : asked == 2 ? n.e + n.a : n.b * (n.e + n.a);
+    },
+};
+
+// asked: 1 the front seats, 2 the rear.
+const Recipe Theatre = {
+    .draw = [](Draws& r, Numbers& n) {
+        n.n = r.Draw(100) + 50;
+        n.f = r.Draw(n.n - 25) + 20;
+        n.front = r.Draw(80) / 2 + 2;
+        n.rear = static_cast<float>(Int(2 * r.Next() * (n.front / 2 - 1))) / 2
+            + static_cast<float>(Int(n.front / 2));
+    },
+    .work = [](Numbers& n, int) { n.total = n.front * n.f + n.rear * (n.n - n.f); },
+    .text = &StoryTexts::theatre,
+    .questions = {&StoryTexts::theatreFront, &StoryTexts::theatreRear},
+    .shows = {{"n", &Numbers::n}, {"front", &Numbers::front, Shown::Money},
+              {"rear", &Numbers::rear, Shown::Money}, {"total", &Numbers::total, Shown::Money}},
+    .answer = [](const Numbers& n, int asked) { return asked == 1 ? n.f : n.n - n.f; },
+};
+
+// A story a level may draw and the question it asks: asked, or where among is more than 1,
+// asked + step * Draw(among), drawn right after the kind.
+struct Choice {
+    const Recipe* recipe;
+    int asked = 0;
+    int among = 1;
+    int step = 1;
+};
+
+// The stories of each level in the order of the level's draw of the kind (a level with one
+// kind draws none). A level not listed draws as the last.
+struct LevelStories {
+    int level;
+    std::vector<Choice> choices;
+};
+
+const std::vector<LevelStories>& Levels()
+{
+    static const std::vector<LevelStories> levels = {
+        {13, {{&Weighing}}},
+        {14, {{&NumberOne}, {&SecretNumber}, {&AlbumSale}, {&SeesawOne}}},
+        {15, {{&Cinema, 1}, {&Band, 2}, {&Drive, 1}, {&Auction, 2}, {&SeesawTwo, 1}}},
+        {16, {{&PilesOne, 3}, {&PilesTwo, 1}, {&Field, 2}, {&Ages}, {&NumberTwo}, {&Wallet, 2},
+              {&Chocolates, 1}}},
+        {17, {{&Cinema, 2}, {&Band, 1}, {&Drive, 2}, {&Auction, 1}, {&SeesawTwo, 2}}},
+        {18, {{&PilesOne, 1, 2}, {&PilesTwo, 2, 2}, {&Field, 1}, {&Theatre, 1, 2}, {&Wallet, 1, 2, 2},
+              {&Chocolates, 2, 2}}},
+    };
+    return levels;
+}
+
+const std::vector<Choice>& ChoicesOf(int level)
+{
+    for (const LevelStories& stories : Levels()) {
+        if (stories.level == level) {
+            return stories.choices;
+        }
+    }
+    return Levels().back().choices;
+}
+
+// Tells one story: draws it by its recipe and fills its language's template.
+class Story {
+public:
+    Story(Random& random, const StoryLanguage& language) : draws_(random), language_(language) {}
+
+    void Make(int level)
+    {
+        const std::vector<Choice>& choices = ChoicesOf(level);
+        const Choice* choice = &choices.back();
+        if (choices.size() > 1) {
+            // A draw past the table (from a test's fixed draws) takes the last kind.
+            const int kind = static_cast<int>(draws_.Draw(static_cast<double>(choices.size())));
+            if (kind >= 0 && kind < static_cast<int>(choices.size()) - 1) {
+                choice = &choices[kind];
+            }
+        }
+        int asked = choice->asked;
+        if (choice->among > 1) {
+            asked += choice->step * static_cast<int>(draws_.Draw(choice->among));
+        }
+        Tell(*choice->recipe, asked);
     }
 
     WordProblem problem;
 
 private:
-    // True when the numbers just drawn break the story's rules and are drawn again. A random
-    // source that never gives numbers keeping them (a test's fixed draws) is taken as it is
-    // after MaxRedraws tries instead of being asked forever; a uniform source never gets there.
-    bool Again(bool broken) { return broken && ++redraws_ < MaxRedraws; }
-
+    // A random source that never gives numbers keeping a story's rules (a test's fixed draws)
+    // is taken as it is after MaxRedraws tries instead of being asked forever; a uniform
+    // source never gets there.
     static constexpr int MaxRedraws = 10000;
+
+    void Tell(const Recipe& recipe, int asked)
+    {
+        const std::vector<Person> people = draws_.DrawPeople(recipe.people);
+        Numbers numbers;
+        int redraws = 0;
+        do {
+            recipe.draw(draws_, numbers);
+        } while (recipe.broken != nullptr && recipe.broken(numbers) && ++redraws < MaxRedraws);
+        if (recipe.work != nullptr) {
+            recipe.work(numbers, asked);
+        }
+        if (recipe.objects != Objects::None) {
+            const auto& objects =
+                recipe.objects == Objects::Weighing ? language_.weighingObjects : language_.pileObjects;
+            SetObject(objects.at(static_cast<int>(draws_.Draw(6))));
+        }
+        SetPeople(people);
+        if (recipe.asksPerson) {
+            SetPerson(QStringLiteral("asked"), people[asked - 1]);
+        }
+        for (const Shows& shown : recipe.shows) {
+            const float value = numbers.*shown.value;
+            switch (shown.as) {
+            case Shown::Number: SetNumber(shown.key, value); break;
+            case Shown::Money: SetMoney(shown.key, value); break;
+            case Shown::Count: SetCount(shown.key, value); break;
+            case Shown::Years: SetYears(shown.key, value); break;
+            }
+        }
+        if (recipe.words != nullptr) {
+            Set(recipe.wordKey, QString::fromUtf8((Texts().*recipe.words)[numbers.word]));
+        }
+        Write(Texts().*recipe.text, recipe.questions.empty() ? nullptr : Texts().*recipe.questions.at(asked - 1));
+        problem.Answer = recipe.answer(numbers, asked);
+    }
 
     const StoryTexts& Texts() const { return language_.texts; }
 
@@ -356,366 +791,10 @@ private:
         }
     }
 
-    void Weighing()
-    {
-        float x = 0, u = 0, a = 0, c = 0;
-        do {
-            x = static_cast<float>(Int(10 * random_.Next() + 40));
-            u = Draw(12) + 1;
-            a = Draw(20) + 2;
-            c = Draw(200);
-        } while (Again(c < 1));
-        const float v = x * u;
-        const float b = a + u;
-        const float d = v + c;
-        SetObject(WeighingObject());
-        SetNumber("a", a);
-        SetNumber("b", b);
-        SetCount("a", a);
-        SetCount("b", b);
-        SetNumber("c", c);
-        SetNumber("d", d);
-        Write(Texts().weighing);
-        problem.Answer = x;
-    }
-
-    void NumberOne()
-    {
-        const Person p = DrawPeople(1)[0];
-        float x = 0, u = 0, v = 0, a = 0, c = 0;
-        do {
-            x = Draw(200) + 1;
-            u = Draw(12) + 1;
-            v = x * u;
-            a = Draw(v - 1) + 1;
-            c = v - a;
-        } while (Again(c < 1));
-        const float b = u + 2;
-        SetPeople({p});
-        SetNumber("a", a);
-        SetNumber("b", b);
-        SetNumber("c", c);
-        Write(Texts().numberOne);
-        problem.Answer = x;
-    }
-
-    void SecretNumber()
-    {
-        const Person p = DrawPeople(1)[0];
-        const float x = Draw(201) - 100;
-        const float u = Draw(12) + 2;
-        const float v = x * u;
-        const float a = Draw(200) + 1;
-        const float b = a - v;
-        SetPeople({p});
-        SetNumber("u", u);
-        SetNumber("a", a);
-        SetNumber("b", b);
-        Write(Texts().secretNumber);
-        problem.Answer = x;
-    }
-
-    // Counts p and q bought or thrown away, and the two sums that leave both sides equal;
-    // the result is what each side keeps.
-    float EqualAfter(float x, float& p, float& q, float& m1, float& m2)
-    {
-        p = Draw(11) + 2;
-        q = Draw(11) + 2;
-        if (q == p) {
-            q = 5 * Draw(5) + 20;
-        }
-        const float v = x * (p - q);
-        if (v < 0) {
-            m1 = Draw(100) + p * x;
-            m2 = m1 - v;
-        } else {
-            m2 = Draw(100) + q * x;
-            m1 = m2 + v;
-        }
-        return m1 - p * x;
-    }
-
-    void AlbumSale()
-    {
-        SetPeople(DrawPeople(2));
-        const float x = Draw(9) + 6;
-        float p = 0, q = 0, m1 = 0, m2 = 0;
-        EqualAfter(x, p, q, m1, m2);
-        SetNumber("m1", m1);
-        SetNumber("m2", m2);
-        SetNumber("p", p);
-        SetNumber("q", q);
-        Write(Texts().albumSale);
-        problem.Answer = x;
-    }
-
-    void SeesawOne()
-    {
-        SetPeople(DrawPeople(2));
-        // What each side keeps holds the person: at least 25 kg.
-        float x = 0, p = 0, q = 0, w1 = 0, w2 = 0;
-        do {
-            x = Draw(18) + 3;
-        } while (Again(EqualAfter(x, p, q, w1, w2) < 25));
-        SetNumber("w1", w1);
-        SetNumber("w2", w2);
-        SetNumber("p", p);
-        SetNumber("q", q);
-        Write(Texts().seesawOne);
-        problem.Answer = x;
-    }
-
-    void Cinema(bool expensive)
-    {
-        float t = 0, n = 0;
-        do {
-            t = (Draw(100) + 1) / 10;
-            n = Draw(1500) + 100;
-        } while (Again(t < 2));
-        while (!IsWhole(n / (t + 1))) {
-            n += 1;
-        }
-        const float e = n / (t + 1);
-        SetNumber("t", t);
-        SetNumber("n", n);
-        Write(Texts().cinema, expensive ? Texts().cinemaExpensive : Texts().cinemaCheap);
-        problem.Answer = Round(expensive ? e : t * e);
-    }
-
-    void Band(int asked)
-    {
-        const std::vector<Person> people = DrawPeople(2);
-        float t = 0, n = 0;
-        do {
-            t = (Draw(90) + 11) / 10;
-            if (t == 2.0f) {
-                t = 2 + (Draw(90) + 11) / 10;
-            }
-            n = Draw(14500) + 500;
-        } while (Again(t < 2));
-        while (!IsWhole(n / (t + 1))) {
-            n += 1;
-        }
-        n = n / 100;
-        const float e = n / (t + 1);
-        SetPeople(people);
-        SetPerson(QStringLiteral("asked"), people[asked - 1]);
-        SetNumber("t", t);
-        SetMoney("n", n);
-        Write(Texts().band);
-        problem.Answer = Round((asked == 1 ? t * e : e) * 100) / 100;
-    }
-
-    void Drive(bool beforeLunch)
-    {
-        const Person p = DrawPeople(1)[0];
-        float t = 0, n = 0;
-        do {
-            t = DriveRatio();
-            n = Draw(500) + 100;
-        } while (Again(t < 2));
-        while (!IsWhole(n / (t + 1))) {
-            n += 1;
-        }
-        SetPeople({p});
-        SetNumber("n", n);
-        SetNumber("t", t);
-        Write(Texts().drive, beforeLunch ? Texts().driveBeforeLunch : Texts().driveAfterLunch);
-        problem.Answer = beforeLunch ? Round(n / (t + 1)) : Round(10 * t * n / (t + 1)) / 10;
-    }
-
-    void Auction(int asked)
-    {
-        const std::vector<Person> people = DrawPeople(2);
-        const float e = Draw(9) + 6;
-        const float m = Draw(12) + 2;
-        const float v = e * (m - 1);
-        const float c = Draw(100) + 30;
-        const float a = c + v;
-        SetPeople(people);
-        SetPerson(QStringLiteral("asked"), people[asked - 1]);
-        SetNumber("a", a);
-        SetNumber("c", c);
-        SetNumber("m", m);
-        Write(Texts().auction);
-        problem.Answer = asked == 1 ? m * e : e;
-    }
-
-    void SeesawTwo(int asked)
-    {
-        const std::vector<Person> people = DrawPeople(2);
-        const float e = Draw(9) + 6;
-        const float m = Draw(12) + 2;
-        const float v = e * (m - 1);
-        const float a = Draw(100) + 50;
-        const float c = a + v;
-        SetPeople(people);
-        SetPerson(QStringLiteral("asked"), people[asked - 1]);
-        SetNumber("a", a);
-        SetNumber("c", c);
-        SetNumber("m", m);
-        Write(Texts().seesawTwo);
-        problem.Answer = asked == 1 ? e : m * e;
-    }
-
-    void PilesOne(int asked)
-    {
-        // The first pile, e - a, holds at least one.
-        float e = 0, b = 0, a = 0;
-        do {
-            e = Draw(100) + 1;
-            b = Draw(20) + 1;
-            a = Draw(e + b - 1) + 1;
-        } while (Again(e - a < 1));
-        const float total = 3 * e + b - a;
-        SetObject(PileObject());
-        SetNumber("a", a);
-        SetNumber("b", b);
-        SetCount("a", a);
-        SetCount("b", b);
-        SetNumber("total", total);
-        SetCount("total", total);
-        Set("pile", QString::fromUtf8(Texts().pileWords[asked - 1]));
-        Write(Texts().pilesOne);
-        problem.Answer = asked == 1 ? e - a : asked == 2 ? e + b : e;
-    }
-
-    void PilesTwo(int asked)
-    {
-        const float e = Draw(100) + 1;
-        const float a = Draw(20) + 1;
-        const float c = Draw(12) + 3;
-        const float total = e * (2 + c) + a;
-        SetObject(PileObject());
-        SetNumber("a", a);
-        SetNumber("c", c);
-        SetCount("a", a);
-        SetNumber("total", total);
-        SetCount("total", total);
-        Set("pile", QString::fromUtf8(Texts().pileWords[asked - 1]));
-        Write(Texts().pilesTwo);
-        problem.Answer = asked == 1 ? e : asked == 2 ? e + a : c * e;
-    }
-
-    void Field(bool length)
-    {
-        float t = 0, a = 0;
-        do {
-            t = DriveRatio();
-            a = Draw(98) + 2;
-        } while (Again(t < 2));
-        while (!IsWhole(2 * a * (t + 1))) {
-            a += 1;
-        }
-        const float perimeter = Round(2 * a * (t + 1));
-        SetNumber("perimeter", perimeter);
-        SetNumber("t", t);
-        Write(Texts().field, length ? Texts().fieldLength : Texts().fieldWidth);
-        problem.Answer = Round((length ? t * a : a) * 10) / 10;
-    }
-
-    void Ages()
-    {
-        const Person p = DrawPeople(1)[0];
-        // The years asked for are at least one.
-        float a = 0, c = 0, x = 0;
-        do {
-            a = Draw(18) + 1;
-            float g = 3;
-            if (18 / a - 1 < g) {
-                g = 18 / a - 1;
-            }
-            c = Draw(g) + 2;
-            x = static_cast<float>(Int(22 * random_.Next() / (c - 1) + 19 / (c - 1))) - a;
-        } while (Again(x < 1));
-        const float b = x * (c - 1) + a * c;
-        SetPeople({p});
-        SetNumber("a", a);
-        SetNumber("b", b);
-        SetYears("a", a);
-        Set("factor", QString::fromUtf8(Texts().ageFactors[c == 2 ? 0 : c == 3 ? 1 : 2]));
-        Write(Texts().ages);
-        problem.Answer = x;
-    }
-
-    void NumberTwo()
-    {
-        const Person p = DrawPeople(1)[0];
-        float x = 0, c = 0, b = 0, a = 0;
-        do {
-            x = Draw(200) + 1;
-            const float u = Draw(12) + 1;
-            const float v = x * u;
-            c = u + 2;
-            b = Draw(v / c - 1) + 1;
-            a = v - b * c;
-        } while (Again(a < 1 || b < 1));
-        SetPeople({p});
-        SetNumber("a", a);
-        SetNumber("b", b);
-        SetNumber("c", c);
-        Write(Texts().numberTwo);
-        problem.Answer = x;
-    }
-
-    // note: 1 for the notes of 5, 2 for those of 10, 3 for those of 20.
-    void Wallet(int note)
-    {
-        // There is at least one note of each kind: e - b notes of 20.
-        float e = 0, a = 0, b = 0;
-        do {
-            e = Draw(20) + 1;
-            a = Draw(5) + 1;
-            b = Draw(e - 1) + 1;
-        } while (Again(e - b < 1));
-        const float total = 5 * (2 * e + a) + 10 * e + 20 * (e - b);
-        SetNumber("total", total);
-        SetNumber("a", a);
-        SetNumber("b", b);
-        SetNumber("note", note == 1 ? 5 : note == 2 ? 10 : 20);
-        Write(Texts().wallet);
-        problem.Answer = note == 1 ? 2 * e + a : note == 2 ? e : e - b;
-    }
-
-    void Chocolates(int asked)
-    {
-        const std::vector<Person> people = DrawPeople(3);
-        const float e = Draw(40) + 1;
-        const float a = Draw(20) + 1;
-        const float b = Draw(5) + 2;
-        const float total = e + (e + a) + b * (e + a);
-        SetPeople(people);
-        SetPerson(QStringLiteral("asked"), people[asked - 1]);
-        SetNumber("total", total);
-        SetNumber("a", a);
-        SetNumber("b", b);
-        Write(Texts().chocolates);
-        problem.Answer = asked == 1 ? e : asked == 2 ? e + a : b * (e + a);
-    }
-
-    // section: 1 for the front seats, 2 for the rear.
-    void Theatre(int section)
-    {
-        const float n = Draw(100) + 50;
-        const float f = Draw(n - 25) + 20;
-        const float front = Draw(80) / 2 + 2;
-        const float rear = static_cast<float>(Int(2 * random_.Next() * (front / 2 - 1))) / 2
-            + static_cast<float>(Int(front / 2));
-        const float total = front * f + rear * (n - f);
-        SetNumber("n", n);
-        SetMoney("front", front);
-        SetMoney("rear", rear);
-        SetMoney("total", total);
-        Write(Texts().theatre, section == 1 ? Texts().theatreFront : Texts().theatreRear);
-        problem.Answer = section == 1 ? f : n - f;
-    }
-
-    int level_;
-    Random& random_;
+    Draws draws_;
     const StoryLanguage& language_;
     std::vector<std::pair<QString, QString>> values_;
     std::map<QString, float> numbers_;
-    int redraws_ = 0;
     const ObjectWords* object_ = nullptr;
 };
 
@@ -723,8 +802,8 @@ private:
 
 WordProblem MakeWordProblem(int level, Random& random, const QString& language)
 {
-    Story story(level, random, LanguageFor(language));
-    story.Make();
+    Story story(random, LanguageFor(language));
+    story.Make(level);
     return story.problem;
 }
 
