@@ -12,12 +12,6 @@ namespace tarvelon::cli {
 
 namespace {
 
-// A section given up: once ("gave up"), or a second time, when a file went on ("passed by").
-bool GivenUp(const QString& outcome)
-{
-    return outcome == QLatin1String("gave up") || outcome == QLatin1String("passed by");
-}
-
 QString Escape(const QString& text)
 {
     return text.toHtmlEscaped();
@@ -752,16 +746,16 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
     session.score = row.score;
     session.level = row.levelAfter;
     session.highest = std::max({session.highest, row.level, row.levelAfter});
-    session.solved += row.outcome == QLatin1String("solved");
+    session.solved += row.outcome == Outcome::Solved;
     session.gaveUp += GivenUp(row.outcome);
     // A puzzle still open when the program was ended from outside was neither solved nor
     // given up: it counts for no level's or puzzle's figures.
-    if (row.outcome == QLatin1String("none") || row.outcome == QLatin1String("ended")) {
+    if (row.outcome == Outcome::None || row.outcome == Outcome::Ended) {
         return;
     }
     LevelFigures& level = part.levels[row.level];
     ++level.played;
-    if (row.outcome == QLatin1String("solved")) {
+    if (row.outcome == Outcome::Solved) {
         // From the puzzle shown to its right answer, idle pauses left out.
         const int toSolve = row.secondsToSolve >= 0 ? row.secondsToSolve : std::max(0, row.seconds - row.idle);
         ++level.solved;

@@ -33,7 +33,7 @@ public:
                    .arg(row.section, 7)
                    .arg(row.level, 5)
                    .arg(puzzle, -40)
-                   .arg(row.outcome, -7)
+                   .arg(Word(row.outcome), -7)
                    .arg(row.tries, 5)
                    .arg(row.seconds, 7)
                    .arg(row.score, 5)

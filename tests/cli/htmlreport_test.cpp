@@ -47,7 +47,7 @@ StudyPart LogOf(const QString& log, const std::vector<SessionRows>& sessions)
             row.level = level;
             row.levelAfter = level + 1;
             row.puzzle = i < session.puzzles.size() ? session.puzzles[i] : QStringLiteral("2b = %1").arg(level * 2);
-            row.outcome = QString::fromUtf8(outcome);
+            row.outcome = *OutcomeOf(QString::fromUtf8(outcome));
             row.seconds = seconds;
             row.score = score;
             writer.Section(summary.identity, row, unused);
