@@ -23,6 +23,13 @@ mark,,1,70000,asks the teacher,"looks out of the window, then back"
 mark,,1,999999999,off task,
 CODES
 cp "$work/samples/class_4a_every_screen.txt.codes" "$work/samples/file_puzzle_given_up.txt.codes"
+# Logs with what the messages name: no start, a start without a zone, bytes that are not
+# text, stamps below zero and running back, an unknown entry, a folder without logs.
+mkdir -p "$work/broken/empty"
+sed 1d "$work/samples/file_puzzle_given_up.txt" > "$work/broken/no_start.txt"
+sed '1s/.*/0,"Start: 9 Dec 2025, 12:00:00"/' "$work/samples/file_puzzle_given_up.txt" > "$work/broken/no_zone.txt"
+{ head -5 "$work/samples/class_4a_every_screen.txt"; printf '9,"\xff\xfe"\n-4,"Guess: 3"\n2,"Hum: a verb never written"\n'
+  tail -n +6 "$work/samples/class_4a_every_screen.txt"; } > "$work/broken/damaged.txt"
 "$study_logs" "$work/study" "$count" 400 "$((count / 4))" > /dev/null
 forms=("" "--csv" "--json" "--steps" "--steps --json" "--datashop" "--codes")
 differences=0
@@ -45,7 +52,7 @@ compare() {  # name, arguments...
   rm -rf "$work/old" "$work/new"
 }
 runs=0
-for input in samples study; do
+for input in samples study broken; do
   for form in "${forms[@]}"; do
     for extra in "" "--jobs 3" "--pseudonymise key"; do
       # shellcheck disable=SC2086
