@@ -333,12 +333,15 @@ void Levels(PageOut& out, const std::map<int, LevelFigures>& levels)
 
 // The fifteen puzzles given up most often for the times they were tried, of those tried at
 // least kRankedTries times, as bars and a table with the tries beside each rate.
-void MostGivenUp(PageOut& out, const std::map<QString, PuzzleFigures>& puzzles)
+void MostGivenUp(PageOut& out, const PuzzleTally& puzzles)
 {
     std::vector<std::pair<QString, PuzzleFigures>> ranked;
     int unranked = 0;
-    for (const auto& entry : puzzles) {
-        if (entry.second.gaveUp > 0) {
+    int partly = 0;  // given up, but not every play counted: neither ranked nor told as tried less
+    for (const auto& entry : puzzles.counted) {
+        if (entry.second.gaveUp > 0 && !entry.second.whole) {
+            ++partly;
+        } else if (entry.second.gaveUp > 0) {
             if (entry.second.played >= kRankedTries) {
                 ranked.emplace_back(entry);
             } else {
@@ -362,6 +365,19 @@ void MostGivenUp(PageOut& out, const std::map<QString, PuzzleFigures>& puzzles)
         out << QStringLiteral(" %1 %2 given up but tried fewer times.")
                    .arg(unranked)
                    .arg(unranked == 1 ? QStringLiteral("puzzle was") : QStringLiteral("puzzles were"));
+    }
+    if (puzzles.full) {
+        out << QStringLiteral(" The page counts the first %1 different puzzles one by one, in the order "
+                              "they were played: %2 plays of later ones are in the figures above but "
+                              "not here")
+                   .arg(qint64(kCountedPuzzles))
+                   .arg(puzzles.uncounted);
+        if (partly > 0) {
+            out << QStringLiteral(", nor %1 given-up %2 of which some plays may have found no room")
+                       .arg(partly)
+                       .arg(partly == 1 ? QStringLiteral("puzzle") : QStringLiteral("puzzles"));
+        }
+        out << QStringLiteral(".");
     }
     out << QStringLiteral("</p>\n");
     if (ranked.empty()) {

@@ -88,6 +88,52 @@ QString SessionName(const QString& started, const QString& log)
     return started.isEmpty() ? log : started + QStringLiteral(", ") + log;
 }
 
+void PuzzleTally::Play(const QString& puzzle, bool gaveUp)
+{
+    auto at = counted.find(puzzle);
+    if (at == counted.end()) {
+        if (counted.size() >= kCountedPuzzles) {
+            ++uncounted;
+            full = true;
+            return;
+        }
+        at = counted.emplace(puzzle, PuzzleFigures{}).first;
+    }
+    ++at->second.played;
+    at->second.gaveUp += gaveUp;
+}
+
+void PuzzleTally::Add(PuzzleTally&& later)
+{
+    if (later.full) {
+        for (auto& [puzzle, figures] : counted) {
+            if (!later.counted.contains(puzzle)) {
+                figures.whole = false;
+            }
+        }
+    }
+    // A puzzle new here may have had plays in an earlier log that found no room for it.
+    const bool fullBefore = full;
+    for (auto& [puzzle, figures] : later.counted) {
+        auto at = counted.find(puzzle);
+        if (at == counted.end()) {
+            if (counted.size() >= kCountedPuzzles) {
+                uncounted += figures.played;
+                full = true;
+                continue;
+            }
+            figures.whole = figures.whole && !fullBefore;
+            counted.emplace(puzzle, figures);
+            continue;
+        }
+        at->second.played += figures.played;
+        at->second.gaveUp += figures.gaveUp;
+        at->second.whole = at->second.whole && figures.whole;
+    }
+    uncounted += later.uncounted;
+    full = full || later.full;
+}
+
 std::vector<LinePoint> ThinLine(const std::vector<LinePoint>& points, double width)
 {
     std::vector<LinePoint> kept;
@@ -164,9 +210,7 @@ void HtmlWriter::Section(const LogIdentity& who, const SectionRow& row, QString&
     } else if (GivenUp(row.outcome)) {
         ++level.gaveUp;
     }
-    PuzzleFigures& puzzle = part_.puzzles[row.puzzle];
-    ++puzzle.played;
-    puzzle.gaveUp += GivenUp(row.outcome);
+    part_.puzzles.Play(row.puzzle, GivenUp(row.outcome));
 }
 
 void HtmlWriter::Step(const LogIdentity& who, const StepRow& row, QString&)
@@ -210,16 +254,7 @@ void StudyFigures::Add(StudyPart&& part)
     for (auto& [session, tally] : part.curves) {
         curves.Add(std::move(tally));
     }
-    // The smaller tally is added into the larger, so that a long log's puzzles are not held
-    // twice.
-    if (part.puzzles.size() > puzzles.size()) {
-        std::swap(part.puzzles, puzzles);
-    }
-    for (const auto& [puzzle, figures] : part.puzzles) {
-        PuzzleFigures& sum = puzzles[puzzle];
-        sum.gaveUp += figures.gaveUp;
-        sum.played += figures.played;
-    }
+    puzzles.Add(std::move(part.puzzles));
     for (SessionPart& session : part.sessions) {
         sections += std::size_t(session.figures.sections);
         solved += session.figures.solved;

@@ -51,6 +51,26 @@ struct LevelFigures {
 struct PuzzleFigures {
     int gaveUp = 0;
     int played = 0;
+    // Every play of the puzzle is counted; false when some may have come while its log or
+    // the study had no room left for puzzles (PuzzleTally).
+    bool whole = true;
+};
+
+// The puzzles counted one by one, at most kCountedPuzzles different ones: a puzzle is
+// counted from its first play while there is room, and a puzzle met once the tally is full is
+// not counted (its plays are in `uncounted`). So the memory stays bounded however many
+// different puzzles a study has; the puzzles a study's learners share, which its ranking is
+// about, come early and are counted whole.
+constexpr std::size_t kCountedPuzzles = 20000;
+struct PuzzleTally {
+    std::map<QString, PuzzleFigures> counted;
+    qint64 uncounted = 0;  // plays of puzzles met when the tally was full
+    bool full = false;     // some puzzle found no room
+
+    void Play(const QString& puzzle, bool gaveUp);
+    // Adds a later log's tally: a puzzle of this tally that the later one leaves out may have
+    // been among the later log's uncounted plays, and is no longer known whole.
+    void Add(PuzzleTally&& later);
 };
 
 // One session of a log as the page keeps it: whose it is, its score line and its level line
@@ -75,7 +95,7 @@ struct SessionPart {
 struct StudyPart {
     int logs = 1;
     std::vector<SessionPart> sessions;
-    std::map<QString, PuzzleFigures> puzzles;
+    PuzzleTally puzzles;
     std::map<int, CurveTally> curves;  // by session within the log
 };
 
@@ -144,7 +164,7 @@ struct StudyFigures {
     std::size_t sections = 0;
     int solved = 0;
     int gaveUp = 0;
-    std::map<QString, PuzzleFigures> puzzles;
+    PuzzleTally puzzles;
     LearningCurves curves;
 };
 

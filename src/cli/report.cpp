@@ -55,7 +55,7 @@ int Report(const QStringList& args, Streams& io)
     LogsInFlight inFlight(order.logs, jobs, replayer);
 
     Printer printer(io.out);
-    TimeOrder timeOrder(printer, order);
+    TimeOrder timeOrder(printer, order, totals.Page());
     io.out << MakeRowWriter(options.form)->Heading();
     for (int i = 0; i < int(order.logs.size()); ++i) {
         Slot& slot = inFlight.Print(
@@ -73,7 +73,8 @@ int Report(const QStringList& args, Streams& io)
         }
     }
     inFlight.Join();
-    return totals.Finish(io, emptyFolder, timeOrder.Parts());
+    timeOrder.Close();
+    return totals.Finish(io, emptyFolder);
 }
 
 }  // namespace tarvelon::cli

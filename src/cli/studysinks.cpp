@@ -29,19 +29,15 @@ bool SummaryFile::Finish(Streams& io)
     return true;
 }
 
-bool PageOfCharts::Finish(Streams& io, std::vector<StudyPart>& parts)
+bool PageOfCharts::Finish(Streams& io)
 {
     if (!Asked()) {
         return true;
     }
-    HtmlReport html;
-    for (StudyPart& part : parts) {
-        html.Add(std::move(part));
-    }
     QFile page(path_);
     // The page names learners: it is created for its owner (and a shared folder's group)
     // alone, as the logs are.
-    if (!OpenPrivateFile(page, QIODevice::WriteOnly | QIODevice::Truncate) || !html.Write(page) ||
+    if (!OpenPrivateFile(page, QIODevice::WriteOnly | QIODevice::Truncate) || !html_.Write(page) ||
         !page.flush()) {
         io.err << "tarvelon report: cannot write " << path_ << ": " << page.errorString() << '\n';
         return false;
@@ -60,11 +56,9 @@ void Totals::Take(Slot& slot, Streams& io)
     summary_.Take(slot);
 }
 
-int Totals::Finish(Streams& io, bool emptyFolder, std::vector<StudyPart>& parts)
+int Totals::Finish(Streams& io, bool emptyFolder)
 {
-    // The page's parts are added before the summary file is checked, as they always were;
-    // the page is written after it.
-    if (!summary_.Finish(io) || !page_.Finish(io, parts)) {
+    if (!summary_.Finish(io) || !page_.Finish(io)) {
         return 2;
     }
     if (WriteFailed(io.out)) {

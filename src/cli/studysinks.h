@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTextStream>
+#include <functional>
 #include <vector>
 
 namespace tarvelon::cli {
@@ -55,13 +56,14 @@ private:
 
 // Puts the logs' text out in the study's order: a session's text is written as it comes when
 // every session before it is out, and held until then otherwise. The page's parts are kept by
-// session, to be added in the same order.
+// session and handed to the page in the same order, each as soon as every part before it is
+// in, so that the page holds the study's figures and not every session's part.
 class TimeOrder {
 public:
-    TimeOrder(Printer& printer, const StudyOrder& order)
-        : printer_(printer), order_(order), held_(std::size_t(order.units)),
+    TimeOrder(Printer& printer, const StudyOrder& order, std::function<void(StudyPart&&)> page)
+        : printer_(printer), order_(order), page_(std::move(page)), held_(std::size_t(order.units)),
           complete_(std::size_t(order.units), false), parts_(std::size_t(order.units)),
-          last_(order.ranks.size(), 1)
+          partReady_(std::size_t(order.units), false), last_(order.ranks.size(), 1)
     {
         // A log is counted by the part of its first session alone.
         for (StudyPart& part : parts_) {
@@ -106,14 +108,26 @@ public:
         }
         for (const int rank : ranks) {
             complete_[std::size_t(rank)] = true;
+            partReady_[std::size_t(rank)] = true;
         }
         Advance();
+        HandParts(false);
     }
 
-    // The page's parts in the study's order.
-    std::vector<StudyPart>& Parts() { return parts_; }
+    // The parts not handed yet (of logs not replayed when the output failed), in order.
+    void Close() { HandParts(true); }
 
 private:
+    void HandParts(bool all)
+    {
+        for (; nextPart_ < order_.units && (all || partReady_[std::size_t(nextPart_)]); ++nextPart_) {
+            if (page_) {
+                page_(std::move(parts_[std::size_t(nextPart_)]));
+            }
+            parts_[std::size_t(nextPart_)] = StudyPart{};
+        }
+    }
+
     void Advance()
     {
         while (next_ < order_.units && complete_[std::size_t(next_)]) {
@@ -127,9 +141,12 @@ private:
 
     Printer& printer_;
     const StudyOrder& order_;
+    const std::function<void(StudyPart&&)> page_;
     std::vector<QByteArray> held_;
     std::vector<bool> complete_;
     std::vector<StudyPart> parts_;
+    std::vector<bool> partReady_;
+    int nextPart_ = 0;  // the first part not yet handed to the page
     std::vector<int> last_;  // per log, the session of its latest text
     int next_ = 0;           // the first session not yet out
 };
@@ -157,11 +174,13 @@ public:
     explicit PageOfCharts(const QString& path) : path_(path) {}
 
     bool Asked() const { return !path_.isEmpty(); }
-    // Takes the parts and writes the page; false, with the reason told, when it could not be.
-    bool Finish(Streams& io, std::vector<StudyPart>& parts);
+    void Add(StudyPart&& part) { html_.Add(std::move(part)); }
+    // Writes the page; false, with the reason told, when it could not be.
+    bool Finish(Streams& io);
 
 private:
     const QString path_;
+    HtmlReport html_;
 };
 
 // What the printed logs add up to: their errors told, the study's sinks fed, and the exit
@@ -173,8 +192,14 @@ public:
     bool Open(Streams& io) { return summary_.Open(io); }
     // Takes a printed log's errors and its line of the summary file.
     void Take(Slot& slot, Streams& io);
-    // The summary file, the page of charts (of parts in the study's order) and the exit status.
-    int Finish(Streams& io, bool emptyFolder, std::vector<StudyPart>& parts);
+    // Where the page's parts go, in the study's order; nothing when no page is asked for.
+    std::function<void(StudyPart&&)> Page()
+    {
+        return page_.Asked() ? std::function<void(StudyPart&&)>([this](StudyPart&& part) { page_.Add(std::move(part)); })
+                             : nullptr;
+    }
+    // The summary file, the page of charts and the exit status.
+    int Finish(Streams& io, bool emptyFolder);
 
 private:
     SummaryFile summary_;
