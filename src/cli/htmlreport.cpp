@@ -17,13 +17,21 @@ namespace {
 
 // A start as a table shows it, to the minute in the class's own time ("2025-12-09 09:00"); the
 // whole ISO 8601 time is the cell's title.
+// The start to the minute ("2025-12-09 09:00"), or as written when it is not ISO 8601.
+QString StartedText(const QString& started)
+{
+    if (started.size() < 16 || started[10] != QLatin1Char('T')) {
+        return started;
+    }
+    return started.left(10) + QLatin1Char(' ') + started.mid(11, 5);
+}
+
 QString StartedCell(const QString& started)
 {
     if (started.size() < 16 || started[10] != QLatin1Char('T')) {
         return QStringLiteral("<td>") + Escape(started) + QStringLiteral("</td>");
     }
-    return QStringLiteral("<td class=\"t\" title=\"%1\">%2 %3</td>")
-        .arg(Escape(started), started.left(10), Escape(started.mid(11, 5)));
+    return QStringLiteral("<td class=\"t\" title=\"%1\">%2</td>").arg(Escape(started), Escape(StartedText(started)));
 }
 
 // A span of time as "m:ss", or "h:mm:ss" from an hour on.
@@ -65,11 +73,13 @@ details summary { cursor: pointer; color: #3c5a85; margin-bottom: .2rem; }
 .key span { display: inline-block; margin-right: 1rem; font-size: .85rem; }
 .key i, td i { display: inline-block; width: .8rem; height: .8rem; margin-right: .3rem; vertical-align: -1px; }
 svg.spark { width: 160px; height: 28px; display: inline-block; vertical-align: middle; }
-svg.spark polyline { fill: none; stroke: #2f6db5; stroke-width: 1.5; }
+svg.spark path { fill: none; stroke: #2f6db5; stroke-width: 1.5; }
 svg.spark circle { fill: #2f6db5; }
 tr.all td { font-weight: bold; background: #f7f8fa; }
 table.learners { width: 100%; }
 table.learners td { vertical-align: middle; }
+table.sessions td:nth-child(n+4) { text-align: right; font-variant-numeric: tabular-nums; }
+table.sessions td:nth-child(3) { overflow-wrap: anywhere; }
 td.none { color: #8a94a3; }
 a { color: #2f5d94; }
 @media print {
@@ -267,6 +277,48 @@ void StudyTable(PageOut& out, const std::vector<const StudyClass*>& classes)
 }
 
 // A class: a row per learner, then, folded, each learner's score over each session.
+// A class of more learners than this shows their sessions in one table, without a score
+// chart for each learner: a chart a learner is for reading a class, not for leafing through
+// a study of thousands.
+constexpr std::size_t kChartedLearners = 40;
+
+// A row per session of each learner of a class, its figures as a learner's table of sessions
+// gives them; the numbers aligned by the table's style, which keeps each row short.
+void SessionsOfClass(PageOut& out, const std::vector<const StudyLearner*>& learners)
+{
+    std::size_t sessions = 0;
+    for (const StudyLearner* learner : learners) {
+        sessions += learner->sessions.size();
+    }
+    out << QStringLiteral("<details><summary>Sessions (%1)</summary><p class=\"lead\">A row per session: "
+                          "the class has more than %2 learners, too many for a score chart each. Every "
+                          "section's row is in <code>report --csv</code> or <code>--json</code>.</p>\n"
+                          "<table class=\"sessions\"><tr><th>Learner</th><th>Started</th><th>Log</th>"
+                          "<th class=\"n\">Sections</th><th class=\"n\">Solved</th><th class=\"n\">Given up</th>"
+                          "<th class=\"n\">Minutes</th><th class=\"n\">Final score</th>"
+                          "<th class=\"n\">Final level</th></tr>\n")
+               .arg(sessions)
+               .arg(kChartedLearners);
+    for (const StudyLearner* learner : learners) {
+        const QString name = Escape(learner->name);
+        for (const StudySession& session : learner->sessions) {
+            const SessionFigures& f = session.figures;
+            // The start to the minute, as the learners' own tables show it.
+            out << QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td>"
+                                  "<td>%7</td><td>%8</td><td>%9</td></tr>\n")
+                       .arg(name, Escape(StartedText(session.started)),
+                            Escape(session.log))
+                       .arg(f.sections)
+                       .arg(f.solved)
+                       .arg(f.gaveUp)
+                       .arg(Number(f.minutes, 1))
+                       .arg(f.score)
+                       .arg(f.level);
+        }
+    }
+    out << QStringLiteral("</table></details>\n");
+}
+
 void ClassSection(PageOut& out, const StudyClass& c, std::size_t number, int lowest, int highest)
 {
     std::vector<const StudyLearner*> learners;
@@ -293,6 +345,12 @@ void ClassSection(PageOut& out, const StudyClass& c, std::size_t number, int low
                        .arg(learner->figures.highest) +
                    FigureCells(learner->figures) + QStringLiteral("<td>") +
                    LevelSpark(*learner, lowest, highest) + QStringLiteral("</td></tr>");
+    }
+    if (learners.size() > kChartedLearners) {
+        out << QStringLiteral("</table>\n");
+        SessionsOfClass(out, learners);
+        out << QStringLiteral("</section>\n");
+        return;
     }
     out << QStringLiteral("</table>\n<details><summary>Score over time, session by session</summary>"
                           "<p class=\"lead\">The score after each section against the minutes since "

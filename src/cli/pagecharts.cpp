@@ -213,29 +213,30 @@ QString ScoreChart(const QString& learner, const std::vector<StudySession>& own)
 QString LevelSpark(const StudyLearner& learner, int lowest, int highest)
 {
     constexpr int width = 160, height = 28, pad = 3;
+    // A column is four units wide: drawn that small, a line with more points per column
+    // looks the same, and a study's page holds a line for every learner.
+    constexpr int columns = width / 4;
     const double minutes = std::max(learner.figures.minutes, 1e-9);
     std::vector<LinePoint> thinned;
-    if (learner.levelLine.size() > std::size_t(4 * width)) {
-        thinned = ThinLine(learner.levelLine, minutes / width);
+    if (learner.levelLine.size() > std::size_t(2 * columns)) {
+        thinned = ThinLine(learner.levelLine, minutes / columns);
     }
     const std::vector<LinePoint>& line = thinned.empty() ? learner.levelLine : thinned;
     const Axis xs{0, minutes}, ys{double(lowest), double(std::max(highest, lowest + 1))};
     QString svg = QStringLiteral("<svg class=\"spark\" viewBox=\"0 0 %1 %2\" role=\"img\"><title>"
-                                 "Level %3 to %4, highest %5, over %6 minutes</title><polyline points=\"")
+                                 "Level %3 to %4, highest %5, over %6 minutes</title><path d=\"")
                       .arg(width)
                       .arg(height)
                       .arg(line.empty() ? 0 : line.front().score)
                       .arg(learner.figures.level)
                       .arg(learner.figures.highest)
                       .arg(Number(learner.figures.minutes));
+    // A step for each change: across to its minute at the level before, then up or down.
     QString x, y;
     for (std::size_t i = 0; i < line.size(); ++i) {
         x = Number(xs.Map(line[i].minutes, pad, width - pad), 1);
-        if (i > 0) {
-            svg += QLatin1Char(' ') + x + QLatin1Char(',') + y;
-        }
         y = Number(ys.Map(line[i].score, height - pad, pad), 1);
-        svg += (i > 0 ? QStringLiteral(" ") : QString()) + x + QLatin1Char(',') + y;
+        svg += i == 0 ? QLatin1Char('M') + x + QLatin1Char(' ') + y : QLatin1Char('H') + x + QLatin1Char('V') + y;
     }
     return svg + QStringLiteral("\"/><circle cx=\"%1\" cy=\"%2\" r=\"2\"/></svg>").arg(x, y);
 }
