@@ -277,11 +277,6 @@ void StudyTable(PageOut& out, const std::vector<const StudyClass*>& classes)
 }
 
 // A class: a row per learner, then, folded, each learner's score over each session.
-// A class of more learners than this shows their sessions in one table, without a score
-// chart for each learner: a chart a learner is for reading a class, not for leafing through
-// a study of thousands.
-constexpr std::size_t kChartedLearners = 40;
-
 // A row per session of each learner of a class, its figures as a learner's table of sessions
 // gives them; the numbers aligned by the table's style, which keeps each row short.
 void SessionsOfClass(PageOut& out, const std::vector<const StudyLearner*>& learners)
@@ -469,6 +464,7 @@ void HtmlReport::Add(StudyPart&& part)
 
 bool HtmlReport::Write(QIODevice& device) const
 {
+
     PageOut out(device);
     Head(out);
     std::size_t learners = 0;

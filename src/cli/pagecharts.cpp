@@ -213,13 +213,12 @@ QString ScoreChart(const QString& learner, const std::vector<StudySession>& own)
 QString LevelSpark(const StudyLearner& learner, int lowest, int highest)
 {
     constexpr int width = 160, height = 28, pad = 3;
-    // A column is four units wide: drawn that small, a line with more points per column
-    // looks the same, and a study's page holds a line for every learner.
-    constexpr int columns = width / 4;
+    // At most kSparkColumns columns: drawn that small, a line with more points a column looks
+    // the same, and a study's page holds a line for every learner.
     const double minutes = std::max(learner.figures.minutes, 1e-9);
     std::vector<LinePoint> thinned;
-    if (learner.levelLine.size() > std::size_t(2 * columns)) {
-        thinned = ThinLine(learner.levelLine, minutes / columns);
+    if (learner.levelWidth > 0 || learner.levelLine.size() > std::size_t(2 * kSparkColumns)) {
+        thinned = ThinLine(learner.levelLine, SparkWidth(minutes, learner.levelWidth));
     }
     const std::vector<LinePoint>& line = thinned.empty() ? learner.levelLine : thinned;
     const Axis xs{0, minutes}, ys{double(lowest), double(std::max(highest, lowest + 1))};

@@ -88,6 +88,15 @@ QString SessionName(const QString& started, const QString& log)
     return started.isEmpty() ? log : started + QStringLiteral(", ") + log;
 }
 
+double SparkWidth(double minutes, double thinnedTo)
+{
+    double width = thinnedTo > 0 ? thinnedTo : 1.0 / 64;
+    while (width * kSparkColumns < minutes) {
+        width *= 2;
+    }
+    return width;
+}
+
 void PuzzleTally::Play(const QString& puzzle, bool gaveUp)
 {
     auto at = counted.find(puzzle);
@@ -272,14 +281,26 @@ void StudyFigures::Add(StudyPart&& part)
         if (added) {
             group.learners.push_back(StudyLearner{name, {}, {}, {}, 0, {}});
         }
+        if (added && group.learners.size() == kChartedLearners + 1) {
+            for (StudyLearner& other : group.learners) {
+                for (StudySession& kept : other.sessions) {
+                    kept.line = std::vector<LinePoint>();
+                }
+            }
+        }
+        if (group.learners.size() > kChartedLearners) {
+            session.line = std::vector<LinePoint>();
+        }
         StudyLearner& learner = group.learners[known->second];
         const double before = learner.figures.minutes;
         for (const LinePoint& p : session.levelLine) {
             learner.levelLine.push_back({before + p.minutes, p.score});
         }
         AddFigures(learner.figures, session.figures);
-        if (learner.levelLine.size() > kLineRoom) {
-            ThinToHalfRoom(learner.levelLine, learner.levelWidth, learner.figures.minutes);
+        // A line of many sessions is kept at twice the columns it is drawn in.
+        if (learner.levelLine.size() > std::size_t(8 * kSparkColumns)) {
+            learner.levelWidth = SparkWidth(learner.figures.minutes / 2, learner.levelWidth);
+            learner.levelLine = ThinLine(learner.levelLine, learner.levelWidth);
         }
         const auto [at, fresh] = learner.sessionIndex.try_emplace(SessionName(session.started, session.log) +
                                                                       QStringLiteral(" #%1").arg(session.session),

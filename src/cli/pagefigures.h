@@ -142,6 +142,19 @@ private:
     StepAttempts attempts_;
 };
 
+// A class of more learners than this shows their sessions in one table, without a score
+// chart for each learner: a chart a learner is for reading a class, not for leafing through
+// a study of thousands. Such a class keeps no score lines.
+constexpr std::size_t kChartedLearners = 40;
+
+// A learner's level line is drawn in this many columns at most (LevelSpark), and kept in
+// twice as many points a column while it is gathered.
+constexpr int kSparkColumns = 40;
+// The width of a level line's columns, in minutes: a power of two, so that each column of a
+// line thinned again is made of whole columns of the line thinned before, and the line is
+// drawn as it would be from every point. At least `minutes` / kSparkColumns.
+double SparkWidth(double minutes, double thinnedTo);
+
 // A time to solve as SolveTimes counts it.
 int SolveBucket(int seconds);
 // The median of counted times, or -1 when there are none: the middle one, or halfway between
