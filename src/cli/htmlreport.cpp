@@ -77,6 +77,8 @@ svg.spark path { fill: none; stroke: #2f6db5; stroke-width: 1.5; }
 svg.spark circle { fill: #2f6db5; }
 tr.all td { font-weight: bold; background: #f7f8fa; }
 table.learners { width: 100%; }
+/* A class's section is laid out when it is scrolled to: a study's page opens at once. */
+section.class { content-visibility: auto; contain-intrinsic-size: auto 2400px; }
 table.learners td { vertical-align: middle; }
 table.sessions td:nth-child(n+4) { text-align: right; font-variant-numeric: tabular-nums; }
 table.sessions td:nth-child(3) { overflow-wrap: anywhere; }
