@@ -28,6 +28,8 @@ struct Slot {
     QStringList errors;     // its messages for standard error
     LogSummary summary;
     StudyPart chart;  // what the log adds to the page of charts
+    // The chunks printed, kept to be freed on the worker's thread (LogsInFlight::Printed).
+    std::vector<std::pair<int, QByteArray>> printed;
 };
 
 class Replayer {

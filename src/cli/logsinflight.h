@@ -23,7 +23,7 @@ int JobCount(int asked, qsizetype logs);
 class LogsInFlight {
 public:
     LogsInFlight(const std::vector<LogName>& logs, int jobs, const Replayer& replayer)
-        : logs_(logs), jobs_(jobs), ahead_(jobs * 2), ring_(ahead_), replayer_(replayer)
+        : logs_(logs), jobs_(jobs), ahead_(jobs * 2), ring_(ahead_), retired_(ahead_), replayer_(replayer)
     {
         if (jobs_ > 1) {
             for (int j = 0; j < jobs_; ++j) {
@@ -54,8 +54,9 @@ public:
                 chunks.swap(slot.chunks);
                 done = slot.done;
             }
-            for (const auto& [session, chunk] : chunks) {
-                take(session, chunk);
+            for (auto& printed : chunks) {
+                take(printed.first, printed.second);
+                slot.printed.push_back(std::move(printed));
             }
             if (done) {
                 return slot;
@@ -63,15 +64,22 @@ public:
         }
     }
 
-    // Log i is printed and its slot emptied: the workers may go one log further, or, when
-    // the output failed, start no more logs.
+    // Log i is printed: its slot is emptied and the workers may go one log further, or, when
+    // the output failed, start no more logs. What the slot held is freed by the worker that
+    // takes the slot next, on its own thread: glibc gives each thread a heap of its own, and
+    // memory freed by another thread takes the lock of the heap it came from, which the
+    // worker allocating there holds again and again.
     void Printed(int i, bool failed)
     {
+        Slot& slot = ring_[i % ahead_];
         if (jobs_ == 1) {
+            slot = Slot{};
             return;
         }
         {
             std::lock_guard guard(lock_);
+            retired_[i % ahead_] = std::move(slot);
+            slot = Slot{};
             head_ = i + 1;
             abandoned_ = failed;
         }
@@ -102,6 +110,14 @@ private:
                 }
             }
             Slot& slot = ring_[i % ahead_];
+            {
+                Slot retired;
+                {
+                    std::lock_guard guard(lock_);
+                    retired = std::move(retired_[i % ahead_]);
+                    retired_[i % ahead_] = Slot{};
+                }
+            }
             // Only the log being printed wakes the printer; the others are read when it
             // comes to them.
             auto hand = [&](int session, QByteArray&& chunk) {
@@ -132,6 +148,7 @@ private:
     const int jobs_;
     const int ahead_;
     std::vector<Slot> ring_;
+    std::vector<Slot> retired_;  // per slot, what its last log left, for the next worker to free
     const Replayer& replayer_;
     std::mutex lock_;
     std::condition_variable printable_;  // the log being printed has text, or is done

@@ -63,7 +63,6 @@ int Report(const QStringList& args, Streams& io)
         timeOrder.Done(i, std::move(slot.chart));
         printer.Flush();
         totals.Take(slot, io);
-        slot = Slot{};
         // Output that cannot be written ends the report: replaying the rest would only
         // make text for nowhere.
         const bool failed = io.out.status() != QTextStream::Ok;
