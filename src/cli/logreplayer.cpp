@@ -315,10 +315,8 @@ private:
     std::vector<bool> taken_;
 };
 
-    // Names the lines whose stamps are below zero (skipped) and those that run backwards.
-void NameStampProblems(const LogStreamReader& reader,
-                              const std::function<void(const QString&)>& problem,
-                              const std::function<void(const QString&)>& backwards)
+// Names the lines whose stamps are below zero (skipped) and those that run backwards.
+void NameStampProblems(const LogStreamReader& reader, const Tell& problem, const Tell& backwards)
 {
     if (const int negative = reader.NegativeStamps(); negative > 0) {
         problem(negative == 1
