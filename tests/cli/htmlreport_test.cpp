@@ -334,6 +334,28 @@ TEST(HtmlReportTest, ALongLogsLineIsDrawnWithinTheChartsColumns)
     EXPECT_TRUE(points.contains(QStringLiteral("716,200"))) << "the dip";
 }
 
+// A learner of many sessions keeps a bounded level line, and its small chart still reaches
+// the highest level played.
+TEST(HtmlReportTest, ALearnersLevelLineOfManySessionsStaysBoundedAndKeepsItsPeak)
+{
+    HtmlReport report;
+    for (int log = 0; log < 200; ++log) {
+        std::vector<Section> sections;
+        for (int i = 0; i < 20; ++i) {
+            // Up a level after every section; once, at level 17, up to 18, the highest.
+            sections.emplace_back(log == 123 && i == 7 ? 17 : 1 + i % 5, "solved", 60, i);
+        }
+        report.Add(LogOf(QStringLiteral("Cy"), QStringLiteral("log%1.txt").arg(log), sections));
+    }
+    const QString page = PageOf(report);
+    const QRegularExpression spark(QStringLiteral("<svg class=\"spark\"[^>]*><title>([^<]*)</title><path d=\"([^\"]*)\""));
+    const QRegularExpressionMatch cy = spark.match(page);
+    ASSERT_TRUE(cy.hasMatch());
+    EXPECT_EQ(cy.captured(1), QStringLiteral("Level 1 to 6, highest 18, over 4000 minutes"));
+    EXPECT_LE(cy.captured(2).count(u'V'), 4 * kSparkColumns) << "at most four points a column";
+    EXPECT_TRUE(cy.captured(2).contains(QStringLiteral("V3.0"))) << "the line reaches the top, level 18";
+}
+
 TEST(HtmlReportTest, APageThatCannotBeWrittenFails)
 {
     HtmlReport report;
