@@ -3,7 +3,8 @@
 # against --jobs 1 (goals 1.9x and 2.7x, memory within 1.5x of --jobs 1's), beside what the
 # machine gives just now (two --jobs 1 processes on the two halves side by side); the page of
 # charts (--html) for the study (its size, goal under 5 MB; its memory, goal under 40 MB; the
-# time Chromium takes to open it, goal under 1 s) and for one log of UNIQUE_ENTRIES
+# time Chromium takes to open it, goal under 1 s), the same for its learners over SESSIONS (4)
+# sessions each, and for one log of UNIQUE_ENTRIES
 # (4,000,000) entries whose puzzles are all different (memory goal under 40 MB).
 # The study has STUDY_LOGS (2,000) logs of scripted classes, each played with a seed of its own
 # (study_logs), about LOG_ENTRIES (1,500) entries a log, one learner a log unless
@@ -45,6 +46,17 @@ awk -v b="$(stat -c %s "$work/study.html")" -v n="$logs" -v l="$learners" 'BEGIN
 paired --label "--html of the study, against --csv of it" --memory-under 40 \
   --floor "'$program' report --csv --jobs 1 '$work/study'" \
   --figure "'$program' report --csv --jobs 1 --html '$work/page.html' '$work/study'"
+# The same learners over SESSIONS (4) sessions each: a log a session, learner i's later
+# sessions in logs i + LEARNERS, i + 2 LEARNERS, ...
+sessions=${SESSIONS:-4}
+"$build/bench/study_logs" "$work/sessions" "$((learners * sessions))" "$entries" "$learners"
+"$program" report --html "$work/sessions.html" "$work/sessions" > /dev/null
+awk -v b="$(stat -c %s "$work/sessions.html")" -v l="$learners" -v s="$sessions" 'BEGIN {
+  printf "--html, study of %d learners x %d sessions: page %.1f MB (goal under 5 MB: %s)\n", l, s,
+         b / 1048576, (b < 5 * 1048576) ? "OK" : "NOT MET" }'
+paired --label "--html of the study of $learners learners x $sessions sessions, against --csv of it" --memory-under 40 \
+  --floor "'$program' report --csv --jobs 1 '$work/sessions'" \
+  --figure "'$program' report --csv --jobs 1 --html '$work/page.html' '$work/sessions'"
 "$build/bench/unique_log" "${UNIQUE_ENTRIES:-4000000}" > "$work/unique.txt"
 paired --label "--html of a $(grep -c . "$work/unique.txt")-entry log of unique puzzles, against the read floor" \
   --memory-under 40 --floor "'$build/bench/report_floor' '$work/unique.txt'" \
@@ -70,8 +82,10 @@ PAGE
     done | { grep -E '^[0-9]+$' || true; } | sort -n | awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : "?") }'
   }
   echo '<!DOCTYPE html><html><body><p>empty</p></body></html>' > "$work/empty.html"
-  page_ms=$(opened study.html)
   empty_ms=$(opened empty.html)
-  echo "--html, study of $logs logs: opened in Chromium in $page_ms ms (median), an empty page in $empty_ms ms (goal under 1000 ms: $([ "$page_ms" != "?" ] && [ "$page_ms" -lt 1000 ] && echo OK || echo NOT MET))"
+  for page in study sessions; do
+    page_ms=$(opened $page.html)
+    echo "--html, $page: opened in Chromium in $page_ms ms (median), an empty page in $empty_ms ms (goal under 1000 ms: $([ "$page_ms" != "?" ] && [ "$page_ms" -lt 1000 ] && echo OK || echo NOT MET))"
+  done
 fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

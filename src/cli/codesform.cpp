@@ -18,7 +18,7 @@ public:
                (step > 0 ? QString::number(step) : QString()) + QLatin1Char('\n');
     }
 
-protected:
+public:
     QString Heading() const override { return QStringLiteral("log,session,time,code,note,section,step\n"); }
 };
 

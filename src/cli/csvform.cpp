@@ -13,7 +13,7 @@ public:
         CsvSink(out).Write(SectionColumns(), who, row, &identity_);
     }
 
-protected:
+public:
     QString Heading() const override { return CsvHeading(SectionColumns()); }
 
 private:
@@ -27,7 +27,7 @@ public:
         CsvSink(out).Write(StepColumns(), who, row, &identity_);
     }
 
-protected:
+public:
     QString Heading() const override { return CsvHeading(StepColumns()); }
 
 private:

@@ -117,7 +117,10 @@ public:
         out += QLatin1Char('\n');
     }
 
-protected:
+    // A transaction's time is the session's start and the log's stamp: without a start
+    // there is none to give.
+    QString LeftOutWithoutStart() const override { return QStringLiteral("its DataShop rows"); }
+
     QString Heading() const override
     {
         QStringList names;

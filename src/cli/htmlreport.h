@@ -6,8 +6,7 @@
 // are thinned to the charts' columns. Inline SVG and CSS, nothing fetched, readable on paper.
 #pragma once
 
-#include "cli/learningcurves.h"
-#include "cli/reportforms.h"
+#include "cli/pagefigures.h"
 
 #include <QIODevice>
 #include <QString>
@@ -16,121 +15,11 @@
 
 namespace tarvelon::cli {
 
-// A point of a score line: the score after a section against the minutes since its log began,
-// in class.
-struct LinePoint {
-    double minutes = 0;
-    int score = 0;
-};
-
-// Of each run of consecutive points whose minutes fall in one column `width` minutes wide
-// (columns counted from minute 0), keeps the first, the lowest, the highest and the last, in
-// their order: drawn with columns that narrow, the line looks the same, with at most four points
-// a column.
-std::vector<LinePoint> ThinLine(const std::vector<LinePoint>& points, double width);
-
-// What a session's row in its learner's table shows.
-struct SessionFigures {
-    int sections = 0;
-    int solved = 0;
-    int gaveUp = 0;
-    double minutes = 0;
-    int score = 0;    // after the last section
-    int level = 0;    // after the last section
-    int highest = 0;  // the highest level played or reached
-};
-
-// Solve times kept as a count per second, so that a median costs no list of every puzzle;
-// beyond ten minutes to the ten seconds, beyond an hour to the minute.
-using SolveTimes = std::map<int, int>;
-
-struct LevelFigures {
-    int played = 0;
-    int solved = 0;
-    int gaveUp = 0;
-    double solveSeconds = 0;
-    SolveTimes solveTimes;
-};
-
-struct PuzzleFigures {
-    int gaveUp = 0;
-    int played = 0;
-};
-
-// One session of a log as the page keeps it: whose it is, its score line and its level line
-// (each thinned as it is gathered, so that a long session's lines stay bounded), its figures
-// and its puzzles counted by level.
-struct SessionPart {
-    QString className;
-    QString students;
-    QString started;  // empty when the start could not be read
-    QString log;
-    int session = 1;  // within its log
-    QString learner;  // the class and learners as one id, whatever the names' order
-    std::vector<LinePoint> line;
-    std::vector<LinePoint> levelLine;  // the level after each change, against the minutes
-    SessionFigures figures;
-    std::map<int, LevelFigures> levels;
-};
-
-// What one log adds to the page: its sessions, the puzzles played in it and each session's
-// steps for the learning curves. The report adds the sessions in time order, each as a part of
-// its own (logs 0 but for the part holding the log's first session).
-struct StudyPart {
-    int logs = 1;
-    std::vector<SessionPart> sessions;
-    std::map<QString, PuzzleFigures> puzzles;
-    std::map<int, CurveTally> curves;  // by session within the log
-};
-
-// A learner's sessions, each with its line and figures, in the order they first appear.
-struct StudySession {
-    QString started;
-    QString log;
-    std::vector<LinePoint> line;
-    SessionFigures figures;
-};
-struct StudyLearner {
-    QString name;
-    std::vector<StudySession> sessions;
-    std::map<QString, std::size_t> sessionIndex;
-    // The level over the learner's sessions one after the other, minutes counted on from one
-    // session's end into the next.
-    std::vector<LinePoint> levelLine;
-    double levelWidth = 0;  // of the level line's thinning so far; 0 while it is whole
-    SessionFigures figures;  // over every session
-};
-// A class: its learners, and its puzzles counted by level.
-struct StudyClass {
-    QString name;
-    std::vector<StudyLearner> learners;
-    std::map<QString, std::size_t> learnerIndex;
-    std::map<int, LevelFigures> levels;
-};
-
-// The page's writer for one log: gathers the log's part; nothing is printed per row.
-class HtmlWriter final : public RowWriter {
-public:
-    void Section(const LogIdentity& who, const SectionRow& row, QString& out) override;
-    void Step(const LogIdentity& who, const StepRow& row, QString& out) override;
-    void End(const LogSummary& summary, QString& out) override;
-    StudyPart Take() { return std::move(part_); }
-
-private:
-    void Settle();
-
-    StudyPart part_;
-    double minutes_ = 0;
-    double columnWidth_ = 0;  // of the score line's thinning so far; 0 while it is whole
-    double levelWidth_ = 0;   // likewise of the level line
-    StepAttempts attempts_;
-};
-
 // Puzzles tried fewer times than this are not ranked by their rate of give-ups: one give-up
 // in one try says little.
 constexpr int kRankedTries = 3;
 
-// The whole study, gathered part by part in the order the parts are added.
+// The whole study's page, its figures gathered part by part in the order the parts are added.
 class HtmlReport {
 public:
     // Adds one log's part (empty for a log that could not be read).
@@ -139,14 +28,7 @@ public:
     bool Write(QIODevice& device) const;
 
 private:
-    std::vector<StudyClass> classes_;  // in the order they first appear
-    std::map<QString, std::size_t> classIndex_;
-    int logs_ = 0;
-    std::size_t sections_ = 0;
-    int solved_ = 0;
-    int gaveUp_ = 0;
-    std::map<QString, PuzzleFigures> puzzles_;
-    LearningCurves curves_;
+    StudyFigures figures_;
 };
 
 }  // namespace tarvelon::cli

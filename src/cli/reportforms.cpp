@@ -7,35 +7,22 @@
 
 namespace tarvelon::cli {
 
-bool WantsSteps(Form form)
-{
-    return form == Form::StepsCsv || form == Form::StepsJson || form == Form::DataShop || form == Form::Codes;
-}
-
 std::unique_ptr<RowWriter> MakeRowWriter(Form form)
 {
-    switch (form) {
-    case Form::Csv:
-        return MakeCsvWriter(false);
-    case Form::Json:
-        return MakeJsonWriter(false);
-    case Form::StepsCsv:
-        return MakeCsvWriter(true);
-    case Form::StepsJson:
-        return MakeJsonWriter(true);
-    case Form::DataShop:
+    const bool steps = form.rows == Rows::Steps;
+    switch (form.format) {
+    case Format::Csv:
+        return MakeCsvWriter(steps);
+    case Format::Json:
+        return MakeJsonWriter(steps);
+    case Format::DataShop:
         return MakeDataShopWriter();
-    case Form::Codes:
+    case Format::Codes:
         return MakeCodesWriter();
-    case Form::Table:
+    case Format::Table:
         break;
     }
     return MakeTableWriter();
-}
-
-QString RowWriter::Heading(Form form)
-{
-    return MakeRowWriter(form)->Heading();
 }
 
 void RowWriter::Section(const LogIdentity&, const SectionRow&, QString&) {}

@@ -14,9 +14,16 @@
 
 namespace tarvelon::cli {
 
-enum class Form { Table, Csv, Json, StepsCsv, StepsJson, DataShop, Codes };
+// How the rows are written out.
+enum class Format { Table, Csv, Json, DataShop, Codes };
+// What a row stands for: a section, or an action (DataShop's transactions and the codes are
+// placed by the actions).
+enum class Rows { Sections, Steps };
 
-bool WantsSteps(Form form);
+struct Form {
+    Format format = Format::Table;
+    Rows rows = Rows::Sections;
+};
 
 // Whose log and session a row comes from, with names already pseudonymised when asked.
 struct LogIdentity {
@@ -52,7 +59,14 @@ public:
     virtual ~RowWriter() = default;
 
     // The line printed once before every log's rows (empty for the table and JSON).
-    static QString Heading(Form form);
+    virtual QString Heading() const { return {}; }
+    // True when a log's sessions stay together under its name, the logs in the order of their
+    // earliest start; false when every session takes its own place in time.
+    virtual bool KeepsLogsWhole() const { return false; }
+    // The rows left out of a session whose start cannot be read, as a message names them
+    // ("its DataShop rows"); empty when the form writes them without a start. A form that
+    // leaves them out makes an unread start fail the report.
+    virtual QString LeftOutWithoutStart() const { return {}; }
     // A log's lines of the summary file (--summary): one JSON object of the same keys for
     // every session (one for a log without any), its log's entries, skipped lines and
     // problems on each.
@@ -65,9 +79,6 @@ public:
     virtual void Code(const LogIdentity& who, const CodeMark& mark, int section, int step, QString& out);
     // After the log's last row.
     virtual void End(const LogSummary& summary, QString& out);
-
-protected:
-    virtual QString Heading() const { return {}; }
 };
 
 std::unique_ptr<RowWriter> MakeRowWriter(Form form);

@@ -248,7 +248,7 @@ void EntryPlayer::Relaid(int entryCount)
         row.session = sections_.SectionSession[s];
         row.level = sections_.SectionLevel[s];
         row.puzzle = sections_.SectionPuzzle[s];
-        row.outcome = QStringLiteral("none");
+        row.outcome = Outcome::None;
         row.seconds = sections_.SectionSeconds[s];
         rows_.push_back(std::move(tally));
     }
@@ -292,22 +292,21 @@ void EntryPlayer::Count(const QString& e, bool costly)
     if (costly) {
         ++row.tries;
         if (session_.PuzzleSolved) {
-            row.outcome = QStringLiteral("solved");
+            row.outcome = Outcome::Solved;
         }
     }
     // A puzzle left open when the program was ended from outside was not given up: its
     // screen's closing logs a give-up nobody pressed.
     if (LogWords::Begins(e, LogWords::Ended) && puzzleScreenOpen_ &&
-        row.outcome != QLatin1String("solved")) {
-        row.outcome = QStringLiteral("ended");
+        row.outcome != Outcome::Solved) {
+        row.outcome = Outcome::Ended;
     }
-    if (LogWords::IsGiveUp(e) && row.outcome != QLatin1String("solved") &&
-        row.outcome != QLatin1String("ended")) {
-        row.outcome = QStringLiteral("gave up");
+    if (LogWords::IsGiveUp(e) && row.outcome != Outcome::Solved && row.outcome != Outcome::Ended) {
+        row.outcome = Outcome::GaveUp;
     }
     // The second give-up of a puzzle of a file: the file went on without it.
-    if (LogWords::Begins(e, LogWords::PassedBy) && row.outcome == QLatin1String("gave up")) {
-        row.outcome = QStringLiteral("passed by");
+    if (LogWords::Begins(e, LogWords::PassedBy) && row.outcome == Outcome::GaveUp) {
+        row.outcome = Outcome::PassedBy;
     }
 }
 

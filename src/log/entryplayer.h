@@ -6,6 +6,7 @@
 #pragma once
 
 #include "log/logclock.h"
+#include "log/outcome.h"
 #include "log/puzzletext.h"
 #include "log/replayhost.h"
 #include "log/sections.h"
@@ -23,8 +24,7 @@ struct SectionRow {
     int section = 0;
     int level = 0;
     QString puzzle;
-    QString outcome;  // "solved", "gave up", "passed by" (given up a second time, the file went
-                      // on), "ended" (the program ended from outside) or "none"
+    Outcome outcome = Outcome::None;
     int tries = 0;    // guesses that cost a point
     int seconds = 0;  // from the section's separator to the next one, in class
     // From the puzzle's appearance to its right answer, idle pauses left out; -1 when the

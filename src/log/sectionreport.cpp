@@ -228,7 +228,7 @@ StreamedLog StreamSections(LogStreamReader& reader, EntryPlayer& player, Session
         if (const auto found = times.find(row.section); found != times.end()) {
             const Times& t = found->second;
             row.idle = SectionSeconds(double(t.idle));
-            if (t.solved >= 0 && t.puzzle >= 0 && row.outcome == QLatin1String("solved")) {
+            if (t.solved >= 0 && t.puzzle >= 0 && row.outcome == Outcome::Solved) {
                 row.secondsToSolve = SectionSeconds(double(t.solved - t.puzzle - t.idleToSolve));
             }
             times.erase(found);

@@ -51,10 +51,10 @@ Skill SkillOf(const StepRow& row)
                                       [](QChar c) { return c.isLetter(); });
     };
     // A word problem given up before any model was drawn was given up at modelling it.
-    if (row.outcome == QLatin1String("gave up") && row.wordProblem && row.state.isEmpty()) {
+    if (row.outcome == StepOutcome::GaveUp && row.wordProblem && row.state.isEmpty()) {
         return Skill::Model;
     }
-    if (row.outcome == QLatin1String("gave up")) {
+    if (row.outcome == StepOutcome::GaveUp) {
         return Skill::Solve;
     }
     const PuzzleActionInfo* const button = ActionLogging(action);
@@ -70,7 +70,7 @@ Skill SkillOf(const StepRow& row)
 std::optional<StepAttempt> StepAttempts::Take(const StepRow& row)
 {
     const Skill skill = SkillOf(row);
-    if (skill == Skill::None || row.outcome.isEmpty()) {
+    if (skill == Skill::None || row.outcome == StepOutcome::Empty) {
         return std::nullopt;
     }
     if (row.section != section_) {
@@ -86,8 +86,8 @@ std::optional<StepAttempt> StepAttempts::Take(const StepRow& row)
                                                 : QStringLiteral("Section %1").arg(row.section);
     attempt.step = on + QStringLiteral(": ") + SkillName(skill);
     attempt.attempt = ++attempts_[attempt.step];
-    attempt.result = row.outcome == QLatin1String("correct")   ? StepAttempt::Result::Correct
-                     : row.outcome == QLatin1String("gave up") ? StepAttempt::Result::Hint
+    attempt.result = row.outcome == StepOutcome::Correct ? StepAttempt::Result::Correct
+                     : row.outcome == StepOutcome::GaveUp ? StepAttempt::Result::Hint
                                                                : StepAttempt::Result::Incorrect;
     return attempt;
 }
@@ -140,8 +140,8 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
     const bool rejected = LogWords::Begins(text, LogWords::EquationError);
     // Another try in the same dialog (an equation rejected, then typed again) is a row of
     // its own under the same verb; the rejection of what was just typed follows its entry.
-    const bool retry = open_ && !row_.outcome.isEmpty() &&
-                       (typed || (rejected && row_.outcome == QLatin1String("error")));
+    const bool retry = open_ && row_.outcome != StepOutcome::Empty &&
+                       (typed || (rejected && row_.outcome == StepOutcome::Error));
     if (verb || levelChange || ((typed || rejected) && !open_) || retry) {
         const QString repeated = retry ? row_.action : QString();
         Flush();
@@ -167,7 +167,7 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
             row_.action = verb ? text : QStringLiteral("Entry");
         }
         if (LogWords::IsGiveUp(text)) {
-            row_.outcome = ended_ ? QStringLiteral("ended") : QStringLiteral("gave up");
+            row_.outcome = ended_ ? StepOutcome::Ended : StepOutcome::GaveUp;
         }
         scoreBefore_ = session.Score;
         solvedBefore_ = session.PuzzleSolved;
@@ -197,34 +197,34 @@ void StepRecorder::Executed(const QString& text, std::int64_t time, const Sessio
         if (row_.action == LogWords::Model && screen != nullptr && !screen->ModelControlsVisible() &&
             !row_.input.isEmpty()) {
             // An accepted model is judged by what it solves to, as a guess would be.
-            row_.outcome = ModelSolvesToTheAnswer(session) ? QStringLiteral("correct")
-                                                           : QStringLiteral("incorrect");
+            row_.outcome = ModelSolvesToTheAnswer(session) ? StepOutcome::Correct
+                                                           : StepOutcome::Incorrect;
         } else if (IsWorkingStep(row_.action) || row_.action == LogWords::EnterAnEquation) {
             if (!solvedBefore_ && session.PuzzleSolved) {
-                row_.outcome = QStringLiteral("correct");
+                row_.outcome = StepOutcome::Correct;
             } else if (costly || session.Score < scoreBefore_ || row_.action == LogWords::Guess) {
-                row_.outcome = QStringLiteral("incorrect");
+                row_.outcome = StepOutcome::Incorrect;
                 row_.message = said;
                 row_.messageOnScreen = true;
             } else if (!messages.isEmpty() || !said.isEmpty()) {
-                row_.outcome = QStringLiteral("refused");
+                row_.outcome = StepOutcome::Refused;
                 row_.message = messages.isEmpty() ? said : messages.join(QLatin1Char(' '));
                 row_.messageOnScreen = messages.isEmpty();
             } else {
-                row_.outcome = QStringLiteral("correct");
+                row_.outcome = StepOutcome::Correct;
             }
         }
     } else if (rejected) {
         const qsizetype close = text.indexOf(LogWords::EquationErrorMessage, LogWords::EquationError.size());
-        row_.outcome = QStringLiteral("error");
+        row_.outcome = StepOutcome::Error;
         if (close >= 0) {
             row_.input = text.mid(LogWords::EquationError.size(), close - LogWords::EquationError.size());
             row_.message = text.mid(close + LogWords::EquationErrorMessage.size());
         } else {
             row_.message = text.mid(LogWords::EquationError.size());
         }
-    } else if (!messages.isEmpty() && row_.outcome.isEmpty() && IsWorkingStep(row_.action)) {
-        row_.outcome = QStringLiteral("refused");
+    } else if (!messages.isEmpty() && row_.outcome == StepOutcome::Empty && IsWorkingStep(row_.action)) {
+        row_.outcome = StepOutcome::Refused;
         row_.message = messages.join(QLatin1Char(' '));
     }
     if (session.CurrentPuzzleScreen()) {

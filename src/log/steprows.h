@@ -3,6 +3,7 @@
 // the score and level after it.
 #pragma once
 
+#include "log/outcome.h"
 #include "session/puzzleactions.h"
 #include "session/session.h"
 
@@ -36,9 +37,7 @@ struct StepRow {
     QString state;             // the equation or pans the action started from, or empty
     QString action;            // the verb as logged
     QString input;             // what was typed for it
-    // "correct", "incorrect", "refused", "error", "gave up", "ended" (the give-up a screen logs
-    // as the program is ended from outside) or empty
-    QString outcome;
+    StepOutcome outcome = StepOutcome::Empty;
     QString message;           // what the screen said for a refusal or a rejected equation
     QString feedback;          // what the screen showed after the action
     // The message is the screen's feedback line, which the learners see only when the

@@ -47,7 +47,7 @@ StudyPart LogOf(const QString& log, const std::vector<SessionRows>& sessions)
             row.level = level;
             row.levelAfter = level + 1;
             row.puzzle = i < session.puzzles.size() ? session.puzzles[i] : QStringLiteral("2b = %1").arg(level * 2);
-            row.outcome = QString::fromUtf8(outcome);
+            row.outcome = *OutcomeOf(QString::fromUtf8(outcome));
             row.seconds = seconds;
             row.score = score;
             writer.Section(summary.identity, row, unused);
@@ -182,11 +182,11 @@ TEST(HtmlReportTest, TheStudyShowsClassesSideBySideAndEachClassItsLearners)
     // Ann's level line runs over both her sessions: level 1 at the start, 2, 3 and 4 after
     // each section of the first, then 4 to 5 in the second, five minutes in all.
     const QRegularExpression spark(QStringLiteral("<td>Ann</td>.*?<svg class=\"spark\"[^>]*><title>([^<]*)</title>"
-                                                  "<polyline points=\"([^\"]*)\""));
+                                                  "<path d=\"([^\"]*)\""));
     const QRegularExpressionMatch ann = spark.match(page);
     ASSERT_TRUE(ann.hasMatch());
     EXPECT_EQ(ann.captured(1), QStringLiteral("Level 1 to 5, highest 5, over 5 minutes"));
-    EXPECT_EQ(ann.captured(2).split(u' ').size(), 1 + 2 * 5) << "a step for each change of level";
+    EXPECT_EQ(ann.captured(2).count(u'V'), 5) << "a step for each change of level";
 }
 
 TEST(HtmlReportTest, PuzzlesAreRankedByTheirRateOfGiveUpsWithTheTriesBeside)
@@ -215,6 +215,71 @@ TEST(HtmlReportTest, PuzzlesAreRankedByTheirRateOfGiveUpsWithTheTriesBeside)
     EXPECT_FALSE(ranked.contains(QStringLiteral("<td>never</td>")));
     EXPECT_TRUE(ranked.contains(QStringLiteral("1 puzzle was given up but tried fewer times.")));
     EXPECT_TRUE(ranked.contains(QStringLiteral(">75% of 4</text>"))) << "the bar names the tries";
+}
+
+// The puzzles counted one by one stay bounded: a puzzle met once the tally is full is left
+// out of the ranking, and one whose plays may have gone uncounted in some log is no longer
+// ranked, so that every rate shown counts every play.
+TEST(HtmlReportTest, PuzzlesBeyondTheTallysRoomAreLeftOutOfTheRankingAndSaidSo)
+{
+    auto fill = [](PuzzleTally& tally, const QString& prefix) {
+        for (std::size_t i = 0; tally.counted.size() < kCountedPuzzles; ++i) {
+            tally.Play(prefix + QString::number(i), false);
+        }
+    };
+    PuzzleTally first;
+    for (int i = 0; i < 4; ++i) {
+        first.Play(QStringLiteral("shared"), i < 3);
+        first.Play(QStringLiteral("early"), i < 2);
+    }
+    fill(first, QStringLiteral("a"));
+    first.Play(QStringLiteral("late"), true);
+    EXPECT_EQ(first.counted.size(), kCountedPuzzles);
+    EXPECT_FALSE(first.counted.contains(QStringLiteral("late")));
+    EXPECT_EQ(first.uncounted, 1);
+
+    // A later log, full too: "shared" is in it, "early" is not (it may be among its uncounted
+    // plays), and "late", new to the study after a log that had no room, is not counted whole.
+    PuzzleTally later;
+    later.Play(QStringLiteral("shared"), false);
+    later.Play(QStringLiteral("late"), true);
+    fill(later, QStringLiteral("b"));
+    later.Play(QStringLiteral("early"), true);
+    first.Add(std::move(later));
+    EXPECT_EQ(first.counted.size(), kCountedPuzzles) << "the study's tally is bounded too";
+    const PuzzleFigures& shared = first.counted.at(QStringLiteral("shared"));
+    EXPECT_EQ(shared.played, 5);
+    EXPECT_EQ(shared.gaveUp, 3);
+    EXPECT_TRUE(shared.whole);
+    EXPECT_FALSE(first.counted.at(QStringLiteral("early")).whole);
+    EXPECT_FALSE(first.counted.contains(QStringLiteral("late")));
+
+    StudyPart part;
+    part.puzzles = std::move(first);
+    HtmlReport report;
+    report.Add(std::move(part));
+    const QString page = PageOf(report);
+    const QString ranked = page.mid(page.indexOf(QStringLiteral("<h2>Puzzles most given up")));
+    EXPECT_EQ(RowOf(ranked, QStringLiteral("shared")), QStringLiteral("3|5|60%"));
+    EXPECT_FALSE(ranked.contains(QStringLiteral("<td>early</td>")));
+    EXPECT_TRUE(ranked.contains(QStringLiteral("The page counts the first 20000 different puzzles one by one")));
+    EXPECT_TRUE(ranked.contains(QStringLiteral("nor 1 given-up puzzle of which some plays may have found no room")));
+}
+
+// A class of many learners lists their sessions in one table, with no score chart each.
+TEST(HtmlReportTest, AClassOfManyLearnersListsItsSessionsInOneTable)
+{
+    HtmlReport report;
+    for (int i = 1; i <= 41; ++i) {
+        report.Add(LogOf(QStringLiteral("Learner %1").arg(i), QStringLiteral("log%1.txt").arg(i),
+                         {{1, "solved", 60, 5}, {2, "gave up", 30, 4}}, true));
+    }
+    const QString page = PageOf(report);
+    EXPECT_EQ(page.count(QStringLiteral("<polyline fill")), 0);
+    EXPECT_EQ(page.count(QStringLiteral("<svg class=\"spark\"")), 41) << "each learner keeps a level line";
+    EXPECT_TRUE(page.contains(QStringLiteral("<summary>Sessions (41)</summary>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<tr><td>Learner 7</td><td>2026-03-02 09:00</td><td>log7.txt</td>"
+                                             "<td>2</td><td>1</td><td>1</td><td>1.5</td><td>4</td><td>3</td></tr>")));
 }
 
 TEST(HtmlReportTest, ThinningKeepsEachColumnsFirstLastAndExtremesInOrder)
@@ -267,6 +332,28 @@ TEST(HtmlReportTest, ALongLogsLineIsDrawnWithinTheChartsColumns)
     EXPECT_EQ(points.back(), QStringLiteral("880,179"));
     EXPECT_TRUE(points.contains(QStringLiteral("262,36"))) << "the peak";
     EXPECT_TRUE(points.contains(QStringLiteral("716,200"))) << "the dip";
+}
+
+// A learner of many sessions keeps a bounded level line, and its small chart still reaches
+// the highest level played.
+TEST(HtmlReportTest, ALearnersLevelLineOfManySessionsStaysBoundedAndKeepsItsPeak)
+{
+    HtmlReport report;
+    for (int log = 0; log < 200; ++log) {
+        std::vector<Section> sections;
+        for (int i = 0; i < 20; ++i) {
+            // Up a level after every section; once, at level 17, up to 18, the highest.
+            sections.emplace_back(log == 123 && i == 7 ? 17 : 1 + i % 5, "solved", 60, i);
+        }
+        report.Add(LogOf(QStringLiteral("Cy"), QStringLiteral("log%1.txt").arg(log), sections));
+    }
+    const QString page = PageOf(report);
+    const QRegularExpression spark(QStringLiteral("<svg class=\"spark\"[^>]*><title>([^<]*)</title><path d=\"([^\"]*)\""));
+    const QRegularExpressionMatch cy = spark.match(page);
+    ASSERT_TRUE(cy.hasMatch());
+    EXPECT_EQ(cy.captured(1), QStringLiteral("Level 1 to 6, highest 18, over 4000 minutes"));
+    EXPECT_LE(cy.captured(2).count(u'V'), 4 * kSparkColumns) << "at most four points a column";
+    EXPECT_TRUE(cy.captured(2).contains(QStringLiteral("V3.0"))) << "the line reaches the top, level 18";
 }
 
 TEST(HtmlReportTest, APageThatCannotBeWrittenFails)

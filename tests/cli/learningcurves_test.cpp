@@ -34,7 +34,7 @@ StudyPart LogOf(const QString& learner, const std::vector<Try>& tries)
         row.state = QString::fromUtf8(t.state);
         row.action = QString::fromUtf8(t.action);
         row.input = QString::fromUtf8(t.input);
-        row.outcome = QString::fromUtf8(t.outcome);
+        row.outcome = *StepOutcomeOf(QString::fromUtf8(t.outcome));
         writer.Step(summary.identity, row, unused);
     }
     writer.End(summary, unused);
