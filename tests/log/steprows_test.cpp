@@ -41,7 +41,7 @@ TEST(StepRows, LoggedActionsAreWorkingStepsAndKindsOfWorkAsTheirButtonsSay)
         StepRow row;
         row.action = c.action;
         row.input = QString::fromUtf8(c.input);
-        row.outcome = QString::fromUtf8(c.outcome);
+        row.outcome = StepOutcomeOf(QString::fromUtf8(c.outcome)).value_or(StepOutcome::Empty);
         row.state = QStringLiteral("2b + 3 = 1b + 5");
         EXPECT_EQ(SkillOf(row), c.skill);
         // Every word a button or the main menu writes is known to the report.
