@@ -44,7 +44,7 @@ QStringList LabFolders()
 Home HomeIn(const QString& programDirectory)
 {
     const QString directory = WithDirectorySeparator(programDirectory);
-    return {directory, {directory}, directory};
+    return {directory, {directory}, directory, {}};
 }
 
 Home HomeFor(const QString& homeOption, const QString& executableDirectory,

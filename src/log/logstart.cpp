@@ -373,7 +373,7 @@ StartReading ReadStart(const QString& text, const QTimeZone& fallback, const QLo
     // The date, ", " and the time: a short date holds no ", ", though some times do.
     const qsizetype comma = text.indexOf(QLatin1String(", "));
     if (comma < 0) {
-        return {{}, StartProblem::Unreadable};
+        return {{}, StartProblem::Unreadable, {}};
     }
     const std::optional<ClockReading> clock = ReadClock(text.mid(comma + 2));
     const QString dateText = text.left(comma).trimmed();
@@ -387,7 +387,7 @@ StartReading ReadStart(const QString& text, const QTimeZone& fallback, const QLo
         }
     }
     if (!clock || dates.isEmpty()) {
-        return {{}, StartProblem::Unreadable};
+        return {{}, StartProblem::Unreadable, {}};
     }
     if (dates.size() > 1) {
         return {{}, StartProblem::TwoWays, dates};
@@ -410,11 +410,11 @@ StartReading ReadStart(const QString& text, const QTimeZone& fallback, const QLo
     }
     if (!offset) {
         if (!fallback.isValid()) {
-            return {{}, zone.isEmpty() ? StartProblem::NoZone : StartProblem::UnknownZone};
+            return {{}, zone.isEmpty() ? StartProblem::NoZone : StartProblem::UnknownZone, {}};
         }
         offset = OffsetIn(fallback, date, time);
     }
-    return {QDateTime(date, time, Qt::OffsetFromUTC, *offset), StartProblem::None};
+    return {QDateTime(date, time, Qt::OffsetFromUTC, *offset), StartProblem::None, {}};
 }
 
 QDateTime ParseStartText(const QString& text, const QTimeZone& fallback, const QLocale* dateLocale)

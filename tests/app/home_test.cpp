@@ -25,7 +25,8 @@ namespace {
 
 const UserFolders kUser{QStringLiteral("/home/ann/.config/tarvelon"),
                         QStringLiteral("/home/ann/.local/share/tarvelon"),
-                        {QStringLiteral("/etc/xdg/tarvelon"), QStringLiteral("/usr/local/etc/xdg/tarvelon/")}};
+                        {QStringLiteral("/etc/xdg/tarvelon"), QStringLiteral("/usr/local/etc/xdg/tarvelon/")},
+                        {}};
 
 TEST(HomeTest, WhereTheSettingsAndTheLogAre)
 {
@@ -38,15 +39,16 @@ TEST(HomeTest, WhereTheSettingsAndTheLogAre)
     const QString bin = QStringLiteral("/usr/bin/");
     const QString user = QStringLiteral("/srv/class/");
     const Case cases[] = {
-        {"a writable program directory keeps everything", "", true, {bin, {bin}, bin}},
+        {"a writable program directory keeps everything", "", true, {bin, {bin}, bin, {}}},
         {"an installed program reads beside it, then the user's configuration, then the system's, "
          "and logs into the user's data folder",
          "", false,
          {bin,
           {bin, kUser.config + QLatin1Char('/'), QStringLiteral("/etc/xdg/tarvelon/"),
            QStringLiteral("/usr/local/etc/xdg/tarvelon/"), QStringLiteral("/usr/share/tarvelon/")},
-          kUser.data + QLatin1Char('/')}},
-        {"--home keeps everything there, writable or not", "/srv/class", false, {user, {user}, user}},
+          kUser.data + QLatin1Char('/'),
+          {}}},
+        {"--home keeps everything there, writable or not", "/srv/class", false, {user, {user}, user, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +88,8 @@ protected:
         QDir(root.path()).mkpath(QStringLiteral("etc/xdg/tarvelon"));
         programDirectory = root.filePath(QStringLiteral("bin"));
         user = {root.filePath(QStringLiteral("config")), root.filePath(QStringLiteral("data/tarvelon")),
-                {root.filePath(QStringLiteral("etc/xdg/tarvelon"))}};
+                {root.filePath(QStringLiteral("etc/xdg/tarvelon"))},
+                {}};
     }
     ~InstalledHomeTest() override { ReadOnly(programDirectory, false); }
 
