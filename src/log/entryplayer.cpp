@@ -50,22 +50,18 @@ EntryPlayer::EntryPlayer(Session& session, PlayerHost& host, LogFollowingClock* 
 
 // --- The log played ---------------------------------------------------------------------
 
-void EntryPlayer::Load(int entryCount, SectionIndex sections)
+void EntryPlayer::Load(EntrySource* source)
 {
-    entryCount_ = entryCount;
-    sections_ = std::move(sections);
-    firstNumber_ = 1;
+    source_ = source;
     BeginRows();
 }
 
 void EntryPlayer::Clear()
 {
-    entryCount_ = 0;
-    sections_ = SectionIndex{};
-    sections_.SectionStart[0] = 0;
+    source_ = nullptr;
     section_ = 0;
-    firstNumber_ = 1;
-    rows_.clear();
+    nextEntry_ = 0;
+    BeginRows();
     session_.Level = 1;
     session_.Score = 0;
     puzzleScreenOpen_ = false;
@@ -77,19 +73,18 @@ void EntryPlayer::Rewind()
 {
     host_.CloseAll();
     puzzleScreenOpen_ = false;
+    BeginRows();
     if (HasSections()) {
         nextEntry_ = 1;
         section_ = 1;
         GoToSection(1);
     } else {
-        sections_.SectionStart[0] = 0;
         nextEntry_ = 0;
         section_ = 0;
         session_.Level = 1;
     }
     session_.Score = 0;
     menuContext_.clear();
-    BeginRows();
 }
 
 // --- Playing ----------------------------------------------------------------------------
@@ -125,33 +120,46 @@ void EntryPlayer::GoToSection(int s)
     }
     CloseOpenPuzzleScreen();
     LeaveMenuContext();
-    session_.Level = static_cast<std::int16_t>(sections_.SectionLevel[s]);
-    nextEntry_ = sections_.SectionStart[s] + 1;
+    const SectionSpan* section = source_ ? source_->Section(s) : nullptr;
+    if (!section) {
+        return;
+    }
+    TallyOf(s);
+    session_.Level = static_cast<std::int16_t>(section->level);
+    nextEntry_ = section->start + 1;
 }
 
 void EntryPlayer::PlayStep()
 {
+    if (!source_) {
+        return;
+    }
     int s = section_;
     const int from = s;
-    if (s < sections_.SectionCount && nextEntry_ >= sections_.SectionStart[s + 1]) {
+    // A later section the entry lies in: the sections up to it are left.
+    auto beyond = [&](int section) {
+        const SectionSpan* next = source_->Section(section + 1);
+        return next && nextEntry_ >= next->start;
+    };
+    if (beyond(s)) {
         CloseOpenPuzzleScreen();
-        while (s < sections_.SectionCount && nextEntry_ >= sections_.SectionStart[s + 1]) {
+        while (beyond(s)) {
             ++s;
         }
         section_ = s;
     }
-    if (nextEntry_ >= entryCount_ || nextEntry_ < 1) {
+    if (nextEntry_ < 1 || !source_->Holds(nextEntry_ + 1)) {
         return;
     }
-    const QString e = session_.Log.LogTexts[nextEntry_];
+    const QString e = source_->Text(nextEntry_);
     if (clock_) {
-        clock_->FollowStamp(epoch_, session_.Log.LogTimes[nextEntry_]);
+        clock_->FollowStamp(epoch_, source_->Stamp(nextEntry_));
     }
     if (LogWords::Begins(e, LogWords::Start)) {
         // The section's session ends here: its row keeps the score and level it ended with.
-        if (section_ >= 1 && section_ <= RowCount()) {
+        if (Tally* tally = TallyOf(section_)) {
             FinishRow(section_);
-            rows_[section_ - 1].endsAtStart = true;
+            tally->endsAtStart = true;
         }
         StartNewSession();
     }
@@ -170,7 +178,7 @@ void EntryPlayer::PlayStep()
     // Sections passed over (nothing in them but their separator) end with the entry that
     // left them.
     for (int passed = std::max(from, 1); passed < section_; ++passed) {
-        if (passed <= RowCount() && !rows_[passed - 1].finished) {
+        if (const Tally* tally = TallyOf(passed); tally && !tally->finished) {
             FinishRow(passed);
         }
     }
@@ -207,14 +215,15 @@ EntryPlayer::Moved EntryPlayer::Advance()
 
 EntryPlayer::Moved EntryPlayer::MovedOn()
 {
-    if (nextEntry_ > entryCount_) {
+    if (!source_ || !source_->Holds(nextEntry_)) {
         return Moved::PastEnd;
     }
     const int s = section_;
-    if (nextEntry_ < sections_.SectionStart[s + 1]) {
+    const SectionSpan* span = source_->Section(s);
+    if (span && nextEntry_ < span->end) {
         return Moved::WithinSection;
     }
-    if (s >= 1 && s <= RowCount() && !rows_[s - 1].endsAtStart) {
+    if (const Tally* tally = TallyOf(s); tally && !tally->endsAtStart) {
         FinishRow(s);
     }
     if (SectionDone) {
@@ -225,12 +234,12 @@ EntryPlayer::Moved EntryPlayer::MovedOn()
 
 void EntryPlayer::Step()
 {
-    if (!HasSections() || nextEntry_ > entryCount_) {
+    if (!source_ || section_ < 1 || !source_->Holds(nextEntry_)) {
         return;
     }
     PlayStep();
     if (Advance() == Moved::SectionEnded) {
-        GoToSection(std::clamp(section_ + 1, 1, sections_.SectionCount));
+        GoToSection(source_->Section(section_ + 1) ? section_ + 1 : std::max(section_, 1));
     }
 }
 
@@ -239,38 +248,44 @@ void EntryPlayer::Step()
 void EntryPlayer::BeginRows()
 {
     rows_.clear();
-    Relaid(entryCount_);
+    firstRow_ = 1;
 }
 
-void EntryPlayer::Relaid(int entryCount)
+EntryPlayer::Tally* EntryPlayer::TallyOf(int s)
 {
-    entryCount_ = entryCount;
-    for (int s = RowCount() + 1; s <= sections_.SectionCount; ++s) {
+    if (s < firstRow_ || !source_) {
+        return nullptr;
+    }
+    while (firstRow_ + RowCount() <= s) {
+        const SectionSpan* span = source_->Section(firstRow_ + RowCount());
+        if (!span) {
+            return nullptr;
+        }
         Tally tally;
         SectionRow& row = tally.row;
-        row.section = firstNumber_ + s - 1;
-        row.session = sections_.SectionSession[s];
-        row.level = sections_.SectionLevel[s];
-        row.puzzle = sections_.SectionPuzzle[s];
+        row.section = span->number;
+        row.session = span->session;
+        row.level = span->level;
+        row.puzzle = span->puzzle;
         row.outcome = QStringLiteral("none");
-        row.seconds = sections_.SectionSeconds[s];
+        row.seconds = span->seconds;
         rows_.push_back(std::move(tally));
     }
+    return &rows_[std::size_t(s - firstRow_)];
 }
 
-void EntryPlayer::DropSections(int count, const std::function<void(const SectionRow&)>& hand)
+void EntryPlayer::HandOutRowsBefore(int s, const std::function<void(const SectionRow&)>& hand)
 {
-    for (int i = 0; i < count; ++i) {
-        hand(rows_[i].row);
+    while (!rows_.empty() && firstRow_ < s) {
+        hand(rows_.front().row);
+        rows_.pop_front();
+        ++firstRow_;
     }
-    rows_.erase(rows_.begin(), rows_.begin() + count);
-    firstNumber_ += count;
-    section_ -= count;
 }
 
 void EntryPlayer::FinishRow(int s)
 {
-    Tally& tally = rows_[s - 1];
+    Tally& tally = *TallyOf(s);
     tally.row.score = session_.Score;
     tally.row.levelAfter = session_.Level;
     tally.finished = true;
@@ -278,9 +293,17 @@ void EntryPlayer::FinishRow(int s)
 
 void EntryPlayer::FinishAll()
 {
-    for (int s = 1; s <= RowCount(); ++s) {
-        if (!rows_[s - 1].finished) {
-            FinishRow(s);
+    // Every section of the log has a row, also those never entered.
+    if (source_) {
+        for (int s = firstRow_ + RowCount(); source_->Section(s); ++s) {
+            TallyOf(s);
+        }
+    }
+    for (Tally& tally : rows_) {
+        if (!tally.finished) {
+            tally.row.score = session_.Score;
+            tally.row.levelAfter = session_.Level;
+            tally.finished = true;
         }
     }
 }
@@ -289,10 +312,11 @@ void EntryPlayer::FinishAll()
 // give-up ends a section that was not solved.
 void EntryPlayer::Count(const QString& e, bool costly)
 {
-    if (rows_.empty()) {
+    Tally* tally = TallyOf(std::max(section_, 1));
+    if (!tally) {
         return;
     }
-    SectionRow& row = rows_[std::clamp(section_, 1, RowCount()) - 1].row;
+    SectionRow& row = tally->row;
     if (costly) {
         ++row.tries;
         if (session_.PuzzleSolved) {

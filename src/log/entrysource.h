@@ -1,0 +1,98 @@
+// What the entry player reads a log from: its entries by number and its sections. The
+// replay window's source is a log held whole in memory, read at random; the report's is the
+// log read as a stream, which holds only the sections the player has not left behind.
+//
+// The pipeline, in order: the reader (logreader) gives entries, the sectioner (SectionStream)
+// divides them into sections, a source hands both to the player (EntryPlayer), which plays
+// them into rows for the writers.
+#pragma once
+
+#include "log/logreader.h"
+#include "log/sections.h"
+
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace tarvelon {
+
+// A section as the player reads it. Entries are numbered from 1 in the order of the log.
+struct SectionSpan {
+    int number = 0;   // 1-based
+    int start = 0;    // the separator's entry; 0 for a section the log began inside
+    int end = 0;      // one past the section's last entry: the next separator, or the log's end
+    int level = 1;
+    int session = 1;  // the session in force at the separator
+    int seconds = 0;  // see SectionSeconds
+    QString puzzle;   // "(n)", the puzzle, or "End"
+    double baseTime = 0;
+    std::int64_t time = 0;  // the separator's
+};
+
+class EntrySource {
+public:
+    virtual ~EntrySource() = default;
+    // Section s (1-based); null when the log holds no section s.
+    virtual const SectionSpan* Section(int s) = 0;
+    // True when the log holds entry e (1-based).
+    virtual bool Holds(int e) = 0;
+    // An entry of a section the player has not left: its text, stamp and time.
+    virtual const QString& Text(int e) = 0;
+    virtual std::int32_t Stamp(int e) = 0;
+    virtual std::int64_t Time(int e) = 0;
+};
+
+// A loaded log and its sections, at random.
+class LoadedSource final : public EntrySource {
+public:
+    LoadedSource() = default;
+    LoadedSource(const LoadedLog& log, SectionIndex sections);
+
+    const SectionIndex& Sections() const { return sections_; }
+    int EntryCount() const { return log_ ? log_->EntryCount : 0; }
+
+    const SectionSpan* Section(int s) override;
+    bool Holds(int e) override { return e >= 1 && e <= EntryCount(); }
+    const QString& Text(int e) override { return log_->LogTexts[std::size_t(e)]; }
+    std::int32_t Stamp(int e) override { return log_->LogTimes[std::size_t(e)]; }
+    std::int64_t Time(int e) override { return log_->Times[std::size_t(e)]; }
+
+private:
+    const LoadedLog* log_ = nullptr;
+    SectionIndex sections_;
+    std::vector<SectionSpan> spans_;  // spans_[s - 1] is section s
+};
+
+// The sections of a log read as a stream, as far as the player asks for them. Sections the
+// player has left are let go with Forget.
+class StreamSource final : public EntrySource {
+public:
+    explicit StreamSource(SectionStream& stream) : stream_(stream) {}
+
+    const SectionSpan* Section(int s) override;
+    bool Holds(int e) override;
+    const QString& Text(int e) override { return At(e).text; }
+    std::int32_t Stamp(int e) override { return At(e).stamp; }
+    std::int64_t Time(int e) override { return At(e).time; }
+
+    // Lets go of the sections before section s.
+    void Forget(int s);
+
+private:
+    struct Held {
+        SectionSpan span;
+        std::vector<LogEntry> entries;  // the separator first
+    };
+    // Reads the next section; false at the log's end.
+    bool ReadOn();
+    const LogEntry& At(int e);
+
+    SectionStream& stream_;
+    std::deque<Held> held_;
+    std::vector<std::vector<LogEntry>> spare_;  // room of sections let go, for the next ones
+    StreamedSection section_;
+    int entries_ = 0;  // entries of the sections read so far
+};
+
+}  // namespace tarvelon
