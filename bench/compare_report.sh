@@ -11,8 +11,8 @@
 # bench/unique_log and bench/report_bench, which write the bench logs. UNIQUE_ENTRIES
 # (400000) and BENCH_ENTRIES (200000) set their lengths.
 set -euo pipefail
-old=${1:?old build directory}
-new=${2:?new build directory}
+old=$(cd "${1:?old build directory}" && pwd)
+new=$(cd "${2:?new build directory}" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -8,6 +8,7 @@ namespace tarvelon {
 LoadedSource::LoadedSource(const LoadedLog& log, SectionIndex sections)
     : log_(&log), sections_(std::move(sections))
 {
+    known_ = log.EntryCount;
     const SectionIndex& index = sections_;
     spans_.reserve(std::size_t(index.SectionCount));
     for (int s = 1; s <= index.SectionCount; ++s) {
@@ -53,13 +54,16 @@ bool StreamSource::ReadOn()
     span.baseTime = section_.baseTime;
     held.entries = std::move(section_.entries);
     section_.entries = {};
-    entries_ = span.end - 1;
+    known_ = span.end - 1;
     held_.push_back(std::move(held));
     return true;
 }
 
 const SectionSpan* StreamSource::Section(int s)
 {
+    if (!held_.empty() && s >= held_.front().span.number && s <= held_.back().span.number) {
+        return &held_[std::size_t(s - held_.front().span.number)].span;
+    }
     while ((held_.empty() || held_.back().span.number < s) && ReadOn()) {
     }
     if (held_.empty() || s < held_.front().span.number || s > held_.back().span.number) {
@@ -68,18 +72,25 @@ const SectionSpan* StreamSource::Section(int s)
     return &held_[std::size_t(s - held_.front().span.number)].span;
 }
 
-bool StreamSource::Holds(int e)
+bool StreamSource::ReadsOn(int e)
 {
-    while (e > entries_ && ReadOn()) {
+    while (e > known_ && ReadOn()) {
     }
-    return e >= 1 && e <= entries_;
+    return e <= known_;
 }
 
 const LogEntry& StreamSource::At(int e)
 {
-    Holds(e);
+    // The player asks for one entry after the other, nearly always of the same section.
+    if (lastAt_ && e >= lastAt_->span.start && e < lastAt_->span.end) {
+        return lastAt_->entries[std::size_t(e - lastAt_->span.start)];
+    }
+    if (e > known_) {
+        ReadsOn(e);
+    }
     for (auto held = held_.rbegin(); held != held_.rend(); ++held) {
         if (e >= held->span.start) {
+            lastAt_ = &*held;
             return held->entries[std::size_t(e - held->span.start)];
         }
     }
@@ -89,6 +100,7 @@ const LogEntry& StreamSource::At(int e)
 
 void StreamSource::Forget(int s)
 {
+    lastAt_ = nullptr;
     while (!held_.empty() && held_.front().span.number < s) {
         std::vector<LogEntry> room = std::move(held_.front().entries);
         room.clear();

@@ -36,11 +36,16 @@ public:
     // Section s (1-based); null when the log holds no section s.
     virtual const SectionSpan* Section(int s) = 0;
     // True when the log holds entry e (1-based).
-    virtual bool Holds(int e) = 0;
+    bool Holds(int e) { return e >= 1 && (e <= known_ || (e > known_ && ReadsOn(e))); }
     // An entry of a section the player has not left: its text, stamp and time.
     virtual const QString& Text(int e) = 0;
     virtual std::int32_t Stamp(int e) = 0;
     virtual std::int64_t Time(int e) = 0;
+
+protected:
+    // Reads on until entry e is known (known_ at least e) or the log ends; true when it is.
+    virtual bool ReadsOn(int e) = 0;
+    int known_ = 0;  // entries 1..known_ are known to be in the log
 };
 
 // A loaded log and its sections, at random.
@@ -53,12 +58,13 @@ public:
     int EntryCount() const { return log_ ? log_->EntryCount : 0; }
 
     const SectionSpan* Section(int s) override;
-    bool Holds(int e) override { return e >= 1 && e <= EntryCount(); }
     const QString& Text(int e) override { return log_->LogTexts[std::size_t(e)]; }
     std::int32_t Stamp(int e) override { return log_->LogTimes[std::size_t(e)]; }
     std::int64_t Time(int e) override { return log_->Times[std::size_t(e)]; }
 
 private:
+    bool ReadsOn(int) override { return false; }
+
     const LoadedLog* log_ = nullptr;
     SectionIndex sections_;
     std::vector<SectionSpan> spans_;  // spans_[s - 1] is section s
@@ -71,7 +77,6 @@ public:
     explicit StreamSource(SectionStream& stream) : stream_(stream) {}
 
     const SectionSpan* Section(int s) override;
-    bool Holds(int e) override;
     const QString& Text(int e) override { return At(e).text; }
     std::int32_t Stamp(int e) override { return At(e).stamp; }
     std::int64_t Time(int e) override { return At(e).time; }
@@ -86,13 +91,14 @@ private:
     };
     // Reads the next section; false at the log's end.
     bool ReadOn();
+    bool ReadsOn(int e) override;
     const LogEntry& At(int e);
 
     SectionStream& stream_;
     std::deque<Held> held_;
     std::vector<std::vector<LogEntry>> spare_;  // room of sections let go, for the next ones
+    const Held* lastAt_ = nullptr;  // the section of the entry asked for last
     StreamedSection section_;
-    int entries_ = 0;  // entries of the sections read so far
 };
 
 }  // namespace tarvelon
