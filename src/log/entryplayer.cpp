@@ -9,6 +9,7 @@
 #include "session/sessionlog.h"
 #include "session/shell.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -53,13 +54,22 @@ EntryPlayer::EntryPlayer(Session& session, PlayerHost& host, LogFollowingClock* 
 void EntryPlayer::Load(EntrySource* source)
 {
     source_ = source;
+    SetSection(section_);
     BeginRows();
+}
+
+void EntryPlayer::SetSection(int s)
+{
+    section_ = s;
+    // Where the section ends: the next one's separator (none after the last section).
+    const SectionSpan* next = source_ ? source_->Section(s + 1) : nullptr;
+    sectionEnd_ = next ? next->start : std::numeric_limits<int>::max();
 }
 
 void EntryPlayer::Clear()
 {
     source_ = nullptr;
-    section_ = 0;
+    SetSection(0);
     nextEntry_ = 0;
     BeginRows();
     session_.Level = 1;
@@ -76,11 +86,10 @@ void EntryPlayer::Rewind()
     BeginRows();
     if (HasSections()) {
         nextEntry_ = 1;
-        section_ = 1;
         GoToSection(1);
     } else {
         nextEntry_ = 0;
-        section_ = 0;
+        SetSection(0);
         session_.Level = 1;
     }
     session_.Score = 0;
@@ -114,7 +123,7 @@ void EntryPlayer::LeaveMenuContext()
 
 void EntryPlayer::GoToSection(int s)
 {
-    section_ = s;
+    SetSection(s);
     if (s == 0) {
         return;
     }
@@ -134,19 +143,13 @@ void EntryPlayer::PlayStep()
     if (!source_) {
         return;
     }
-    int s = section_;
-    const int from = s;
-    // A later section the entry lies in: the sections up to it are left.
-    auto beyond = [&](int section) {
-        const SectionSpan* next = source_->Section(section + 1);
-        return next && nextEntry_ >= next->start;
-    };
-    if (beyond(s)) {
+    const int from = section_;
+    if (nextEntry_ >= sectionEnd_) {
+        // The entry lies in a later section: the sections up to it are left.
         CloseOpenPuzzleScreen();
-        while (beyond(s)) {
-            ++s;
+        while (nextEntry_ >= sectionEnd_) {
+            SetSection(section_ + 1);
         }
-        section_ = s;
     }
     if (nextEntry_ < 1 || !source_->Holds(nextEntry_ + 1)) {
         return;
@@ -219,8 +222,7 @@ EntryPlayer::Moved EntryPlayer::MovedOn()
         return Moved::PastEnd;
     }
     const int s = section_;
-    const SectionSpan* span = source_->Section(s);
-    if (span && nextEntry_ < span->end) {
+    if (nextEntry_ < sectionEnd_) {
         return Moved::WithinSection;
     }
     if (const Tally* tally = TallyOf(s); tally && !tally->endsAtStart) {

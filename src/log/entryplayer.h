@@ -108,6 +108,8 @@ private:
         // The next session's "Start: " lies in the section: the row was finished there.
         bool endsAtStart = false;
     };
+    // Enters section s in the player's own count (its end looked up once).
+    void SetSection(int s);
     void BeginRows();
     // The tally of section s, making the rows up to it; null when the source holds no
     // section s or its row was handed out.
@@ -130,6 +132,7 @@ private:
 
     EntrySource* source_ = nullptr;
     int section_ = 0;
+    int sectionEnd_ = 0;  // the first entry after section_ (see SetSection)
     int nextEntry_ = 0;
     QString menuContext_;
     bool puzzleScreenOpen_ = false;

@@ -81,26 +81,26 @@ bool StreamSource::ReadsOn(int e)
 
 const LogEntry& StreamSource::At(int e)
 {
-    // The player asks for one entry after the other, nearly always of the same section.
-    if (lastAt_ && e >= lastAt_->span.start && e < lastAt_->span.end) {
-        return lastAt_->entries[std::size_t(e - lastAt_->span.start)];
-    }
     if (e > known_) {
         ReadsOn(e);
     }
     for (auto held = held_.rbegin(); held != held_.rend(); ++held) {
         if (e >= held->span.start) {
-            lastAt_ = &*held;
+            // The player asks for one entry after the other, nearly always of this section.
+            window_ = held->entries.data();
+            windowStart_ = held->span.start;
+            windowEnd_ = held->span.end;
             return held->entries[std::size_t(e - held->span.start)];
         }
     }
     static const LogEntry none;
-    return held_.empty() ? none : held_.front().entries.front();
+    return none;
 }
 
 void StreamSource::Forget(int s)
 {
-    lastAt_ = nullptr;
+    window_ = nullptr;
+    windowStart_ = windowEnd_ = 0;
     while (!held_.empty() && held_.front().span.number < s) {
         std::vector<LogEntry> room = std::move(held_.front().entries);
         room.clear();

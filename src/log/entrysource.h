@@ -38,14 +38,26 @@ public:
     // True when the log holds entry e (1-based).
     bool Holds(int e) { return e >= 1 && (e <= known_ || (e > known_ && ReadsOn(e))); }
     // An entry of a section the player has not left: its text, stamp and time.
-    virtual const QString& Text(int e) = 0;
-    virtual std::int32_t Stamp(int e) = 0;
-    virtual std::int64_t Time(int e) = 0;
+    const QString& Text(int e) { return InWindow(e) ? window_[e - windowStart_].text : TextOf(e); }
+    std::int32_t Stamp(int e) { return InWindow(e) ? window_[e - windowStart_].stamp : StampOf(e); }
+    std::int64_t Time(int e) { return InWindow(e) ? window_[e - windowStart_].time : TimeOf(e); }
 
 protected:
     // Reads on until entry e is known (known_ at least e) or the log ends; true when it is.
     virtual bool ReadsOn(int e) = 0;
+    virtual const QString& TextOf(int e) = 0;
+    virtual std::int32_t StampOf(int e) = 0;
+    virtual std::int64_t TimeOf(int e) = 0;
+
     int known_ = 0;  // entries 1..known_ are known to be in the log
+    // Entries windowStart_ to windowEnd_ - 1 lie at window_ (none when it is null): the
+    // section the player reads, found without a call.
+    const LogEntry* window_ = nullptr;
+    int windowStart_ = 0;
+    int windowEnd_ = 0;
+
+private:
+    bool InWindow(int e) const { return e >= windowStart_ && e < windowEnd_; }
 };
 
 // A loaded log and its sections, at random.
@@ -58,12 +70,12 @@ public:
     int EntryCount() const { return log_ ? log_->EntryCount : 0; }
 
     const SectionSpan* Section(int s) override;
-    const QString& Text(int e) override { return log_->LogTexts[std::size_t(e)]; }
-    std::int32_t Stamp(int e) override { return log_->LogTimes[std::size_t(e)]; }
-    std::int64_t Time(int e) override { return log_->Times[std::size_t(e)]; }
 
 private:
     bool ReadsOn(int) override { return false; }
+    const QString& TextOf(int e) override { return log_->LogTexts[std::size_t(e)]; }
+    std::int32_t StampOf(int e) override { return log_->LogTimes[std::size_t(e)]; }
+    std::int64_t TimeOf(int e) override { return log_->Times[std::size_t(e)]; }
 
     const LoadedLog* log_ = nullptr;
     SectionIndex sections_;
@@ -77,9 +89,6 @@ public:
     explicit StreamSource(SectionStream& stream) : stream_(stream) {}
 
     const SectionSpan* Section(int s) override;
-    const QString& Text(int e) override { return At(e).text; }
-    std::int32_t Stamp(int e) override { return At(e).stamp; }
-    std::int64_t Time(int e) override { return At(e).time; }
 
     // Lets go of the sections before section s.
     void Forget(int s);
@@ -92,12 +101,15 @@ private:
     // Reads the next section; false at the log's end.
     bool ReadOn();
     bool ReadsOn(int e) override;
+    const QString& TextOf(int e) override { return At(e).text; }
+    std::int32_t StampOf(int e) override { return At(e).stamp; }
+    std::int64_t TimeOf(int e) override { return At(e).time; }
+    // Finds entry e and makes its section the window.
     const LogEntry& At(int e);
 
     SectionStream& stream_;
     std::deque<Held> held_;
     std::vector<std::vector<LogEntry>> spare_;  // room of sections let go, for the next ones
-    const Held* lastAt_ = nullptr;  // the section of the entry asked for last
     StreamedSection section_;
 };
 
