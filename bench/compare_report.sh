@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Compares the output of two builds of `tarvelon report` byte for byte over every form, on the
-# repository's sample logs (with codes marked beside some of them) and on a generated study:
+# repository's sample logs (with codes marked beside some of them), on a generated study, on
+# broken logs and, when the benchmark programs stand beside STUDY_LOGS_PROGRAM, on the two
+# bench logs (unique_log's puzzles that never repeat, UNIQUE_ENTRIES, 400,000 unless told, and
+# report_bench's repeating log, BENCH_ENTRIES, 200,000):
 #   bench/compare_report.sh OLD_PROGRAM NEW_PROGRAM STUDY_LOGS_PROGRAM [LOGS]
 # Each form's standard output, standard error, exit status, page (--html) and summary file
 # (--summary) are compared; every difference is named and the status is 1 when there is one.
@@ -51,8 +54,16 @@ compare() {  # name, arguments...
   done
   rm -rf "$work/old" "$work/new"
 }
+bench=$(dirname "$study_logs")
+inputs=(samples study broken)
+if [ -x "$bench/unique_log" ] && [ -x "$bench/report_bench" ]; then
+  mkdir "$work/unique" "$work/bench"
+  "$bench/unique_log" "${UNIQUE_ENTRIES:-400000}" > "$work/unique/unique.txt"
+  "$bench/report_bench" --write-log "${BENCH_ENTRIES:-200000}" > "$work/bench/bench.txt"
+  inputs+=(unique bench)
+fi
 runs=0
-for input in samples study broken; do
+for input in "${inputs[@]}"; do
   for form in "${forms[@]}"; do
     for extra in "" "--jobs 3" "--pseudonymise key"; do
       # shellcheck disable=SC2086

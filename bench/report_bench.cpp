@@ -195,7 +195,7 @@ void MemoryCheck()
     // Puzzles are counted as they start; the log has more of them than there are sections.
     int done = 0;
     r.replay->Player().StepDone = [&](int entry, bool) {
-        if (!r.session.Log.LogTexts[entry].startsWith(QLatin1String("Puzzle: "))) {
+        if (!r.replay->Log().LogTexts[entry].startsWith(QLatin1String("Puzzle: "))) {
             return;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -246,7 +246,7 @@ void JumpCheck()
     line("previous section", timed([&] { r.replay->PuzzleScroll_Change(last - 1); }));
     line("next section", timed([&] { r.replay->PuzzleScroll_Change(last); }));
     r.replay->ResetReplay();
-    r.dialogs.find = r.session.Log.LogTexts[r.replay->Sections().SectionStart[last - 1] + 3];
+    r.dialogs.find = r.replay->Log().LogTexts[r.replay->Sections().SectionStart[last - 1] + 3];
     line("the search, to the last puzzle", timed([&] { r.replay->FindButton_Click(); }));
     r.replay->ResetReplay();
     line("to the log's last entry", timed([&] { r.replay->GoToEntry(r.replay->EntryCount() - 1); }));

@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const auto log = std::make_unique<tarvelon::LogBuffer>();
+    static const auto log = std::make_unique<tarvelon::LoadedLog>();
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    tarvelon::ReadLogText(text, *log);
+    tarvelon::ReadLogText(text, *log, 4999);
     return 0;
 }

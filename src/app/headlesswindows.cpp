@@ -135,9 +135,9 @@ void HeadlessWindows::CloseAll()
     menu_.Unload();
 }
 
-std::vector<SectionStartState> SectionStarts(const LogBuffer& log, int entryCount,
-                                             const SectionIndex& sections)
+std::vector<SectionStartState> SectionStarts(const LoadedLog& log, const SectionIndex& sections)
 {
+    const int entryCount = log.EntryCount;
     std::vector<SectionStartState> starts(std::size_t(std::max(sections.SectionCount, 0) + 1));
     if (entryCount <= 0 || sections.SectionCount <= 0) {
         return starts;
@@ -145,13 +145,10 @@ std::vector<SectionStartState> SectionStarts(const LogBuffer& log, int entryCoun
     ReplaySession replaying;
     Session& session = replaying.session;
     session.EndProgram = [](int) {};
-    const std::size_t held = std::min(log.LogTexts.size(), std::size_t(entryCount) + 1);
-    std::copy_n(log.LogTexts.begin(), held, session.Log.LogTexts.begin());
-    std::copy_n(log.LogTimes.begin(), held, session.Log.LogTimes.begin());
-    session.Log.LogCount = log.LogCount;
     HeadlessWindows windows(session);
     EntryPlayer player(session, windows, &replaying.clock);
-    player.Load(entryCount, sections);
+    LoadedSource source(log, sections);
+    player.Load(&source);
     player.Rewind();
     int shows = windows.MainMenuShows();
     auto now = [&] {

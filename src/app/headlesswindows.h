@@ -101,7 +101,6 @@ struct ReplaySession {
 // What each section of a loaded log starts with when the log is stepped through from its first
 // entry, replayed here on never-shown windows: element s for section s (element 0 unused).
 // The replay window's jumps start a section with it, as stepping there would have.
-std::vector<SectionStartState> SectionStarts(const LogBuffer& log, int entryCount,
-                                             const SectionIndex& sections);
+std::vector<SectionStartState> SectionStarts(const LoadedLog& log, const SectionIndex& sections);
 
 }  // namespace tarvelon

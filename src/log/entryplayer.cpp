@@ -10,6 +10,7 @@
 #include "session/sessionlog.h"
 #include "session/shell.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -46,22 +47,27 @@ EntryPlayer::EntryPlayer(Session& session, PlayerHost& host, LogFollowingClock* 
 
 // --- The log played ---------------------------------------------------------------------
 
-void EntryPlayer::Load(int entryCount, SectionIndex sections)
+void EntryPlayer::Load(EntrySource* source)
 {
-    entryCount_ = entryCount;
-    sections_ = std::move(sections);
-    firstNumber_ = 1;
+    source_ = source;
+    SetSection(section_);
     BeginRows();
+}
+
+void EntryPlayer::SetSection(int s)
+{
+    section_ = s;
+    // Where the section ends: the next one's separator (none after the last section).
+    const SectionSpan* next = source_ ? source_->Section(s + 1) : nullptr;
+    sectionEnd_ = next ? next->start : std::numeric_limits<int>::max();
 }
 
 void EntryPlayer::Clear()
 {
-    entryCount_ = 0;
-    sections_ = SectionIndex{};
-    sections_.SectionStart[0] = 0;
-    section_ = 0;
-    firstNumber_ = 1;
-    rows_.clear();
+    source_ = nullptr;
+    SetSection(0);
+    nextEntry_ = 0;
+    BeginRows();
     session_.Level = 1;
     session_.Score = 0;
     puzzleScreenOpen_ = false;
@@ -73,19 +79,17 @@ void EntryPlayer::Rewind()
 {
     host_.CloseAll();
     puzzleScreenOpen_ = false;
+    BeginRows();
     if (HasSections()) {
         nextEntry_ = 1;
-        section_ = 1;
         GoToSection(1);
     } else {
-        sections_.SectionStart[0] = 0;
         nextEntry_ = 0;
-        section_ = 0;
+        SetSection(0);
         session_.Level = 1;
     }
     session_.Score = 0;
     menuContext_.clear();
-    BeginRows();
 }
 
 // --- Playing ----------------------------------------------------------------------------
@@ -115,39 +119,46 @@ void EntryPlayer::LeaveMenuContext()
 
 void EntryPlayer::GoToSection(int s)
 {
-    section_ = s;
+    SetSection(s);
     if (s == 0) {
         return;
     }
     CloseOpenPuzzleScreen();
     LeaveMenuContext();
-    session_.Level = static_cast<std::int16_t>(sections_.SectionLevel[s]);
-    nextEntry_ = sections_.SectionStart[s] + 1;
+    const SectionSpan* section = source_ ? source_->Section(s) : nullptr;
+    if (!section) {
+        return;
+    }
+    TallyOf(s);
+    session_.Level = static_cast<std::int16_t>(section->level);
+    nextEntry_ = section->start + 1;
 }
 
 void EntryPlayer::PlayStep()
 {
-    int s = section_;
-    const int from = s;
-    if (s < sections_.SectionCount && nextEntry_ >= sections_.SectionStart[s + 1]) {
-        CloseOpenPuzzleScreen();
-        while (s < sections_.SectionCount && nextEntry_ >= sections_.SectionStart[s + 1]) {
-            ++s;
-        }
-        section_ = s;
-    }
-    if (nextEntry_ >= entryCount_ || nextEntry_ < 1) {
+    if (!source_) {
         return;
     }
-    const QString e = session_.Log.LogTexts[nextEntry_];
+    const int from = section_;
+    if (nextEntry_ >= sectionEnd_) {
+        // The entry lies in a later section: the sections up to it are left.
+        CloseOpenPuzzleScreen();
+        while (nextEntry_ >= sectionEnd_) {
+            SetSection(section_ + 1);
+        }
+    }
+    if (nextEntry_ < 1 || !source_->Holds(nextEntry_ + 1)) {
+        return;
+    }
+    const QString e = source_->Text(nextEntry_);
     if (clock_) {
-        clock_->FollowStamp(epoch_, session_.Log.LogTimes[nextEntry_]);
+        clock_->FollowStamp(epoch_, source_->Stamp(nextEntry_));
     }
     if (LogWords::Begins(e, LogWords::Start)) {
         // The section's session ends here: its row keeps the score and level it ended with.
-        if (section_ >= 1 && section_ <= RowCount()) {
+        if (Tally* tally = TallyOf(section_)) {
             FinishRow(section_);
-            rows_[section_ - 1].endsAtStart = true;
+            tally->endsAtStart = true;
         }
         StartNewSession();
     }
@@ -166,7 +177,7 @@ void EntryPlayer::PlayStep()
     // Sections passed over (nothing in them but their separator) end with the entry that
     // left them.
     for (int passed = std::max(from, 1); passed < section_; ++passed) {
-        if (passed <= RowCount() && !rows_[passed - 1].finished) {
+        if (const Tally* tally = TallyOf(passed); tally && !tally->finished) {
             FinishRow(passed);
         }
     }
@@ -203,14 +214,14 @@ EntryPlayer::Moved EntryPlayer::Advance()
 
 EntryPlayer::Moved EntryPlayer::MovedOn()
 {
-    if (nextEntry_ > entryCount_) {
+    if (!source_ || !source_->Holds(nextEntry_)) {
         return Moved::PastEnd;
     }
     const int s = section_;
-    if (nextEntry_ < sections_.SectionStart[s + 1]) {
+    if (nextEntry_ < sectionEnd_) {
         return Moved::WithinSection;
     }
-    if (s >= 1 && s <= RowCount() && !rows_[s - 1].endsAtStart) {
+    if (const Tally* tally = TallyOf(s); tally && !tally->endsAtStart) {
         FinishRow(s);
     }
     if (SectionDone) {
@@ -221,12 +232,12 @@ EntryPlayer::Moved EntryPlayer::MovedOn()
 
 void EntryPlayer::Step()
 {
-    if (!HasSections() || nextEntry_ > entryCount_) {
+    if (!source_ || section_ < 1 || !source_->Holds(nextEntry_)) {
         return;
     }
     PlayStep();
     if (Advance() == Moved::SectionEnded) {
-        GoToSection(std::clamp(section_ + 1, 1, sections_.SectionCount));
+        GoToSection(source_->Section(section_ + 1) ? section_ + 1 : std::max(section_, 1));
     }
 }
 
@@ -235,38 +246,44 @@ void EntryPlayer::Step()
 void EntryPlayer::BeginRows()
 {
     rows_.clear();
-    Relaid(entryCount_);
+    firstRow_ = 1;
 }
 
-void EntryPlayer::Relaid(int entryCount)
+EntryPlayer::Tally* EntryPlayer::TallyOf(int s)
 {
-    entryCount_ = entryCount;
-    for (int s = RowCount() + 1; s <= sections_.SectionCount; ++s) {
+    if (s < firstRow_ || !source_) {
+        return nullptr;
+    }
+    while (firstRow_ + RowCount() <= s) {
+        const SectionSpan* span = source_->Section(firstRow_ + RowCount());
+        if (!span) {
+            return nullptr;
+        }
         Tally tally;
         SectionRow& row = tally.row;
-        row.section = firstNumber_ + s - 1;
-        row.session = sections_.SectionSession[s];
-        row.level = sections_.SectionLevel[s];
-        row.puzzle = sections_.SectionPuzzle[s];
+        row.section = span->number;
+        row.session = span->session;
+        row.level = span->level;
+        row.puzzle = span->puzzle;
         row.outcome = Outcome::None;
-        row.seconds = sections_.SectionSeconds[s];
+        row.seconds = span->seconds;
         rows_.push_back(std::move(tally));
     }
+    return &rows_[std::size_t(s - firstRow_)];
 }
 
-void EntryPlayer::DropSections(int count, const std::function<void(const SectionRow&)>& hand)
+void EntryPlayer::HandOutRowsBefore(int s, const std::function<void(const SectionRow&)>& hand)
 {
-    for (int i = 0; i < count; ++i) {
-        hand(rows_[i].row);
+    while (!rows_.empty() && firstRow_ < s) {
+        hand(rows_.front().row);
+        rows_.pop_front();
+        ++firstRow_;
     }
-    rows_.erase(rows_.begin(), rows_.begin() + count);
-    firstNumber_ += count;
-    section_ -= count;
 }
 
 void EntryPlayer::FinishRow(int s)
 {
-    Tally& tally = rows_[s - 1];
+    Tally& tally = *TallyOf(s);
     tally.row.score = session_.Score;
     tally.row.levelAfter = session_.Level;
     tally.finished = true;
@@ -274,9 +291,17 @@ void EntryPlayer::FinishRow(int s)
 
 void EntryPlayer::FinishAll()
 {
-    for (int s = 1; s <= RowCount(); ++s) {
-        if (!rows_[s - 1].finished) {
-            FinishRow(s);
+    // Every section of the log has a row, also those never entered.
+    if (source_) {
+        for (int s = firstRow_ + RowCount(); source_->Section(s); ++s) {
+            TallyOf(s);
+        }
+    }
+    for (Tally& tally : rows_) {
+        if (!tally.finished) {
+            tally.row.score = session_.Score;
+            tally.row.levelAfter = session_.Level;
+            tally.finished = true;
         }
     }
 }
@@ -285,10 +310,11 @@ void EntryPlayer::FinishAll()
 // give-up ends a section that was not solved.
 void EntryPlayer::Count(const QString& e, bool costly)
 {
-    if (rows_.empty()) {
+    Tally* tally = TallyOf(std::max(section_, 1));
+    if (!tally) {
         return;
     }
-    SectionRow& row = rows_[std::clamp(section_, 1, RowCount()) - 1].row;
+    SectionRow& row = tally->row;
     if (costly) {
         ++row.tries;
         if (session_.PuzzleSolved) {

@@ -5,6 +5,7 @@
 // next entry is played; the report plays them as fast as it can. Both read the rows here.
 #pragma once
 
+#include "log/entrysource.h"
 #include "log/logclock.h"
 #include "log/outcome.h"
 #include "log/puzzletext.h"
@@ -14,8 +15,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace tarvelon {
 
@@ -40,25 +41,24 @@ public:
     // clock, when given, is the session's clock: it follows the log while an entry executes.
     EntryPlayer(Session& session, PlayerHost& host, LogFollowingClock* clock = nullptr);
 
-    // --- The log played: entries 1..EntryCount() of session.Log in sections ----------------
-    // Takes a log just read into session.Log (no entries: entryCount 0).
-    void Load(int entryCount, SectionIndex sections);
+    // --- The log played: the entries and sections of a source ----------------------------
+    // Plays the log of source (not owned; null: nothing), from its first section once Rewind.
+    void Load(EntrySource* source);
     // Nothing loaded, level 1, score 0, every window closed.
     void Clear();
     // Back to the first section of the loaded log with score 0 (nothing loaded: the start
-    // state), every window closed.
+    // state), every window closed. A stream's source is rewound only before its first entry.
     void Rewind();
 
-    int EntryCount() const { return entryCount_; }
-    const SectionIndex& Sections() const { return sections_; }
-    bool HasSections() const { return entryCount_ > 0 && sections_.SectionCount > 0; }
+    EntrySource* Source() const { return source_; }
+    bool HasSections() const { return source_ && source_->Section(1); }
     // The section being played (0 before the first).
     int Section() const { return section_; }
     // The entry PlayStep executes next.
     int NextEntry() const { return nextEntry_; }
     void SetNextEntry(int entry) { nextEntry_ = entry; }
-    // True once every entry the replay plays has been played.
-    bool Done() const { return nextEntry_ >= entryCount_; }
+    // True once every entry the replay plays has been played (the last is never played).
+    bool Done() const { return !source_ || !source_->Holds(nextEntry_ + 1); }
 
     // --- Playing -------------------------------------------------------------------------
     // Enters section s: closes the puzzle screen and the menu's dialog that the section
@@ -83,20 +83,17 @@ public:
     void CloseOpenPuzzleScreen();
 
     // --- Rows ----------------------------------------------------------------------------
-    // The row of section s of those loaded (1..Sections().SectionCount).
-    const SectionRow& Row(int s) const { return rows_[std::clamp(s, 1, RowCount()) - 1].row; }
+    // The row of section s, of those held (from FirstRow() to FirstRow() + RowCount() - 1).
+    const SectionRow& Row(int s) const
+    {
+        return rows_[std::size_t(std::clamp(s - firstRow_, 0, std::max(RowCount() - 1, 0)))].row;
+    }
+    int FirstRow() const { return firstRow_; }
     int RowCount() const { return int(rows_.size()); }
     // Rows of sections that were never finished get the score and level as they stand.
     void FinishAll();
-
-    // --- A log that arrives in pieces (the report) -----------------------------------------
-    // The sections and session.Log were rewritten by the caller to hold more sections after
-    // those held; the first new one is numbered in the log after the last held.
-    SectionIndex& LaidOutSections() { return sections_; }
-    void Relaid(int entryCount);
-    // Forgets the first count sections, handing out their rows; their entries stay where
-    // they are in the buffer until the caller moves the rest (and NextEntry with them).
-    void DropSections(int count, const std::function<void(const SectionRow&)>& hand);
+    // Hands out the rows of the sections before the one being played and forgets them.
+    void HandOutRowsBefore(int s, const std::function<void(const SectionRow&)>& hand);
 
     // Told after each executed entry: the entry, and whether it was a guess that cost a try
     // (the score fell, or the puzzle became solved).
@@ -111,7 +108,12 @@ private:
         // The next session's "Start: " lies in the section: the row was finished there.
         bool endsAtStart = false;
     };
+    // Enters section s in the player's own count (its end looked up once).
+    void SetSection(int s);
     void BeginRows();
+    // The tally of section s, making the rows up to it; null when the source holds no
+    // section s or its row was handed out.
+    Tally* TallyOf(int s);
     void FinishRow(int s);
     void Count(const QString& e, bool costly);
     void LeaveMenuContext();
@@ -128,14 +130,14 @@ private:
     LogFollowingClock* clock_;
     DateTime epoch_ = 0;
 
-    int entryCount_ = 0;
-    SectionIndex sections_;
+    EntrySource* source_ = nullptr;
     int section_ = 0;
+    int sectionEnd_ = 0;  // the first entry after section_ (see SetSection)
     int nextEntry_ = 0;
     QString menuContext_;
     bool puzzleScreenOpen_ = false;
-    std::vector<Tally> rows_;
-    int firstNumber_ = 1;  // the number in the log of the first section held
+    std::deque<Tally> rows_;
+    int firstRow_ = 1;  // the section of rows_.front()
     PuzzleTextReader puzzles_;
 };
 

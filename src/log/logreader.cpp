@@ -309,11 +309,20 @@ QString SkippedLinesMessage(int skippedLines, qint64 firstSkippedLine)
 
 namespace {
 
-LogReadResult ReadLog(LogStreamReader& reader, LogBuffer& log)
+LogReadResult ReadLog(LogStreamReader& reader, LoadedLog& log, int maxEntries)
 {
     LogReadResult result;
+    log.EntryCount = 0;
+    log.LogTexts.assign(1, QString());
+    log.LogTimes.assign(1, 0);
+    log.Times.assign(1, 0);
+    log.Lines.assign(1, 0);
     if (!reader.Opened()) {
         result.error = reader.Error();
+        log.LogTexts.resize(2);
+        log.LogTimes.resize(2, 0);
+        log.Times.resize(2, 0);
+        log.Lines.resize(2, 0);
         return result;
     }
     result.opened = true;
@@ -321,15 +330,18 @@ LogReadResult ReadLog(LogStreamReader& reader, LogBuffer& log)
     qint64 lastLine = 0;
     LogEntry entry;
     while (reader.Next(entry)) {
-        if (count == MaxLogEntries) {
+        if (count == maxEntries) {
             result.cutAfterLine = lastLine;
             break;
         }
         ++count;
-        log.LogTimes[count] = entry.stamp;
-        log.LogTexts[count] = entry.text;
+        log.LogTimes.push_back(entry.stamp);
+        log.Times.push_back(entry.time);
+        log.Lines.push_back(entry.line);
+        log.LogTexts.push_back(std::move(entry.text));
         lastLine = entry.line;
     }
+    log.EntryCount = count;
     result.entryCount = count;
     // Lines with a negative stamp or damage are skipped too; the window names them with the
     // rest.
@@ -344,26 +356,42 @@ LogReadResult ReadLog(LogStreamReader& reader, LogBuffer& log)
     result.firstSkippedLine = static_cast<int>(first);
     result.stopped = reader.Error();
     log.LogTimes[0] = count > 0 ? log.LogTimes[1] : 0;
-    log.LogTexts[count + 1].clear();
-    log.LogTimes[count + 1] = count > 0 ? log.LogTimes[count] : 0;
+    log.Times[0] = count > 0 ? log.Times[1] : 0;
+    log.LogTexts.emplace_back();
+    log.LogTimes.push_back(log.LogTimes[count]);
+    log.Times.push_back(log.Times[count]);
+    log.Lines.push_back(0);
     return result;
 }
 
 }  // namespace
 
-LogReadResult ReadLogText(const QString& content, LogBuffer& log)
+bool LoadedLogReader::Next(LogEntry& entry)
+{
+    if (next_ > log_.EntryCount) {
+        return false;
+    }
+    entry.stamp = log_.LogTimes[next_];
+    entry.time = log_.Times[next_];
+    entry.text = log_.LogTexts[next_];
+    entry.line = log_.Lines[next_];
+    ++next_;
+    return true;
+}
+
+LogReadResult ReadLogText(const QString& content, LoadedLog& log, int maxEntries)
 {
     QByteArray bytes = content.toUtf8();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     LogStreamReader reader(buffer);
-    return ReadLog(reader, log);
+    return ReadLog(reader, log, maxEntries);
 }
 
-LogReadResult ReadLogFile(const QString& path, LogBuffer& log)
+LogReadResult ReadLogFile(const QString& path, LoadedLog& log, int maxEntries)
 {
     LogStreamReader reader(path);
-    return ReadLog(reader, log);
+    return ReadLog(reader, log, maxEntries);
 }
 
 }  // namespace tarvelon

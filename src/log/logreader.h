@@ -1,19 +1,15 @@
 // Reading a session log back: one entry a line, a time stamp, a comma and the text in quotes.
 #pragma once
 
-#include "session/session.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tarvelon {
-
-// The most entries a replay holds; the slot after the last one is the sentinel.
-constexpr int MaxLogEntries = LogBuffer::Capacity - 1;
 
 // Stamps count ten-millionths of a day since the session started and start again from 0
 // after each day.
@@ -48,7 +44,17 @@ struct LogEntry {
 // be placed in time: its line is skipped and counted apart from the unreadable ones.
 // A stamp below the one before, by less than the half day that tells a wrap past a whole
 // day, is taken as it stands and counted as running backwards.
-class LogStreamReader {
+// What reads a log entry by entry: the file (LogStreamReader) or a log already in memory.
+class EntryReader {
+public:
+    virtual ~EntryReader() = default;
+    // The next entry; false at the end.
+    virtual bool Next(LogEntry& entry) = 0;
+    // Counts a line read as an entry but found unusable by the caller.
+    virtual void Skip(qint64 line) = 0;
+};
+
+class LogStreamReader final : public EntryReader {
 public:
     // Opens path ("-" for standard input). Opened() tells whether that worked.
     explicit LogStreamReader(const QString& path);
@@ -58,9 +64,8 @@ public:
 
     bool Opened() const { return device_ != nullptr; }
     // The next entry; false at the end or when the reading stopped.
-    bool Next(LogEntry& entry);
-    // Counts a line read as an entry but found unusable by the caller.
-    void Skip(qint64 line);
+    bool Next(LogEntry& entry) override;
+    void Skip(qint64 line) override;
 
     int SkippedLines() const { return skippedLines_; }
     qint64 FirstSkippedLine() const { return firstSkippedLine_; }
@@ -122,17 +127,39 @@ struct LogReadResult {
     int entryCount = 0;
     int skippedLines = 0;      // lines neither blank nor a stamp and a text, with a negative stamp or damage
     int firstSkippedLine = 0;  // 1-based line number of the first of them
-    // Set when the log holds more than MaxLogEntries entries: the line of the last entry read.
+    // Set when the log holds more entries than were asked for: the line of the last entry read.
     qint64 cutAfterLine = 0;
     QString stopped;           // why the reading stopped early (a line too long)
 };
 
-// Reads the log at path into log (entries 1..entryCount, at most MaxLogEntries), sets
-// LogTimes[0] to the time of entry 1 and the sentinel entryCount + 1 (empty text, time of
-// the last entry).
-LogReadResult ReadLogFile(const QString& path, LogBuffer& log);
+// A log read whole into memory, for random access: entries 1..EntryCount; element 0 repeats
+// the stamp and time of entry 1, element EntryCount + 1 is the end: an empty text with the
+// stamp and time of the last entry.
+struct LoadedLog {
+    int EntryCount = 0;
+    std::vector<QString> LogTexts = std::vector<QString>(2);
+    std::vector<std::int32_t> LogTimes = std::vector<std::int32_t>(2, 0);  // the stamps
+    std::vector<std::int64_t> Times = std::vector<std::int64_t>(2, 0);    // as LogEntry::time
+    std::vector<qint64> Lines = std::vector<qint64>(2, 0);
+};
+
+// Reads entries 1..EntryCount of a loaded log in order.
+class LoadedLogReader final : public EntryReader {
+public:
+    explicit LoadedLogReader(const LoadedLog& log) : log_(log) {}
+    bool Next(LogEntry& entry) override;
+    void Skip(qint64) override {}
+
+private:
+    const LoadedLog& log_;
+    int next_ = 1;
+};
+
+// Reads the log at path into log, at most maxEntries entries (a longer log is cut and says
+// where).
+LogReadResult ReadLogFile(const QString& path, LoadedLog& log, int maxEntries);
 
 // The same from text already in memory.
-LogReadResult ReadLogText(const QString& text, LogBuffer& log);
+LogReadResult ReadLogText(const QString& text, LoadedLog& log, int maxEntries);
 
 }  // namespace tarvelon

@@ -59,6 +59,7 @@ void ReplayModel::Start()
     StepInSection = 0;
     PuzzleItem.clear();
     player_.Clear();
+    source_ = LoadedSource();
     LogTimeFactor = 0.83f;
     ClockSpeed = 1;
     TapeFactor = -1;
@@ -87,7 +88,7 @@ bool ReplayModel::LoadLog(const QString& path)
 {
     LogReadResult result;
     for (;;) {
-        result = ReadLogFile(path, session_.Log);
+        result = ReadLogFile(path, log_, MaxLogEntries);
         if (result.opened) {
             break;
         }
@@ -104,7 +105,7 @@ bool ReplayModel::LoadLog(const QString& path)
     sessionStarts_.clear();
     QDateTime first;
     for (int i = 1; i <= result.entryCount; ++i) {
-        const QString& text = session_.Log.LogTexts[i];
+        const QString& text = log_.LogTexts[i];
         if (!LogWords::Begins(text, LogWords::Start)) {
             continue;
         }
@@ -118,15 +119,17 @@ bool ReplayModel::LoadLog(const QString& path)
                                      : std::numeric_limits<double>::quiet_NaN());
     }
     if (result.entryCount > 0) {
-        player_.Load(result.entryCount, IndexSections(session_.Log, result.entryCount));
+        source_ = LoadedSource(log_, IndexSections(log_, MaxSections));
+        player_.Load(&source_);
         if (SectionStarts) {
-            starts_ = SectionStarts(session_.Log, result.entryCount, Sections());
+            starts_ = SectionStarts(log_, Sections());
         }
         Students = Sections().Students;
         SessionDate = Sections().SessionDate;
         Caption = ReplayCaption(SessionDate, Students, LogPath);
     } else {
-        player_.Load(0, SectionIndex{});
+        source_ = LoadedSource();
+        player_.Load(&source_);
         Students.clear();
         SessionDate.clear();
         Caption = tr("Replay Menu");
@@ -267,9 +270,9 @@ void ReplayModel::QuitButton_Click()
 
 double ReplayModel::DueTime(int i, int s) const
 {
-    const double base = Sections().SectionBaseTime[std::clamp(s, 0, SectionIndex::Slots - 1)];
+    const double base = Sections().SectionBaseTime[std::clamp(s, 0, Sections().SectionCount + 1)];
     return double(StartTime) +
-           TimeFactor() * (double(session_.Log.LogTimes[i]) - base) / 100.0;
+           TimeFactor() * (double(log_.LogTimes[i]) - base) / 100.0;
 }
 
 double ReplayModel::ClockOf(int entry) const
@@ -456,8 +459,8 @@ void ReplayModel::RefreshCounters()
         PlayEnabled = StepEnabled = true;
         StopEnabled = k != 0;
         FindEnabled = ScrollEnabled = true;
-        const double left = double(session_.Log.LogTimes[Sections().SectionStart[s + 1]]) -
-                            double(session_.Log.LogTimes[k]);
+        const double left = double(log_.LogTimes[Sections().SectionStart[s + 1]]) -
+                            double(log_.LogTimes[k]);
         PuzzleTimeText =
             left > 0 ? QString::number(static_cast<long long>(
                            RoundHalfEven(TimeFactor() * left / 100.0))) +
@@ -658,7 +661,7 @@ void ReplayModel::FindButton_Click()
             const int last = sections.SectionStart[section + 1] - 1;
             bool hit = false;
             for (int i = sections.SectionStart[section] + 1; i <= last && !hit; ++i) {
-                hit = session_.Log.LogTexts[i].contains(answer, Qt::CaseInsensitive);
+                hit = log_.LogTexts[i].contains(answer, Qt::CaseInsensitive);
             }
             if (hit) {
                 PuzzleScroll_Change(section);
@@ -683,12 +686,12 @@ void ReplayModel::DisplayScript()
     const int s = Section();
     const int first = Sections().SectionStart[s] + 1;
     const int last = std::min(Sections().SectionStart[s + 1] - 1, EntryCount());
-    CurrentScript = BuildScript(session_.Log, first, last, Simplified, float(TimeFactor()),
+    CurrentScript = BuildScript(log_, first, last, Simplified, float(TimeFactor()),
                                 [this](const QString& text) { return host_.TextWidth(text); });
     // The codes marked in the section follow its steps, with their seconds into it.
     const int session = SessionOf(s);
-    const double from = session_.Log.LogTimes[first];
-    const double to = session_.Log.LogTimes[std::min(Sections().SectionStart[s + 1], EntryCount())];
+    const double from = log_.LogTimes[first];
+    const double to = log_.LogTimes[std::min(Sections().SectionStart[s + 1], EntryCount())];
     for (const CodeMark& mark : CodeMarks) {
         if (mark.session == session && mark.stamp >= from && (mark.stamp < to || to <= from)) {
             const QString seconds = QString::number(qRound64(TimeFactor() * (double(mark.stamp) - from) / 100.0));

@@ -83,8 +83,15 @@ public:
     // The section shown (0 before the first).
     int PuzzleNum() const { return player_.Section(); }
     int NextEntry() const { return player_.NextEntry(); }
-    int EntryCount() const { return player_.EntryCount(); }
-    const SectionIndex& Sections() const { return player_.Sections(); }
+    int EntryCount() const { return source_.EntryCount(); }
+    const SectionIndex& Sections() const { return source_.Sections(); }
+    // The log loaded (entries 1..EntryCount()).
+    const LoadedLog& Log() const { return log_; }
+
+    // What the window loads of a log: the entries beyond are not replayed, and the separators
+    // beyond the last section are replayed as part of it; the window says so.
+    static constexpr int MaxLogEntries = 4999;
+    static constexpr int MaxSections = 399;
 
     // --- Script -------------------------------------------------------------------------
     void DisplayScript();
@@ -141,8 +148,7 @@ public:
     // (element s for section s), worked out when a log is loaded by replaying it where nothing
     // is shown. With it, going to a section by the list, the search or the recording leaves
     // the score and the main menu as stepping there would, at once; without it they stand.
-    std::function<std::vector<SectionStartState>(const LogBuffer& log, int entryCount,
-                                                 const SectionIndex& sections)>
+    std::function<std::vector<SectionStartState>(const LoadedLog& log, const SectionIndex& sections)>
         SectionStarts;
 
     // --- State --------------------------------------------------------------------------
@@ -206,6 +212,8 @@ private:
 
     Session& session_;
     ReplayHost& host_;
+    LoadedLog log_;
+    LoadedSource source_;
     EntryPlayer player_;
     bool followsLogTime_ = false;
     std::vector<double> sessionStarts_;

@@ -47,7 +47,7 @@ QString ScriptLineText(int step, const QString& seconds, const QString& action,
            action;
 }
 
-Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
+Script BuildScript(const LoadedLog& log, int first, int last, bool simplified,
                    double logTimeFactor, const TextMeasure& width)
 {
     Script script;

@@ -1,6 +1,7 @@
 // The script of a section: a numbered list of its steps with the seconds each took.
 #pragma once
 
+#include "log/logreader.h"
 #include "session/session.h"
 
 #include <QStringList>
@@ -31,7 +32,7 @@ QString ScriptLineText(int step, const QString& seconds, const QString& action,
 // simplified form leaves out bookkeeping entries and joins each action with the values
 // typed for it ("Take off weights: 5", "Guess: ESC", ">> 3x + 5 = 2x + 9").
 // Seconds are logTimeFactor x (difference of log times) / 100.
-Script BuildScript(const LogBuffer& log, int first, int last, bool simplified,
+Script BuildScript(const LoadedLog& log, int first, int last, bool simplified,
                    double logTimeFactor, const TextMeasure& width);
 
 }  // namespace tarvelon

@@ -30,8 +30,8 @@ struct StreamedLog {
 };
 
 // Replays the log that reader reads on player, as ReplaySections does but with no limit on entries or
-// sections: three sections are held at a time and each row is handed out as soon as its
-// section is done, with the opening answers of the session it belongs to. With onStep,
+// sections: the log goes through a StreamSource, which holds the section being played and the
+// next, and each row is handed out as soon as its section is done, with the opening answers of the session it belongs to. With onStep,
 // also one row per action. messages are the dialogs' messages, taken and cleared after each
 // entry.
 //

@@ -91,6 +91,8 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
         bool outOfRange = false;
         if (LoggedLevel(text.mid(LogWords::LevelLogged.size()), level, outOfRange)) {
             level_ = level;
+            // A level named after the session's start holds for its first section.
+            levelRestarts_ = false;
         } else if (outOfRange) {
             reader_.Skip(entry.line);
         }
@@ -100,6 +102,7 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
         }
     } else if (LogWords::Begins(text, LogWords::Students)) {
         header.students = text.mid(LogWords::Students.size());
+        lastStudents_ = header.students;
     } else if (LogWords::Begins(text, LogWords::Class)) {
         header.className = text.mid(LogWords::Class.size());
     } else if (LogWords::Begins(text, LogWords::Feedback)) {
@@ -129,6 +132,7 @@ void SectionStream::BeginSection(StreamedSection& section)
     section = StreamedSection{};
     section.entries = std::move(entries);
     section.number = ++count_;
+    section.start = int(separatorEntry_);
     section.session = Sessions();
     section.puzzle = QLatin1Char('(') + QString::number(count_) + QLatin1Char(')');
     section.baseTime = base_;
@@ -152,6 +156,7 @@ bool SectionStream::Next(StreamedSection& section)
                 // The log continues a session: its first entry opens a section of its own,
                 // behind a separator the log does not hold.
                 separator_ = LogEntry{entry.stamp, entry.time, LogSeparator(), entry.line};
+                separatorEntry_ = 0;
                 sessions_.emplace_back().session = 1;
                 base_ = entry.stamp;
                 baseSet_ = true;
@@ -162,6 +167,7 @@ bool SectionStream::Next(StreamedSection& section)
             }
             if (Take(entry, nullptr)) {
                 separator_ = std::move(entry);
+                separatorEntry_ = entries_;
                 pending_ = true;
             }
         }
@@ -180,6 +186,7 @@ bool SectionStream::Next(StreamedSection& section)
     for (; more; more = reader_.Next(entry)) {
         if (Take(entry, &section)) {
             separator_ = std::move(entry);
+            separatorEntry_ = entries_;
             pending_ = true;
             section.level = level_;
             section.endTime = sessionEnd_ >= 0 ? sessionEnd_ : separator_.time;
@@ -199,63 +206,49 @@ int SectionSeconds(double units)
     return static_cast<int>(RoundHalfEven(std::max(0.0, units) * 86400.0 / 1e7));
 }
 
-SectionIndex IndexSections(const LogBuffer& log, int entryCount)
+SectionIndex::SectionIndex()
+    : SectionStart(2, 0), SectionLevel(2, 1), SectionPuzzle{QStringLiteral("(0)"), QString()},
+      SectionBaseTime(2, 0), SectionSeconds(2, 0), SectionSession(2, 1)
+{
+}
+
+SectionIndex IndexSections(const LoadedLog& log, int maxSections)
 {
     SectionIndex index;
+    LoadedLogReader reader(log);
+    SectionStream stream(reader);
+    StreamedSection section;
     int& count = index.SectionCount;
-    index.SectionLevel[0] = 1;
-    index.SectionPuzzle[0] = QStringLiteral("(0)");
-    double base = log.LogTimes[1];
-    int session = 1;
-    // The entry before the next session's "Start: " when one lies inside a section: its time
-    // ends the section's seconds.
-    std::array<int, SectionIndex::Slots> lastOfSession{};
-    for (int i = 1; i <= entryCount; ++i) {
-        const QString& text = log.LogTexts[i];
-        if (text == LogSeparator() && count == MaxSections && index.FoldedFromEntry == 0) {
-            index.FoldedFromEntry = i;
-        }
-        if (text == LogSeparator() && count < MaxSections) {
-            ++count;
-            index.SectionStart[count] = i;
-            index.SectionLevel[count] = index.SectionLevel[count - 1];
-            index.SectionPuzzle[count] = QStringLiteral("(%1)").arg(count);
-            index.SectionBaseTime[count] = base;
-            index.SectionSession[count] = session;
-        } else if (LogWords::Begins(text, LogWords::Start)) {
-            // The first entry begins the first session; every later start one more.
-            session += i > 1 ? 1 : 0;
-            if (count > 0 && lastOfSession[count] == 0) {
-                lastOfSession[count] = i - 1;
+    std::int64_t lastSeparator = 0;  // the time of the last section's separator
+    while (stream.Next(section)) {
+        const std::int64_t separator = section.entries.front().time;
+        const int seconds = SectionSeconds(double(section.endTime - separator));
+        if (count == std::max(maxSections, 1)) {
+            // Played as part of the last section held.
+            if (index.FoldedFromEntry == 0) {
+                index.FoldedFromEntry = section.start;
             }
-            base = log.LogTimes[i];
-            index.SessionDate = text.mid(LogWords::Start.size());
-        } else if (LogWords::Begins(text, LogWords::LevelLogged)) {
-            // Read as the stream reads it: a level beyond the program's is passed over.
-            int level = 0;
-            bool outOfRange = false;
-            if (LoggedLevel(text.mid(LogWords::LevelLogged.size()), level, outOfRange)) {
-                index.SectionLevel[count] = level;
-            }
-        } else if (LogWords::Begins(text, LogWords::Puzzle)) {
-            index.SectionPuzzle[count] = text.mid(LogWords::Puzzle.size());
-        } else if (LogWords::Begins(text, LogWords::Students)) {
-            index.Students = text.mid(LogWords::Students.size());
-        } else if (LogWords::Begins(text, LogWords::Subtract) && index.SectionLevel[count] < 8) {
-            index.SectionLevel[count] = 8;
+            index.SectionLevel[count] = section.level;
+            index.SectionSeconds[count] = SectionSeconds(double(section.endTime - lastSeparator));
+            continue;
         }
+        ++count;
+        lastSeparator = separator;
+        index.SectionStart.insert(index.SectionStart.begin() + count, section.start);
+        index.SectionLevel.insert(index.SectionLevel.begin() + count, section.level);
+        index.SectionPuzzle.insert(index.SectionPuzzle.begin() + count, std::move(section.puzzle));
+        index.SectionBaseTime.insert(index.SectionBaseTime.begin() + count, section.baseTime);
+        index.SectionSeconds.insert(index.SectionSeconds.begin() + count, seconds);
+        index.SectionSession.insert(index.SectionSession.begin() + count, section.session);
     }
-    index.SectionStart[count + 1] = entryCount + 1;
-    index.SectionLevel[count + 1] = index.SectionLevel[count];
-    index.SectionBaseTime[count + 1] = base;
-    index.SectionSession[count + 1] = session;
     //: The replay's last section: the end of the log.
     index.SectionPuzzle[count] = QCoreApplication::translate("Sections", "End");
-    for (int s = 1; s <= count; ++s) {
-        const int end = lastOfSession[s] > 0 ? lastOfSession[s] : index.SectionStart[s + 1];
-        index.SectionSeconds[s] = SectionSeconds(double(log.LogTimes[end]) -
-                                                 double(log.LogTimes[index.SectionStart[s]]));
-    }
+    index.SectionStart[count + 1] = log.EntryCount + 1;
+    index.SectionLevel[count + 1] = index.SectionLevel[count];
+    index.SectionBaseTime[count + 1] = index.SectionBaseTime[count];
+    index.SectionSession[count + 1] = std::max(stream.Sessions(), 1);
+    index.Students = stream.LastStudents();
+    index.SessionDate = stream.Header().startText;
     return index;
 }
 

@@ -6,31 +6,29 @@
 #include "session/session.h"
 
 #include <QString>
-#include <array>
 #include <vector>
 
 namespace tarvelon {
 
-// Section tables hold slots 0..400: section 0 is what precedes the first separator, the
-// last slot is needed for the end marker, so at most 399 sections are told apart; later
-// separators stay inside the 399th section.
-constexpr int MaxSections = 399;
-
 // The levels the program plays.
 constexpr int HighestLevel = 18;
 
+// The sections of a log held whole in memory (the replay window's), by number: section 0 is
+// what precedes the first separator, and slot SectionCount + 1 ends the last section
+// (SectionStart there is EntryCount + 1). Built from the sections a SectionStream reads.
 struct SectionIndex {
-    static constexpr int Slots = MaxSections + 2;
+    SectionIndex();
     int SectionCount = 0;
-    std::array<int, Slots> SectionStart{};
-    std::array<int, Slots> SectionLevel{};
-    std::array<QString, Slots> SectionPuzzle;
-    std::array<double, Slots> SectionBaseTime{};
+    // The separator entry that opens the section; 0 for a section the log began inside.
+    std::vector<int> SectionStart;
+    std::vector<int> SectionLevel;
+    std::vector<QString> SectionPuzzle;
+    std::vector<double> SectionBaseTime;
     // Seconds in class from the section's separator to the next one (see SectionSeconds).
-    std::array<int, Slots> SectionSeconds{};
+    std::vector<int> SectionSeconds;
     // The session in force at the section's separator: 1 for the first, one more at every
     // "Start: " entry of the log.
-    std::array<int, Slots> SectionSession{};
+    std::vector<int> SectionSession;
     QString Students;
     QString SessionDate;
     // The entry of the first separator that found no section of its own (0 when every
@@ -42,16 +40,14 @@ struct SectionIndex {
 // that runs backwards counts 0.
 int SectionSeconds(double units);
 
-// Reads entries 1..entryCount of log. A section's level is the one its "Level: " entries
-// name (the last one that carries a level of the program's; one beyond them, as a hand-edited
-// log may hold, is passed over as the stream passes it), else the level of the section before; a
-// "Subtract" entry lifts a level below 8 to 8. "Level " entries of the level selector come
-// just before a separator and tell the level after the section, so they are not used.
-SectionIndex IndexSections(const LogBuffer& log, int entryCount);
+// The sections of log as SectionStream reads them, at most maxSections: the separators
+// after the last that has a section of its own are played as part of it.
+SectionIndex IndexSections(const LoadedLog& log, int maxSections);
 
 // One section of a log read as a stream: its separator and the entries up to the next one.
 struct StreamedSection {
     int number = 0;           // 1-based
+    int start = 0;            // the separator's entry, 1-based; 0 when the log began inside it
     int session = 0;          // 1-based, the session in force at the separator
     int level = 1;
     QString puzzle;           // as IndexSections names it: "(n)", the puzzle, or "End"
@@ -78,19 +74,27 @@ struct LogHeader {
     QString mode;
 };
 
-// Splits a log read as a stream into sections by the rules of IndexSections, one section at
-// a time and without any limit on their number. A "Level: " entry whose level lies outside
-// 1..MaxLevel is counted as an unreadable line of the reader and not used.
+// Splits a log into sections at the separators the main menu wrote, one section at a time
+// and without any limit on their number: the one sectioner of the replay window and the
+// report.
+//
+// A section's level is the one its "Level: " entries name (the last of them), else the level
+// of the section before; a "Subtract" entry lifts a level below 8 to 8 (a subtraction shows
+// the puzzle was at least of level 8). "Level " entries of the level selector come just
+// before a separator and tell the level after the section, so they are not used. A "Level: "
+// entry that names no number changes nothing; one whose level lies outside 1..HighestLevel
+// (a hand-edited log) is counted as an unreadable line of the reader and passed over, so that
+// the section is played at the level in force, which the program can play.
 //
 // Every "Start: " entry begins a session: its own answers, and its first section starts at
-// level 1 until a "Level: " entry names another. A section belongs to the session in force
+// level 1 unless a "Level: " entry names another. A section belongs to the session in force
 // at its separator, even when the next session's opening entries follow its last entry. A
 // log that begins inside a session (a continuation written to another folder, whose first
 // entry is neither an opening entry nor a separator) has a section from its first entry on,
 // so that its first puzzle is not lost.
 class SectionStream {
 public:
-    explicit SectionStream(LogStreamReader& reader) : reader_(reader) {}
+    explicit SectionStream(EntryReader& reader) : reader_(reader) {}
 
     // The next complete section; false when there is none left.
     bool Next(StreamedSection& section);
@@ -104,6 +108,8 @@ public:
     int Sessions() const { return int(sessions_.size()); }
     qint64 Entries() const { return entries_; }
     int Sections() const { return count_; }
+    // The text of the log's last "Students: " entry, whichever session it opens.
+    const QString& LastStudents() const { return lastStudents_; }
 
     // Entries whose text the program never writes.
     int UnknownEntries() const { return unknown_; }
@@ -115,12 +121,14 @@ private:
     bool Take(LogEntry& entry, StreamedSection* section);
     void BeginSection(StreamedSection& section);
 
-    LogStreamReader& reader_;
+    EntryReader& reader_;
     std::vector<LogHeader> sessions_;
     bool started_ = false;
     bool ended_ = false;
     bool pending_ = false;  // separator read and not yet returned as a section's first entry
     LogEntry separator_;
+    qint64 separatorEntry_ = 0;  // its number among the entries
+    QString lastStudents_;
     int level_ = 1;
     double base_ = 0;
     bool baseSet_ = false;

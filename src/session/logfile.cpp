@@ -119,7 +119,7 @@ QString LogLockPath(const QString& logPath)
 
 void LockLogFile(Session& session)
 {
-    LogBuffer& log = session.Log;
+    LogBatch& log = session.Log;
     log.Lock.reset();
     if (log.ChosenFileName.isEmpty()) {
         log.ChosenFileName = session.LogFileName;

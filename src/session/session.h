@@ -30,9 +30,10 @@ struct PuzzleShape {
     QString UnknownLetter;
 };
 
-// The log buffer: entries 1..LogCount hold texts and time stamps. The writer buffers at most
-// 900 entries; the replay loads a whole log (up to 4999 entries) into the same arrays.
-struct LogBuffer {
+// The writer's batch: entries 1..LogCount hold the texts and time stamps not yet written.
+// A batch is written at 900 entries at the latest; while one is being written (and its
+// disk-error box is open), the entries logged meanwhile wait behind it, up to Capacity.
+struct LogBatch {
     static constexpr int Capacity = 5000;
     std::vector<QString> LogTexts = std::vector<QString>(Capacity + 1);
     std::vector<std::int32_t> LogTimes = std::vector<std::int32_t>(Capacity + 1, 0);
@@ -86,7 +87,7 @@ struct Session : PuzzleShape {
     // The language of the learner's windows ("en", "de"); it also picks the word problems'
     // language. The log's own words stay English.
     QString Language = QStringLiteral("en");
-    LogBuffer Log;
+    LogBatch Log;
 
     // The program's own directory (the executable's, or --home), ending with "/".
     QString ProgramDirectory;

@@ -133,7 +133,7 @@ bool WriteBatch(Session& session, const QByteArray& batch)
 // cancelled.
 bool FlushLog(Session& session)
 {
-    LogBuffer& log = session.Log;
+    LogBatch& log = session.Log;
     log.Writing = true;
     int count = log.LogCount;
     while (count > 0) {
@@ -205,7 +205,7 @@ void LogInput(Session& session, const QString& text)
     if (!Logging(session)) {
         return;
     }
-    LogBuffer& log = session.Log;
+    LogBatch& log = session.Log;
     const auto append = [&] {
         ++log.LogCount;
         // Whatever was typed or pasted, an entry is one line that reads back as itself.
@@ -213,7 +213,7 @@ void LogInput(Session& session, const QString& text)
         log.LogTimes[log.LogCount] = SessionLogStamp(session);
     };
     if (log.Writing) {
-        if (log.LogCount < LogBuffer::Capacity) {
+        if (log.LogCount < LogBatch::Capacity) {
             append();
         }
         return;

@@ -87,7 +87,7 @@ QStringList RepositoryLogs()
     return logs;
 }
 
-// The rows of the log replayed as a stream, three sections at a time.
+// The rows of the log replayed as a stream, as the report replays it.
 QStringList StreamedRows(const QString& path)
 {
     ReplaySession replaying;

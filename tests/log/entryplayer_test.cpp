@@ -3,6 +3,7 @@
 // separator ends with the score and level of the entry that left it.
 #include "app/headlesswindows.h"
 #include "log/entryplayer.h"
+#include "log/replay.h"
 #include "log/sectionreport.h"
 #include "logbuilder.h"
 #include "sectionrowtext.h"
@@ -46,8 +47,10 @@ protected:
         ReplaySession replaying;
         HeadlessWindows windows(replaying.session);
         EntryPlayer player(replaying.session, windows, &replaying.clock);
-        const LogReadResult read = ReadLogFile(path, replaying.session.Log);
-        player.Load(read.entryCount, IndexSections(replaying.session.Log, read.entryCount));
+        LoadedLog log;
+        ReadLogFile(path, log, ReplayModel::MaxLogEntries);
+        LoadedSource source(log, IndexSections(log, ReplayModel::MaxSections));
+        player.Load(&source);
         QStringList rows;
         for (const SectionRow& row : ReplaySections(player)) {
             rows << RowText(row);
@@ -124,6 +127,47 @@ TEST_F(EntryPlayerTest, ALevelBeyondTheProgramsIsPassedOverLoadedOrStreamed)
     EXPECT_EQ(loaded, Streamed(edited));
     ASSERT_FALSE(loaded.isEmpty());
     EXPECT_TRUE(loaded[0].startsWith(QStringLiteral("1 L1 [5b = 25] solved"))) << loaded[0].toStdString();
+}
+
+// Logs whose sections the window and the report must read alike: the row named tells the
+// level and puzzle its section was played at.
+TEST_F(EntryPlayerTest, TheWindowAndTheReportSectionEveryLogAlike)
+{
+    const QString sep = testing::LogBuilder::Separator();
+    struct Case {
+        const char* name;
+        QStringList texts;
+        int row;  // 0-based
+        const char* rowBegins;
+    } cases[] = {
+        {"a level named before the first separator holds for it",
+         {"Start: 15 Dec 2026, 09:00:00 UTC", "Level: 4", sep, "Solve", "Puzzle: 5b = 25", "Guess",
+          "Entry: 5", "Continue", sep, "Quit", ""},
+         0, "1 L4 [5b = 25] solved"},
+        {"a log that begins inside a session keeps its first puzzle",
+         {"Solve", "Puzzle: 5b = 25", "Guess", "Entry: 5", "Continue", sep, "Quit", ""},
+         0, "1 L1 [5b = 25] solved"},
+        {"the next session starts at level 1 unless it names its level",
+         {"Start: 15 Dec 2026, 09:00:00 UTC", sep, "Level: 6", "Solve", "Quit", "",
+          "Start: 15 Dec 2026, 10:00:00 UTC", sep, "Solve", "Puzzle: 5b = 25", "Guess", "Entry: 5",
+          "Continue", sep, "Quit", ""},
+         1, "2 L1 [5b = 25] solved"},
+        {"a subtraction lifts the level to 8",
+         {"Start: 15 Dec 2026, 09:00:00 UTC", sep, "Level: 2", "Solve", "Puzzle: 5b = 25", "Subtract",
+          "Give Up", sep, "Quit", ""},
+         0, "1 L8 [5b = 25] gave up"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = testing::LogBuilder()
+                                 .Spaced(100, 100, c.texts)
+                                 .Write(dir.filePath(QStringLiteral("case%1.txt").arg(++n)));
+        const QStringList loaded = Loaded(path);
+        EXPECT_EQ(loaded, Streamed(path)) << c.name;
+        ASSERT_GT(loaded.size(), c.row) << c.name;
+        EXPECT_TRUE(loaded[c.row].startsWith(QString::fromUtf8(c.rowBegins)))
+            << c.name << ": " << loaded[c.row].toStdString();
+    }
 }
 
 // A class of many solved puzzles, one section each, 7 entries a section.

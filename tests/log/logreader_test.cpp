@@ -49,9 +49,9 @@ TEST(ParseLogLine, ReadsStampAndTextUpToTheLastQuote)
 
 TEST(ReadLogText, SkipsUnreadableLinesAndSetsTheSentinel)
 {
-    LogBuffer log;
+    LoadedLog log;
     const auto result = ReadLogText(
-        QStringLiteral("10,\"Solve\"\r\n\r\ngarbage\r\n20,\"Guess\"\r\n30 \"x\"\r\n40,\"Quit\"\r\n"), log);
+        QStringLiteral("10,\"Solve\"\r\n\r\ngarbage\r\n20,\"Guess\"\r\n30 \"x\"\r\n40,\"Quit\"\r\n"), log, 4999);
     EXPECT_EQ(result.entryCount, 3);
     EXPECT_EQ(result.skippedLines, 2);
     EXPECT_EQ(result.firstSkippedLine, 3);
@@ -67,8 +67,8 @@ TEST(ReadLogText, StopsAfter4999Entries)
     for (int i = 1; i <= 5100; ++i) {
         text += QStringLiteral("%1,\"e%1\"\n").arg(i);
     }
-    LogBuffer log;
-    const auto result = ReadLogText(text, log);
+    LoadedLog log;
+    const auto result = ReadLogText(text, log, 4999);
     EXPECT_EQ(result.entryCount, 4999);
     EXPECT_EQ(log.LogTexts[4999], "e4999");
     EXPECT_EQ(log.LogTexts[5000], "");
@@ -76,8 +76,8 @@ TEST(ReadLogText, StopsAfter4999Entries)
     // Where it was cut, for the replay window to say; CR alone ends lines as well.
     EXPECT_EQ(result.cutAfterLine, 4999);
     text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    EXPECT_EQ(ReadLogText(text, log).cutAfterLine, 4999);
-    EXPECT_EQ(ReadLogText(QStringLiteral("1,\"a\"\r2,\"b\"\r\n3,\"c\""), log).entryCount, 3);
+    EXPECT_EQ(ReadLogText(text, log, 4999).cutAfterLine, 4999);
+    EXPECT_EQ(ReadLogText(QStringLiteral("1,\"a\"\r2,\"b\"\r\n3,\"c\""), log, 4999).entryCount, 3);
 }
 
 // A log left in the middle of a line by a writer that was killed: the next session's batch
@@ -105,8 +105,8 @@ TEST(ReadLogFile, AHalfLineLeftByAKilledWriterIsNotGluedToTheNextSession)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("0,\"Start: yesterday\"\r\n34,\"Gue\r\n"
                                             "0,\"Start: today\"\r\n0,\"=====================\"\r\n"));
-    LogBuffer log;
-    const LogReadResult result = ReadLogFile(path, log);
+    LoadedLog log;
+    const LogReadResult result = ReadLogFile(path, log, 4999);
     EXPECT_EQ(result.entryCount, 3);
     EXPECT_EQ(result.skippedLines, 1);
     EXPECT_EQ(result.firstSkippedLine, 2);
@@ -121,12 +121,12 @@ TEST(ReadLogFile, ReadsWindows1252AndReportsAMissingFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("1,\"Students: J\xf6rg\"\r\n");
     file.close();
-    LogBuffer log;
-    const auto result = ReadLogFile(path, log);
+    LoadedLog log;
+    const auto result = ReadLogFile(path, log, 4999);
     ASSERT_TRUE(result.opened);
     EXPECT_EQ(log.LogTexts[1], QString::fromUtf8("Students: J\u00f6rg"));
 
-    const auto missing = ReadLogFile(dir.filePath(QStringLiteral("none.txt")), log);
+    const auto missing = ReadLogFile(dir.filePath(QStringLiteral("none.txt")), log, 4999);
     EXPECT_FALSE(missing.opened);
     EXPECT_FALSE(missing.error.isEmpty());
 }

@@ -361,6 +361,27 @@ TEST_F(ReplayTest, UnreadableLogsAndLogsWithoutSections)
     EXPECT_FALSE(model.Playing());
 }
 
+// A log that begins inside a session (a continuation written to another folder) opens on its
+// first puzzle, which has no separator of its own, as the report counts it.
+TEST_F(ReplayTest, ALogThatBeginsInsideASessionOpensOnItsFirstPuzzle)
+{
+    Open({{0, "Solve"}, {100, "Puzzle: 5b = 25"}, {200, "Guess"}, {300, "Entry: 5"}, {400, "Continue"},
+          {500, kSep}, {600, "Quit"}, {700, ""}});
+    ASSERT_EQ(model.Sections().SectionCount, 2);
+    EXPECT_EQ(model.PuzzleNum(), 1);
+    EXPECT_EQ(model.PuzzleItem, "5b = 25");
+    EXPECT_EQ(model.NextEntry(), 1);
+    EXPECT_EQ(model.ClockText, "0:00:00");
+    EXPECT_TRUE(model.StepEnabled);
+    for (int step = 0; step < 5; ++step) {
+        model.RStepButton_Click();
+    }
+    EXPECT_EQ(model.PuzzleNum(), 2);
+    EXPECT_EQ(model.PuzzleItem, "End");
+    EXPECT_EQ(model.NextEntry(), 7);
+    EXPECT_EQ(model.StepInSection, 1);
+}
+
 TEST_F(ReplayTest, PlayStepRepeatsEntriesOnTheWindows)
 {
     Open({{0, "Start: d"},

@@ -14,7 +14,7 @@ namespace {
 double Chars(const QString& text) { return text.size(); }
 
 struct Section {
-    LogBuffer log;
+    LoadedLog log;
     int last = 0;
 };
 

@@ -12,7 +12,7 @@ namespace {
 const QString kSep = testing::LogBuilder::Separator();
 
 struct Loaded {
-    LogBuffer log;
+    LoadedLog log;
     int count = 0;
 };
 
@@ -30,7 +30,7 @@ TEST(IndexSections, ThreePuzzlesGiveFourSectionsTheLastOneEnd)
                            "Solve", "Puzzle: 2b = 10", "Guess", "Entry: 5", "Continue", kSep,
                            "Enter an equation", "ESC", kSep, "Solve", "Puzzle: b + 1 = 3",
                            "Give Up", kSep, "Quit", ""});
-    const SectionIndex s = IndexSections(l.log, l.count);
+    const SectionIndex s = IndexSections(l.log, 399);
     EXPECT_EQ(s.SectionCount, 4);
     EXPECT_EQ(s.SectionStart[1], 4);
     EXPECT_EQ(s.SectionStart[5], l.count + 1);
@@ -72,7 +72,7 @@ TEST(IndexSections, LevelComesOnlyFromEntriesWithTheColon)
     };
     for (const Case& c : cases) {
         const Loaded l = Load(c.texts);
-        const SectionIndex s = IndexSections(l.log, l.count);
+        const SectionIndex s = IndexSections(l.log, 399);
         ASSERT_EQ(s.SectionCount, static_cast<int>(c.levels.size())) << c.name;
         for (std::size_t i = 0; i < c.levels.size(); ++i) {
             EXPECT_EQ(s.SectionLevel[i + 1], c.levels[i]) << c.name << ", section " << i + 1;
@@ -84,7 +84,7 @@ TEST(IndexSections, EachStartRestartsTheBaseTime)
 {
     const Loaded l = Load({"Start: first", kSep, "Solve", "Quit", "", "Start: second", kSep,
                            "Solve", "Quit", ""});
-    const SectionIndex s = IndexSections(l.log, l.count);
+    const SectionIndex s = IndexSections(l.log, 399);
     ASSERT_EQ(s.SectionCount, 2);
     EXPECT_EQ(s.SectionBaseTime[1], 0);
     EXPECT_EQ(s.SectionBaseTime[2], 5 * 116);
@@ -94,7 +94,7 @@ TEST(IndexSections, EachStartRestartsTheBaseTime)
 TEST(IndexSections, NoSeparatorGivesNoSection)
 {
     const Loaded l = Load({"Start: d", "Class: x", "Solve"});
-    const SectionIndex s = IndexSections(l.log, l.count);
+    const SectionIndex s = IndexSections(l.log, 399);
     EXPECT_EQ(s.SectionCount, 0);
     EXPECT_EQ(s.SectionStart[1], 4);
 }
@@ -106,7 +106,7 @@ TEST(IndexSections, SectionsAfterThe399thAreJoinedToIt)
         texts << kSep << QStringLiteral("Puzzle: p%1").arg(i + 1);
     }
     const Loaded l = Load(texts);
-    const SectionIndex s = IndexSections(l.log, l.count);
+    const SectionIndex s = IndexSections(l.log, 399);
     EXPECT_EQ(s.SectionCount, 399);
     EXPECT_EQ(s.SectionStart[399], 2 + 398 * 2);
     EXPECT_EQ(s.SectionStart[400], l.count + 1);
@@ -115,7 +115,7 @@ TEST(IndexSections, SectionsAfterThe399thAreJoinedToIt)
     EXPECT_EQ(s.FoldedFromEntry, 2 + 399 * 2);   // the 400th separator
 
     const Loaded few = Load({"Start: d", kSep, "Puzzle: p1", kSep});
-    EXPECT_EQ(IndexSections(few.log, few.count).FoldedFromEntry, 0);
+    EXPECT_EQ(IndexSections(few.log, 399).FoldedFromEntry, 0);
 }
 
 TEST(ReplayCaption, DateAndStudentsOrAShortPath)

@@ -93,8 +93,8 @@ TEST(TypedEntries, EveryWrittenEntryReadsBackAsItselfInTheReplayAndTheReport)
     const QString path = session.LogDirectory + session.LogFileName;
 
     // The replay's reading.
-    LogBuffer replay;
-    const LogReadResult loaded = ReadLogFile(path, replay);
+    LoadedLog replay;
+    const LogReadResult loaded = ReadLogFile(path, replay, 4999);
     ASSERT_TRUE(loaded.opened);
     EXPECT_EQ(loaded.skippedLines, 0);
     EXPECT_EQ(loaded.stopped, QString());

@@ -46,7 +46,7 @@ public:
         return text;
     }
     // Reads the log into log; the number of entries read.
-    int Load(LogBuffer& log) const { return ReadLogText(Text(), log).entryCount; }
+    int Load(LoadedLog& log) const { return ReadLogText(Text(), log, 4999).entryCount; }
     // Writes the log to path and gives path back.
     QString Write(const QString& path) const
     {
