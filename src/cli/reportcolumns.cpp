@@ -229,17 +229,9 @@ void CsvSink::Missing()
 
 void JsonSink::Name()
 {
-    // ", \"name\": " in one piece, as AppendJson writes a text.
-    const QLatin1StringView name(name_);
-    const QLatin1StringView before = first_ ? QLatin1StringView("\"") : QLatin1StringView(", \"");
-    const QLatin1StringView after("\": ");
+    const QStringView key = keys_[index_];
+    out_ += first_ ? key.sliced(2) : key;
     first_ = false;
-    const qsizetype at = out_.size();
-    out_.resize(at + before.size() + name.size() + after.size());
-    QChar* into = out_.data() + at;
-    for (const QLatin1StringView part : {before, name, after}) {
-        into = std::copy(part.begin(), part.end(), into);
-    }
 }
 
 void JsonSink::Text(QStringView text)
