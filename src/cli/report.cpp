@@ -14,6 +14,7 @@
 #include "log/logstart.h"
 #include "log/recordingsync.h"
 #include "log/sectionreport.h"
+#include "platform/rememberedtranslations.h"
 #include "session/logwords.h"
 #include "session/scoring.h"
 #include "session/session.h"
@@ -134,6 +135,8 @@ public:
     // part of the page of charts.
     void Run(const LogName& log, Slot& slot, const std::function<void(int, QByteArray&&)>& hand)
     {
+        // The report's translators stay as the command installed them.
+        const RememberedTranslations translations;
         LogStreamReader reader(log.path);
         LogSummary& summary = slot.summary;
         summary.identity.log = options_.names.Of(QStringLiteral("log"), log.id);

@@ -3,6 +3,7 @@
 #include "screens/algebrapicturemodel.h"
 
 #include "platform/numbers.h"
+#include "platform/rememberedtranslations.h"
 #include "platform/typedtext.h"
 #include "puzzles/equationanalysis.h"
 #include "puzzles/equationmessages.h"
@@ -85,7 +86,7 @@ void AlgebraPictureModel::Load()
     session_.PuzzleStartTime = session_.clock.Now();
     Feedback.clear();
 
-    QString caption = tr("Find the value of the unknown");
+    QString caption = Translate(staticMetaObject, QT_TR_NOOP("Find the value of the unknown"));
     const int level = session_.Level;
     if (level <= 11) {
         Subtract0Visible = true;
@@ -93,7 +94,7 @@ void AlgebraPictureModel::Load()
         Subtract1Visible = true;
         AddVisible = true;
     } else {
-        caption = tr("Solve the problem using an equation");
+        caption = Translate(staticMetaObject, QT_TR_NOOP("Solve the problem using an equation"));
         LinearEqVisible = false;
         ProblemText = session_.PuzzleText;
         ProblemVisible = true;
@@ -107,7 +108,7 @@ void AlgebraPictureModel::Load()
         CorrectPicPlace = {RightEdgeLeft(size), top, size, size};
     }
     //: The window's title: the level, then what the learner does.
-    Caption = tr("Level %1 - %2").arg(QString::number(level), caption);
+    Caption = Translate(staticMetaObject, QT_TR_NOOP("Level %1 - %2")).arg(QString::number(level), caption);
     if (level > 12) {
         return;
     }
@@ -144,7 +145,7 @@ void AlgebraPictureModel::DrawLinearEq()
 QString AlgebraPictureModel::ActionPrompt() const
 {
     //: %1 is the unknown's letter.
-    return tr("For example: 5, %1, 2%1").arg(Letter());
+    return Translate(staticMetaObject, QT_TR_NOOP("For example: 5, %1, 2%1")).arg(Letter());
 }
 
 void AlgebraPictureModel::ClearFeedback()
@@ -189,7 +190,7 @@ void AlgebraPictureModel::Guess_Click()
 {
     Run(Change::Feedback | Change::ModelPanel | Change::Focus, [this] {
         StartAction(LogWords::Guess,
-                    tr("What is the value of the unknown?"),
+                    Translate(staticMetaObject, QT_TR_NOOP("What is the value of the unknown?")),
                     QStringLiteral("Guess_Action"));
     });
 }

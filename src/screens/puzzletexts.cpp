@@ -2,6 +2,7 @@
 #include "screens/puzzletexts.h"
 
 #include "platform/numbers.h"
+#include "platform/rememberedtranslations.h"
 #include "session/logwords.h"
 
 #include <QCoreApplication>
@@ -15,36 +16,36 @@ namespace tarvelon {
 QString ActionTitle(const QString& logWord)
 {
     if (logWord == LogWords::Guess) {
-        return QCoreApplication::translate("PuzzleScreen", "Guess");
+        return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "Guess"));
     }
     if (logWord == LogWords::TakeOffWeights) {
-        return QCoreApplication::translate("PuzzleScreen", "Take off weights");
+        return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "Take off weights"));
     }
     if (logWord == LogWords::TakeOffBarrels) {
-        return QCoreApplication::translate("PuzzleScreen", "Take off barrels");
+        return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "Take off barrels"));
     }
     if (logWord == LogWords::Subtract) {
-        return QCoreApplication::translate("PuzzleScreen", "Subtract");
+        return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "Subtract"));
     }
     if (logWord == LogWords::Add) {
-        return QCoreApplication::translate("PuzzleScreen", "Add");
+        return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "Add"));
     }
     return logWord;
 }
 
 QString NotANumber(const QString& language, const QString& typed)
 {
-    return QCoreApplication::translate("PuzzleScreen", "%1 is not a number").arg(ShownDecimals(language, typed));
+    return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "%1 is not a number")).arg(ShownDecimals(language, typed));
 }
 
 QString NotCorrect(const QString& language, const QString& typed)
 {
-    return QCoreApplication::translate("PuzzleScreen", "%1 is not correct").arg(ShownDecimals(language, typed));
+    return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "%1 is not correct")).arg(ShownDecimals(language, typed));
 }
 
 QString CannotSubtract(const QString& language, const QString& typed)
 {
-    return QCoreApplication::translate("PuzzleScreen", "You can't subtract %1").arg(ShownDecimals(language, typed));
+    return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "You can't subtract %1")).arg(ShownDecimals(language, typed));
 }
 
 QString CannotTakeOffBarrels(const QString& language, const QString& typed, double count)
