@@ -6,11 +6,13 @@
 #include "cli/reportwriters.h"
 
 #include "log/logstart.h"
+#include "platform/numbers.h"
 #include "session/logwords.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelon::cli {
 
@@ -80,14 +82,14 @@ public:
         out += UtcEntryTime(who.start, row.time);
         out += hint ? QLatin1String("\tUTC\tHINT_REQUEST\tHINT_MSG\t")
                     : QLatin1String("\tUTC\tATTEMPT\tRESULT\t");
-        out += QString::number(row.level);
+        AppendWhole(out, row.level);
         out += tab;
         AppendField(out, row.puzzle.isEmpty() ? QStringLiteral("Section %1").arg(row.section) : row.puzzle,
                     kNameLimit);
         out += tab;
         AppendField(out, attempt->step, kNameLimit);
         out += tab;
-        out += QString::number(attempt->attempt);
+        AppendWhole(out, attempt->attempt);
         out += tab;
         out += hint ? QLatin1String("HINT")
                     : attempt->result == StepAttempt::Result::Correct ? QLatin1String("CORRECT")
@@ -105,11 +107,22 @@ public:
         out += tab;
         AppendField(out, who.className, kClassLimit);
         out += tab;
-        out += UtcEntryTime(who.start, row.puzzleTime);
+        if (puzzleTime_ != row.puzzleTime || puzzleStart_ != who.start) {
+            puzzleTime_ = row.puzzleTime;
+            puzzleStart_ = who.start;
+            puzzleStarted_ = UtcEntryTime(who.start, row.puzzleTime);
+        }
+        out += puzzleStarted_;
         out += tab;
         // A pause longer than the idle threshold is no time spent on the step.
         if (!row.idle) {
-            out += QString::number(std::max(0.0, row.duration), 'f', 0);
+            // Whole seconds, halves away from zero, as the fixed format rounds them.
+            const double seconds = std::max(0.0, row.duration);
+            if (seconds < 2e9) {
+                AppendWhole(out, std::llround(seconds));
+            } else {
+                out += QString::number(seconds, 'f', 0);
+            }
         }
         // The condition as pairs of name and type; empty where the log does not state it.
         if (feedbackOf_ != who.feedback) {
@@ -148,6 +161,10 @@ private:
     QString session_;
     QString feedbackOf_;
     QString feedback_;
+    // When the puzzle of the rows began, as last written.
+    std::int64_t puzzleTime_ = -1;
+    QDateTime puzzleStart_;
+    QString puzzleStarted_;
 };
 
 constexpr DataShopColumn kColumns[] = {
