@@ -158,6 +158,7 @@ public:
 
 private:
     void Separate();
+    QStringView Separator();
 
     QString& out_;
     bool first_ = true;
@@ -185,6 +186,7 @@ public:
 
 private:
     void Name();
+    QStringView Key();
 
     QString& out_;
     std::span<const QString> keys_;
