@@ -306,15 +306,21 @@ public:
             const bool steps = WantsSteps(options_.form);
             const auto onStep = [&](const StepRow& logged, const LogHeader& header) {
                 const LogIdentity& who = identity(header);
-                StepRow row = logged;
-                if (!options_.namePattern.isEmpty()) {
-                    for (QString* text : {&row.puzzle, &row.state, &row.input, &row.message, &row.feedback}) {
-                        scrub(*text);
-                    }
-                }
                 into(who);
-                // The codes marked since the session's step before this one fall in this one.
-                CodesOfStep(row, who, pending);
+                // A row goes out as logged unless names are scrubbed from it or codes placed in it.
+                std::optional<StepRow> changed;
+                if (!options_.namePattern.isEmpty() || !marks.empty()) {
+                    changed = logged;
+                    if (!options_.namePattern.isEmpty()) {
+                        for (QString* text : {&changed->puzzle, &changed->state, &changed->input,
+                                              &changed->message, &changed->feedback}) {
+                            scrub(*text);
+                        }
+                    }
+                    // The codes marked since the session's step before this one fall in this one.
+                    CodesOfStep(*changed, who, pending);
+                }
+                const StepRow& row = changed ? *changed : logged;
                 if (steps && options_.form != Form::Codes) {
                     writer->Step(who, row, pending);
                 }
