@@ -17,7 +17,7 @@ namespace {
 // but a small negative one, which that writes "-0".
 void WholeSeconds(double seconds, FieldSink& sink)
 {
-    if (seconds >= 0 && seconds < 2e9) {
+    if ((seconds >= 0 && seconds < 2e9) || (seconds <= -1 && seconds > -2e9)) {
         sink.Number(int(std::llround(seconds)));
     } else {
         sink.Digits(QString::number(seconds, 'f', 0));
