@@ -5,7 +5,7 @@
 # on its own, and all of them together once; a folder stands for the logs in it. Prints a line
 # per log and form, "same" or "DIFFERENT", and fails when any differ.
 #
-# usage: bench/compare_report.sh OLD_TARVELON NEW_TARVELON LOG|FOLDER ...
+# usage: bench/compare_report_logs.sh OLD_TARVELON NEW_TARVELON LOG|FOLDER ...
 set -uo pipefail
 if [ $# -lt 3 ]; then
   echo "usage: $0 OLD_TARVELON NEW_TARVELON LOG|FOLDER ..." >&2
