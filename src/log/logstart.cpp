@@ -496,10 +496,11 @@ QString IsoEntryTime(const QDateTime& start, std::int64_t time)
     }
     // A start read from a log has a fixed offset, so the clock time is plain arithmetic; the
     // start on a whole second, for the seconds before 1970 count towards it.
-    if ((start.timeSpec() == Qt::OffsetFromUTC || start.timeSpec() == Qt::UTC) &&
-        start.toMSecsSinceEpoch() % 1000 == 0) {
+    const Qt::TimeSpec spec = start.timeSpec();
+    const qint64 startMSecs = start.toMSecsSinceEpoch();
+    if ((spec == Qt::OffsetFromUTC || spec == Qt::UTC) && startMSecs % 1000 == 0) {
         const int offset = start.offsetFromUtc();
-        const qint64 local = start.toSecsSinceEpoch() + offset + WholeSeconds(time);
+        const qint64 local = startMSecs / 1000 + offset + WholeSeconds(time);
         const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
         const qint64 second = local - days * 86400;
         int year = 0;
@@ -517,9 +518,10 @@ QString IsoEntryTime(const QDateTime& start, std::int64_t time)
 QString UtcEntryTime(const QDateTime& start, std::int64_t time)
 {
     // As IsoEntryTime: a fixed offset and a start on a whole second make it plain arithmetic.
-    if (start.isValid() && (start.timeSpec() == Qt::OffsetFromUTC || start.timeSpec() == Qt::UTC) &&
-        start.toMSecsSinceEpoch() % 1000 == 0) {
-        const qint64 utc = start.toSecsSinceEpoch() + WholeSeconds(time);
+    const Qt::TimeSpec spec = start.timeSpec();
+    const qint64 startMSecs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
+    if (start.isValid() && (spec == Qt::OffsetFromUTC || spec == Qt::UTC) && startMSecs % 1000 == 0) {
+        const qint64 utc = startMSecs / 1000 + WholeSeconds(time);
         const qint64 days = utc >= 0 ? utc / 86400 : (utc - 86399) / 86400;
         const qint64 second = utc - days * 86400;
         int year = 0;
