@@ -11,6 +11,7 @@
 #include "app/ui/replaywindows.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
+#include "platform/rememberedtranslations.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 namespace tarvelon {
@@ -159,6 +161,12 @@ void ReplayReport(benchmark::State& state, bool onWindows)
     static int logsWritten = 0;
     qint64 entries = 0;
     int sections = 0;
+    // The report's workers look the models' texts up once, as the command does; the replay
+    // window follows the translators.
+    std::optional<RememberedTranslations> translations;
+    if (!onWindows) {
+        translations.emplace();
+    }
     Replayer r(onWindows);
     for (auto _ : state) {
         state.PauseTiming();

@@ -7,6 +7,7 @@
 #include "session/puzzlescreen.h"
 #include "session/sessionlog.h"
 #include "platform/numbers.h"
+#include "platform/rememberedtranslations.h"
 #include "puzzles/generator.h"
 #include "puzzles/wordproblems.h"
 
@@ -22,9 +23,9 @@ void MainMenuModel::Load()
 {
     loaded_ = true;
     ending_ = false;
-    LevelDisplay = tr("Level %1").arg(1);
+    LevelDisplay = Translate(staticMetaObject, QT_TR_NOOP("Level %1")).arg(1);
     ScoreDisplay = QStringLiteral("0");
-    SolveAPuzzleCaption = tr("Solve a puzzle");
+    SolveAPuzzleCaption = Translate(staticMetaObject, QT_TR_NOOP("Solve a puzzle"));
     LevelScrollValue = 1;
     LevelScrollMax = session_.MaxLevel;
     windows_.LoadMainMenu();
@@ -61,7 +62,7 @@ void MainMenuModel::DisplayMainMenu()
         if (session_.FilePuzzleIndex + 1 > session_.FilePuzzleCount) {
             session_.dialogs.Beep();
             session_.FilePuzzleCount = 0;
-            SolveAPuzzleCaption = tr("Solve a puzzle");
+            SolveAPuzzleCaption = Translate(staticMetaObject, QT_TR_NOOP("Solve a puzzle"));
         } else {
             //: The main menu's first button while a file of equations is played: puzzle 3 of 10.
             SolveAPuzzleCaption = tr("Puzzle %1 / %2")
@@ -92,7 +93,7 @@ void MainMenuModel::SetLevelScrollValue(int value)
 
 void MainMenuModel::LevelScroll_Change()
 {
-    LevelDisplay = tr("Level %1").arg(IntText(LevelScrollValue));
+    LevelDisplay = Translate(staticMetaObject, QT_TR_NOOP("Level %1")).arg(IntText(LevelScrollValue));
     session_.Level = static_cast<std::int16_t>(LevelScrollValue);
     if (session_.Level == 1) {
         session_.Score = 0;
@@ -157,7 +158,7 @@ void MainMenuModel::GetNextFilePuzzle()
         session_.dialogs.Beep();
         session_.FilePuzzleCount = 0;
         EndTry();
-        SolveAPuzzleCaption = tr("Solve a puzzle");
+        SolveAPuzzleCaption = Translate(staticMetaObject, QT_TR_NOOP("Solve a puzzle"));
         DisplayMainMenu();
         break;
     }

@@ -6,11 +6,13 @@
 #include "cli/reportwriters.h"
 
 #include "log/logstart.h"
+#include "platform/numbers.h"
 #include "session/logwords.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelon::cli {
 
@@ -28,6 +30,12 @@ constexpr qsizetype kFeedbackLimit = 1000;
 // always cut alike.
 void AppendField(QString& out, const QString& text, qsizetype limit)
 {
+    // Most fields are short and plain: written as they stand.
+    if (text.size() <= limit &&
+        std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; })) {
+        out += text;
+        return;
+    }
     QString field = text;
     for (QChar& c : field) {
         if (c == u'\t' || c == u'\n' || c == u'\r') {
@@ -63,21 +71,25 @@ public:
         const auto tab = QLatin1Char('\t');
         AppendField(out, who.learner.isEmpty() ? who.log : who.learner, kStudentLimit);
         out += tab;
-        // A log often holds several sessions, each a class's sitting of its own.
-        AppendField(out, QStringLiteral("%1 (session %2)").arg(who.log).arg(who.session),
-                    kNameLimit);
+        if (sessionNumber_ != who.session || sessionLog_ != who.log) {
+            sessionNumber_ = who.session;
+            sessionLog_ = who.log;
+            // A log often holds several sessions, each a class's sitting of its own.
+            session_ = QStringLiteral("%1 (session %2)").arg(who.log).arg(who.session);
+        }
+        AppendField(out, session_, kNameLimit);
         out += tab;
-        out += EntryTime(who.start, row.time).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        out += UtcEntryTime(who.start, row.time);
         out += hint ? QLatin1String("\tUTC\tHINT_REQUEST\tHINT_MSG\t")
                     : QLatin1String("\tUTC\tATTEMPT\tRESULT\t");
-        out += QString::number(row.level);
+        AppendWhole(out, row.level);
         out += tab;
         AppendField(out, row.puzzle.isEmpty() ? QStringLiteral("Section %1").arg(row.section) : row.puzzle,
                     kNameLimit);
         out += tab;
         AppendField(out, attempt->step, kNameLimit);
         out += tab;
-        out += QString::number(attempt->attempt);
+        AppendWhole(out, attempt->attempt);
         out += tab;
         out += hint ? QLatin1String("HINT")
                     : attempt->result == StepAttempt::Result::Correct ? QLatin1String("CORRECT")
@@ -95,15 +107,29 @@ public:
         out += tab;
         AppendField(out, who.className, kClassLimit);
         out += tab;
-        out += EntryTime(who.start, row.puzzleTime).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (puzzleTime_ != row.puzzleTime || puzzleStart_ != who.start) {
+            puzzleTime_ = row.puzzleTime;
+            puzzleStart_ = who.start;
+            puzzleStarted_ = UtcEntryTime(who.start, row.puzzleTime);
+        }
+        out += puzzleStarted_;
         out += tab;
         // A pause longer than the idle threshold is no time spent on the step.
         if (!row.idle) {
-            out += QString::number(std::max(0.0, row.duration), 'f', 0);
+            // Whole seconds, halves away from zero, as the fixed format rounds them.
+            const double seconds = std::max(0.0, row.duration);
+            if (seconds < 2e9) {
+                AppendWhole(out, std::llround(seconds));
+            } else {
+                out += QString::number(seconds, 'f', 0);
+            }
         }
         // The condition as pairs of name and type; empty where the log does not state it.
-        const QString feedback =
-            who.feedback.isEmpty() ? QString() : QLatin1String("feedback ") + who.feedback;
+        if (feedbackOf_ != who.feedback) {
+            feedbackOf_ = who.feedback;
+            feedback_ = who.feedback.isEmpty() ? QString() : QLatin1String("feedback ") + who.feedback;
+        }
+        const QString& feedback = feedback_;
         for (const auto& [name, type] : {std::pair{feedback, QLatin1String("feedback")},
                                          std::pair{who.language, QLatin1String("language")},
                                          std::pair{who.version, QLatin1String("version")}}) {
@@ -132,6 +158,16 @@ public:
 
 private:
     StepAttempts attempts_;
+    // The session's name and condition as last written, and whose they are.
+    QString sessionLog_;
+    int sessionNumber_ = 0;
+    QString session_;
+    QString feedbackOf_;
+    QString feedback_;
+    // When the puzzle of the rows began, as last written.
+    std::int64_t puzzleTime_ = -1;
+    QDateTime puzzleStart_;
+    QString puzzleStarted_;
 };
 
 constexpr DataShopColumn kColumns[] = {

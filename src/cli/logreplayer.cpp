@@ -7,6 +7,7 @@
 #include "log/codes.h"
 #include "log/logstart.h"
 #include "log/sectionreport.h"
+#include "platform/rememberedtranslations.h"
 #include "session/scoring.h"
 #include "session/session.h"
 
@@ -270,6 +271,8 @@ public:
         taken_.assign(marks_.size(), false);
     }
 
+    bool Any() const { return !marks_.empty(); }
+
     // The codes marked since the session's step before this one fall in this one.
     void AtStep(StepRow& row, const LogIdentity& who, RowWriter& writer, QString& out)
     {
@@ -388,6 +391,8 @@ void NameReadProblems(const LogStreamReader& reader, const StreamedLog& streamed
 
 void Replayer::Run(const LogName& log, Slot& slot, const std::function<void(int, QByteArray&&)>& hand) const
 {
+    // The report's translators stay as the command installed them.
+    const RememberedTranslations translations;
     LogStreamReader reader(log.path);
     LogSummary& summary = slot.summary;
     summary.identity.log = options_.names.Of(QStringLiteral("log"), log.id);
@@ -443,14 +448,20 @@ void Replayer::Run(const LogName& log, Slot& slot, const std::function<void(int,
         };
         const auto onStep = [&](const StepRow& logged, const LogHeader& header) {
             const LogIdentity& who = identities.Of(header);
-            StepRow row = logged;
-            if (scrub.Active()) {
-                for (QString* field : {&row.puzzle, &row.state, &row.input, &row.message, &row.feedback}) {
-                    scrub(*field);
-                }
-            }
             QString& out = text.Into(who.session);
-            codes.AtStep(row, who, *writer, out);
+            // A row goes out as logged unless names are scrubbed from it or codes placed in it.
+            std::optional<StepRow> changed;
+            if (scrub.Active() || codes.Any()) {
+                changed = logged;
+                if (scrub.Active()) {
+                    for (QString* field : {&changed->puzzle, &changed->state, &changed->input,
+                                           &changed->message, &changed->feedback}) {
+                        scrub(*field);
+                    }
+                }
+                codes.AtStep(*changed, who, *writer, out);
+            }
+            const StepRow& row = changed ? *changed : logged;
             for (RowWriter* sink : sinks) {
                 sink->Step(who, row, out);
             }

@@ -17,7 +17,7 @@ namespace {
 // but a small negative one, which that writes "-0".
 void WholeSeconds(double seconds, FieldSink& sink)
 {
-    if (seconds >= 0 && seconds < 2e9) {
+    if ((seconds >= 0 && seconds < 2e9) || (seconds <= -1 && seconds > -2e9)) {
         sink.Number(int(std::llround(seconds)));
     } else {
         sink.Digits(QString::number(seconds, 'f', 0));
@@ -132,6 +132,32 @@ bool PlainJson(QStringView text)
     return true;
 }
 
+// The digits of a whole number, with its sign, at the end of a buffer; returns their start.
+char* WholeDigits(long long value, char* end)
+{
+    char* at = end;
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    do {
+        *--at = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) {
+        *--at = '-';
+    }
+    return at;
+}
+
+// Pieces appended to out with one growth of the string: a report appends millions of fields.
+template <typename... Pieces>
+void AppendPieces(QString& out, const Pieces&... pieces)
+{
+    const qsizetype at = out.size();
+    out.resize(at + (qsizetype(0) + ... + pieces.size()));
+    QChar* into = out.data() + at;
+    ((into = std::copy(pieces.begin(), pieces.end(), into)), ...);
+}
+
 }  // namespace
 
 std::span<const Column<SectionRow>> SectionColumns()
@@ -179,13 +205,8 @@ void AppendCsv(QString& out, QStringView text)
 void AppendJson(QString& out, QStringView text)
 {
     if (PlainJson(text)) {
-        // In one piece: a report appends millions of fields.
-        const qsizetype at = out.size();
-        out.resize(at + text.size() + 2);
-        QChar* const into = out.data() + at;
-        into[0] = QLatin1Char('"');
-        std::copy(text.begin(), text.end(), into + 1);
-        into[text.size() + 1] = QLatin1Char('"');
+        const QStringView quote(u"\"");
+        AppendPieces(out, quote, text, quote);
     } else {
         out += JsonString(text.toString());
     }
@@ -204,16 +225,31 @@ void CsvSink::Separate()
     first_ = false;
 }
 
+// The separator and the field in one piece where the field needs no quotes.
+QStringView CsvSink::Separator()
+{
+    const QStringView comma(u",");
+    const QStringView separator = first_ ? comma.first(0) : comma;
+    first_ = false;
+    return separator;
+}
+
 void CsvSink::Text(QStringView text)
 {
-    Separate();
-    AppendCsv(out_, text);
+    if (NeedsQuotes(text)) {
+        Separate();
+        AppendCsv(out_, text);
+    } else {
+        AppendPieces(out_, Separator(), text);
+    }
 }
 
 void CsvSink::Number(int value)
 {
-    Separate();
-    AppendNumber(out_, value);
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    const char* const from = WholeDigits(value, end);
+    AppendPieces(out_, Separator(), QLatin1StringView(from, end));
 }
 
 void CsvSink::Digits(QStringView digits)
@@ -227,19 +263,17 @@ void CsvSink::Missing()
     Separate();
 }
 
+QStringView JsonSink::Key()
+{
+    const QStringView key = keys_[index_];
+    const bool first = first_;
+    first_ = false;
+    return first ? key.sliced(2) : key;
+}
+
 void JsonSink::Name()
 {
-    // ", \"name\": " in one piece, as AppendJson writes a text.
-    const QLatin1StringView name(name_);
-    const QLatin1StringView before = first_ ? QLatin1StringView("\"") : QLatin1StringView(", \"");
-    const QLatin1StringView after("\": ");
-    first_ = false;
-    const qsizetype at = out_.size();
-    out_.resize(at + before.size() + name.size() + after.size());
-    QChar* into = out_.data() + at;
-    for (const QLatin1StringView part : {before, name, after}) {
-        into = std::copy(part.begin(), part.end(), into);
-    }
+    out_ += Key();
 }
 
 void JsonSink::Text(QStringView text)
@@ -247,14 +281,21 @@ void JsonSink::Text(QStringView text)
     if (leftOutEmpty_ && text.isEmpty()) {
         return;
     }
-    Name();
-    AppendJson(out_, text);
+    if (PlainJson(text)) {
+        const QStringView quote(u"\"");
+        AppendPieces(out_, Key(), quote, text, quote);
+    } else {
+        Name();
+        AppendJson(out_, text);
+    }
 }
 
 void JsonSink::Number(int value)
 {
-    Name();
-    AppendNumber(out_, value);
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    const char* const from = WholeDigits(value, end);
+    AppendPieces(out_, Key(), QLatin1StringView(from, end));
 }
 
 void JsonSink::Digits(QStringView digits)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <span>
+#include <vector>
 
 namespace tarvelon::cli {
 
@@ -83,13 +84,30 @@ QString CsvHeading(std::span<const Column<Row>> columns)
     return heading + QLatin1Char('\n');
 }
 
+// ", \"name\": " for each column of a list, made once for each list and thread: what JSON
+// writes before a field (without its first two characters before the first field).
+template <typename Row>
+std::span<const QString> JsonKeys(std::span<const Column<Row>> columns)
+{
+    thread_local const Column<Row>* made = nullptr;
+    thread_local std::vector<QString> keys;
+    if (made != columns.data() || keys.size() != columns.size()) {
+        keys.clear();
+        for (const Column<Row>& column : columns) {
+            keys.push_back(QLatin1String(", \"") + QLatin1String(column.name) + QLatin1String("\": "));
+        }
+        made = columns.data();
+    }
+    return keys;
+}
+
 // The columns of a row through sink onto out, the leading identity columns copied from known
-// when it holds them (and kept there when it does not); name, when given, is set to each
-// column's name before it writes.
+// when it holds them (and kept there when it does not); index, when given, is set to each
+// column's place in the list before it writes.
 template <typename Row>
 void WriteColumns(FieldSink& sink, QString& out, bool& first, std::span<const Column<Row>> columns,
                   const LogIdentity& who, const Row& row, IdentityFields* known,
-                  const char** name = nullptr, bool* leftOutEmpty = nullptr)
+                  std::size_t* index = nullptr, bool* leftOutEmpty = nullptr)
 {
     std::size_t from = 0;
     if (known) {
@@ -100,8 +118,8 @@ void WriteColumns(FieldSink& sink, QString& out, bool& first, std::span<const Co
         } else {
             const qsizetype start = out.size();
             for (std::size_t i = 0; i < from; ++i) {
-                if (name) {
-                    *name = columns[i].name;
+                if (index) {
+                    *index = i;
                 }
                 columns[i].write(who, row, sink);
             }
@@ -109,8 +127,8 @@ void WriteColumns(FieldSink& sink, QString& out, bool& first, std::span<const Co
         }
     }
     for (std::size_t i = from; i < columns.size(); ++i) {
-        if (name) {
-            *name = columns[i].name;
+        if (index) {
+            *index = i;
         }
         if (leftOutEmpty) {
             *leftOutEmpty = columns[i].leftOutEmpty;
@@ -140,6 +158,7 @@ public:
 
 private:
     void Separate();
+    QStringView Separator();
 
     QString& out_;
     bool first_ = true;
@@ -155,7 +174,8 @@ public:
     {
         out_ += QLatin1Char('{');
         first_ = true;
-        WriteColumns(*this, out_, first_, columns, who, row, known, &name_, &leftOutEmpty_);
+        keys_ = JsonKeys(columns);
+        WriteColumns(*this, out_, first_, columns, who, row, known, &index_, &leftOutEmpty_);
         out_ += QLatin1String("}\n");
     }
 
@@ -166,9 +186,11 @@ public:
 
 private:
     void Name();
+    QStringView Key();
 
     QString& out_;
-    const char* name_ = "";
+    std::span<const QString> keys_;
+    std::size_t index_ = 0;
     bool leftOutEmpty_ = false;
     bool first_ = true;
 };

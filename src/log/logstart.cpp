@@ -494,10 +494,13 @@ QString IsoEntryTime(const QDateTime& start, std::int64_t time)
     if (!start.isValid()) {
         return {};
     }
-    // A start read from a log has a fixed offset, so the clock time is plain arithmetic.
-    if (start.timeSpec() == Qt::OffsetFromUTC || start.timeSpec() == Qt::UTC) {
+    // A start read from a log has a fixed offset, so the clock time is plain arithmetic; the
+    // start on a whole second, for the seconds before 1970 count towards it.
+    const Qt::TimeSpec spec = start.timeSpec();
+    const qint64 startMSecs = start.toMSecsSinceEpoch();
+    if ((spec == Qt::OffsetFromUTC || spec == Qt::UTC) && startMSecs % 1000 == 0) {
         const int offset = start.offsetFromUtc();
-        const qint64 local = start.toSecsSinceEpoch() + offset + WholeSeconds(time);
+        const qint64 local = startMSecs / 1000 + offset + WholeSeconds(time);
         const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
         const qint64 second = local - days * 86400;
         int year = 0;
@@ -510,6 +513,38 @@ QString IsoEntryTime(const QDateTime& start, std::int64_t time)
         }
     }
     return IsoTime(EntryTime(start, time));
+}
+
+QString UtcEntryTime(const QDateTime& start, std::int64_t time)
+{
+    // As IsoEntryTime: a fixed offset and a start on a whole second make it plain arithmetic.
+    const Qt::TimeSpec spec = start.timeSpec();
+    const qint64 startMSecs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
+    if (start.isValid() && (spec == Qt::OffsetFromUTC || spec == Qt::UTC) && startMSecs % 1000 == 0) {
+        const qint64 utc = startMSecs / 1000 + WholeSeconds(time);
+        const qint64 days = utc >= 0 ? utc / 86400 : (utc - 86399) / 86400;
+        const qint64 second = utc - days * 86400;
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        DateOfDays(days, year, month, day);
+        if (year >= 1000 && year <= 9999) {
+            char text[] = "0000-00-00 00:00:00";
+            const auto put = [&text](int at, qint64 number, int digits) {
+                for (int i = digits - 1; i >= 0; --i, number /= 10) {
+                    text[at + i] = char('0' + number % 10);
+                }
+            };
+            put(0, year, 4);
+            put(5, month, 2);
+            put(8, day, 2);
+            put(11, second / 3600, 2);
+            put(14, second / 60 % 60, 2);
+            put(17, second % 60, 2);
+            return QString::fromLatin1(text, sizeof text - 1);
+        }
+    }
+    return EntryTime(start, time).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QDateTime EntryTime(const QDateTime& start, std::int64_t time)

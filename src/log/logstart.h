@@ -59,4 +59,7 @@ QDateTime EntryTime(const QDateTime& start, std::int64_t time);
 // IsoTime(EntryTime(start, time)), without making the time.
 QString IsoEntryTime(const QDateTime& start, std::int64_t time);
 
+// EntryTime(start, time).toUTC().toString("yyyy-MM-dd HH:mm:ss"), without making the time.
+QString UtcEntryTime(const QDateTime& start, std::int64_t time);
+
 }  // namespace tarvelon

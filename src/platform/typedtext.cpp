@@ -110,6 +110,10 @@ QString AsOneLine(const QString& text)
 
 bool FitsBox(const QString& typed, int maxLength)
 {
+    // Reading the text as plain and trimming it never lengthens it.
+    if (typed.size() <= maxLength) {
+        return true;
+    }
     return AsPlainTyped(typed).trimmed().size() <= maxLength;
 }
 

@@ -3,6 +3,7 @@
 #include "screens/algebrapicturemodel.h"
 
 #include "platform/numbers.h"
+#include "platform/rememberedtranslations.h"
 #include "platform/typedtext.h"
 #include "puzzles/equationanalysis.h"
 #include "puzzles/equationmessages.h"
@@ -92,7 +93,7 @@ void AlgebraPictureModel::Load()
     session_.PuzzleStartTime = session_.clock.Now();
     Feedback.clear();
 
-    QString caption = tr("Find the value of the unknown");
+    QString caption = Translate(staticMetaObject, QT_TR_NOOP("Find the value of the unknown"));
     const int level = session_.Level;
     if (level <= 11) {
         Button(Subtract0).visible = true;
@@ -100,7 +101,7 @@ void AlgebraPictureModel::Load()
         Button(Subtract1).visible = true;
         Button(Add).visible = true;
     } else {
-        caption = tr("Solve the problem using an equation");
+        caption = Translate(staticMetaObject, QT_TR_NOOP("Solve the problem using an equation"));
         LinearEqVisible = false;
         ProblemText = session_.PuzzleText;
         ProblemVisible = true;
@@ -114,7 +115,7 @@ void AlgebraPictureModel::Load()
         CorrectPicPlace = {RightEdgeLeft(size), top, size, size};
     }
     //: The window's title: the level, then what the learner does.
-    Caption = tr("Level %1 - %2").arg(QString::number(level), caption);
+    Caption = Translate(staticMetaObject, QT_TR_NOOP("Level %1 - %2")).arg(QString::number(level), caption);
     if (level > 12) {
         return;
     }
@@ -151,7 +152,7 @@ void AlgebraPictureModel::DrawLinearEq()
 QString AlgebraPictureModel::ActionPrompt() const
 {
     //: %1 is the unknown's letter.
-    return tr("For example: 5, %1, 2%1").arg(Letter());
+    return Translate(staticMetaObject, QT_TR_NOOP("For example: 5, %1, 2%1")).arg(Letter());
 }
 
 void AlgebraPictureModel::ClearFeedback()
@@ -196,7 +197,7 @@ void AlgebraPictureModel::Guess_Click()
 {
     Run(Change::Feedback | Change::ModelPanel | Change::Focus, [this] {
         StartAction(LogWords::Guess,
-                    tr("What is the value of the unknown?"),
+                    Translate(staticMetaObject, QT_TR_NOOP("What is the value of the unknown?")),
                     QStringLiteral("Guess_Action"));
     });
 }

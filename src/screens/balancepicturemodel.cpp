@@ -6,6 +6,7 @@
 #include "session/shell.h"
 #include "session/sessionlog.h"
 #include "platform/numbers.h"
+#include "platform/rememberedtranslations.h"
 #include "puzzles/numberreading.h"
 #include "screens/puzzletexts.h"
 
@@ -126,7 +127,7 @@ void BalancePictureModel::Changed(Changes what)
 
 void BalancePictureModel::Open()
 {
-    Caption = tr("Level %1 - Find the weight of a barrel").arg(IntText(session_.Level));
+    Caption = Translate(staticMetaObject, QT_TR_NOOP("Level %1 - Find the weight of a barrel")).arg(IntText(session_.Level));
     Feedback.clear();
     session_.PuzzleSolved = false;
     session_.CurrentPuzzle = this;
@@ -452,24 +453,24 @@ void BalancePictureModel::StartAction(const QString& caption, const QString& pro
 
 void BalancePictureModel::Guess_Click()
 {
-    StartAction(LogWords::Guess, tr("What is the weight of a barrel?"),
+    StartAction(LogWords::Guess, Translate(staticMetaObject, QT_TR_NOOP("What is the weight of a barrel?")),
                 GuessTag);
 }
 
 void BalancePictureModel::TakeOffWeights_Click()
 {
-    StartAction(LogWords::TakeOffWeights, tr("How many kilos?"), TakeOffWeightsTag);
+    StartAction(LogWords::TakeOffWeights, Translate(staticMetaObject, QT_TR_NOOP("How many kilos?")), TakeOffWeightsTag);
 }
 
 void BalancePictureModel::TakeOffBarrels_Click()
 {
-    StartAction(LogWords::TakeOffBarrels, tr("How many barrels?"), TakeOffBarrelsTag);
+    StartAction(LogWords::TakeOffBarrels, Translate(staticMetaObject, QT_TR_NOOP("How many barrels?")), TakeOffBarrelsTag);
 }
 
 void BalancePictureModel::TakeAway_Click()
 {
     //: The prompt for subtracting from both pans: a number is kilograms, b a barrel.
-    StartAction(LogWords::Subtract, tr("5 is 5kg, b is a barrel, 2b is 2 barrels"),
+    StartAction(LogWords::Subtract, Translate(staticMetaObject, QT_TR_NOOP("5 is 5kg, b is a barrel, 2b is 2 barrels")),
                 TakeAwayTag);
 }
 

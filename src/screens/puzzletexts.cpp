@@ -2,6 +2,7 @@
 #include "screens/puzzletexts.h"
 
 #include "platform/numbers.h"
+#include "platform/rememberedtranslations.h"
 #include "session/puzzleactions.h"
 
 #include <QCoreApplication>
@@ -18,22 +19,22 @@ QString ActionTitle(const QString& logWord)
     if (button == nullptr || button->title == nullptr) {
         return logWord;
     }
-    return QCoreApplication::translate("PuzzleScreen", button->title);
+    return Translate("PuzzleScreen", button->title);
 }
 
 QString NotANumber(const QString& language, const QString& typed)
 {
-    return QCoreApplication::translate("PuzzleScreen", "%1 is not a number").arg(ShownDecimals(language, typed));
+    return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "%1 is not a number")).arg(ShownDecimals(language, typed));
 }
 
 QString NotCorrect(const QString& language, const QString& typed)
 {
-    return QCoreApplication::translate("PuzzleScreen", "%1 is not correct").arg(ShownDecimals(language, typed));
+    return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "%1 is not correct")).arg(ShownDecimals(language, typed));
 }
 
 QString CannotSubtract(const QString& language, const QString& typed)
 {
-    return QCoreApplication::translate("PuzzleScreen", "You can't subtract %1").arg(ShownDecimals(language, typed));
+    return Translate("PuzzleScreen", QT_TRANSLATE_NOOP("PuzzleScreen", "You can't subtract %1")).arg(ShownDecimals(language, typed));
 }
 
 QString CannotTakeOffBarrels(const QString& language, const QString& typed, double count)

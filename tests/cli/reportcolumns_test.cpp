@@ -153,7 +153,8 @@ TEST(ReportColumnsTest, IdentityFieldsAreCopiedOnlyForTheSameIdentity)
 // Seconds since the section are whole, halves away from zero, as the fixed format writes them.
 TEST(ReportColumnsTest, SecondsAreRoundedAsTheFixedFormatRoundsThem)
 {
-    for (const double seconds : {0.0, 0.4, 0.5, 2.5, 86399.5, 1e9 + 0.5, -0.4, -2.5, 3e9}) {
+    for (const double seconds : {0.0, 0.4, 0.5, 2.5, 86399.5, 1e9 + 0.5, -0.4, -0.5, -0.99, -1.0, -1.5, -2.5,
+                                 -3.0, -86399.5, -1e9 - 0.5, -3e9, 3e9}) {
         tarvelon::StepRow step;
         step.sincePuzzle = seconds;
         QString csv;

@@ -230,7 +230,7 @@ TEST(EntryTime, CountsLogTimeFromTheStartInWholeSeconds)
     EXPECT_FALSE(EntryTime(QDateTime(), 100).isValid());
 }
 
-TEST(IsoEntryTime, WritesWhatIsoTimeOfEntryTimeWrites)
+TEST(IsoEntryTime, WritesWhatIsoTimeOfEntryTimeWritesAndUtcEntryTimeWhatQtWritesInUtc)
 {
     const QDateTime starts[] = {
         QDateTime(QDate(2026, 12, 15), QTime(23, 59, 0), Qt::OffsetFromUTC, -3600),
@@ -241,6 +241,10 @@ TEST(IsoEntryTime, WritesWhatIsoTimeOfEntryTimeWrites)
         // Years of other than four digits take Qt's writing.
         QDateTime(QDate(9999, 12, 31), QTime(23, 0, 0), Qt::UTC),
         QDateTime(QDate(999, 12, 31), QTime(23, 0, 0), Qt::UTC),
+        // Part of a second before and after 1970, and a start in the machine's own zone.
+        QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 500), Qt::UTC),
+        QDateTime(QDate(2026, 3, 1), QTime(0, 0, 0, 999), Qt::OffsetFromUTC, 3600),
+        QDateTime(QDate(2026, 3, 29), QTime(1, 30, 0), Qt::LocalTime),
         QDateTime(),
     };
     // Within a second, across midnight, across a leap day, a day and a half on.
@@ -250,9 +254,13 @@ TEST(IsoEntryTime, WritesWhatIsoTimeOfEntryTimeWrites)
         for (const std::int64_t time : times) {
             EXPECT_EQ(IsoEntryTime(start, time), IsoTime(EntryTime(start, time)))
                 << start.toString(Qt::ISODate).toStdString() << " + " << time;
+            EXPECT_EQ(UtcEntryTime(start, time),
+                      EntryTime(start, time).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                << start.toString(Qt::ISODate).toStdString() << " + " << time;
         }
     }
     EXPECT_EQ(IsoEntryTime(starts[1], StampsPerDay / 24 * 2), "2028-02-29T01:00:00+05:30");
+    EXPECT_EQ(UtcEntryTime(starts[1], StampsPerDay / 24 * 2), "2028-02-28 19:30:00");
 }
 
 }  // namespace
