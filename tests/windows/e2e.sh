@@ -4,8 +4,9 @@
 # research mode, a balance puzzle played by keyboard, Quit; then the log it wrote replayed by
 # tarvelon.exe report and compared with the Linux program's report of the same log.
 # Screenshots of the main menu and the puzzle go to SCREENS.
-# Then a second run ended by the end of the Windows session (logoff, shutdown: Wine's
-# wineboot --end-session sends WM_QUERYENDSESSION and WM_ENDSESSION), which ends it as Quit does.
+# Then a run ended by the end of the Windows session (logoff, shutdown: Wine's
+# wineboot --end-session sends WM_QUERYENDSESSION and WM_ENDSESSION) and one ended by Ctrl+C
+# on its console, each of which ends it as Quit does, the log saying how it was ended.
 # Usage: e2e.sh FOLDER SCREENS LINUX-TARVELON   (WINE_BUILD_DIR and QT_WINDOWS as wine-run wants)
 set -eu
 . "$(dirname "$0")/../install/desktop.sh"
@@ -118,23 +119,46 @@ grep -q '"Quit"' "$work/TARVELON/logfile.txt" || fail "no Quit in the log"
 cmp -s "$work/windows-report.txt" "$work/linux-report.txt" ||
   fail "the replays differ: $(diff "$work/linux-report.txt" "$work/windows-report.txt" | head)"
 [ -s "$work/windows-report.txt" ] || fail "the replay shows nothing"
-# The session ends under a second run: the log records Quit and the program ends with 0.
-rm -f "$work/TARVELON/logfile.txt"
-(cd "$work/TARVELON" && exec "$run" tarvelon.exe --mode research --lang en --mute) >"$work/program.out" 2>&1 &
-program=$!
-pids="$pids $program"
-window '^TARVELON Research Mode$' >/dev/null
-xdotool type --delay 40 5b
-xdotool key Return
-sleep 1.5
-window '^TARVELON Research Mode$' >/dev/null
-xdotool type --delay 40 Cy
-xdotool key Return
-logged "====================="
-"$run" wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session failed"
-wait "$program" || fail "the program ended with status $? at the session's end"
-pids=${pids% *}
-logged ""
-tail -n 2 "$work/TARVELON/logfile.txt" | head -n 1 | grep -q '"Quit"' || fail "no Quit at the session's end"
+# Runs the command given, which starts the program in research mode, in the background,
+# answers its prompts with CLASS and STUDENT, and waits for the main menu's separator in the log.
+start_research() {
+  class=$1 student=$2
+  shift 2
+  rm -f "$work/TARVELON/logfile.txt"
+  (cd "$work/TARVELON" && exec "$@") >"$work/program.out" 2>&1 </dev/null &
+  program=$!
+  pids="$pids $program"
+  window '^TARVELON Research Mode$' >/dev/null
+  xdotool type --delay 40 "$class"
+  xdotool key Return
+  sleep 1.5
+  window '^TARVELON Research Mode$' >/dev/null
+  xdotool type --delay 40 "$student"
+  xdotool key Return
+  logged "====================="
+}
+# Waits for the program to end with status 0 and checks that its log ends as Quit does, after
+# saying how the run was ended: "Ended: HOW", "Quit", "".
+ended_as_quit() {
+  wait "$program" || fail "the program ended with status $? on $1"
+  pids=${pids% *}
+  logged ""
+  tail -n 3 "$work/TARVELON/logfile.txt" | tr -d '\r' | sed 's/^[0-9]*,//' | tr '\n' '|' |
+    grep -qx "\"Ended: $2\"|\"Quit\"|\"\"|" || fail "the log does not end as Quit does after \"Ended: $2\" on $1"
+}
 
-echo "Wine end to end: research run by keyboard ($puzzle), Quit, the log beside the program replayed the same as on Linux; the session's end logged as Quit; screenshots in $screens"
+# The session's end (a logoff, a shutdown): the program ends as Quit does.
+options="--mode research --lang en --mute"
+start_research 5b Cy "$run" tarvelon.exe $options
+"$run" wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session failed"
+ended_as_quit "the session's end" logout
+
+# Ctrl+C on the program's console, sent by a helper on the same console (script gives Wine a
+# terminal, without which a Wine program has no console to share): the program ends as Quit
+# does. (Wine passes on no Ctrl+Break, and a closed terminal ends its programs without an event.)
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+start_research 6c Dee script -qfec "'$run' '$WINE_BUILD_DIR/windows_consolectrl.exe' c '$(windows_path "$work/ready")' '$(windows_path "$work/TARVELON/tarvelon.exe")' $options" /dev/null
+touch "$work/ready"
+ended_as_quit "Ctrl+C" "Ctrl+C"
+
+echo "Wine end to end: research run by keyboard ($puzzle), Quit, the log beside the program replayed the same as on Linux; the session's end and Ctrl+C on the console logged and ended as Quit; screenshots in $screens"
