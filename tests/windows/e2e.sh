@@ -20,13 +20,16 @@ mkdir -p "$work" "$screens"
 cp -r "$folder" "$work/TARVELON"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 pids=
+# The drive D: of the dialogs' checks, a folder of the test's own in the Wine prefix's drives.
+drive_d=$WINE_BUILD_DIR/wineprefix/dosdevices/d:
 cleanup() {
   for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+  rm -f "$drive_d"
 }
 trap cleanup EXIT
 fail() {
   echo "Wine end to end: $*" >&2
-  [ -f "$work/TARVELON/logfile.txt" ] && { echo "== the log:"; cat "$work/TARVELON/logfile.txt"; } >&2
+  [ -f "$log" ] && { echo "== the log:"; cat "$log"; } >&2
   [ -f "$work/program.out" ] && { echo "== the program's output:"; tail -20 "$work/program.out"; } >&2
   exit 1
 }
@@ -66,10 +69,11 @@ press_until_changed() {
   done
 }
 # Waits until the log's last line is the text given.
+log=$work/TARVELON/logfile.txt
 logged() {
   tries=0
-  until [ -f "$work/TARVELON/logfile.txt" ] &&
-        tail -n 1 "$work/TARVELON/logfile.txt" | tr -d '\r' | grep -q ",\"$1\"\$"; do
+  until [ -f "$log" ] &&
+        tail -n 1 "$log" | tr -d '\r' | grep -q ",\"$1\"\$"; do
     tries=$((tries + 1)); [ $tries -lt 150 ] || fail "the log does not end in \"$1\""
     sleep 0.1
   done
@@ -124,7 +128,7 @@ cmp -s "$work/windows-report.txt" "$work/linux-report.txt" ||
 start_research() {
   class=$1 student=$2
   shift 2
-  rm -f "$work/TARVELON/logfile.txt"
+  rm -f "$log"
   (cd "$work/TARVELON" && exec "$@") >"$work/program.out" 2>&1 </dev/null &
   program=$!
   pids="$pids $program"
@@ -143,7 +147,7 @@ ended_as_quit() {
   wait "$program" || fail "the program ended with status $? on $1"
   pids=${pids% *}
   logged ""
-  tail -n 3 "$work/TARVELON/logfile.txt" | tr -d '\r' | sed 's/^[0-9]*,//' | tr '\n' '|' |
+  tail -n 3 "$log" | tr -d '\r' | sed 's/^[0-9]*,//' | tr '\n' '|' |
     grep -qx "\"Ended: $2\"|\"Quit\"|\"\"|" || fail "the log does not end as Quit does after \"Ended: $2\" on $1"
 }
 
@@ -161,4 +165,72 @@ start_research 6c Dee script -qfec "'$run' '$WINE_BUILD_DIR/windows_consolectrl.
 touch "$work/ready"
 ended_as_quit "Ctrl+C" "Ctrl+C"
 
-echo "Wine end to end: research run by keyboard ($puzzle), Quit, the log beside the program replayed the same as on Linux; the session's end and Ctrl+C on the console logged and ended as Quit; screenshots in $screens"
+# Drive letters and "\" in the folders. The settings ask for the log's folder ("?"): the
+# chooser lists the computer's drives, and D:\logs, chosen by keyboard, gets the log.
+mkdir -p "$work/drive-d/logs"
+ln -sfn "$work/drive-d" "$drive_d"
+settings() { printf '"TARVELON"\r\n"Notes"\r\n"FEEDBACK=N"\r\n"%s"\r\n""\r\n""\r\n""\r\n' "$1" >"$work/TARVELON/tarvelon.ini"; }
+settings '?'
+log=$work/drive-d/logs/logfile.txt
+(cd "$work/TARVELON" && exec "$run" tarvelon.exe $options) >"$work/program.out" 2>&1 </dev/null &
+program=$!
+pids="$pids $program"
+chooser=$(window '^Select directory$')
+# A click in the tree gives it the keyboard (Wine hands it none on activating the box);
+# Home is the first drive, C:, whose folders are not open, Down the next drive.
+eval "$(xdotool getwindowgeometry --shell "$chooser")"
+xdotool mousemove $((X + 68)) $((Y + 66)) click 1
+keys Home
+keys Down
+keys Right
+sleep 1
+keys Down
+import -window root "$screens/windows-directory-chooser.png"
+keys Return
+window '^TARVELON Research Mode$' >/dev/null
+xdotool type --delay 40 8e
+xdotool key Return
+sleep 1.5
+window '^TARVELON Research Mode$' >/dev/null
+xdotool type --delay 40 Flo
+xdotool key Return
+tries=0
+until [ -f "$log" ]; do
+  tries=$((tries + 1)); [ $tries -lt 150 ] || fail "no log in D:\\logs, the folder chosen"
+  sleep 0.1
+done
+logged "====================="
+grep -q '"Students: Flo"' "$log" || fail "the log in D:\\logs is not this run's"
+"$run" wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session failed"
+ended_as_quit "the session's end after the chooser" logout
+
+# The replay's file chooser: D:\logs\logfile.txt typed in its name box opens that log.
+settings ''
+(cd "$work/TARVELON" && exec "$run" tarvelon.exe --mode replay --lang en --mute) >"$work/program.out" 2>&1 </dev/null &
+program=$!
+pids="$pids $program"
+window '^TARVELON$' >/dev/null
+# The replay menu sits in the lower left corner: Open is its first button on the right.
+sleep 1
+import -window root -crop 460x130+0+894 "$work/replay-before.png"
+xdotool mousemove 353 949 click 1
+window '^Open a logfile$' >/dev/null
+xdotool type --delay 40 'D:\logs\logfile.txt'
+keys Return
+sleep 1
+import -window root "$screens/windows-replay-opened.png"
+import -window root -crop 460x130+0+894 "$work/replay-after.png"
+! grep -q 'Disk error' "$work/program.out" || fail "the replay could not read D:\\logs\\logfile.txt"
+! xdotool search --onlyvisible --name '^TARVELON cannot read the log$' >/dev/null 2>&1 || fail "the replay could not read D:\\logs\\logfile.txt"
+! cmp -s "$work/replay-before.png" "$work/replay-after.png" || fail "the replay menu shows no log after D:\\logs\\logfile.txt was chosen"
+"$run" wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session failed"
+wait "$program" || fail "the replay ended with status $? at the session's end"
+pids=${pids% *}
+
+# A folder typed with a drive letter and "\" in the settings is the log's folder as typed.
+settings 'C:\class logs\4a'
+(cd "$work/TARVELON" && "$run" tarvelon.exe --print-config) >"$work/config.txt" 2>&1 || fail "--print-config failed"
+grep -q '^Research log: *C:\\class logs\\4a\\logfile.txt.\?$' "$work/config.txt" ||
+  fail "the typed folder is not the log's: $(grep 'Research log' "$work/config.txt")"
+
+echo "Wine end to end: research run by keyboard ($puzzle), Quit, the log beside the program replayed the same as on Linux; the session's end and Ctrl+C on the console logged and ended as Quit; the log's folder chosen on drive D:, the replay's log typed as D:\\logs\\logfile.txt, a typed C:\\ folder in the settings; screenshots in $screens"
