@@ -20,8 +20,13 @@ mkdir -p "$work" "$screens"
 cp -r "$folder" "$work/TARVELON"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 pids=
-# The drive D: of the dialogs' checks, a folder of the test's own in the Wine prefix's drives.
+# The drive D: of the dialogs' checks, a folder of the test's own in the Wine prefix's
+# drives. Wine reads its drives as it starts: the test waits for the Wine of earlier runs to
+# end after making the drive.
 drive_d=$WINE_BUILD_DIR/wineprefix/dosdevices/d:
+mkdir -p "$work/drive-d/logs"
+ln -sfn "$work/drive-d" "$drive_d"
+WINEPREFIX=$WINE_BUILD_DIR/wineprefix wineserver -w
 cleanup() {
   for pid in $pids; do kill "$pid" 2>/dev/null || true; done
   rm -f "$drive_d"
@@ -167,8 +172,6 @@ ended_as_quit "Ctrl+C" "Ctrl+C"
 
 # Drive letters and "\" in the folders. The settings ask for the log's folder ("?"): the
 # chooser lists the computer's drives, and D:\logs, chosen by keyboard, gets the log.
-mkdir -p "$work/drive-d/logs"
-ln -sfn "$work/drive-d" "$drive_d"
 settings() { printf '"TARVELON"\r\n"Notes"\r\n"FEEDBACK=N"\r\n"%s"\r\n""\r\n""\r\n""\r\n' "$1" >"$work/TARVELON/tarvelon.ini"; }
 settings '?'
 log=$work/drive-d/logs/logfile.txt
