@@ -137,12 +137,15 @@ start_research() {
   (cd "$work/TARVELON" && exec "$@") >"$work/program.out" 2>&1 </dev/null &
   program=$!
   pids="$pids $program"
+  answer_prompts "$class" "$student"
+}
+answer_prompts() {
   window '^TARVELON Research Mode$' >/dev/null
-  xdotool type --delay 40 "$class"
+  xdotool type --delay 40 "$1"
   xdotool key Return
   sleep 1.5
   window '^TARVELON Research Mode$' >/dev/null
-  xdotool type --delay 40 "$student"
+  xdotool type --delay 40 "$2"
   xdotool key Return
   logged "====================="
 }
@@ -236,4 +239,28 @@ settings 'C:\class logs\4a'
 grep -q '^Research log: *C:\\class logs\\4a\\logfile.txt.\?$' "$work/config.txt" ||
   fail "the typed folder is not the log's: $(grep 'Research log' "$work/config.txt")"
 
-echo "Wine end to end: research run by keyboard ($puzzle), Quit, the log beside the program replayed the same as on Linux; the session's end and Ctrl+C on the console logged and ended as Quit; the log's folder chosen on drive D:, the replay's log typed as D:\\logs\\logfile.txt, a typed C:\\ folder in the settings; screenshots in $screens"
+# Another account's file under the log's name (a classmate's trap in a shared folder): the
+# run leaves it alone and writes its log under the next numbered name, saying so. Making a
+# file another account's takes root.
+settings ''
+foreign=", no run beside another account's log (not root)"
+if [ "$(id -u)" -eq 0 ]; then
+  rm -f "$work/TARVELON"/logfile*.txt
+  printf '0,"trap"\r\n' >"$work/TARVELON/logfile.txt"
+  chown 4321:4321 "$work/TARVELON/logfile.txt"
+  log=$work/TARVELON/logfile-2.txt
+  (cd "$work/TARVELON" && exec "$run" tarvelon.exe $options) >"$work/program.out" 2>&1 </dev/null &
+  program=$!
+  pids="$pids $program"
+  window '^TARVELON Research Mode$' >/dev/null
+  import -window root "$screens/windows-foreign-log.png"
+  xdotool key Return
+  sleep 1.5
+  answer_prompts 9f Gus
+  "$run" wineboot --end-session >/dev/null 2>&1 || fail "wineboot --end-session failed"
+  ended_as_quit "the session's end beside another account's log" logout
+  [ "$(tr -d '\r' <"$work/TARVELON/logfile.txt")" = '0,"trap"' ] || fail "another account's log was written to"
+  foreign=", another account's log left alone for logfile-2.txt"
+fi
+
+echo "Wine end to end: research run by keyboard ($puzzle), Quit, the log beside the program replayed the same as on Linux; the session's end and Ctrl+C on the console logged and ended as Quit; the log's folder chosen on drive D:, the replay's log typed as D:\\logs\\logfile.txt, a typed C:\\ folder in the settings$foreign; screenshots in $screens"
