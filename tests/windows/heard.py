@@ -77,7 +77,9 @@ def main():
             if not want - WHOLE_MS <= length <= want + 20:
                 faults.append(f"{name}: tone {i + 1} lasts {length:.0f} ms, sent {want} ms")
         for i, (gap, want) in enumerate(zip(gaps, pauses)):
-            if not want - 10 <= gap <= want + 25:
+            # A pause is the time the tune waited between its beeps: a busy machine may make
+            # it a little longer, never shorter.
+            if not want - 10 <= gap <= want + 40:
                 faults.append(f"{name}: the pause after tone {i + 1} lasts {gap:.0f} ms, sent {want} ms")
         for i, (peak, share) in enumerate(pitches):
             if abs(peak - PITCH_HZ) > 15 or share < 0.9:

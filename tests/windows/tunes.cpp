@@ -11,7 +11,7 @@
 #include "session/scoring.h"
 #include "session/session.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
@@ -32,7 +32,8 @@ void Wait(int ms)
 int main(int argc, char** argv)
 {
     using namespace tarvelon;
-    QApplication app(argc, argv);
+    // No window opens: the beeper needs the event loop alone.
+    QCoreApplication app(argc, argv);
     ManualClock clock;
     ScriptedRandom random;
     QtDialogs dialogs;
