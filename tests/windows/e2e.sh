@@ -6,7 +6,10 @@
 # Screenshots of the main menu and the puzzle go to SCREENS.
 # Then a run ended by the end of the Windows session (logoff, shutdown: Wine's
 # wineboot --end-session sends WM_QUERYENDSESSION and WM_ENDSESSION) and one ended by Ctrl+C
-# on its console, each of which ends it as Quit does, the log saying how it was ended.
+# on its console, each of which ends it as Quit does, the log saying how it was ended; the
+# log's folder chosen on a drive D: in the folder chooser, that log opened by typing its
+# D:\ path into the replay's file chooser, a folder typed with C:\ and "\" in the settings,
+# and a run beside a log that another account owns.
 # Usage: e2e.sh FOLDER SCREENS LINUX-TARVELON   (WINE_BUILD_DIR and QT_WINDOWS as wine-run wants)
 set -eu
 . "$(dirname "$0")/../install/desktop.sh"
@@ -20,6 +23,8 @@ mkdir -p "$work" "$screens"
 cp -r "$folder" "$work/TARVELON"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 pids=
+# The log the checks read: beside the program, until a run writes it elsewhere.
+log=$work/TARVELON/logfile.txt
 # The drive D: of the dialogs' checks, a folder of the test's own in the Wine prefix's
 # drives. Wine reads its drives as it starts: the test waits for the Wine of earlier runs to
 # end after making the drive.
@@ -74,7 +79,6 @@ press_until_changed() {
   done
 }
 # Waits until the log's last line is the text given.
-log=$work/TARVELON/logfile.txt
 logged() {
   tries=0
   until [ -f "$log" ] &&
