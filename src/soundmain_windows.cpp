@@ -13,6 +13,16 @@
 
 namespace {
 
+// The silence before the samples (ms): the sound server behind the device may lose the first
+// moments of a stream as it starts it, and these are better silent than the start of a beep.
+constexpr int LeadMs = 50;
+// The silence after the samples (ms): the device reports a buffer done once it has handed it
+// on, while the last moments of it may still be on their way to the loudspeaker, and closing
+// the device then cuts them off; what it cuts is this silence.
+constexpr int TrailMs = 200;
+
+QByteArray Silence(int ms, int sampleRate) { return QByteArray(ms * sampleRate / 1000 * 2, '\0'); }
+
 struct Playing {
     HWAVEOUT device = nullptr;
     WAVEHDR header{};
@@ -56,7 +66,7 @@ extern "C" __declspec(dllexport) bool tarvelon_play_samples(const QByteArray* sa
     format.nBlockAlign = 2;
     format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
     auto* playing = new Playing;
-    playing->samples = *samples;
+    playing->samples = Silence(LeadMs, sampleRate) + *samples + Silence(TrailMs, sampleRate);
     playing->owner = owner;
     if (waveOutOpen(&playing->device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(&Done),
                     reinterpret_cast<DWORD_PTR>(playing), CALLBACK_FUNCTION) != MMSYSERR_NOERROR) {

@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStringList>
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <string>
+#include <windows.h>
+#include <aclapi.h>
+#else
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -63,13 +67,62 @@ QString ForeignLogText(const QString& foreignName, const QString& name)
 }
 
 #ifdef Q_OS_WIN
-// Windows: a log reached through a link (a symbolic link or a junction) is never continued.
-// Who owns a file is the share's and the folder's access lists' to rule there: a drop box on
-// a Windows share lets each pupil create files, not write into another's.
-bool IsForeignLog(const QString& path)
+// Whether the process's token holds owner: the account the program runs as, or the owner the
+// files it creates get (the Administrators group in an administrator's elevated run).
+bool IsThisUser(PSID owner)
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        return true;
+    }
+    bool same = false;
+    alignas(TOKEN_USER) char buffer[256];
+    DWORD size = 0;
+    if (GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size)) {
+        same = EqualSid(owner, reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid);
+    }
+    if (!same && GetTokenInformation(token, TokenOwner, buffer, sizeof buffer, &size)) {
+        same = EqualSid(owner, reinterpret_cast<TOKEN_OWNER*>(buffer)->Owner);
+    }
+    CloseHandle(token);
+    return same;
+}
+
+// Whether a log already there belongs to another account: one a classmate made ready under
+// this user's log name in a shared folder, and may read or change. A file system that keeps
+// no owners (FAT on a stick), or an owner that cannot be read, tells no account apart.
+bool IsAnotherAccountsFile(const QString& path)
+{
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    if (GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                              nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+        return false;
+    }
+    const bool another = owner != nullptr && !IsThisUser(owner);
+    LocalFree(descriptor);
+    return another;
+}
+
+// Windows: a log reached through a link (a symbolic link or a junction) is never continued,
+// nor one of another account's. Who else may write a file is the share's and the folder's
+// access lists' to rule there (a lab's share may well give its pupils' group the right to
+// change every file in it): a drop box on a Windows share lets each pupil create files, not
+// write into another's.
+bool IsLinkedLog(const QString& path)
 {
     const QFileInfo info(path);
     return info.isSymLink() || info.isJunction();
+}
+
+bool IsForeignLog(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        return false;
+    }
+    return IsLinkedLog(path) || (!info.isDir() && IsAnotherAccountsFile(path));
 }
 #else
 // POSIX: a log this user may append to is a plain file of their own with one name, which
@@ -191,10 +244,13 @@ bool OpenLogForAppend(QFile& file, QString* refusal)
     constexpr QIODevice::OpenMode append =
         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
 #ifdef Q_OS_WIN
-    // Windows: a link is not followed; the file is created for its user alone, or continued.
+    // Windows: a link is not followed, nor another account's file continued; the file is
+    // created for its user alone, or continued.
     if (IsForeignLog(file.fileName())) {
         if (refusal) {
-            *refusal = QStringLiteral("The log is a symbolic link, which is not followed");
+            *refusal = IsLinkedLog(file.fileName())
+                           ? QStringLiteral("The log is a symbolic link, which is not followed")
+                           : QStringLiteral("The log belongs to another user or others may change it");
         }
         return false;
     }

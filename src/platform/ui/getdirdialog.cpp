@@ -21,6 +21,17 @@ constexpr TwipRect Label2Place{0, 600, 4095, 255};
 constexpr TwipRect Dir1Place{120, 840, 2655, 1515};
 constexpr TwipRect OKPlace{3240, 2040, 735, 375};
 constexpr TwipRect CancelPlace{3240, 1560, 735, 375};
+
+// The top of the tree: on Windows the computer, whose children are its drives (a folder on a
+// stick or a share's drive letter is chosen as one on C:), elsewhere the one root.
+QString TopOfTree()
+{
+#ifdef Q_OS_WIN
+    return QString();
+#else
+    return QDir::rootPath();
+#endif
+}
 }  // namespace
 
 GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
@@ -54,7 +65,7 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
 
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    model_->setRootPath(QDir::rootPath());
+    model_->setRootPath(TopOfTree());
     dir1_ = new QTreeView(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     dir1_->setModel(model_);
@@ -62,7 +73,7 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
         dir1_->hideColumn(column);
     }
     dir1_->header()->hide();
-    dir1_->setRootIndex(model_->index(QDir::rootPath()));
+    dir1_->setRootIndex(model_->index(TopOfTree()));
     dir1_->setAccessibleName(label2_->text());
     PlaceAt(dir1_, Dir1Place);
 
@@ -92,7 +103,9 @@ GetDirDialog::GetDirDialog(const QString& startDirectory, QWidget* parent)
 void GetDirDialog::SelectDirectory(const QString& path)
 {
     QString directory = QDir(path).absolutePath();
-    while (!QDir(directory).exists() && directory != QDir::rootPath()) {
+    // Up to the root of its drive at most: a drive that is not there (a stick taken out) has
+    // no root that exists either.
+    while (!QDir(directory).exists() && !QDir(directory).isRoot()) {
         directory = QFileInfo(directory).absolutePath();
     }
     start_ = directory;
