@@ -12,22 +12,24 @@ class SectionJson final : public RowWriter {
 public:
     void Section(const LogIdentity& who, const SectionRow& row, QString& out) override
     {
-        JsonSink(out).Write(SectionColumns(), who, row, &identity_);
+        JsonSink(out, keys_).Write(SectionColumns(), who, row, &identity_);
     }
 
 private:
     IdentityFields identity_;
+    const std::vector<QString> keys_ = JsonKeys(SectionColumns());
 };
 
 class StepJson final : public RowWriter {
 public:
     void Step(const LogIdentity& who, const StepRow& row, QString& out) override
     {
-        JsonSink(out).Write(StepColumns(), who, row, &identity_);
+        JsonSink(out, keys_).Write(StepColumns(), who, row, &identity_);
     }
 
 private:
     IdentityFields identity_;
+    const std::vector<QString> keys_ = JsonKeys(StepColumns());
 };
 
 }  // namespace

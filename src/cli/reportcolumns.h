@@ -84,19 +84,15 @@ QString CsvHeading(std::span<const Column<Row>> columns)
     return heading + QLatin1Char('\n');
 }
 
-// ", \"name\": " for each column of a list, made once for each list and thread: what JSON
-// writes before a field (without its first two characters before the first field).
+// ", \"name\": " for each column of a list: what JSON writes before a field (without its first
+// two characters before the first field). A writer makes them once and keeps them for its rows.
 template <typename Row>
-std::span<const QString> JsonKeys(std::span<const Column<Row>> columns)
+std::vector<QString> JsonKeys(std::span<const Column<Row>> columns)
 {
-    thread_local const Column<Row>* made = nullptr;
-    thread_local std::vector<QString> keys;
-    if (made != columns.data() || keys.size() != columns.size()) {
-        keys.clear();
-        for (const Column<Row>& column : columns) {
-            keys.push_back(QLatin1String(", \"") + QLatin1String(column.name) + QLatin1String("\": "));
-        }
-        made = columns.data();
+    std::vector<QString> keys;
+    keys.reserve(columns.size());
+    for (const Column<Row>& column : columns) {
+        keys.push_back(QLatin1String(", \"") + QLatin1String(column.name) + QLatin1String("\": "));
     }
     return keys;
 }
@@ -166,7 +162,8 @@ private:
 
 class JsonSink final : public FieldSink {
 public:
-    explicit JsonSink(QString& out) : out_(out) {}
+    // keys: JsonKeys of the columns the rows are written with.
+    JsonSink(QString& out, std::span<const QString> keys) : out_(out), keys_(keys) {}
 
     template <typename Row>
     void Write(std::span<const Column<Row>> columns, const LogIdentity& who, const Row& row,
@@ -174,7 +171,6 @@ public:
     {
         out_ += QLatin1Char('{');
         first_ = true;
-        keys_ = JsonKeys(columns);
         WriteColumns(*this, out_, first_, columns, who, row, known, &index_, &leftOutEmpty_);
         out_ += QLatin1String("}\n");
     }

@@ -66,7 +66,7 @@ TEST(ReportColumnsTest, CsvHeadingNamesTheColumnsJsonKeysUse)
     who.version = QStringLiteral("1.0");
     who.mode = QStringLiteral("research");
     QString json;
-    JsonSink(json).Write(SectionColumns(), who, row);
+    JsonSink(json, JsonKeys(SectionColumns())).Write(SectionColumns(), who, row);
     qsizetype at = 0;
     for (const QString& name : CsvHeading(SectionColumns()).trimmed().split(QLatin1Char(','))) {
         const qsizetype found = json.indexOf(QLatin1Char('"') + name + QStringLiteral("\": "), at);
@@ -106,7 +106,7 @@ TEST(ReportColumnsTest, ShownIsWhatTheLearnersSawUnderTheLoggedCondition)
         EXPECT_EQ(fields[18], who.feedback);
         EXPECT_EQ(fields[22], QString::fromLatin1(c.shown));
         QString json;
-        JsonSink(json).Write(StepColumns(), who, step);
+        JsonSink(json, JsonKeys(StepColumns())).Write(StepColumns(), who, step);
         EXPECT_EQ(json.contains(QStringLiteral("\"feedback\": ")), !who.feedback.isEmpty()) << json.toStdString();
         EXPECT_EQ(json.contains(QStringLiteral("\"shown\": ")), *c.shown != 0) << json.toStdString();
         EXPECT_TRUE(json.endsWith(QStringLiteral("}\n")));
@@ -134,12 +134,13 @@ TEST(ReportColumnsTest, IdentityFieldsAreCopiedOnlyForTheSameIdentity)
     step.sincePuzzle = 12.5;
     tarvelon::SectionRow section;
     section.puzzle = QStringLiteral("2b = 10");
+    const std::vector<QString> stepKeys = JsonKeys(StepColumns());
     for (const LogIdentity* who : {&first, &first, &second, &first, &otherClass, &otherStart, &otherStart}) {
         QString plain;
         QString copied;
-        JsonSink(plain).Write(StepColumns(), *who, step);
+        JsonSink(plain, stepKeys).Write(StepColumns(), *who, step);
         static IdentityFields jsonSteps;
-        JsonSink(copied).Write(StepColumns(), *who, step, &jsonSteps);
+        JsonSink(copied, stepKeys).Write(StepColumns(), *who, step, &jsonSteps);
         EXPECT_EQ(copied, plain);
         plain.clear();
         copied.clear();
