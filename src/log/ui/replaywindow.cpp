@@ -111,6 +111,7 @@ public:
         }
     }
     void CloseReplay() override { replay_.CloseWindow(); }
+    void HoldScreens(bool held) override { windows_.HoldScreens(held); }
 
 private:
     Replay& replay_;
