@@ -89,17 +89,26 @@ void ReplayWindows::CloseAll()
 
 void ReplayWindows::HoldScreens(bool held)
 {
-    // While the main window is not the active one, a screen's control that takes the focus
-    // only becomes its window's focus child, and a control hidden or closed on the way hands
-    // on no focus: the focus chain of every window still open is not walked at each entry.
-    // Active again, the main window gives the focus to the child the last entry chose, as
-    // after stepping.
+    // The main window is made inactive first and its area hidden then: a screen's control
+    // that takes the focus only becomes its window's focus child, a control hidden or closed
+    // on the way hands on no focus (the focus chain of every window not yet deleted is not
+    // walked at each entry), and nothing is shown, placed or drawn on the way. Active again,
+    // the main window gives the focus to the control the last entry chose, as after stepping.
     if (held) {
         wasActive_ = QApplication::activeWindow() == &window_;
         if (wasActive_) {
             QApplication::setActiveWindow(nullptr);
         }
-    } else if (wasActive_) {
+        areaHidden_ = !window_.Area()->isHidden();
+        window_.Area()->hide();
+    } else {
+        if (areaHidden_) {
+            areaHidden_ = false;
+            window_.Area()->show();
+        }
+        if (!wasActive_) {
+            return;
+        }
         wasActive_ = false;
         const bool none = window_.focusWidget() == nullptr;
         QApplication::setActiveWindow(&window_);
