@@ -411,6 +411,11 @@ TEST_F(ReplayWindowTest, GoingToAnEntryLeavesWhatSteppingThereLeaves)
                 << "entry " << entry << ", " << start.from;
         }
     }
+    // Into the algebra puzzle after its wrong guess, as the recording's slider takes it there.
+    model.ResetReplay();
+    model.GoToEntry(20);
+    seen();
+    Save(window.get(), "replay_jumped_to_entry.png");
 }
 
 }  // namespace
