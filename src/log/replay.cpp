@@ -422,9 +422,17 @@ void ReplayModel::GoToEntry(int entry)
         EnterSection(s);
         ShowSection();
     }
+    // The entries before it are played behind the screens, which show once at the end.
+    const bool held = entry > EntryShown() + 1;
+    if (held) {
+        host_.HoldScreens(true);
+    }
     while (EntryShown() < entry && NextEntry() < EntryCount()) {
         PlayStep();
         MoveOn(player_.Advance());
+    }
+    if (held) {
+        host_.HoldScreens(false);
     }
     if (ResumeAfter) {
         ResumePlay();

@@ -52,6 +52,11 @@ public:
 
     // The replay window closes (Quit); the program carries on with the main menu.
     virtual void CloseReplay() {}
+
+    // A jump replays many entries at once: while held, the windows the entries act on are not
+    // shown, so that none is drawn, placed or given the focus on the way; released, they show
+    // as the last entry left them.
+    virtual void HoldScreens(bool held) { (void)held; }
 };
 
 }  // namespace tarvelon

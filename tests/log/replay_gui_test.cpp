@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
+#include <map>
 
 namespace tarvelon {
 namespace {
@@ -345,6 +347,75 @@ TEST_F(ReplayWindowTest, GoingToASectionLeavesWhatSteppingThereLeaves)
     QTest::mouseClick(Button(replay, "FindButton"), Qt::LeftButton);
     expectSame(3, "the search");
     Save(window.get(), "replay_jumped.png");
+}
+
+// The recording's jump to an entry, from the replay's start, from a later section and from
+// its own section's start, leaves the score and the level as stepping there from the first
+// entry does, and the windows and the focus as stepping there from its section's start.
+TEST_F(ReplayWindowTest, GoingToAnEntryLeavesWhatSteppingThereLeaves)
+{
+    Replay* replay = OpenReplay(*window, logPath);
+    ReplayModel& model = replay->Model();
+    const SectionIndex& sections = model.Sections();
+    struct Seen {
+        QStringList windows;
+        int score;
+        int level;
+    };
+    auto seen = [&] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Seen{testing::WidgetStates(window.get()), session.Score, session.Level};
+    };
+    auto sectionOf = [&](int entry) {
+        int s = 1;
+        while (s < sections.SectionCount && sections.SectionStart[s + 1] < entry) {
+            ++s;
+        }
+        return s;
+    };
+    std::map<int, Seen> fromFirst;
+    model.ResetReplay();
+    const int last = model.EntryCount() - 1;
+    for (;;) {
+        fromFirst[model.EntryShown()] = seen();
+        if (model.EntryShown() >= last) {
+            break;
+        }
+        model.RStepButton_Click();
+    }
+    ASSERT_GE(fromFirst.size(), 20U);
+    for (const auto& [entry, then] : fromFirst) {
+        const struct {
+            const char* from;
+            std::function<void()> before;
+        } starts[] = {
+            {"from the start", [&] { model.ResetReplay(); }},
+            {"from the last section", [&] { model.PuzzleScroll_Change(sections.SectionCount); }},
+            {"from its section's start", [&] { model.PuzzleScroll_Change(sectionOf(entry)); }},
+        };
+        for (const auto& start : starts) {
+            start.before();
+            model.PuzzleScroll_Change(sectionOf(entry));
+            while (model.EntryShown() < entry) {
+                model.RStepButton_Click();
+            }
+            const QStringList stepped = seen().windows;
+            start.before();
+            model.GoToEntry(entry);
+            const Seen jumped = seen();
+            ASSERT_EQ(model.EntryShown(), entry) << start.from;
+            EXPECT_EQ(jumped.score, then.score) << "entry " << entry << ", " << start.from;
+            EXPECT_EQ(jumped.level, then.level) << "entry " << entry << ", " << start.from;
+            EXPECT_EQ(testing::StateDifferences(stepped, jumped.windows), QStringList())
+                << "entry " << entry << ", " << start.from;
+        }
+    }
+    // Into the algebra puzzle after its wrong guess, as the recording's slider takes it there.
+    model.ResetReplay();
+    model.GoToEntry(20);
+    seen();
+    Save(window.get(), "replay_jumped_to_entry.png");
 }
 
 }  // namespace

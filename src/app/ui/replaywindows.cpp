@@ -9,6 +9,7 @@
 #include "puzzles/ui/enterequationdialog.h"
 #include "session/puzzlescreen.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <memory>
 
@@ -84,6 +85,38 @@ void ReplayWindows::CloseAll()
     }
     window_.CloseAbout();
     window_.Menu().Unload();
+}
+
+void ReplayWindows::HoldScreens(bool held)
+{
+    // The main window is made inactive first and its area hidden then: a screen's control
+    // that takes the focus only becomes its window's focus child, a control hidden or closed
+    // on the way hands on no focus (the focus chain of every window not yet deleted is not
+    // walked at each entry), and nothing is shown, placed or drawn on the way. Active again,
+    // the main window gives the focus to the control the last entry chose, as after stepping.
+    if (held) {
+        wasActive_ = QApplication::activeWindow() == &window_;
+        if (wasActive_) {
+            QApplication::setActiveWindow(nullptr);
+        }
+        areaHidden_ = !window_.Area()->isHidden();
+        window_.Area()->hide();
+    } else {
+        if (areaHidden_) {
+            areaHidden_ = false;
+            window_.Area()->show();
+        }
+        if (!wasActive_) {
+            return;
+        }
+        wasActive_ = false;
+        const bool none = window_.focusWidget() == nullptr;
+        QApplication::setActiveWindow(&window_);
+        // Where the last entry left no control with the focus, activation gives it to none.
+        if (none && QApplication::focusWidget()) {
+            QApplication::focusWidget()->clearFocus();
+        }
+    }
 }
 
 Replay* OpenReplay(MainWindow& window, const QString& logFile, const QString& videoFile)

@@ -23,9 +23,13 @@ public:
     void CloseAbout() override;
     void ClosePuzzleScreen() override;
     void CloseAll() override;
+    void HoldScreens(bool held) override;
 
 private:
     MainWindow& window_;
+    // The main window was the active one when the screens were held.
+    bool wasActive_ = false;
+    bool areaHidden_ = false;
 };
 
 // Opens the replay window in the main window (replay mode's first window); logFile, when

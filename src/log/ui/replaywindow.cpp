@@ -111,6 +111,14 @@ public:
         }
     }
     void CloseReplay() override { replay_.CloseWindow(); }
+    void HoldScreens(bool held) override
+    {
+        windows_.HoldScreens(held);
+        if (!held) {
+            // In front again, as after every step: the area shown raised its active window.
+            replay_.KeepInSight();
+        }
+    }
 
 private:
     Replay& replay_;
