@@ -41,8 +41,8 @@ bool EditFileArgument(const QStringList& args, QTextStream& err, QString& file)
 QStringList CommandUsages()
 {
     QStringList usages;
-    for (const char* command : {"simplify", "analyse", "generate", "check", "report", "edit"}) {
-        usages << tarvelon::UsageLine(tarvelon::cli::FindCommand(QLatin1String(command))->form, 94);
+    for (const QString& command : tarvelon::cli::CommandNames()) {
+        usages << tarvelon::UsageLine(tarvelon::cli::FindCommand(command)->form, 94);
     }
     return usages;
 }

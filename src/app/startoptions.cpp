@@ -8,8 +8,6 @@
 
 namespace tarvelon {
 
-namespace {
-
 // The windowed program's own options.
 const CommandLineForm& StartForm()
 {
@@ -54,7 +52,26 @@ const CommandLineForm& StartForm()
     return form;
 }
 
-}  // namespace
+const QList<CommandLineForm>& ClosingForms()
+{
+    static const QList<CommandLineForm> forms = [] {
+        const auto option = [](const char* name, const char* value) {
+            return CommandOption{QLatin1String(name), QLatin1String(value), {}, {}, false, true};
+        };
+        CommandLineForm commandHelp;
+        commandHelp.usage = QStringLiteral("tarvelon");
+        commandHelp.operands = QStringLiteral("COMMAND --help");  // a command's name, then --help
+        CommandLineForm printConfig;
+        printConfig.usage = QStringLiteral("tarvelon --print-config");
+        printConfig.options = {option("--home", "DIR"), option("--mode", "MODE"), option("--lang", "CODE")};
+        CommandLineForm helpOrVersion;
+        helpOrVersion.usage = QStringLiteral("tarvelon");
+        helpOrVersion.options = {option("--help", ""), option("--version", "")};
+        helpOrVersion.onlyOneOf = {{{QStringLiteral("--help"), QStringLiteral("--version")}, QStringLiteral("--help | --version"), false}};
+        return QList<CommandLineForm>{commandHelp, printConfig, helpOrVersion};
+    }();
+    return forms;
+}
 
 bool ParseStartOptions(const QStringList& args, StartOptions& options, QString& error)
 {
@@ -181,13 +198,10 @@ QString UsageText(const QStringList& commandUsages)
     for (const QString& usage : commandUsages) {
         text += QStringLiteral("  ") + QString(usage).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) + QLatin1Char('\n');
     }
-    return text
-        + QStringLiteral(
-              "  tarvelon COMMAND --help\n"
-              "  tarvelon --print-config [--home DIR] [--mode MODE] [--lang CODE]\n"
-              "  tarvelon --help | --version\n"
-              "\n"
-              "Without a command TARVELON opens its windows.\n")
+    for (const CommandLineForm& form : ClosingForms()) {
+        text += QStringLiteral("  ") + UsageLine(form).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) + QLatin1Char('\n');
+    }
+    return text + QStringLiteral("\nWithout a command TARVELON opens its windows.\n")
         + OptionsHelp(StartForm())
         + QStringLiteral("An option's value follows it as the next argument or after \"=\": --mode=free.\n");
 }

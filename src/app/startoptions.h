@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/home.h"
+#include "platform/commandline.h"
 #include "session/session.h"
 
 #include <QString>
@@ -34,6 +35,14 @@ QStringList ApplySettingsToOptions(StartOptions& options, const Home& home);
 
 // The name of the mode as --mode takes it.
 QString ModeName(OperatingMode mode);
+
+// The windowed program's command line, which ParseStartOptions reads.
+const CommandLineForm& StartForm();
+
+// The forms the usage lists after the commands': "tarvelon COMMAND --help",
+// "tarvelon --print-config ..." and "tarvelon --help | --version". Shown only; the program's
+// own options and the commands read the arguments.
+const QList<CommandLineForm>& ClosingForms();
 
 // The program's usage: its own options, then each command's usage line as given, then the
 // help of its own options.

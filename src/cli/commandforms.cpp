@@ -183,6 +183,13 @@ const CommandDeclaration* FindCommand(const QString& command)
     return nullptr;
 }
 
+const QStringList& CommandNames()
+{
+    static const QStringList names{QStringLiteral("simplify"), QStringLiteral("analyse"), QStringLiteral("generate"),
+                                   QStringLiteral("check"),    QStringLiteral("report"),  QStringLiteral("edit")};
+    return names;
+}
+
 QString UsageAfterError(const CommandDeclaration& command)
 {
     return QStringLiteral("usage: ") + UsageLine(command.form).replace(QLatin1Char('\n'), QStringLiteral("\n       "));

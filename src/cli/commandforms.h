@@ -18,6 +18,9 @@ struct CommandDeclaration {
 // "report", "edit"); null for any other name.
 const CommandDeclaration* FindCommand(const QString& command);
 
+// The commands' names in the order the program's usage and the manual list them.
+const QStringList& CommandNames();
+
 // The line printed after a usage error: "usage: tarvelon check [--json] FILE|-".
 QString UsageAfterError(const CommandDeclaration& command);
 

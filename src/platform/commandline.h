@@ -67,6 +67,13 @@ bool ReadNumber(const QString& name, const QString& text, qint64 low, qint64 hig
 // following lines indented under the first option.
 QString UsageLine(const CommandLineForm& form, qsizetype width = 96);
 
+// The usage as an entry of a manual page's synopsis, in man(7) font macros, one line each:
+//   .B tarvelon check         the form's name in bold
+//   .RB [ \-\-json ]           options in bold, with brackets and bars roman
+//   .IR FILE | \-             values and operands in italics
+// The entry is never broken for width; man fills the lines itself.
+QString UsageRoff(const CommandLineForm& form);
+
 // One line per option, "  --level N  the level, 1 to 18", continuation lines under the help.
 QString OptionsHelp(const CommandLineForm& form);
 

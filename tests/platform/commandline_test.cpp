@@ -83,3 +83,48 @@ TEST(CommandLineTest, TheUsageComesFromTheDeclaration)
     EXPECT_TRUE(ReadNumber(QStringLiteral("--jobs"), QStringLiteral("256"), 1, 256, n, error));
     EXPECT_EQ(n, 256);
 }
+
+TEST(CommandLineTest, TheManualsSynopsisComesFromTheDeclaration)
+{
+    CommandLineForm choices;
+    choices.usage = QStringLiteral("tarvelon go");
+    choices.operands = QStringLiteral("LOG|- ...");
+    choices.options = {{QStringLiteral("--x"), {}, {}, {}, false, true},
+                       {QStringLiteral("--y"), {}, {}, {}, false, true},
+                       {QStringLiteral("--mode"), QStringLiteral("fast|slow"), {}, {}, false, true}};
+    choices.onlyOneOf = {{{QStringLiteral("--x"), QStringLiteral("--y")}, QStringLiteral("[--x | --y [--x]]"), false}};
+    CommandLineForm bare;
+    bare.usage = QStringLiteral("tarvelon --print-config");
+    bare.operands = QStringLiteral("COMMAND --help");
+    const struct {
+        CommandLineForm form;
+        const char* roff;
+    } cases[] = {
+        // Optional flags in a choice, a required option with its value, an optional one, a
+        // repeated operand.
+        {Form(false),
+         ".B tarvelon try\n"
+         ".RB [ \\-\\-json \" | \" \\-\\-csv ]\n"
+         ".B \\-\\-level\n"
+         ".I N\n"
+         ".RB [ \\-\\-name\n"
+         ".IR KEY ]\n"
+         ".IR INPUT ...\n"},
+        // A choice shown as written, alternatives of a value and of an operand, dots after a blank.
+        {choices,
+         ".B tarvelon go\n"
+         ".RB [ \\-\\-x \" | \" \\-\\-y \" [\" \\-\\-x ]]\n"
+         ".RB [ \\-\\-mode\n"
+         ".IR fast | slow ]\n"
+         ".IR LOG | \\- \" ...\"\n"},
+        // Minus signs in the name; words of two fonts apart are lines apart.
+        {bare,
+         ".B tarvelon \\-\\-print\\-config\n"
+         ".I COMMAND\n"
+         ".B \\-\\-help\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.usage.toStdString());
+        EXPECT_EQ(UsageRoff(c.form), QString::fromUtf8(c.roff));
+    }
+}
