@@ -128,6 +128,9 @@ void SectionStream::BeginSection(StreamedSection& section)
     }
     // The entries' room is kept from section to section.
     std::vector<LogEntry> entries = std::move(section.entries);
+    for (LogEntry& entry : entries) {
+        spare_.push_back(std::move(entry.text));
+    }
     entries.clear();
     section = StreamedSection{};
     section.entries = std::move(entries);
@@ -193,6 +196,10 @@ bool SectionStream::Next(StreamedSection& section)
             return true;
         }
         section.entries.push_back(std::move(entry));
+        if (!spare_.empty()) {
+            entry.text = std::move(spare_.back());
+            spare_.pop_back();
+        }
     }
     ended_ = true;
     section.level = level_;

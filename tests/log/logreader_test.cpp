@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tarvelon {
@@ -165,6 +166,68 @@ TEST(LogStreamReader, FindsNulAndNonAsciiBytesAnywhereInALine)
         expected[at - 5] = QChar(0xe9);
         EXPECT_EQ(entry.text, expected) << at;
     }
+}
+
+TEST(LogStreamReader, PassingOverLinesKeepsEveryEntryLookedFor)
+{
+    // Lines of every kind the reader treats apart: a first entry that opens nothing, a byte
+    // order mark, CR LF, damage before a start, Windows-1252, a negative stamp, a word inside
+    // a text, an unreadable line and a start in a line whose stamp is not plain.
+    static const char text[] = "7,\"Solve\"\r\n"
+                               "\xEF\xBB\xBF" "8,\"Guess\"\r\n"
+                               "9,\"Start: 1/2/2026, 09:00:00 UTC\"\r\n"
+                               "10,\"Class: 7b\"\n"
+                               "11,\"Entry: 3\"\n"
+                               "12,\"Stud\0\0\0" "0,\"Start: 2/2/2026, 10:00:00 UTC\"\n"
+                               "13,\"Class: 7\xe9\"\n"
+                               "-5,\"Students: gone\"\n"
+                               "14,\"Note \"Class: x\" here\"\n"
+                               "15,Students: no quotes\n"
+                               " 16 , \"Students: Ana\"\r"
+                               "17,\"Continue\"";
+    const QByteArray log(text, sizeof text - 1);
+    const std::vector<QByteArray> words = {"Start: ", "Class: ", "Students: "};
+    const auto read = [&](bool passOver) {
+        QByteArray bytes = log;
+        QBuffer device(&bytes);
+        EXPECT_TRUE(device.open(QIODevice::ReadOnly));
+        LogStreamReader reader(device);
+        if (passOver) {
+            reader.PassOverLinesWithout(words);
+        }
+        std::vector<std::pair<qint64, QString>> kept;
+        LogEntry entry;
+        while (reader.Next(entry)) {
+            const bool wanted = kept.empty() || std::any_of(words.begin(), words.end(), [&](const QByteArray& word) {
+                return entry.text.startsWith(QLatin1String(word));
+            });
+            if (wanted) {
+                kept.emplace_back(entry.line, entry.text);
+            }
+        }
+        return kept;
+    };
+    const auto all = read(false);
+    EXPECT_EQ(read(true), all);
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(all[3].second, QStringLiteral("Start: 2/2/2026, 10:00:00 UTC"));
+    EXPECT_EQ(all[4].second, QStringLiteral("Class: 7\u00e9"));
+    EXPECT_EQ(all[5].second, QStringLiteral("Students: Ana"));
+}
+
+TEST(LogStreamReader, AnEntryReadAgainLeavesCopiesOfItsTextAlone)
+{
+    QByteArray bytes = "1,\"Puzzle: 2b + 1 = 5\"\n2,\"Guess\"\n3,\"Entry: 12345678901234\"\n";
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    LogStreamReader reader(device);
+    LogEntry entry;
+    std::vector<QString> copies;
+    while (reader.Next(entry)) {
+        copies.push_back(entry.text);
+    }
+    EXPECT_EQ(copies, (std::vector<QString>{QStringLiteral("Puzzle: 2b + 1 = 5"), QStringLiteral("Guess"),
+                                            QStringLiteral("Entry: 12345678901234")}));
 }
 
 }  // namespace
