@@ -283,12 +283,12 @@ bool LogStreamReader::Next(LogEntry& entry)
         std::int32_t stamp = 0;
         QString& text = entry.text;
         if (ascii) {
-            // Read from the bytes, so that only the text becomes a string.
-            if (bytes.trimmed().isEmpty()) {
-                continue;
-            }
+            // Read from the bytes, so that only the text becomes a string. A blank line, which
+            // never splits, is passed over without a word.
             if (!SplitLogLine(bytes, stamp, text)) {
-                Skip(lineNumber_);
+                if (!bytes.trimmed().isEmpty()) {
+                    Skip(lineNumber_);
+                }
                 continue;
             }
         } else {

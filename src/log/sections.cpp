@@ -73,14 +73,13 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
         base_ = entry.stamp;
         baseSet_ = true;
     }
-    if (!LogWords::IsKnownEntry(text) && unknown_++ == 0) {
-        firstUnknownLine_ = entry.line;
-        firstUnknownText_ = text;
-    }
     LogHeader& header = sessions_.back();
     if (text == LogSeparator()) {
         return true;
     }
+    // The opening entries, levels and puzzles below are known by their words; only the rest
+    // is looked up among the entries the program writes.
+    bool known = true;
     if (start) {
         base_ = entry.stamp;
         header.startText = text.mid(LogWords::Start.size());
@@ -113,8 +112,15 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
         header.version = text.mid(LogWords::Version.size());
     } else if (LogWords::Begins(text, LogWords::Mode)) {
         header.mode = text.mid(LogWords::Mode.size());
-    } else if (LogWords::Begins(text, LogWords::Subtract) && level_ < 8) {
-        level_ = 8;
+    } else {
+        known = LogWords::IsKnownEntry(text);
+        if (LogWords::Begins(text, LogWords::Subtract) && level_ < 8) {
+            level_ = 8;
+        }
+    }
+    if (!known && unknown_++ == 0) {
+        firstUnknownLine_ = entry.line;
+        firstUnknownText_ = text;
     }
     return false;
 }
