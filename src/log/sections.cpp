@@ -113,7 +113,8 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
     } else if (LogWords::Begins(text, LogWords::Mode)) {
         header.mode = text.mid(LogWords::Mode.size());
     } else {
-        known = LogWords::IsKnownEntry(text);
+        // Typed entries, the commonest after the buttons, are told at once.
+        known = LogWords::Begins(text, LogWords::Entry) || LogWords::IsKnownEntry(text);
         if (LogWords::Begins(text, LogWords::Subtract) && level_ < 8) {
             level_ = 8;
         }
@@ -135,7 +136,10 @@ void SectionStream::BeginSection(StreamedSection& section)
     // The entries' room is kept from section to section.
     std::vector<LogEntry> entries = std::move(section.entries);
     for (LogEntry& entry : entries) {
-        spare_.push_back(std::move(entry.text));
+        // Enough for a long section; the texts of a longer one are let go.
+        if (spare_.size() < 4096) {
+            spare_.push_back(std::move(entry.text));
+        }
     }
     entries.clear();
     section = StreamedSection{};
@@ -185,6 +189,10 @@ bool SectionStream::Next(StreamedSection& section)
         return false;
     }
     BeginSection(section);
+    if (!spare_.empty()) {
+        entry.text = std::move(spare_.back());
+        spare_.pop_back();
+    }
     bool more = carried_;
     if (carried_) {
         carried_ = false;
