@@ -224,19 +224,61 @@ bool LogStreamReader::ReadLine(QByteArrayView& line)
     }
 }
 
+void LogStreamReader::PassOver()
+{
+    for (;;) {
+        const char* const begin = buffer_.constData();
+        const char* const from = begin + pos_;
+        const char* const end = begin + buffer_.size();
+        // The first quote a word follows. A word cut off at the end of what is held is found
+        // once the rest is read: the line it is on is held on and looked through again.
+        const char* found = nullptr;
+        for (const char* at = from;
+             (at = static_cast<const char*>(std::memchr(at, '"', std::size_t(end - at)))) != nullptr;) {
+            ++at;
+            if (WordAt(at, end)) {
+                found = at - 1;
+                break;
+            }
+        }
+        // Everything before the line holding it (or before the line cut off at the end of what
+        // is held) is passed over.
+        const char* const stop = found ? found : end;
+        const char* lineEnd = stop;
+        while (lineEnd > from && lineEnd[-1] != '\n' && lineEnd[-1] != '\r') {
+            --lineEnd;
+        }
+        if (lineEnd > from) {
+            pos_ = lineEnd - begin;
+            lastWasCR_ = lineEnd[-1] == '\r';
+        }
+        if (found || buffer_.size() - pos_ > MaxLogLineBytes || !Fill()) {
+            // ReadLine goes on from here: the line found, the line too long, the end.
+            return;
+        }
+    }
+}
+
+bool LogStreamReader::WordAt(const char* at, const char* end) const
+{
+    const std::size_t left = std::size_t(end - at);
+    for (const QByteArray& word : words_) {
+        // The first byte alone tells most quotes apart.
+        if (!word.isEmpty() && std::size_t(word.size()) <= left && *at == word.front() &&
+            std::memcmp(at, word.constData(), std::size_t(word.size())) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool LogStreamReader::HoldsWord(QByteArrayView line) const
 {
     const char* at = line.data();
     const char* const end = at + line.size();
     while ((at = static_cast<const char*>(std::memchr(at, '"', std::size_t(end - at)))) != nullptr) {
-        ++at;
-        const std::size_t left = std::size_t(end - at);
-        for (const QByteArray& word : words_) {
-            // The first byte alone tells most quotes apart.
-            if (!word.isEmpty() && std::size_t(word.size()) <= left && *at == word.front() &&
-                std::memcmp(at, word.constData(), std::size_t(word.size())) == 0) {
-                return true;
-            }
+        if (WordAt(++at, end)) {
+            return true;
         }
     }
     return false;
@@ -255,8 +297,15 @@ bool LogStreamReader::Next(LogEntry& entry)
         return false;
     }
     QByteArrayView bytes;
-    while (ReadLine(bytes)) {
-        if (any_ && !words_.empty() && !HoldsWord(bytes)) {
+    for (;;) {
+        const bool passingOver = any_ && !words_.empty();
+        if (passingOver) {
+            PassOver();
+        }
+        if (!ReadLine(bytes)) {
+            break;
+        }
+        if (passingOver && !HoldsWord(bytes)) {
             continue;
         }
         // Plain ASCII, the common case, reads the same in every encoding the reader accepts.

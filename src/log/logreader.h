@@ -69,8 +69,9 @@ public:
     // For a quick look through a log for a few kinds of entry (the sessions' openings): once
     // an entry has been read, a line holding none of the words right after a quote is passed
     // over without being read as an entry. The entries returned are then the first one and
-    // those whose text may begin with one of the words, as Next would read them; their times
-    // and the reader's counts of skipped lines and stamps leave out the lines passed over.
+    // those whose text may begin with one of the words, as Next would read them; their times,
+    // their line numbers and the reader's counts of lines and stamps leave out the lines passed
+    // over.
     void PassOverLinesWithout(std::vector<QByteArray> words) { words_ = std::move(words); }
 
     int SkippedLines() const { return skippedLines_; }
@@ -98,8 +99,12 @@ private:
     // The next line's bytes, valid until the next call.
     bool ReadLine(QByteArrayView& line);
     bool Fill();
-    // Whether a word of words_ follows one of the line's quotes.
+    // Whether a word of words_ follows one of the line's quotes; whether one begins at at.
     bool HoldsWord(QByteArrayView line) const;
+    bool WordAt(const char* at, const char* end) const;
+    // Moves on to the next line that may hold a word of words_, reading on as needed; the
+    // lines passed over are not counted.
+    void PassOver();
 
     std::unique_ptr<QIODevice> owned_;
     QIODevice* device_ = nullptr;

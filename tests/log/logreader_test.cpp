@@ -185,7 +185,7 @@ TEST(LogStreamReader, PassingOverLinesKeepsEveryEntryLookedFor)
                                "15,Students: no quotes\n"
                                " 16 , \"Students: Ana\"\r"
                                "17,\"Continue\"";
-    const QByteArray log(text, sizeof text - 1);
+    QByteArray log(text, sizeof text - 1);
     const std::vector<QByteArray> words = {"Start: ", "Class: ", "Students: "};
     const auto read = [&](bool passOver) {
         QByteArray bytes = log;
@@ -195,24 +195,49 @@ TEST(LogStreamReader, PassingOverLinesKeepsEveryEntryLookedFor)
         if (passOver) {
             reader.PassOverLinesWithout(words);
         }
-        std::vector<std::pair<qint64, QString>> kept;
+        // Line numbers leave out the lines passed over; the texts are what counts.
+        std::vector<QString> kept;
         LogEntry entry;
         while (reader.Next(entry)) {
             const bool wanted = kept.empty() || std::any_of(words.begin(), words.end(), [&](const QByteArray& word) {
                 return entry.text.startsWith(QLatin1String(word));
             });
             if (wanted) {
-                kept.emplace_back(entry.line, entry.text);
+                kept.push_back(entry.text);
             }
         }
         return kept;
     };
     const auto all = read(false);
     EXPECT_EQ(read(true), all);
-    ASSERT_EQ(all.size(), 6u);
-    EXPECT_EQ(all[3].second, QStringLiteral("Start: 2/2/2026, 10:00:00 UTC"));
-    EXPECT_EQ(all[4].second, QStringLiteral("Class: 7\u00e9"));
-    EXPECT_EQ(all[5].second, QStringLiteral("Students: Ana"));
+    EXPECT_EQ(all, (std::vector<QString>{QStringLiteral("Solve"), QStringLiteral("Start: 1/2/2026, 09:00:00 UTC"),
+                                         QStringLiteral("Class: 7b"), QStringLiteral("Start: 2/2/2026, 10:00:00 UTC"),
+                                         QStringLiteral("Class: 7\u00e9"), QStringLiteral("Students: Ana")}));
+
+    // Past the reader's blocks: lines ended by CR, LF and CR LF, openings on either side of a
+    // block's end and across it, a line cut off at the end.
+    log.clear();
+    const char* const ends[] = {"\n", "\r\n", "\r"};
+    const char* const texts[] = {"Guess", "Start: 3/2/2026, 11:00:00 UTC", "Entry: 17", "Class: 8a",
+                                 "Students: Ana and Joerg", "Note \"Stud\" here", "Take off weights"};
+    for (int i = 0; log.size() < 300'000; ++i) {
+        log += QByteArray::number(i) + ",\"" + texts[(i * 5 + i / 7) % 7] + QByteArray(i % 13, 'x') + "\"" +
+               ends[(i / 3) % 3];
+    }
+    // An opening whose word runs over each 4 KiB boundary, a few bytes after its quote, so that
+    // it runs over the end of a block of the reader's too.
+    for (int k = int(log.size() / 4096) + 1; k < 120; ++k) {
+        const qsizetype filler = 4096 * k - (k % 7 + 1) - 2 - log.size();
+        if (filler >= 10) {
+            log += "1,\"Guess" + QByteArray(filler - 10, 'x') + "\"\n";
+        }
+        const int opening[] = {1, 3, 4};
+        log += QByteArray("9,\"") + texts[opening[k % 3]] + "\"" + ends[k % 3];
+    }
+    log += "5,\"Stud";
+    const auto many = read(false);
+    EXPECT_EQ(read(true), many);
+    EXPECT_GT(many.size(), 3000u);
 }
 
 TEST(LogStreamReader, AnEntryReadAgainLeavesCopiesOfItsTextAlone)
