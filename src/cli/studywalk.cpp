@@ -107,6 +107,10 @@ std::vector<SessionOpening> SessionOpenings(const LogName& log, const ReportOpti
     std::vector<SessionOpening> sessions;
     if (log.path != QLatin1String("-") && QFileInfo(log.path).isFile()) {
         LogStreamReader reader(log.path);
+        // Only these entries matter here: the rest of the log is passed over unread.
+        reader.PassOverLinesWithout({QByteArray(LogWords::Start.data(), LogWords::Start.size()),
+                                     QByteArray(LogWords::Class.data(), LogWords::Class.size()),
+                                     QByteArray(LogWords::Students.data(), LogWords::Students.size())});
         LogEntry entry;
         while (reader.Opened() && reader.Next(entry)) {
             const bool start = LogWords::Begins(entry.text, LogWords::Start);

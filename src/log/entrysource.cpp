@@ -102,8 +102,8 @@ void StreamSource::Forget(int s)
     window_ = nullptr;
     windowStart_ = windowEnd_ = 0;
     while (!held_.empty() && held_.front().span.number < s) {
+        // The entries stay in the room: the sectioner reads the next texts into their strings.
         std::vector<LogEntry> room = std::move(held_.front().entries);
-        room.clear();
         if (spare_.size() < 2) {
             spare_.push_back(std::move(room));
         }

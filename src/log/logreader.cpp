@@ -22,7 +22,6 @@ qsizetype FirstOf(QStringView line, char c, qsizetype from) { return line.indexO
 qsizetype LastOf(QStringView line, char c) { return line.lastIndexOf(QLatin1Char(c)); }
 bool IsBlank(QChar c) { return c.isSpace(); }
 char16_t Unit(QChar c) { return c.unicode(); }
-QString TextOf(QStringView text) { return text.toString(); }
 
 qsizetype FirstOf(QByteArrayView line, char c, qsizetype from)
 {
@@ -36,7 +35,21 @@ qsizetype LastOf(QByteArrayView line, char c)
 }
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 char16_t Unit(char c) { return static_cast<unsigned char>(c); }
-QString TextOf(QByteArrayView text) { return QString::fromLatin1(text); }
+
+// The text is written into the string's own room when it has enough and holds it alone, as
+// the entries a caller hands back to be read again do, so that reading an entry allocates
+// nothing.
+void SetText(QString& to, QStringView text) { to = text.toString(); }
+void SetText(QString& to, QByteArrayView text)
+{
+    const qsizetype size = text.size();
+    to.resize(size);
+    char16_t* out = reinterpret_cast<char16_t*>(to.data());
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = in[i];
+    }
+}
 
 template <typename View>
 bool SplitLogLine(View line, std::int32_t& stamp, QString& text)
@@ -75,7 +88,7 @@ bool SplitLogLine(View line, std::int32_t& stamp, QString& text)
         }
     }
     stamp = static_cast<std::int32_t>(value);
-    text = TextOf(line.sliced(open + 1, close - open - 1));
+    SetText(text, line.sliced(open + 1, close - open - 1));
     return true;
 }
 
@@ -211,6 +224,66 @@ bool LogStreamReader::ReadLine(QByteArrayView& line)
     }
 }
 
+void LogStreamReader::PassOver()
+{
+    for (;;) {
+        const char* const begin = buffer_.constData();
+        const char* const from = begin + pos_;
+        const char* const end = begin + buffer_.size();
+        // The first quote a word follows. A word cut off at the end of what is held is found
+        // once the rest is read: the line it is on is held on and looked through again.
+        const char* found = nullptr;
+        for (const char* at = from;
+             (at = static_cast<const char*>(std::memchr(at, '"', std::size_t(end - at)))) != nullptr;) {
+            ++at;
+            if (WordAt(at, end)) {
+                found = at - 1;
+                break;
+            }
+        }
+        // Everything before the line holding it (or before the line cut off at the end of what
+        // is held) is passed over.
+        const char* const stop = found ? found : end;
+        const char* lineEnd = stop;
+        while (lineEnd > from && lineEnd[-1] != '\n' && lineEnd[-1] != '\r') {
+            --lineEnd;
+        }
+        if (lineEnd > from) {
+            pos_ = lineEnd - begin;
+            lastWasCR_ = lineEnd[-1] == '\r';
+        }
+        if (found || buffer_.size() - pos_ > MaxLogLineBytes || !Fill()) {
+            // ReadLine goes on from here: the line found, the line too long, the end.
+            return;
+        }
+    }
+}
+
+bool LogStreamReader::WordAt(const char* at, const char* end) const
+{
+    const std::size_t left = std::size_t(end - at);
+    for (const QByteArray& word : words_) {
+        // The first byte alone tells most quotes apart.
+        if (!word.isEmpty() && std::size_t(word.size()) <= left && *at == word.front() &&
+            std::memcmp(at, word.constData(), std::size_t(word.size())) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LogStreamReader::HoldsWord(QByteArrayView line) const
+{
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    while ((at = static_cast<const char*>(std::memchr(at, '"', std::size_t(end - at)))) != nullptr) {
+        if (WordAt(++at, end)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void LogStreamReader::Skip(qint64 line)
 {
     if (skippedLines_++ == 0) {
@@ -224,7 +297,17 @@ bool LogStreamReader::Next(LogEntry& entry)
         return false;
     }
     QByteArrayView bytes;
-    while (ReadLine(bytes)) {
+    for (;;) {
+        const bool passingOver = any_ && !words_.empty();
+        if (passingOver) {
+            PassOver();
+        }
+        if (!ReadLine(bytes)) {
+            break;
+        }
+        if (passingOver && !HoldsWord(bytes)) {
+            continue;
+        }
         // Plain ASCII, the common case, reads the same in every encoding the reader accepts.
         bool nul = false;
         bool ascii = true;
@@ -247,14 +330,14 @@ bool LogStreamReader::Next(LogEntry& entry)
             bytes = bytes.sliced(3);
         }
         std::int32_t stamp = 0;
-        QString text;
+        QString& text = entry.text;
         if (ascii) {
-            // Read from the bytes, so that only the text becomes a string.
-            if (bytes.trimmed().isEmpty()) {
-                continue;
-            }
+            // Read from the bytes, so that only the text becomes a string. A blank line, which
+            // never splits, is passed over without a word.
             if (!SplitLogLine(bytes, stamp, text)) {
-                Skip(lineNumber_);
+                if (!bytes.trimmed().isEmpty()) {
+                    Skip(lineNumber_);
+                }
                 continue;
             }
         } else {
@@ -289,7 +372,6 @@ bool LogStreamReader::Next(LogEntry& entry)
         lastStamp_ = stamp;
         entry.stamp = stamp;
         entry.time = day_ * StampsPerDay + stamp;
-        entry.text = std::move(text);
         entry.line = lineNumber_;
         return true;
     }

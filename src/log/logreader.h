@@ -66,6 +66,13 @@ public:
     // The next entry; false at the end or when the reading stopped.
     bool Next(LogEntry& entry) override;
     void Skip(qint64 line) override;
+    // For a quick look through a log for a few kinds of entry (the sessions' openings): once
+    // an entry has been read, a line holding none of the words right after a quote is passed
+    // over without being read as an entry. The entries returned are then the first one and
+    // those whose text may begin with one of the words, as Next would read them; their times,
+    // their line numbers and the reader's counts of lines and stamps leave out the lines passed
+    // over.
+    void PassOverLinesWithout(std::vector<QByteArray> words) { words_ = std::move(words); }
 
     int SkippedLines() const { return skippedLines_; }
     qint64 FirstSkippedLine() const { return firstSkippedLine_; }
@@ -92,10 +99,17 @@ private:
     // The next line's bytes, valid until the next call.
     bool ReadLine(QByteArrayView& line);
     bool Fill();
+    // Whether a word of words_ follows one of the line's quotes; whether one begins at at.
+    bool HoldsWord(QByteArrayView line) const;
+    bool WordAt(const char* at, const char* end) const;
+    // Moves on to the next line that may hold a word of words_, reading on as needed; the
+    // lines passed over are not counted.
+    void PassOver();
 
     std::unique_ptr<QIODevice> owned_;
     QIODevice* device_ = nullptr;
     QByteArray buffer_;
+    std::vector<QByteArray> words_;
     qsizetype pos_ = 0;
     bool eof_ = false;
     bool lastWasCR_ = false;

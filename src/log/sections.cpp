@@ -73,14 +73,13 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
         base_ = entry.stamp;
         baseSet_ = true;
     }
-    if (!LogWords::IsKnownEntry(text) && unknown_++ == 0) {
-        firstUnknownLine_ = entry.line;
-        firstUnknownText_ = text;
-    }
     LogHeader& header = sessions_.back();
     if (text == LogSeparator()) {
         return true;
     }
+    // The opening entries, levels and puzzles below are known by their words; only the rest
+    // is looked up among the entries the program writes.
+    bool known = true;
     if (start) {
         base_ = entry.stamp;
         header.startText = text.mid(LogWords::Start.size());
@@ -113,8 +112,16 @@ bool SectionStream::Take(LogEntry& entry, StreamedSection* section)
         header.version = text.mid(LogWords::Version.size());
     } else if (LogWords::Begins(text, LogWords::Mode)) {
         header.mode = text.mid(LogWords::Mode.size());
-    } else if (LogWords::Begins(text, LogWords::Subtract) && level_ < 8) {
-        level_ = 8;
+    } else {
+        // Typed entries, the commonest after the buttons, are told at once.
+        known = LogWords::Begins(text, LogWords::Entry) || LogWords::IsKnownEntry(text);
+        if (LogWords::Begins(text, LogWords::Subtract) && level_ < 8) {
+            level_ = 8;
+        }
+    }
+    if (!known && unknown_++ == 0) {
+        firstUnknownLine_ = entry.line;
+        firstUnknownText_ = text;
     }
     return false;
 }
@@ -128,6 +135,12 @@ void SectionStream::BeginSection(StreamedSection& section)
     }
     // The entries' room is kept from section to section.
     std::vector<LogEntry> entries = std::move(section.entries);
+    for (LogEntry& entry : entries) {
+        // Enough for a long section; the texts of a longer one are let go.
+        if (spare_.size() < 4096) {
+            spare_.push_back(std::move(entry.text));
+        }
+    }
     entries.clear();
     section = StreamedSection{};
     section.entries = std::move(entries);
@@ -176,6 +189,10 @@ bool SectionStream::Next(StreamedSection& section)
         return false;
     }
     BeginSection(section);
+    if (!spare_.empty()) {
+        entry.text = std::move(spare_.back());
+        spare_.pop_back();
+    }
     bool more = carried_;
     if (carried_) {
         carried_ = false;
@@ -193,6 +210,10 @@ bool SectionStream::Next(StreamedSection& section)
             return true;
         }
         section.entries.push_back(std::move(entry));
+        if (!spare_.empty()) {
+            entry.text = std::move(spare_.back());
+            spare_.pop_back();
+        }
     }
     ended_ = true;
     section.level = level_;

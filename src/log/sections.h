@@ -140,6 +140,8 @@ private:
     bool levelRestarts_ = false;  // a session began: the next section starts at level 1
     bool carried_ = false;        // the log began inside a session: carry_ opens section 1
     LogEntry carry_;
+    // The texts of the last section's entries, whose room the reader fills again.
+    std::vector<QString> spare_;
     int unknown_ = 0;
     qint64 firstUnknownLine_ = 0;
     QString firstUnknownText_;

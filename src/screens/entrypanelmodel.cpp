@@ -42,6 +42,10 @@ EntryPanelModel::EntryPanelModel(Session& session, const EntryPanelLayout& layou
 
 void EntryPanelModel::AddAction(const QString& tag, FocusTarget button, std::function<void()> apply)
 {
+    if (actions_.empty()) {
+        // A screen adds its few actions when it opens, and the report opens one per puzzle.
+        actions_.reserve(4);
+    }
     actions_.push_back({tag, button, std::move(apply)});
 }
 

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tarvelon {
@@ -165,6 +166,93 @@ TEST(LogStreamReader, FindsNulAndNonAsciiBytesAnywhereInALine)
         expected[at - 5] = QChar(0xe9);
         EXPECT_EQ(entry.text, expected) << at;
     }
+}
+
+TEST(LogStreamReader, PassingOverLinesKeepsEveryEntryLookedFor)
+{
+    // Lines of every kind the reader treats apart: a first entry that opens nothing, a byte
+    // order mark, CR LF, damage before a start, Windows-1252, a negative stamp, a word inside
+    // a text, an unreadable line and a start in a line whose stamp is not plain.
+    static const char text[] = "7,\"Solve\"\r\n"
+                               "\xEF\xBB\xBF" "8,\"Guess\"\r\n"
+                               "9,\"Start: 1/2/2026, 09:00:00 UTC\"\r\n"
+                               "10,\"Class: 7b\"\n"
+                               "11,\"Entry: 3\"\n"
+                               "12,\"Stud\0\0\0" "0,\"Start: 2/2/2026, 10:00:00 UTC\"\n"
+                               "13,\"Class: 7\xe9\"\n"
+                               "-5,\"Students: gone\"\n"
+                               "14,\"Note \"Class: x\" here\"\n"
+                               "15,Students: no quotes\n"
+                               " 16 , \"Students: Ana\"\r"
+                               "17,\"Continue\"";
+    QByteArray log(text, sizeof text - 1);
+    const std::vector<QByteArray> words = {"Start: ", "Class: ", "Students: "};
+    const auto read = [&](bool passOver) {
+        QByteArray bytes = log;
+        QBuffer device(&bytes);
+        EXPECT_TRUE(device.open(QIODevice::ReadOnly));
+        LogStreamReader reader(device);
+        if (passOver) {
+            reader.PassOverLinesWithout(words);
+        }
+        // Line numbers leave out the lines passed over; the texts are what counts.
+        std::vector<QString> kept;
+        LogEntry entry;
+        while (reader.Next(entry)) {
+            const bool wanted = kept.empty() || std::any_of(words.begin(), words.end(), [&](const QByteArray& word) {
+                return entry.text.startsWith(QLatin1String(word));
+            });
+            if (wanted) {
+                kept.push_back(entry.text);
+            }
+        }
+        return kept;
+    };
+    const auto all = read(false);
+    EXPECT_EQ(read(true), all);
+    EXPECT_EQ(all, (std::vector<QString>{QStringLiteral("Solve"), QStringLiteral("Start: 1/2/2026, 09:00:00 UTC"),
+                                         QStringLiteral("Class: 7b"), QStringLiteral("Start: 2/2/2026, 10:00:00 UTC"),
+                                         QStringLiteral("Class: 7\u00e9"), QStringLiteral("Students: Ana")}));
+
+    // Past the reader's blocks: lines ended by CR, LF and CR LF, openings on either side of a
+    // block's end and across it, a line cut off at the end.
+    log.clear();
+    const char* const ends[] = {"\n", "\r\n", "\r"};
+    const char* const texts[] = {"Guess", "Start: 3/2/2026, 11:00:00 UTC", "Entry: 17", "Class: 8a",
+                                 "Students: Ana and Joerg", "Note \"Stud\" here", "Take off weights"};
+    for (int i = 0; log.size() < 300'000; ++i) {
+        log += QByteArray::number(i) + ",\"" + texts[(i * 5 + i / 7) % 7] + QByteArray(i % 13, 'x') + "\"" +
+               ends[(i / 3) % 3];
+    }
+    // An opening whose word runs over each 4 KiB boundary, a few bytes after its quote, so that
+    // it runs over the end of a block of the reader's too.
+    for (int k = int(log.size() / 4096) + 1; k < 120; ++k) {
+        const qsizetype filler = 4096 * k - (k % 7 + 1) - 2 - log.size();
+        if (filler >= 10) {
+            log += "1,\"Guess" + QByteArray(filler - 10, 'x') + "\"\n";
+        }
+        const int opening[] = {1, 3, 4};
+        log += QByteArray("9,\"") + texts[opening[k % 3]] + "\"" + ends[k % 3];
+    }
+    log += "5,\"Stud";
+    const auto many = read(false);
+    EXPECT_EQ(read(true), many);
+    EXPECT_GT(many.size(), 3000u);
+}
+
+TEST(LogStreamReader, AnEntryReadAgainLeavesCopiesOfItsTextAlone)
+{
+    QByteArray bytes = "1,\"Puzzle: 2b + 1 = 5\"\n2,\"Guess\"\n3,\"Entry: 12345678901234\"\n";
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    LogStreamReader reader(device);
+    LogEntry entry;
+    std::vector<QString> copies;
+    while (reader.Next(entry)) {
+        copies.push_back(entry.text);
+    }
+    EXPECT_EQ(copies, (std::vector<QString>{QStringLiteral("Puzzle: 2b + 1 = 5"), QStringLiteral("Guess"),
+                                            QStringLiteral("Entry: 12345678901234")}));
 }
 
 }  // namespace
