@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "platform/rememberedtranslations.h"
+#include "platform/ui/focusringstyle.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -278,6 +279,8 @@ int main(int argc, char** argv)
     }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication app(argc, argv);
+    // The windows wear the program's own style, as in the program.
+    tarvelon::UseFocusRingStyle();
     QTemporaryDir dir;
     tarvelon::gDir = &dir;
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--write-log")) {

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvelon {
 
@@ -138,8 +139,20 @@ void MainMenuWindow::TakeFocus()
     solveAPuzzle_->setFocus(Qt::OtherFocusReason);
 }
 
+void MainMenuWindow::HoldRefreshes(bool held)
+{
+    held_ = held;
+    if (!held && pending_) {
+        Refresh(std::exchange(pending_, {}));
+    }
+}
+
 void MainMenuWindow::Refresh(MainMenuModel::Changes what)
 {
+    if (held_) {
+        pending_ |= what;
+        return;
+    }
     if (what & MainMenuModel::Change::LevelSelector) {
         const QSignalBlocker blocker(levelScroll_);
         levelScroll_->setValue(-menu_.LevelScrollValue);

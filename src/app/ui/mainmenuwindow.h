@@ -25,6 +25,8 @@ public:
     // Shows the parts of the menu's state that what names: the captions, the selector's
     // value and its visibility.
     void Refresh(MainMenuModel::Changes what = MainMenuModel::Change::Everything);
+    // While held the refreshes are gathered, not shown; released, the window shows them once.
+    void HoldRefreshes(bool held);
     // Closes and destroys the window without counting as the learner closing it.
     void CloseFromCode();
     // Puts the focus on "Solve a puzzle", as every time the menu is shown.
@@ -55,6 +57,8 @@ private:
     MainMenuModel& menu_;
     std::function<void()> onUserClose_;
     bool closingFromCode_ = false;
+    bool held_ = false;
+    MainMenuModel::Changes pending_;
     QWidget* form_;
     QPushButton* solveAPuzzle_;
     QPushButton* enterAnEquation_;

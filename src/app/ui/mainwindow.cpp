@@ -63,6 +63,20 @@ void MainWindow::ShowMaximisedOnce()
     }
 }
 
+void MainWindow::HoldViews(bool held)
+{
+    viewsHeld_ = held;
+    if (menuWindow_) {
+        menuWindow_->HoldRefreshes(held);
+    }
+    for (AlgebraPicture* picture : area_->findChildren<AlgebraPicture*>()) {
+        picture->HoldRefreshes(held);
+    }
+    for (BalancePicture* picture : area_->findChildren<BalancePicture*>()) {
+        picture->HoldRefreshes(held);
+    }
+}
+
 void MainWindow::LoadMainMenu()
 {
     ShowMaximisedOnce();
@@ -73,6 +87,7 @@ void MainWindow::LoadMainMenu()
         menu_.CloseByUser();
         menu_.Unload();
     });
+    menuWindow_->HoldRefreshes(viewsHeld_);
     area_->addSubWindow(menuWindow_);
     FixChildWindowSize(menuWindow_);
     menuWindow_->hide();
@@ -110,9 +125,9 @@ void MainWindow::HideMainMenu()
 void MainWindow::OpenPuzzleScreen()
 {
     if (session_.Level > 8) {
-        AlgebraPicture::Open(session_, area_);
+        AlgebraPicture::Open(session_, area_)->HoldRefreshes(viewsHeld_);
     } else {
-        BalancePicture::Open(session_, area_);
+        BalancePicture::Open(session_, area_)->HoldRefreshes(viewsHeld_);
     }
 }
 

@@ -71,6 +71,9 @@ public:
 
     // Shows the main window filling the screen, the first time only.
     void ShowMaximisedOnce();
+    // While held, the main menu and the puzzle screens gather their refreshes, shown once when
+    // released.
+    void HoldViews(bool held);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +85,7 @@ private:
     QPointer<QMdiArea> area_;
     QPointer<MainMenuWindow> menuWindow_;
     QPointer<AboutBox> about_;
+    bool viewsHeld_ = false;
 };
 
 }  // namespace tarvelon

@@ -101,7 +101,9 @@ void ReplayWindows::HoldScreens(bool held)
         }
         areaHidden_ = !window_.Area()->isHidden();
         window_.Area()->hide();
+        window_.HoldViews(true);
     } else {
+        window_.HoldViews(false);
         if (areaHidden_) {
             areaHidden_ = false;
             window_.Area()->show();

@@ -81,6 +81,19 @@ void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     }
 }
 
+QIcon FocusRingStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                   const QWidget* widget) const
+{
+    if (option != nullptr || icon > SP_TitleBarContextHelpButton) {
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    const auto found = titleBarIcons_.constFind(icon);
+    if (found != titleBarIcons_.constEnd()) {
+        return *found;
+    }
+    return *titleBarIcons_.insert(icon, QProxyStyle::standardIcon(icon, option, widget));
+}
+
 void UseFocusRingStyle()
 {
     QApplication::setStyle(new FocusRingStyle);

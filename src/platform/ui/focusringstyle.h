@@ -2,6 +2,8 @@
 // whether the focus came from the keyboard, the mouse or the program.
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 
 namespace tarvelon {
@@ -16,6 +18,13 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    // The title bars' icons are read from their image files once: every child window's
+    // system menu asks for them as the window is made.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    mutable QHash<int, QIcon> titleBarIcons_;
 };
 
 // Gives the application the focus-ring style (it takes ownership).

@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvelon {
 
@@ -297,8 +298,20 @@ void AlgebraPicture::SyncEquation()
     }
 }
 
+void AlgebraPicture::HoldRefreshes(bool held)
+{
+    held_ = held;
+    if (!held && pending_ && !screen_.Closed()) {
+        Refresh(std::exchange(pending_, {}));
+    }
+}
+
 void AlgebraPicture::Refresh(AlgebraPictureModel::Changes what)
 {
+    if (held_) {
+        pending_ |= what;
+        return;
+    }
     using Change = AlgebraPictureModel::Change;
     const AlgebraPictureModel& m = screen_;
     if (what & Change::Problem) {

@@ -38,6 +38,9 @@ public:
     AlgebraPictureModel& Screen() { return screen_; }
     // A control by its name ("Guess", "Subtract(0)", "EntrySpace", "ModelSpace", ...).
     QWidget* Control(const QString& name) const;
+    // While held the model's changes are gathered, not shown; released, the screen shows them
+    // at once, its focus where the last of them put it.
+    void HoldRefreshes(bool held);
     // Closes the window without the closing steps (no give-up, no main menu): a test or the
     // replay clearing the desktop.
     void Discard();
@@ -72,6 +75,8 @@ private:
 
     AlgebraPictureModel screen_;
     bool inCloseEvent_ = false;
+    bool held_ = false;
+    AlgebraPictureModel::Changes pending_;
     FocusTarget pendingFocus_ = FocusTarget::None;   // asked for before the window was first shown
 
     QWidget* linearEqPic_;

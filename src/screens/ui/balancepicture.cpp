@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <utility>
 
 namespace tarvelon {
 
@@ -235,8 +236,20 @@ void BalancePicture::SyncFocus()
     }
 }
 
+void BalancePicture::HoldRefreshes(bool held)
+{
+    held_ = held;
+    if (!held && pending_ && !screen_.Closed()) {
+        Refresh(std::exchange(pending_, {}));
+    }
+}
+
 void BalancePicture::Refresh(BalancePictureModel::Changes what)
 {
+    if (held_) {
+        pending_ |= what;
+        return;
+    }
     using Change = BalancePictureModel::Change;
     const BalancePictureModel& m = screen_;
     if (what & Change::Caption) {

@@ -36,6 +36,9 @@ public:
     // "Continue", "FeedbackBox", "CorrectPic", "CorrectMsg", "ScalesImage", "WeightPic(1)",
     // "WeightLabel(2)", "EntryControls", "EntrySpace", "EntryOK", "EntryCancel".
     QWidget* Control(const QString& name) const;
+    // While held the model's changes are gathered, not shown; released, the screen shows them
+    // at once, its focus where the last of them put it.
+    void HoldRefreshes(bool held);
     // The picture element of an array, or null ("Weight10", 3).
     QWidget* Element(BalancePictureKind kind, int element) const;
     int ElementCount() const { return static_cast<int>(elements_.size()); }
@@ -73,6 +76,8 @@ private:
     EntryPanelWidget* entry_;
     std::map<std::pair<BalancePictureKind, int>, QWidget*> elements_;
     bool inCloseEvent_ = false;
+    bool held_ = false;
+    BalancePictureModel::Changes pending_;
 };
 
 }  // namespace tarvelon
