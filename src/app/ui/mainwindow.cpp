@@ -9,6 +9,7 @@
 #include "puzzles/ui/equationfileeditor.h"
 #include "screens/ui/algebrapicture.h"
 #include "screens/ui/balancepicture.h"
+#include "screens/ui/puzzlecontrols.h"
 #include "session/sessionlog.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,7 @@ void MainWindow::ShowMaximisedOnce()
 void MainWindow::HoldViews(bool held)
 {
     viewsHeld_ = held;
+    HoldNewPictures(held);
     if (menuWindow_) {
         menuWindow_->HoldRefreshes(held);
     }

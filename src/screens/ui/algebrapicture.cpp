@@ -82,6 +82,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     correctPic_->setObjectName(QStringLiteral("CorrectPic"));
     HideFromReaders(correctPic_);
     correctMsg_ = MakeCorrectMsg(this, L::CorrectMsg.left, L::CorrectMsg.top);
+    correctMsg_->hide();
 
     // The word problem and its model.
     problemLabel_ = new QPlainTextEdit(this);
@@ -157,7 +158,11 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     InstallKeys();
     screen_.SetView(this);
     connect(&screen_, &AlgebraPictureModel::changed, this, &AlgebraPicture::Refresh);
-    FitButtonTexts(this);
+    if (NewPicturesHeld()) {
+        held_ = fitPending_ = true;
+    } else {
+        FitButtonTexts(this);
+    }
 }
 
 AlgebraPicture::~AlgebraPicture()
@@ -301,7 +306,13 @@ void AlgebraPicture::SyncEquation()
 void AlgebraPicture::HoldRefreshes(bool held)
 {
     held_ = held;
-    if (!held && pending_ && !screen_.Closed()) {
+    if (held || screen_.Closed()) {
+        return;
+    }
+    if (std::exchange(fitPending_, false)) {
+        FitButtonTexts(this);
+    }
+    if (pending_) {
         Refresh(std::exchange(pending_, {}));
     }
 }

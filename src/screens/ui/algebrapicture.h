@@ -76,6 +76,7 @@ private:
     AlgebraPictureModel screen_;
     bool inCloseEvent_ = false;
     bool held_ = false;
+    bool fitPending_ = false;
     AlgebraPictureModel::Changes pending_;
     FocusTarget pendingFocus_ = FocusTarget::None;   // asked for before the window was first shown
 

@@ -101,7 +101,11 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
 
     screen_.SetView(this);
     connect(&screen_, &BalancePictureModel::changed, this, &BalancePicture::Refresh);
-    FitButtonTexts(this);
+    if (NewPicturesHeld()) {
+        held_ = fitPending_ = true;
+    } else {
+        FitButtonTexts(this);
+    }
 }
 
 BalancePicture::~BalancePicture()
@@ -239,7 +243,13 @@ void BalancePicture::SyncFocus()
 void BalancePicture::HoldRefreshes(bool held)
 {
     held_ = held;
-    if (!held && pending_ && !screen_.Closed()) {
+    if (held || screen_.Closed()) {
+        return;
+    }
+    if (std::exchange(fitPending_, false)) {
+        FitButtonTexts(this);
+    }
+    if (pending_) {
         Refresh(std::exchange(pending_, {}));
     }
 }

@@ -77,6 +77,7 @@ private:
     std::map<std::pair<BalancePictureKind, int>, QWidget*> elements_;
     bool inCloseEvent_ = false;
     bool held_ = false;
+    bool fitPending_ = false;
     BalancePictureModel::Changes pending_;
 };
 

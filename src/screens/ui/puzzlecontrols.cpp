@@ -44,4 +44,11 @@ QLabel* MakeCorrectMsg(QWidget* picture, int left, int top)
     return label;
 }
 
+namespace {
+bool newPicturesHeld = false;
+}  // namespace
+
+void HoldNewPictures(bool held) { newPicturesHeld = held; }
+bool NewPicturesHeld() { return newPicturesHeld; }
+
 }  // namespace tarvelon
