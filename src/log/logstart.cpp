@@ -424,26 +424,35 @@ QDateTime ParseStartText(const QString& text, const QTimeZone& fallback, const Q
 
 namespace {
 
-// "yyyy-MM-ddTHH:mm:ss+hh:mm" for a four-digit year, written digit by digit: a report writes
-// one for every action.
+// Writes number into text[at .. at + digits) with leading zeros.
+void PutDigits(char* text, int at, qint64 number, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i, number /= 10) {
+        text[at + i] = char('0' + number % 10);
+    }
+}
+
+// "yyyy-MM-dd?HH:mm:ss" into text's first 19 characters (whatever stands at the tenth), for a
+// four-digit year: a report writes one for every action, so digit by digit.
+void PutDateAndTime(char* text, int year, int month, int day, int hour, int minute, int second)
+{
+    PutDigits(text, 0, year, 4);
+    PutDigits(text, 5, month, 2);
+    PutDigits(text, 8, day, 2);
+    PutDigits(text, 11, hour, 2);
+    PutDigits(text, 14, minute, 2);
+    PutDigits(text, 17, second, 2);
+}
+
+// "yyyy-MM-ddTHH:mm:ss+hh:mm" for a four-digit year.
 QString IsoDigits(int year, int month, int day, int hour, int minute, int second, int offset)
 {
     const int minutes = std::abs(offset) / 60;
     char text[] = "0000-00-00T00:00:00+00:00";
-    auto put = [&text](int at, int number, int digits) {
-        for (int i = digits - 1; i >= 0; --i, number /= 10) {
-            text[at + i] = char('0' + number % 10);
-        }
-    };
-    put(0, year, 4);
-    put(5, month, 2);
-    put(8, day, 2);
-    put(11, hour, 2);
-    put(14, minute, 2);
-    put(17, second, 2);
+    PutDateAndTime(text, year, month, day, hour, minute, second);
     text[19] = offset < 0 ? '-' : '+';
-    put(20, minutes / 60 % 100, 2);
-    put(23, minutes % 60, 2);
+    PutDigits(text, 20, minutes / 60 % 100, 2);
+    PutDigits(text, 23, minutes % 60, 2);
     return QString::fromLatin1(text, sizeof text - 1);
 }
 
@@ -465,6 +474,43 @@ void DateOfDays(qint64 days, int& year, int& month, int& day)
     day = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
     month = int(shifted < 10 ? shifted + 3 : shifted - 9);
     year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+// A moment on the calendar as plain numbers: its day and the second of that day.
+struct CalendarMoment {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    qint64 second = 0;  // of the day, 0 to 86399
+
+    int Hour() const { return int(second / 3600); }
+    int Minute() const { return int(second / 60 % 60); }
+    int Second() const { return int(second % 60); }
+};
+
+// The moment `time` after a start with a fixed offset on a whole second, on the calendar of
+// that offset (or of UTC), worked out by plain arithmetic; nothing for any other start (a
+// start read from a log always has such an offset; the seconds before 1970 count towards a
+// whole second) or for a year that is not written with four digits.
+std::optional<CalendarMoment> ArithmeticMoment(const QDateTime& start, std::int64_t time, bool utc)
+{
+    if (!start.isValid()) {
+        return std::nullopt;
+    }
+    const Qt::TimeSpec kind = start.timeSpec();
+    const qint64 startMSecs = start.toMSecsSinceEpoch();
+    if ((kind != Qt::OffsetFromUTC && kind != Qt::UTC) || startMSecs % 1000 != 0) {
+        return std::nullopt;
+    }
+    const qint64 seconds = startMSecs / 1000 + (utc ? 0 : start.offsetFromUtc()) + WholeSeconds(time);
+    const qint64 days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    CalendarMoment moment;
+    moment.second = seconds - days * 86400;
+    DateOfDays(days, moment.year, moment.month, moment.day);
+    if (moment.year < 1000 || moment.year > 9999) {
+        return std::nullopt;
+    }
+    return moment;
 }
 
 }  // namespace
@@ -494,55 +540,19 @@ QString IsoEntryTime(const QDateTime& start, std::int64_t time)
     if (!start.isValid()) {
         return {};
     }
-    // A start read from a log has a fixed offset, so the clock time is plain arithmetic; the
-    // start on a whole second, for the seconds before 1970 count towards it.
-    const Qt::TimeSpec spec = start.timeSpec();
-    const qint64 startMSecs = start.toMSecsSinceEpoch();
-    if ((spec == Qt::OffsetFromUTC || spec == Qt::UTC) && startMSecs % 1000 == 0) {
-        const int offset = start.offsetFromUtc();
-        const qint64 local = startMSecs / 1000 + offset + WholeSeconds(time);
-        const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
-        const qint64 second = local - days * 86400;
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        DateOfDays(days, year, month, day);
-        if (year >= 1000 && year <= 9999) {
-            return IsoDigits(year, month, day, int(second / 3600), int(second / 60 % 60), int(second % 60),
-                             offset);
-        }
+    if (const std::optional<CalendarMoment> m = ArithmeticMoment(start, time, false)) {
+        return IsoDigits(m->year, m->month, m->day, m->Hour(), m->Minute(), m->Second(),
+                         start.offsetFromUtc());
     }
     return IsoTime(EntryTime(start, time));
 }
 
 QString UtcEntryTime(const QDateTime& start, std::int64_t time)
 {
-    // As IsoEntryTime: a fixed offset and a start on a whole second make it plain arithmetic.
-    const Qt::TimeSpec spec = start.timeSpec();
-    const qint64 startMSecs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
-    if (start.isValid() && (spec == Qt::OffsetFromUTC || spec == Qt::UTC) && startMSecs % 1000 == 0) {
-        const qint64 utc = startMSecs / 1000 + WholeSeconds(time);
-        const qint64 days = utc >= 0 ? utc / 86400 : (utc - 86399) / 86400;
-        const qint64 second = utc - days * 86400;
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        DateOfDays(days, year, month, day);
-        if (year >= 1000 && year <= 9999) {
-            char text[] = "0000-00-00 00:00:00";
-            const auto put = [&text](int at, qint64 number, int digits) {
-                for (int i = digits - 1; i >= 0; --i, number /= 10) {
-                    text[at + i] = char('0' + number % 10);
-                }
-            };
-            put(0, year, 4);
-            put(5, month, 2);
-            put(8, day, 2);
-            put(11, second / 3600, 2);
-            put(14, second / 60 % 60, 2);
-            put(17, second % 60, 2);
-            return QString::fromLatin1(text, sizeof text - 1);
-        }
+    if (const std::optional<CalendarMoment> m = ArithmeticMoment(start, time, true)) {
+        char text[] = "0000-00-00 00:00:00";
+        PutDateAndTime(text, m->year, m->month, m->day, m->Hour(), m->Minute(), m->Second());
+        return QString::fromLatin1(text, sizeof text - 1);
     }
     return EntryTime(start, time).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
