@@ -158,9 +158,7 @@ AlgebraPicture::AlgebraPicture(Session& session, QWidget* parent)
     InstallKeys();
     screen_.SetView(this);
     connect(&screen_, &AlgebraPictureModel::changed, this, &AlgebraPicture::Refresh);
-    if (NewPicturesHeld()) {
-        held_ = fitPending_ = true;
-    } else {
+    if (!held_.PutOffAtStart()) {
         FitButtonTexts(this);
     }
 }
@@ -305,22 +303,13 @@ void AlgebraPicture::SyncEquation()
 
 void AlgebraPicture::HoldRefreshes(bool held)
 {
-    held_ = held;
-    if (held || screen_.Closed()) {
-        return;
-    }
-    if (std::exchange(fitPending_, false)) {
-        FitButtonTexts(this);
-    }
-    if (pending_) {
-        Refresh(std::exchange(pending_, {}));
-    }
+    held_.Hold(held, screen_.Closed(), [this] { FitButtonTexts(this); },
+               [this](AlgebraPictureModel::Changes what) { Refresh(what); });
 }
 
 void AlgebraPicture::Refresh(AlgebraPictureModel::Changes what)
 {
-    if (held_) {
-        pending_ |= what;
+    if (held_.Keep(what)) {
         return;
     }
     using Change = AlgebraPictureModel::Change;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screens/algebrapicturemodel.h"
+#include "screens/ui/puzzlecontrols.h"
 
 #include <QWidget>
 #include <array>
@@ -75,9 +76,7 @@ private:
 
     AlgebraPictureModel screen_;
     bool inCloseEvent_ = false;
-    bool held_ = false;
-    bool fitPending_ = false;
-    AlgebraPictureModel::Changes pending_;
+    HeldRefreshes<AlgebraPictureModel::Changes> held_;
     FocusTarget pendingFocus_ = FocusTarget::None;   // asked for before the window was first shown
 
     QWidget* linearEqPic_;

@@ -101,9 +101,7 @@ BalancePicture::BalancePicture(Session& session, QWidget* parent)
 
     screen_.SetView(this);
     connect(&screen_, &BalancePictureModel::changed, this, &BalancePicture::Refresh);
-    if (NewPicturesHeld()) {
-        held_ = fitPending_ = true;
-    } else {
+    if (!held_.PutOffAtStart()) {
         FitButtonTexts(this);
     }
 }
@@ -242,22 +240,13 @@ void BalancePicture::SyncFocus()
 
 void BalancePicture::HoldRefreshes(bool held)
 {
-    held_ = held;
-    if (held || screen_.Closed()) {
-        return;
-    }
-    if (std::exchange(fitPending_, false)) {
-        FitButtonTexts(this);
-    }
-    if (pending_) {
-        Refresh(std::exchange(pending_, {}));
-    }
+    held_.Hold(held, screen_.Closed(), [this] { FitButtonTexts(this); },
+               [this](BalancePictureModel::Changes what) { Refresh(what); });
 }
 
 void BalancePicture::Refresh(BalancePictureModel::Changes what)
 {
-    if (held_) {
-        pending_ |= what;
+    if (held_.Keep(what)) {
         return;
     }
     using Change = BalancePictureModel::Change;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screens/balancepicturemodel.h"
+#include "screens/ui/puzzlecontrols.h"
 
 #include <QWidget>
 #include <map>
@@ -76,9 +77,7 @@ private:
     EntryPanelWidget* entry_;
     std::map<std::pair<BalancePictureKind, int>, QWidget*> elements_;
     bool inCloseEvent_ = false;
-    bool held_ = false;
-    bool fitPending_ = false;
-    BalancePictureModel::Changes pending_;
+    HeldRefreshes<BalancePictureModel::Changes> held_;
 };
 
 }  // namespace tarvelon

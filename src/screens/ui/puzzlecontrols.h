@@ -1,6 +1,8 @@
 // What both puzzle pictures show: their artwork, the feedback line and the "Correct!" message.
 #pragma once
 
+#include <utility>
+
 class QLabel;
 class QWidget;
 
@@ -20,5 +22,47 @@ QLabel* MakeCorrectMsg(QWidget* picture, int left, int top);
 // again before the jump ends, and are never seen.
 void HoldNewPictures(bool held);
 bool NewPicturesHeld();
+
+// A puzzle picture's refreshes while a replay's jump holds it: what changed is gathered, and
+// on release an open picture fits its captions (when that was put off) and shows it once.
+template <typename Changes>
+class HeldRefreshes {
+public:
+    // For a picture being made: true when its first fitting and showing are put off.
+    bool PutOffAtStart()
+    {
+        held_ = fitPending_ = NewPicturesHeld();
+        return held_;
+    }
+
+    // While held, keeps what changed for the release; true when it did.
+    bool Keep(Changes what)
+    {
+        if (held_) {
+            pending_ |= what;
+        }
+        return held_;
+    }
+
+    template <typename Fit, typename Refresh>
+    void Hold(bool held, bool closed, Fit fit, Refresh refresh)
+    {
+        held_ = held;
+        if (held || closed) {
+            return;
+        }
+        if (std::exchange(fitPending_, false)) {
+            fit();
+        }
+        if (pending_) {
+            refresh(std::exchange(pending_, {}));
+        }
+    }
+
+private:
+    bool held_ = false;
+    bool fitPending_ = false;
+    Changes pending_{};
+};
 
 }  // namespace tarvelon
